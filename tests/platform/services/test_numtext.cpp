@@ -1,0 +1,274 @@
+#include "platform/numtext.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <random>
+
+using namespace velmora;
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Every mask the windows use.
+const char* const kMasks[] = {
+    "-#.0##", "-#.0#",   "-#.0",     "-#.00",  "-#.00e", "-##.00e", "-0.0##",   "-0.00",  "0.00",
+    "0.000",  "0.0##",   "#.00",     "#.000",  "#.000000", "#.000e", "#.##0",  "#.###0", "#.##",
+    "#.###",  "#",       "#.####e+", "#.0##",  "#.0###", "-#.0###", "##.#e",   "##.#",   "#.##e",
+    "####",   "-#.##e+", "-#.###e+",
+};
+} // namespace
+
+TEST(NumText, ValReadsTheLeadingNumber)
+{
+    struct Case {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12abc", 12},      {"1.", 1},         {".05", 0.05},         {"-.25", -0.25},   {"6.67e-11", 6.67e-11},
+        {"2.35e8", 2.35e8}, {"", 0},           {"abc", 0},            {" 5", 5},         {"\t -3", -3},
+        {"  -3", -3},       {"+7", 7},         {"1e", 1},             {"1e+", 1},        {"1.5E3x", 1500},
+        {"1,5", 1},         {".", 0},          {"-", 0},              {"- 5", 0},        {"00012", 12},
+        {"inf", 0},         {"nan", 0},        {"INF", 0},            {"-INF", 0},       {"NaN", 0},
+        {"0x1F", 0},        {"1e-999", 0},     {"0e99999999999999999999", 0},            {"5 6", 5},
+        {"0.000000000000000000000000000000000000001e40", 10},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(num::val(c.text), c.expected);
+        EXPECT_EQ(Val(QString::fromLatin1(c.text)), c.expected);
+    }
+}
+
+TEST(NumText, ValOverflowGivesInfinityAndUnderflowZero)
+{
+    EXPECT_EQ(num::val("1e999"), kInf);
+    EXPECT_EQ(num::val("-1e999"), -kInf);
+    EXPECT_EQ(num::val("1e99999999999999999999"), kInf);
+    EXPECT_EQ(num::val("0.0001e-99999999999999999999"), 0.0);
+    EXPECT_EQ(num::val("99999e305"), kInf);
+    EXPECT_TRUE(std::signbit(num::val("-1e-999")));
+}
+
+TEST(NumText, ValIgnoresTheProcessLocale)
+{
+    // Qt sets the C library's locale from the environment; a decimal comma
+    // there must not change how a point is read or written.
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(num::val("1.5"), 1.5);
+    EXPECT_EQ(num::strDouble(1.5), "1.5");
+    EXPECT_EQ(num::format(1.5, "-#.00"), "1.50");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(NumText, IntegerTruncationIsDefinedEverywhere)
+{
+    EXPECT_EQ(num::toInt64(kNaN), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(num::toInt64(kInf), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(num::toInt64(-kInf), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(num::toInt64(1e300), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(num::toInt64(9223372036854775808.0), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(num::toInt64(-9223372036854775808.0), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(num::toInt64(9223372036854774784.0), 9223372036854774784LL);
+    EXPECT_EQ(num::toInt64(2.9), 2);
+    EXPECT_EQ(num::toInt64(-2.9), -2);
+    EXPECT_EQ(num::valInt("5.9"), 5);
+    EXPECT_EQ(num::valInt("-5.9"), -5);
+    EXPECT_EQ(ValInt("1"), 1);
+    EXPECT_EQ(ValInt("garbage"), 0);
+    EXPECT_EQ(ValInt(""), 0);
+}
+
+TEST(NumText, CDblUsesTheLocaleThenTheCForm)
+{
+    EXPECT_EQ(CDbl("1.5"), 1.5);
+    EXPECT_EQ(CDbl("-2"), -2);
+    EXPECT_EQ(CDbl(""), 0);
+    EXPECT_EQ(CDbl("abc"), 0);
+    EXPECT_EQ(CDbl("12abc"), 0);
+}
+
+TEST(NumText, StrSingleAndDoubleForms)
+{
+    struct SingleCase {
+        float value;
+        const char* expected;
+    } singles[] = {
+        {12.5f, "12.5"},       {100000.f, "100000"}, {0.001f, "0.001"},       {0.2f, "0.2"},
+        {0.01f, "0.01"},       {398.6796f, "398.6796"}, {9.999998f, "9.999998"}, {1.f / 3.f, "0.3333333"},
+        {-1.f, "-1"},          {268.f, "268"},       {1e7f, "1e+07"},         {1.5e-5f, "1.5e-05"},
+        {-0.f, "0"},           {0.f, "0"},
+        {std::numeric_limits<float>::infinity(), "INF"},
+        {-std::numeric_limits<float>::infinity(), "-INF"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    for (const SingleCase& c : singles) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(num::strSingle(c.value), c.expected);
+        EXPECT_EQ(Str(c.value), QString::fromLatin1(c.expected));
+    }
+    struct DoubleCase {
+        double value;
+        const char* expected;
+    } doubles[] = {
+        {133.0 / 100.0, "1.33"}, {88.62794000000001, "88.62794"}, {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"}, {-1, "-1"}, {1e15, "1e+15"}, {123456789012345.0, "123456789012345"},
+        {kInf, "INF"}, {-kInf, "-INF"}, {kNaN, "NaN"}, {-0.0, "0"},
+    };
+    for (const DoubleCase& c : doubles) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(num::strDouble(c.value), c.expected);
+        EXPECT_EQ(Str(c.value), QString::fromLatin1(c.expected));
+    }
+    // Both forms may write different digits for one number.
+    EXPECT_EQ(Str(0.1f), "0.1");
+    EXPECT_EQ(Str(static_cast<double>(0.1f)), "0.100000001490116");
+}
+
+TEST(NumText, StrOfIntegersAndDates)
+{
+    EXPECT_EQ(Str(268), "268");
+    EXPECT_EQ(Str(-1), "-1");
+    EXPECT_EQ(Str(int64_t{-9223372036854775807LL - 1}), "-9223372036854775808");
+    EXPECT_EQ(Str(5u), "5");
+    EXPECT_EQ(Str(18446744073709551615ULL), "18446744073709551615");
+    EXPECT_EQ(Str(static_cast<short>(-7)), "-7");
+    EXPECT_EQ(Str(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))), "2026-01-02 03:04:05");
+}
+
+TEST(NumText, FormatMasks)
+{
+    struct Case {
+        double value;
+        const char* mask;
+        const char* expected;
+    } cases[] = {
+        // Solver masks.
+        {0.5, "-#.00", ".50"},
+        {0, "-#.00", ".00"},
+        {-0.001, "-#.00", ".00"},
+        {-0.0, "-#.00", ".00"},
+        {-1.5, "-#.00", "-1.50"},
+        {-1.5, "#.00", "1.50"},
+        {1, "-#.0##", "1.0"},
+        {1.2, "-#.0##", "1.2"},
+        {1.23456, "-#.0##", "1.235"},
+        {-0.25, "-#.0##", "-.25"},
+        {1.25, "-#.0#", "1.25"},
+        {1.255, "-#.0#", "1.25"}, // the double lies below the tie
+        {12.34, "-#.0", "12.3"},
+        {static_cast<double>(1.115f), "-#.00", "1.12"},
+        {10000, "-#.00e", "1.00e4"},
+        {2.97e-12, "-#.00e", "2.97e-12"},
+        {-2.97e-12, "-#.00e", "-2.97e-12"},
+        {static_cast<double>(0.01f), "-#.00e", "1.00e-2"},
+        {9.996, "-#.00e", "1.00e1"},
+        {-12345, "-##.00e", "-1.23e4"},
+        {0, "-#.00e", "0.00e0"},
+        // Projectile masks.
+        {-0.5, "-0.0##", "-0.5"},
+        {3, "-0.00", "3.00"},
+        {-2.375, "0.00", "2.38"},
+        {0, "0.000", "0.000"},
+        {0.05, "0.0##", "0.05"},
+        {0.0004, "-0.00", "0.00"},
+        // Plain fixed masks.
+        {143.76349999999999, "#.000", "143.763"},
+        {0.125, "#.00", ".13"},
+        {-0.125, "-#.00", "-.13"},
+        {9.999, "#.00", "10.00"},
+        {0.999, "#.00", "1.00"},
+        {1.0 / 3.0, "#.000000", ".333333"},
+        {1.5, "#.##0", "1.500"},
+        {2, "#.###0", "2.0000"},
+        {3, "#.##", "3"},
+        {3.14159, "#.##", "3.14"},
+        {0.0005, "#.###", ".001"},
+        {0.001, "#.##", "0"},
+        {1234.5, "#", "1235"},
+        {2.5, "#", "3"},
+        {0.4, "#", "0"},
+        {12.4, "####", "12"},
+        {0.25, "#.0##", ".25"},
+        {1, "#.0###", "1.0"},
+        {-0.00001, "-#.0###", ".0"},
+        {-1.23456, "-#.0###", "-1.2346"},
+        {99.96, "##.#", "100"},
+        {-3.21, "#.##", "3.21"},
+        // Scientific masks.
+        {123456, "#.000e", "1.235e5"},
+        {0.000123, "##.#e", "1.2e-4"},
+        {5, "#.##e", "5e0"},
+        {1.4959787e11, "#.####e+", "1.496e+11"},
+        {1.49605e11, "#.####e+", "1.4961e+11"},
+        {2.5e-3, "#.####e+", "2.5e-3"},
+        {-0.5, "-#.##e+", "-5e-1"},
+        {6.02214076e23, "-#.###e+", "6.022e+23"},
+        {1, "-#.###e+", "1e+0"},
+        {5e-324, "#.00e", "4.94e-324"},
+        {5e-324, "#.00", ".00"},
+        {1.7976931348623157e308, "#.##e+", "1.8e+308"},
+        // Infinity and NaN, one text under every mask.
+        {kInf, "#.00", "INF"},
+        {-kInf, "#.00", "-INF"},
+        {-kInf, "-#.00e", "-INF"},
+        {kNaN, "-#.0##", "NaN"},
+        {kNaN, "####", "NaN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.expected);
+        EXPECT_EQ(num::format(c.value, c.mask), c.expected);
+        EXPECT_EQ(Format(c.value, QString::fromLatin1(c.mask)), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(NumText, FormatOfHugeValuesPrintsEveryDigit)
+{
+    std::string s = num::format(1e300, "#");
+    EXPECT_EQ(s.size(), 301u);
+    EXPECT_EQ(s.substr(0, 20), "10000000000000000525");
+    EXPECT_EQ(num::val(s), 1e300);
+}
+
+TEST(NumText, EveryFormatReadsBackToItself)
+{
+    // The text a mask shows reads back through Val to a value that the mask
+    // shows the same way, for every mask and values of every magnitude.
+    std::mt19937_64 rng(12345);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-15, 15);
+    for (int i = 0; i < 3000; ++i) {
+        double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        if (i % 3 == 0)
+            v = static_cast<double>(static_cast<float>(v));
+        for (const char* mask : kMasks) {
+            std::string shown = num::format(v, mask);
+            double back = num::val(shown);
+            ASSERT_EQ(num::format(back, mask), shown) << mask << " " << v;
+            if (std::string_view(mask).find('e') == std::string_view::npos) {
+                ASSERT_NEAR(back, (mask[0] == '-' ? v : std::fabs(v)), 0.5 + 1e-12 * std::fabs(v)) << mask;
+            }
+        }
+    }
+}
+
+TEST(NumText, StrReadsBack)
+{
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int i = 0; i < 2000; ++i) {
+        double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        EXPECT_NEAR(num::val(num::strDouble(v)), v, std::fabs(v) * 1e-14);
+        float f = static_cast<float>(v);
+        EXPECT_NEAR(num::val(num::strSingle(f)), f, std::fabs(f) * 1e-6);
+    }
+}
