@@ -1,0 +1,67 @@
+#include "formulas/window/rounding.h"
+
+#include <cmath>
+
+#include "formulas/window/numbers.h"
+
+namespace velmora::formulas {
+
+std::optional<std::string> roundingText(float value, std::int64_t roundingType)
+{
+    if (std::isnan(value))
+        value = 0.0f;
+    const double v = value;
+    switch (roundingType) {
+    case 0:
+        return formatMask(v, "-#.0##");
+    case 1:
+        return formatMask(v, "-#.0#");
+    case 2:
+        return formatMask(v, "-#.0");
+    case 3:
+        return strSingle(value);
+    case 5: {
+        if (v == 0.0)
+            return std::string("0");
+        const double a = std::fabs(v);
+        // No single equals 0.01, so the two lower ranges meet without a gap.
+        if (a < 0.01)
+            return formatMask(v, "-##.00e");
+        if (a <= 10000.0)
+            return formatMask(v, "-#.00");
+        return formatMask(v, "-#.00e");
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string restoredText(float value)
+{
+    if (value == 0.0f)
+        return "0";
+    const double a = std::fabs(static_cast<double>(value));
+    if (a < 0.001 || a > 100000.0)
+        return formatMask(value, "-#.00e");
+    return strSingle(value);
+}
+
+float sweepValue(float a, float b, int position)
+{
+    const float d = b - a;
+    const double x = static_cast<double>(a) + (static_cast<double>(d) / 100.0) * position;
+    return static_cast<float>(x);
+}
+
+std::string sweepText(float value)
+{
+    return formatMask(value, "-#.00");
+}
+
+std::string stepCaption(float a, float b)
+{
+    const float d = b - a;
+    return "\u2206 = " + strDouble(static_cast<double>(d) / 100.0);
+}
+
+} // namespace velmora::formulas

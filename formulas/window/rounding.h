@@ -1,0 +1,25 @@
+#pragma once
+// The texts the solver writes into its value fields: a solved result by the
+// rounding type, a remembered value restored on an equation choice, and the
+// sweep slider's values and step.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora::formulas {
+
+// Rounding types: 0 thousandths, 1 hundredths, 2 tenths, 3 none, 5 smart.
+// Any other type (4 is the preferences menu's separator) yields no text, and
+// the unknown's field keeps what it shows. A NaN result shows as 0.
+std::optional<std::string> roundingText(float value, std::int64_t roundingType);
+
+// A remembered row value as the equation list writes it back into its field.
+std::string restoredText(float value);
+
+// The sweep: position 0..100 between start a and end b.
+float sweepValue(float a, float b, int position);
+std::string sweepText(float value);
+// Caption of the step label, "∆ = " and (b - a) / 100.
+std::string stepCaption(float a, float b);
+
+} // namespace velmora::formulas

@@ -1,0 +1,70 @@
+// The texts the solver writes: results by rounding type (smart rounding at
+// its single-precision limits included), restored values, and the sweep.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "formulas/window/rounding.h"
+
+using namespace velmora::formulas;
+
+namespace {
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+} // namespace
+
+TEST(Rounding, EveryTypeOnATableOfValues)
+{
+    struct Case { std::int64_t type; float value; std::optional<std::string> text; } cases[] = {
+        // thousandths
+        {0, 1.23456f, "1.235"}, {0, 0.5f, ".5"}, {0, -2.0f, "-2.0"}, {0, 0.0f, ".0"},
+        {0, kNaN, ".0"}, {0, -0.0004f, ".0"}, {0, 1234.5678f, "1234.568"},
+        // hundredths
+        {1, 12.345f, "12.35"}, {1, 3.0f, "3.0"}, {1, -0.25f, "-.25"}, {1, kNaN, ".0"},
+        // tenths
+        {2, 2.25f, "2.3"}, {2, -7.04f, "-7.0"}, {2, 0.04f, ".0"},
+        // none: the single's plain text
+        {3, 12.5f, "12.5"}, {3, 1.0f / 3.0f, "0.3333333"}, {3, 100000.0f, "100000"},
+        {3, kNaN, "0"}, {3, -4.0f, "-4"},
+        // smart rounding
+        {5, 0.0f, "0"}, {5, -0.0f, "0"}, {5, kNaN, "0"}, {5, -0.005f, "-5.00e-3"},
+        {5, 12.345f, "12.35"}, {5, -20000.0f, "-2.00e4"}, {5, 0.5f, ".50"},
+        {5, 0.01f, "1.00e-2"}, {5, std::nextafter(0.01f, 1.0f), ".01"},
+        {5, 10000.0f, "10000.00"}, {5, std::nextafter(10000.0f, 1e9f), "1.00e4"},
+        {5, -10000.0f, "-10000.00"}, {5, 1e-30f, "1.00e-30"}, {5, 3.0e38f, "3.00e38"},
+        {5, kInf, "INF"}, {5, -kInf, "-INF"},
+        // no format: nothing written
+        {4, 1.0f, std::nullopt}, {6, 1.0f, std::nullopt}, {-1, 1.0f, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(roundingText(c.value, c.type), c.text) << "type " << c.type << " value " << c.value;
+}
+
+TEST(Rounding, RestoredValuesReadBackAsTheirShownDigits)
+{
+    struct Case { float value; const char *text; } cases[] = {
+        {0.0f, "0"}, {0.0005f, "5.00e-4"}, {-0.0005f, "-5.00e-4"}, {250000.0f, "2.50e5"},
+        {0.001f, "0.001"}, {12.5f, "12.5"}, {100000.0f, "100000"}, {-3.25f, "-3.25"},
+        {kInf, "INF"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(restoredText(c.value), c.text) << c.value;
+}
+
+TEST(Rounding, SweepValuesAndStep)
+{
+    struct Case { float a, b; int position; const char *text; } cases[] = {
+        {0, 100, 37, "37.00"}, {0, 100, 0, ".00"}, {-10, 10, 25, "-5.00"},
+        {10, 0, 100, ".00"}, {10, 0, 50, "5.00"}, {0, 1, 33, ".33"}, {5, 5, 70, "5.00"},
+        {0, 100, 100, "100.00"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(sweepText(sweepValue(c.a, c.b, c.position)), c.text) << c.a << ".." << c.b << " @" << c.position;
+    EXPECT_EQ(stepCaption(-10, 10), "\u2206 = 0.2");
+    EXPECT_EQ(stepCaption(0, 1), "\u2206 = 0.01");
+    EXPECT_EQ(stepCaption(0, 100), "\u2206 = 1");
+    EXPECT_EQ(stepCaption(10, 0), "\u2206 = -0.1");
+}
