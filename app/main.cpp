@@ -1,12 +1,17 @@
+#include "app/app.h"
+#include "app/windows.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
+    velmora::app();
+    velmora::registerAllWindows();
     QMainWindow w;
     w.setWindowTitle("Velmora");
     w.resize(800, 600);
     w.show();
-    return app.exec();
+    return qtApp.exec();
 }

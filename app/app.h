@@ -1,0 +1,79 @@
+#pragma once
+#include "app/settings.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The running program: version data, the user's settings, the number bin's
+// values, the windows it can open by name and the application menu actions.
+// One instance for the whole run, reached through app().
+class App {
+public:
+    // How a window action brings its window up: Show raises it in front,
+    // Visible only makes it visible.
+    enum class OpenMode { Show, Visible };
+
+    App();
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    // Version data.
+    std::string version() const;     // the short version, "9.0.1"
+    std::string longVersion() const; // the copyright notice
+    std::string buildDate() const;
+
+    // 1 once the formula solver window has finished its first opening in
+    // this run; the solver window alone reads and sets it.
+    int64_t launchDone = 0;
+    // The number bin's values for the whole run; the number bin alone uses it.
+    std::vector<float> value;
+
+    // The rounding type and the launch-check flag, one store for the run.
+    shell::Settings &settings() { return settings_; }
+
+    // Windows opened by name, so that the shell needs none of them to build.
+    // `open` brings the window up (creating it when none exists); the second
+    // form lets a window make itself visible without coming to the front.
+    void registerWindow(std::string name, std::function<void()> open);
+    void registerWindow(std::string name, std::function<void()> show, std::function<void()> makeVisible);
+    // Does nothing and answers false for a name nobody registered.
+    bool openWindow(const std::string &name, OpenMode mode = OpenMode::Show);
+    bool hasWindow(const std::string &name) const;
+
+    // The application's menu actions, by item name, in the order they are
+    // registered. Each answers true.
+    static const std::vector<std::string> &handlerNames();
+    bool hasHandler(const std::string &name) const;
+    bool runHandler(const std::string &name);
+
+    // The check the user asks for (Internet menu, preferences button): waits
+    // for the answer, then shows the update window or says that there is
+    // nothing new.
+    void UpdateMethod();
+    // The silent check at launch: runs in the background and shows the
+    // update window only when a newer release is found.
+    void launchUpdateCheck();
+    // The first opening's set-up, for the solver window to call while
+    // launchDone is 0: makes the folder, reads the preferences file or
+    // creates it and shows the tour, and runs the launch check when the
+    // file asks for it.
+    void runFirstOpenSetup();
+
+private:
+    struct WindowEntry {
+        std::function<void()> show;
+        std::function<void()> makeVisible;
+    };
+    std::map<std::string, WindowEntry> windows_;
+    shell::Settings settings_;
+};
+
+// The one application object. Made on first call.
+App &app();
+
+} // namespace velmora

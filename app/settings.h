@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace velmora::shell {
+
+// The user's two settings, held once for the whole run. The solver window
+// and the preferences window both read and write them here, so a solver
+// window opened again or a preferences window opened afresh never brings
+// back older values.
+class Settings {
+public:
+    // Start values before the preferences file has been read.
+    static constexpr int64_t kDefaultRoundingType = 5;
+
+    int64_t roundingType() const { return roundingType_; }
+    void setRoundingType(int64_t type) { roundingType_ = type; }
+    // 1 asks for the silent update check at launch; any other value does not.
+    int64_t checkUpdates() const { return checkUpdates_; }
+    void setCheckUpdates(int64_t flag) { checkUpdates_ = flag; }
+
+    // The folder "Velmora" in the per-user application-data folder, and the
+    // preferences file in it.
+    std::string folderPath() const;
+    std::string filePath() const;
+    // Tests keep the file out of the user's home.
+    void setFolderForTesting(const std::string &folder);
+
+    enum class LoadOutcome { Read, Created };
+    // The first opening's work on the file: makes the folder, then reads the
+    // file into the settings, or, when there is none, writes it with "5" and
+    // "1" and takes those values.
+    LoadOutcome loadOrCreate();
+
+    // Replaces the file whole with these values; the folder is made again if
+    // it went away. A crash mid-write leaves the old file. False when the
+    // file could not be written.
+    bool write(int64_t roundingType, bool checkOnLaunch) const;
+
+    // Back to the start values (tests only: a real run has one store).
+    void resetForTesting();
+
+private:
+    int64_t roundingType_ = kDefaultRoundingType;
+    int64_t checkUpdates_ = 0;
+    std::string testFolder_;
+};
+
+} // namespace velmora::shell
