@@ -1,10 +1,333 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/motion_rows.h"
+
+#include <cmath>
 
 namespace velmora::formulas {
 
+namespace {
+
+using motion::row;
+using motion::wide;
+
+// x = xi + vi·t + ½·a·t² (the vertical position is the same relation with y).
+// Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
+double solvePosition(int unknown, const Rows &r)
+{
+    const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), t = row(r, 4), x = row(r, 5);
+    switch (unknown) {
+    case 1: {
+        const float s = x - vi * t;
+        return wide(s) - ((0.5 * wide(a)) * wide(t)) * wide(t);
+    }
+    case 2: {
+        const float d = x - xi;
+        return (wide(d) - ((0.5 * wide(a)) * wide(t)) * wide(t)) / wide(t);
+    }
+    case 3: {
+        const float rest = (x - vi * t) - xi;
+        return wide(rest) / ((0.5 * wide(t)) * wide(t));
+    }
+    case 4: {
+        // Always the +√D root, even when a is 0 or the other root is the later one.
+        const float q = vi * vi;
+        const float d = xi - x;
+        const double disc = wide(q) - (2.0 * wide(d)) * wide(a);
+        return (-wide(vi) + std::sqrt(disc)) / wide(a);
+    }
+    case 5: {
+        const float s = vi * t + xi;
+        return wide(s) + ((0.5 * wide(a)) * wide(t)) * wide(t);
+    }
+    default:
+        return 0.0;
+    }
+}
+
+// a = (vf − vi) / ∆t. Rows: 1 vi, 2 vf, 3 ∆t, 4 a.
+double solveLinearAcceleration(int unknown, const Rows &r)
+{
+    const float vi = row(r, 1), vf = row(r, 2), dt = row(r, 3), a = row(r, 4);
+    switch (unknown) {
+    case 1: return vf - a * dt;
+    case 2: return a * dt + vi;
+    case 3: return wide(vf - vi) / wide(a);
+    case 4: return wide(vf - vi) / wide(dt);
+    default: return 0.0;
+    }
+}
+
+// a = v² / r. Rows: 1 v, 2 r, 3 a.
+double solveCentripetal(int unknown, const Rows &r)
+{
+    const float v = row(r, 1), radius = row(r, 2), a = row(r, 3);
+    switch (unknown) {
+    case 1: return std::sqrt(wide(a * radius));
+    case 2: return wide(v * v) / wide(a);
+    case 3: return wide(v * v) / wide(radius);
+    default: return 0.0;
+    }
+}
+
+// vf = vi + a·t. Rows: 1 vi, 2 a, 3 t, 4 vf.
+double solveInstantaneousVelocity(int unknown, const Rows &r)
+{
+    const float vi = row(r, 1), a = row(r, 2), t = row(r, 3), vf = row(r, 4);
+    switch (unknown) {
+    case 1: return vf - a * t;
+    case 2: return wide(vf - vi) / wide(t);
+    case 3: return wide(vf - vi) / wide(a);
+    case 4: return a * t + vi;
+    default: return 0.0;
+    }
+}
+
+// vf² = vi² + 2·a·∆x. Rows: 1 vi, 2 a, 3 ∆x, 4 vf. Velocities come out as the
+// non-negative root.
+double solveVelocityThruDisplacement(int unknown, const Rows &r)
+{
+    const float vi = row(r, 1), a = row(r, 2), dx = row(r, 3), vf = row(r, 4);
+    switch (unknown) {
+    case 1: return std::sqrt(wide(vf * vf) - (2.0 * wide(a)) * wide(dx));
+    case 2: return wide(vf * vf - vi * vi) / (2.0 * wide(dx));
+    case 3: return wide(vf * vf - vi * vi) / (2.0 * wide(a));
+    case 4: return std::sqrt((2.0 * wide(a)) * wide(dx) + wide(vi * vi));
+    default: return 0.0;
+    }
+}
+
+// v = (x − xi) / ∆t. Rows: 1 x, 2 xi, 3 ∆t, 4 v.
+double solveAverageVelocity(int unknown, const Rows &r)
+{
+    const float x = row(r, 1), xi = row(r, 2), dt = row(r, 3), v = row(r, 4);
+    switch (unknown) {
+    case 1: return xi + dt * v;
+    case 2: return x - dt * v;
+    case 3: return wide(x - xi) / wide(v);
+    case 4: return wide(x - xi) / wide(dt);
+    default: return 0.0;
+    }
+}
+
+// v = (vi + vf) / 2. Rows: 1 vi, 2 vf, 3 v.
+double solveAverageVelocity2(int unknown, const Rows &r)
+{
+    const float vi = row(r, 1), vf = row(r, 2), v = row(r, 3);
+    switch (unknown) {
+    case 1: return 2.0 * wide(v) - wide(vf);
+    case 2: return 2.0 * wide(v) - wide(vi);
+    case 3: return wide(vi + vf) / 2.0;
+    default: return 0.0;
+    }
+}
+
+// v = 2π·r / t. Rows: 1 r, 2 t, 3 v.
+double solveCircularVelocity(int unknown, const Rows &r)
+{
+    constexpr double twoPi = 6.283185307179586;
+    const float radius = row(r, 1), t = row(r, 2), v = row(r, 3);
+    switch (unknown) {
+    case 1: return wide(t * v) / twoPi;
+    case 2: return (twoPi * wide(radius)) / wide(v);
+    case 3: return (twoPi * wide(radius)) / wide(t);
+    default: return 0.0;
+    }
+}
+
+} // namespace
+
 const Section &kinematicsSection()
 {
-    static const Section s{.row = 0, .name = "Kinematics", .equations = {}};
+    static const Section s{
+        .row = 0,
+        .name = "Kinematics",
+        .doublePrecision = false,
+        .waitsForLaunch = true,
+        .setsEquationExpression = false,
+        .labelsOnlyForShownRows = true,
+        .equations = {
+            {
+                .listRow = 0,
+                .listName = "Horizontal Position",
+                .title = "Horizontal Position",
+                .description = "This equation finds the horizontal position as a function of time when the initial position, initial velocity, and acceleration is known. Set a = 0 m/s² when an object is moving at a constant speed. The first derivative of this function is velocity as a function of time and the second derivative of this function is the acceleration function.",
+                .picture = "Kinematics_HorizontalPosition",
+                .rowsShown = 5,
+                .defaultUnknown = 5,
+                .labels = {"xi = ", "vi = ", "a = ", "t = ", "x = "},
+                .units = {"m", "m/s", "m/s²", "s", "m"},
+                .abbreviations = {{
+                    {"xi", "initial horizontal position in meters"},
+                    {"vi", "initial velocity in meters per second"},
+                    {"t", "time in seconds"},
+                    {"a", "acceleration in meters per second squared"},
+                    {"x", "final horizontal position in meters"},
+                }},
+                .constants = {},
+                .solve = solvePosition,
+            },
+            {
+                .listRow = 1,
+                .listName = "Vertical Position",
+                .title = "Vertical Position",
+                .description = "This equation gives the vertical position as a function of time. If an object is under the influence of gravity such as a ball dropped from a height, set a = -9.8 m/s².  The first derivative of this function is velocity as a function of time and the second derivative of this function is the acceleration function.",
+                .picture = "Kinematics_VerticalPosition",
+                .rowsShown = 5,
+                .defaultUnknown = 5,
+                .labels = {"yi = ", "vi = ", "a = ", "t = ", "y = "},
+                .units = {"m", "m/s", "m/s²", "s", "m"},
+                .abbreviations = {{
+                    {"yi", "initial vertical position in meters"},
+                    {"vi", "initial velocity in meters per second"},
+                    {"t", "time in seconds"},
+                    {"a", "acceleration in meters per second squared"},
+                    {"y", "final vertical position in meters"},
+                }},
+                .constants = {},
+                .solve = solvePosition,
+            },
+            {
+                .listRow = 2,
+                .listName = "Linear Acceleration",
+                .title = "Linear Acceleration",
+                .description = "Acceleration is defined as the change of velocity (m/s) over the change of time (s) which gives a unit of m/s/s or m/s². This unit represents the change of velocity per second. For example, if the acceleration is 5 m/s² then the object is gaining 5 m/s of velocity every second.",
+                .picture = "Kinematics_LinearAcceleration",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"vi = ", "vf = ", "∆t = ", "a = ", ""},
+                .units = {"m/s", "m/s", "s", "m/s²", ""},
+                .abbreviations = {{
+                    {"vi", "initial velocity in meters per second"},
+                    {"vf", "final velocity in meters per second"},
+                    {"∆t", "change of time in seconds"},
+                    {"a", "acceleration in meters per second squared"},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveLinearAcceleration,
+            },
+            {
+                .listRow = 3,
+                .listName = "Centripetal Acceleration",
+                .title = "Centripetal Acceleration",
+                .description = "When an object goes around in a circular path even at a constant speed, there is a circular acceleration directed toward the center of the circle.",
+                .picture = "Kinematics_Centripetal",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"v = ", "r = ", "a = ", "", ""},
+                .units = {"m/s", "m", "m/s²", "", ""},
+                .abbreviations = {{
+                    {"v", "velocity in meters per second"},
+                    {"r", "radius in meters to the center of the circle"},
+                    {"a", "centripetal acceleration in m/s² directed to the center of the circle"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveCentripetal,
+            },
+            {
+                .listRow = 4,
+                .listName = "Instantaneous Velocity",
+                .title = "Instantaneous Velocity",
+                .description = "The first derivative of the position function gives you this — the velocity as a function of time. More simply, this function tells you the object's exact velocity at a given point in time when the initial velocity and acceleration is known.",
+                .picture = "Kinematics_InstantaneousVelocity",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"vi = ", "a = ", "t = ", "vf = ", ""},
+                .units = {"m/s", "m/s²", "s", "m/s", ""},
+                .abbreviations = {{
+                    {"vi", "initial velocity in meters per second"},
+                    {"a", "acceleration in meters per second squared"},
+                    {"t", "clock time in seconds"},
+                    {"vf", "final velocity in meters per second"},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveInstantaneousVelocity,
+            },
+            {
+                .listRow = 5,
+                .listName = "Velocity thru Displacement",
+                .title = "Velocity through a displacement",
+                .description = "Find the final velocity of an object as it accelerates through a given displacement when the time interval is unknown.",
+                .picture = "Kinematics_VelocityThruDisplacement",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"vi = ", "a = ", "∆x = ", "vf = ", ""},
+                .units = {"m/s", "m/s²", "m", "m/s", ""},
+                .abbreviations = {{
+                    {"vi", "initial velocity in meters per second"},
+                    {"a", "acceleration in meters per second squared"},
+                    {"∆x", "change of posiition in meters — can be vertical or horizontal"},
+                    {"vf", "final velocity in meters per second"},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveVelocityThruDisplacement,
+            },
+            {
+                .listRow = 6,
+                .listName = "Average Velocity (1)",
+                .title = "Average Velocity",
+                .description = "Average velocity is defined at the change of position over the change of time giving a unit of meters per second.",
+                .picture = "Kinematics_AverageVelocity",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"x = ", "xi = ", "∆t = ", "v = ", ""},
+                .units = {"m", "m", "s", "m/s", ""},
+                .abbreviations = {{
+                    {"x", "final position in meters"},
+                    {"xi", "initial position in meters"},
+                    {"∆t", "change in time in seconds"},
+                    {"v", "velocity in meters per second"},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveAverageVelocity,
+            },
+            {
+                .listRow = 7,
+                .listName = "Average Velocity (2)",
+                .title = "Average Velocity (2)",
+                .description = "The midpoint between the initial and final velocity is the average velocity",
+                .picture = "Kinematics_AverageVelocity2",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"vi = ", "vf = ", "v = ", "", ""},
+                .units = {"m/s", "m/s", "m/s", "", ""},
+                .abbreviations = {{
+                    {"vi", "the initial velocity in meters per second"},
+                    {"vf", "the final velocity in meters per second"},
+                    {"v", "the average velocity in meters per second"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveAverageVelocity2,
+            },
+            {
+                .listRow = 8,
+                .listName = "Linear Velocity (circular)",
+                .title = "Linear velocity around a circle",
+                .description = "The linear velocity of an object going around a circular path with a circumference of C = 2πr",
+                .picture = "Kinematics_circularlinear",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"r = ", "t = ", "v = ", "", ""},
+                .units = {"m", "s", "m/s", "", ""},
+                .abbreviations = {{
+                    {"r", "the radius in meters to the center of the circle"},
+                    {"t", "the time period to complete one rotation around the circle in seconds"},
+                    {"v", "the linear velocity in meters per second"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveCircularVelocity,
+            },
+        },
+    };
     return s;
 }
 

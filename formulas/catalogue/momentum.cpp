@@ -1,10 +1,180 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/motion_rows.h"
 
 namespace velmora::formulas {
 
+namespace {
+
+using motion::row;
+using motion::wide;
+
+// Row 3 is the product of rows 1 and 2 (momentum p = m · v, impulse I = F · ∆t).
+double solveProduct(int unknown, const Rows &r)
+{
+    const float first = row(r, 1), second = row(r, 2), product = row(r, 3);
+    switch (unknown) {
+    case 1: return wide(product) / wide(second);
+    case 2: return wide(product) / wide(first);
+    case 3: return first * second;
+    default: return 0.0;
+    }
+}
+
+// ∆p = m · (vf − vi). Rows: 1 m, 2 vi, 3 vf, 4 ∆p. The sums after a quotient
+// stay in double: rounding the quotient first would change the last digit.
+double solveChangeInMomentum(int unknown, const Rows &r)
+{
+    const float m = row(r, 1), vi = row(r, 2), vf = row(r, 3), dp = row(r, 4);
+    switch (unknown) {
+    case 1: return wide(dp) / wide(vf - vi);
+    case 2: return wide(-dp) / wide(m) + wide(vf);
+    case 3: return wide(vi) + wide(dp) / wide(m);
+    case 4: return (vf - vi) * m;
+    default: return 0.0;
+    }
+}
+
+// m₁ · v₁ = m₂ · v₂. Rows: 1 m₁, 2 v₁, 3 m₂, 4 v₂.
+double solveElasticCollision(int unknown, const Rows &r)
+{
+    const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4);
+    switch (unknown) {
+    case 1: return wide(m2 * v2) / wide(v1);
+    case 2: return wide(m2 * v2) / wide(m1);
+    case 3: return wide(m1 * v1) / wide(v2);
+    case 4: return wide(m1 * v1) / wide(m2);
+    default: return 0.0;
+    }
+}
+
+// m₁ · v₁ + m₂ · v₂ = (m₁ + m₂) · v. Rows: 1 m₁, 2 v₁, 3 m₂, 4 v₂, 5 v.
+double solveInelasticCollision(int unknown, const Rows &r)
+{
+    const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4), v = row(r, 5);
+    switch (unknown) {
+    case 1: return wide((v - v2) * m2) / wide(v1 - v);
+    case 2: return wide((v - v2) * m2) / wide(m1) + wide(v);
+    case 3: return wide((v - v1) * m1) / wide(v2 - v);
+    case 4: return wide((v - v1) * m1) / wide(m2) + wide(v);
+    case 5: return wide(m1 * v1 + m2 * v2) / wide(m1 + m2);
+    default: return 0.0;
+    }
+}
+
+} // namespace
+
 const Section &momentumSection()
 {
-    static const Section s{.row = 5, .name = "Momentum", .equations = {}};
+    static const Section s{
+        .row = 5,
+        .name = "Momentum",
+        .doublePrecision = false,
+        .waitsForLaunch = false,
+        .setsEquationExpression = true,
+        .labelsOnlyForShownRows = false,
+        .equations = {
+            {
+                .listRow = 0,
+                .listName = "Momentum",
+                .title = "Momentum",
+                .description = "Momentum, a vector quanity, is defined by the mass by velocity.",
+                .picture = "momentum_momentum",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"m = ", "v = ", "p = ", "D = ", "E = "},
+                .units = {"kg", "m/s", "kg·m/s", "U", "U"},
+                .abbreviations = {{
+                    {"m", "mass in kilograms"},
+                    {"v", "velocity in meters per second"},
+                    {"p", "momentum in kilogram-meters per second"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveProduct,
+            },
+            {
+                .listRow = 1,
+                .listName = "Impulse",
+                .title = "Impulse",
+                .description = "Impulse is defined by the amount of force over a given time interval. The impulse is equal to the object's change in momentum",
+                .picture = "momentum_impulse",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"F = ", "∆t = ", "I= ", "D = ", "E = "},
+                .units = {"N", "s", "N·s", "U", "U"},
+                .abbreviations = {{
+                    {"F", "the amount of force in Newtons"},
+                    {"∆t", "the time during a collision in seconds"},
+                    {"I", "the impuse in Newton-Seconds which is the change in momentum"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveProduct,
+            },
+            {
+                .listRow = 2,
+                .listName = "Change in Momentum",
+                .title = "Change in Momentum",
+                .description = "The object changes its momentum when it changes its velocity.",
+                .picture = "momentum_changeMomentum",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"m = ", "vi = ", "vf = ", "∆p = ", "E = "},
+                .units = {"kg", "m/s", "m/s", "kg·m/s", "U"},
+                .abbreviations = {{
+                    {"m", "the mass in kilograms"},
+                    {"vi", "the initial velocity in meters per second"},
+                    {"vf", "the final velocity in meters per second"},
+                    {"∆p", "the change in momentum in kilogram-meters per second"},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveChangeInMomentum,
+            },
+            {
+                .listRow = 3,
+                .listName = "Elastic Coliision",
+                .title = "Elastic Collision",
+                .description = "Momentum is always conserved during a collision and there is no loss kinetic energy in an elastic collision. An elastic collision is like two billiard balls colliding and 'bouncing' and then each having their own different velocities after the collison.",
+                .picture = "momentum_elasticCollision",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"m₁ = ", "v₁ = ", "m₂ = ", "v₂ = ", "y= "},
+                .units = {"kg", "m/s", "kg", "m/s", "m"},
+                .abbreviations = {{
+                    {"m₁", "mass in kilograms"},
+                    {"v₁", "velocity in meters per second"},
+                    {"m₂", "mass in kilograms"},
+                    {"v₂", "velocity in meters per second"},
+                    {"y", ""},
+                }},
+                .constants = {},
+                .solve = solveElasticCollision,
+            },
+            {
+                .listRow = 4,
+                .listName = "Inelastic Collision",
+                .title = "Inelastic Collision",
+                .description = "An inelastic collision occurs when two objects collide and 'stick perfectly together and have one final, unified velocity. Kinetic energy is lost during such a collision",
+                .picture = "momentum_inelasticCollision",
+                .rowsShown = 5,
+                .defaultUnknown = 5,
+                .labels = {"m₁ = ", "v₁ = ", "m₂ = ", "v₂ = ", "v = "},
+                .units = {"kg", "m/s", "kg", "m/s", "m/s"},
+                .abbreviations = {{
+                    {"m₁", "mass of object one in kilograms before the collison"},
+                    {"v₁", "velocity of object one in meters per second before the collison"},
+                    {"m₂", "mass of object two in kilograms before the collison"},
+                    {"v₂", "velocity of object two in meter per second before the collison"},
+                    {"v", "the combined velocity of mass one and two after the collison"},
+                }},
+                .constants = {},
+                .solve = solveInelasticCollision,
+            },
+        },
+    };
     return s;
 }
 

@@ -1,10 +1,353 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/motion_rows.h"
+
+#include <cmath>
 
 namespace velmora::formulas {
 
+namespace {
+
+using motion::row;
+using motion::wide;
+
+// The velocity components convert degrees with a shorter factor than the
+// range and angle equations; both are kept as the catalogue has always had them.
+constexpr double componentDegree = 0.01745329251994;
+constexpr double degree = 0.017453292519943;
+constexpr double rangeRadianToDegree = 57.29577951308232;
+constexpr double angleRadianToDegree = 57.2957;
+
+// vix = vi · cos θ. Rows: 1 vi, 2 θ, 3 vix.
+double solveXComponent(int unknown, const Rows &r)
+{
+    const float vi = row(r, 1), theta = row(r, 2), vix = row(r, 3);
+    switch (unknown) {
+    case 1: return wide(vix) / std::cos(wide(theta) * componentDegree);
+    case 2: return std::acos(wide(vix) / wide(vi)) / componentDegree;
+    case 3: return wide(vi) * std::cos(componentDegree * wide(theta));
+    default: return 0.0;
+    }
+}
+
+// viy = vi · sin θ. Rows: 1 vi, 2 θ, 3 viy.
+double solveYComponent(int unknown, const Rows &r)
+{
+    const float vi = row(r, 1), theta = row(r, 2), viy = row(r, 3);
+    switch (unknown) {
+    case 1: return wide(viy) / std::sin(wide(theta) * componentDegree);
+    case 2: return std::asin(wide(viy) / wide(vi)) / componentDegree;
+    case 3: return wide(vi) * std::sin(componentDegree * wide(theta));
+    default: return 0.0;
+    }
+}
+
+// x = xi + vix · t. Rows: 1 xi, 2 vix, 3 t, 4 x.
+double solveHorizontalPosition(int unknown, const Rows &r)
+{
+    const float xi = row(r, 1), vix = row(r, 2), t = row(r, 3), x = row(r, 4);
+    switch (unknown) {
+    case 1: return x - t * vix;
+    case 2: return wide(x - xi) / wide(t);
+    case 3: return wide(x - xi) / wide(vix);
+    case 4: return t * vix + xi;
+    default: return 0.0;
+    }
+}
+
+// y = yi + viy · t − ½ · g · t². Rows: 1 yi, 2 viy, 3 t, 4 g, 5 y.
+double solveVerticalPosition(int unknown, const Rows &r)
+{
+    const float yi = row(r, 1), viy = row(r, 2), t = row(r, 3), g = row(r, 4), y = row(r, 5);
+    switch (unknown) {
+    case 1: {
+        const float rest = y - t * viy;
+        const float fall = (t * g) * t;
+        return wide(rest) + wide(fall) / 2.0;
+    }
+    case 2: {
+        const float fall = (g * t) * t;
+        return (wide(fall) / 2.0 + wide(y) - wide(yi)) / wide(t);
+    }
+    case 3: {
+        // The later passage of the height: the earlier root is never given.
+        const float vv = viy * viy;
+        const float drop = yi - y;
+        const double disc = wide(vv) + (2.0 * wide(drop)) * wide(g);
+        return (wide(viy) + std::sqrt(disc)) / wide(g);
+    }
+    case 4: {
+        const float rise = (yi - y) + t * viy;
+        const float tt = t * t;
+        return (2.0 * wide(rise)) / wide(tt);
+    }
+    case 5: {
+        const float s = viy * t + yi;
+        return wide(s) - ((0.5 * wide(g)) * wide(t)) * wide(t);
+    }
+    default:
+        return 0.0;
+    }
+}
+
+// ∆x = vi² · sin 2θ / g. Rows: 1 vi, 2 θ, 3 g, 4 ∆x.
+double solveRange(int unknown, const Rows &r)
+{
+    const float vi = row(r, 1), theta = row(r, 2), g = row(r, 3), dx = row(r, 4);
+    switch (unknown) {
+    case 1: return std::sqrt(wide(g * dx) / std::sin((2.0 * wide(theta)) * degree));
+    case 2: return (rangeRadianToDegree * std::asin(wide(g * dx) / wide(vi * vi))) / 2.0;
+    case 3: return (wide(vi * vi) * std::sin((2.0 * wide(theta)) * degree)) / wide(dx);
+    case 4: return (wide(vi * vi) * std::sin((2.0 * wide(theta)) * degree)) / wide(g);
+    default: return 0.0;
+    }
+}
+
+// v² = vx² + vy². Rows: 1 vx, 2 vy, 3 v. Components come out without sign.
+double solveOverallVelocity(int unknown, const Rows &r)
+{
+    const float vx = row(r, 1), vy = row(r, 2), v = row(r, 3);
+    switch (unknown) {
+    case 1: return std::sqrt(wide(v * v - vy * vy));
+    case 2: return std::sqrt(wide((-vx) * vx + v * v));
+    case 3: return std::sqrt(wide(vx * vx + vy * vy));
+    default: return 0.0;
+    }
+}
+
+// tan θ = vy / vx. Rows: 1 vx, 2 vy, 3 θ. The one-argument arctangent ignores
+// the quadrant.
+double solveAngle(int unknown, const Rows &r)
+{
+    const float vx = row(r, 1), vy = row(r, 2), theta = row(r, 3);
+    switch (unknown) {
+    case 1: return wide(vy) / std::tan(degree * wide(theta));
+    case 2: return wide(vx) * std::tan(degree * wide(theta));
+    case 3: return angleRadianToDegree * std::atan(wide(vy) / wide(vx));
+    default: return 0.0;
+    }
+}
+
+// vfy = viy − g · t. Rows: 1 viy, 2 g, 3 t, 4 vfy.
+double solveVerticalVelocityTime(int unknown, const Rows &r)
+{
+    const float viy = row(r, 1), g = row(r, 2), t = row(r, 3), vfy = row(r, 4);
+    switch (unknown) {
+    case 1: return g * t + vfy;
+    case 2: return wide(viy - vfy) / wide(t);
+    case 3: return wide(viy - vfy) / wide(g);
+    case 4: return -(g * t) + viy;
+    default: return 0.0;
+    }
+}
+
+// vfy² = viy² − 2 · g · ∆y. Rows: 1 viy, 2 g, 3 ∆y, 4 vfy. Both velocities
+// come out as the non-negative root.
+double solveVerticalVelocityDisplacement(int unknown, const Rows &r)
+{
+    const float viy = row(r, 1), g = row(r, 2), dy = row(r, 3), vfy = row(r, 4);
+    switch (unknown) {
+    case 1: return std::sqrt(wide(vfy * vfy) + (2.0 * wide(g)) * wide(dy));
+    case 2: return wide(viy * viy - vfy * vfy) / (2.0 * wide(dy));
+    case 3: return wide(viy * viy - vfy * vfy) / (2.0 * wide(g));
+    case 4: return std::sqrt(-((2.0 * wide(g)) * wide(dy)) + wide(viy * viy));
+    default: return 0.0;
+    }
+}
+
+} // namespace
+
 const Section &projectilesSection()
 {
-    static const Section s{.row = 1, .name = "Projectiles", .equations = {}};
+    static const Section s{
+        .row = 1,
+        .name = "Projectiles",
+        .doublePrecision = false,
+        .waitsForLaunch = false,
+        .setsEquationExpression = false,
+        .labelsOnlyForShownRows = true,
+        .equations = {
+            {
+                .listRow = 0,
+                .listName = "Initial Horizontal Velocity",
+                .title = "Horizontal Velocity Components",
+                .description = "The initial horizontal velocity component of a projectile in the x-direction. The initial velocity is broken into two velocity components; the horizontal and vertical. These velocity components tell you much velocity there is in the x and y-dimensions.",
+                .picture = "Projectile_Xcomponent",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"vi = ", "θ = ", "vix= ", "", ""},
+                .units = {"m/s", "º", "m/s", "", ""},
+                .abbreviations = {{
+                    {"vi", "initial velocity in meters per second"},
+                    {"θ", "the launch angle measured in degrees"},
+                    {"vix", "the amount of velocity in the x-direction in meters per second"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveXComponent,
+            },
+            {
+                .listRow = 1,
+                .listName = "Initial Vertical Velocity",
+                .title = "Vertical Velocity Components",
+                .description = "The initial vertical velocity component of a projectile in the y-direction. The initial velocity is broken into two velocity components; the horizontal and vertical. These velocity components tell you much velocity there is in the x and y-dimensions.",
+                .picture = "Projectile_Ycomponent",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"vi = ", "θ = ", "viy= ", "", ""},
+                .units = {"m/s", "º", "m/s", "", ""},
+                .abbreviations = {{
+                    {"vi", "initial velocity in meters per second"},
+                    {"θ", "the launch angle measured in degrees"},
+                    {"viy", "the amount of velocity in the y-direction in meters/second"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveYComponent,
+            },
+            {
+                .listRow = 2,
+                .listName = "Horizontal Position",
+                .title = "Horizontal Position",
+                .description = "This gives the projectile's horizontal position as a function of time. There is no acceleration term in this equation since projectiles do not accelerate in the x-direction, but only the y-direction.",
+                .picture = "Projectile_HorizontalPosition",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"xi = ", "vix = ", "t = ", "x = ", ""},
+                .units = {"m", "m/s", "s", "m", ""},
+                .abbreviations = {{
+                    {"xi", "the initial position in meters"},
+                    {"vix", "the initial horizontal horizontal velocity in meters/second"},
+                    {"t", "the clock time in seconds"},
+                    {"x", "the final horizontal position in meters"},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveHorizontalPosition,
+            },
+            {
+                .listRow = 3,
+                .listName = "Vertical Position",
+                .title = "Vertical Position",
+                .description = "The vertical position of the projectile as a function of time. Unlike the horizontal position equation this equation does have the term g because projectiles are affected by the force of gravity in the y-direction",
+                .picture = "Projectile_VerticalPosition",
+                .rowsShown = 5,
+                .defaultUnknown = 5,
+                .labels = {"yi = ", "viy = ", "t = ", "g = ", "y= "},
+                .units = {"m", "m/s", "s", "m/s²", "m"},
+                .abbreviations = {{
+                    {"yi", "the initial vertical position in meters"},
+                    {"viy", "the initial vertical horizontal velocity in meters/second"},
+                    {"t", "the clock time in seconds"},
+                    {"g", "the strength of gravity in meters per second squared"},
+                    {"y", "the final horizontal height in meters"},
+                }},
+                .constants = {{.row = 4, .text = "9.80", .at = ConstantAt::AfterFieldNum}},
+                .solve = solveVerticalPosition,
+            },
+            {
+                .listRow = 4,
+                .listName = "Horizontal Range",
+                .title = "Horizontal Range",
+                .description = "The range equation calculates the total change in horizontal position or simply the horizontal displacement of a projectile. The equation assumes the projectile is launched and then lands at the same height  — usually the ground level.",
+                .picture = "Projectile_range",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"vi = ", "θ = ", "g = ", "∆x = ", ""},
+                .units = {"m/s", "º", "m/s²", "m", ""},
+                .abbreviations = {{
+                    {"vi", "the initial velocity in meters per second"},
+                    {"θ", "the launch angle measured in degrees"},
+                    {"g", "the strength of gravity in meters per second squared"},
+                    {"∆x", "the change in horizontal position measured in meters"},
+                    {"", ""},
+                }},
+                .constants = {{.row = 3, .text = "9.80", .at = ConstantAt::AfterFieldNum}},
+                .solve = solveRange,
+            },
+            {
+                .listRow = 5,
+                .listName = "Overall Velocity",
+                .title = "Overall Velocity",
+                .description = "The overall velocity of a projectile is made up of two parts: the horizontal and vertical velocity component. These components make up the adjacent and opposite sides of a triangle and the overall velocity is found by using the pythagoren theorem to find the hypotenuse.",
+                .picture = "Projectile_overallVelocity",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"vx = ", "vy = ", "v = ", "", ""},
+                .units = {"m/s", "m/s", "m/s", "", ""},
+                .abbreviations = {{
+                    {"vx", "horizontal velocity in meters per second"},
+                    {"vy", "vertical velocity in meters per second"},
+                    {"v", "overall velocity in meters per second"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveOverallVelocity,
+            },
+            {
+                .listRow = 6,
+                .listName = "Overall Angle",
+                .title = "Projectile Angle",
+                .description = "A projectile's angle can be found using the horizontal (vx) and vertical velocity (vy) components by applying tangent to the velocity vector triangle",
+                .picture = "Projectile_Angle",
+                .rowsShown = 3,
+                .defaultUnknown = 3,
+                .labels = {"vx = ", "vy = ", "θ = ", "", ""},
+                .units = {"m/s", "m/s", "º", "", ""},
+                .abbreviations = {{
+                    {"vx", "horizontal velocity in meters per second"},
+                    {"vy", "vertical velocity in meters per second"},
+                    {"θ", "angle of the projectile measured in degrees"},
+                    {"", ""},
+                    {"", ""},
+                }},
+                .constants = {},
+                .solve = solveAngle,
+            },
+            {
+                .listRow = 7,
+                .listName = "Vertical Velocity (time)",
+                .title = "Vertical Velocity (time)",
+                .description = "The horizontal velocity of a projectile doesnt change because there is no force i the x-direction, but the vertical velocity changes by -9.8 m/s every second due to the acceleration of gravity in the y-direction",
+                .picture = "Projectile_verticalVelocity",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"viy = ", "g = ", "t = ", "vfy = ", ""},
+                .units = {"m/s", "m/s2", "s", "m/s", ""},
+                .abbreviations = {{
+                    {"viy", "initial vertical velocity in meters per second"},
+                    {"g", "the strength of gravity in meters per second squared"},
+                    {"t", "time in seconds"},
+                    {"vfy", "the final vertical velocity in meters per second"},
+                    {"", ""},
+                }},
+                .constants = {{.row = 2, .text = "9.80", .at = ConstantAt::AfterFieldNum}},
+                .solve = solveVerticalVelocityTime,
+            },
+            {
+                .listRow = 8,
+                .listName = "Vertical Velocity (displacement)",
+                .title = "Vertical Velocity (displacement)",
+                .description = "This equation finds the final vertical velocity through a vertical displacement — it is a useful equation when you do not know the time.",
+                .picture = "Projectile_verticalVelocity2",
+                .rowsShown = 4,
+                .defaultUnknown = 4,
+                .labels = {"viy = ", "g = ", "∆y = ", "vfy = ", ""},
+                .units = {"m/s", "m/s²", "m", "m/s", ""},
+                .abbreviations = {{
+                    {"viy", "initial vertical velocity in meters per second"},
+                    {"g", "the strength of gravity in meters per second squared"},
+                    {"∆y", "vertical displacement in meters"},
+                    {"vfy", "the final vertical velocity in meters per second"},
+                    {"", ""},
+                }},
+                .constants = {{.row = 2, .text = "9.80", .at = ConstantAt::AfterFieldNum}},
+                .solve = solveVerticalVelocityDisplacement,
+            },
+        },
+    };
     return s;
 }
 
