@@ -1,0 +1,187 @@
+#include "tools/projectiles/engine/flight.h"
+
+#include <cmath>
+
+namespace velmora::projectiles {
+
+std::optional<double> IdealFlight::extent() const
+{
+    if (R > Hmax)
+        return R;
+    if (Hmax > R)
+        return Hmax;
+    return std::nullopt;
+}
+
+IdealFlight idealFlight(const LaunchInputs &in)
+{
+    IdealFlight f;
+    const double v0 = in.v0;
+    const double theta = in.theta;
+    const double y0 = in.y0;
+    const double g = std::fabs(in.g);
+    const double yl = in.landing;
+    const double k = in.k;
+    f.g = g;
+    f.thetaR = kDegToRad * theta;
+    f.vy0 = std::sin(f.thetaR) * v0;
+    f.T = (f.vy0 + std::sqrt(f.vy0 * f.vy0 - 4 * (g * 0.5) * (-(y0 - yl)))) / (2 * (g * 0.5));
+    f.vx0 = v0 * std::cos(f.thetaR);
+    f.R = f.vx0 * f.T;
+    f.tH = ((v0 * v0 / g) * std::sin((theta * 2) * kDegToRad) / f.vx0) / 2;
+    f.Hmax = ((0.5 * g) * f.tH) * f.tH + y0;
+    f.tHd = std::fabs(std::log(g / (k * (v0 * std::sin(f.thetaR) + g / k))) / k);
+    return f;
+}
+
+double idealSampleX(const IdealFlight &f, double T, double u)
+{
+    return (T * u) * f.vx0;
+}
+
+double idealSampleY(const IdealFlight &f, double y0, double T, double u)
+{
+    return (f.vy0 * T) * u - ((0.5 * f.g) * T * u) * T * u + y0;
+}
+
+double DragPath::x(double t) const
+{
+    return (v0 / k) * (1 - std::exp(-k * t)) * std::cos(thetaR);
+}
+
+double DragPath::y(double t) const
+{
+    return (v0 / k) * (1 - std::exp(-k * t)) * std::sin(thetaR) + (g / (k * k)) * ((1 - k * t) - std::exp(-k * t)) + y0;
+}
+
+DragPath mainDragPath(const LaunchInputs &in)
+{
+    return DragPath{in.v0, kDegToRad * in.theta, std::fabs(in.g), in.y0, in.k};
+}
+
+DragPath searchDragPath(const LaunchInputs &in)
+{
+    return DragPath{std::fabs(in.v0), kDegToRadSearch * in.theta, std::fabs(in.g), in.y0, in.k};
+}
+
+double searchStep(double s)
+{
+    if (s > 10000 && s <= 1000000)
+        return 0.1;
+    if (s > 1000 && s <= 10000)
+        return 0.01;
+    if (s > 100 && s <= 1000)
+        return 0.001;
+    if (s > 10 && s <= 100)
+        return 0.0001;
+    if (s > 0 && s <= 10)
+        return 0.00001;
+    return 0;
+}
+
+double accumulatedTime(double step, std::uint64_t n)
+{
+    // Within one binade every double is a multiple of its ulp, so after one
+    // addition that starts and ends inside the binade the rounded increment
+    // stays the same (a tie leaves the last bit even, and it stays even).
+    // That lets whole runs of additions be taken as one multiplication, and
+    // only the ~60 binade changes are stepped one by one.
+    double x = 0;
+    std::uint64_t left = n;
+    while (left > 0) {
+        const double before = x;
+        x = x + step;
+        --left;
+        if (x == before)
+            return x;  // the additions no longer move x
+        if (left == 0 || before <= 0 || !std::isfinite(x))
+            continue;
+        const int e = std::ilogb(x);
+        if (std::ilogb(before) != e)
+            continue;  // came from another binade: the increment may not be settled yet
+        const double inc = x - before;  // exact: both in one binade
+        const double top = std::ldexp(1.0, e + 1);
+        const double room = std::floor((top - x - 4 * step) / inc) - 2;
+        if (!(room >= 1))
+            continue;
+        std::uint64_t jump = room >= double(left) ? left : std::uint64_t(room);
+        // jump * inc is a multiple of the binade's ulp below `top`, so both the
+        // product and the sum are exact.
+        x = x + double(jump) * inc;
+        left -= jump;
+    }
+    return x;
+}
+
+namespace {
+
+// True where the stepping search would stop: height at or below the landing
+// level, or not a number.
+bool landedAt(const DragPath &path, double landing, double t)
+{
+    const double h = path.y(t) - landing;
+    return !(h > 0);
+}
+
+} // namespace
+
+DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, bool dragTextIsZero)
+{
+    DragSearchResult r;
+    const double step = searchStep(bandSpeed);
+    r.step = step;
+    const double g = std::fabs(in.g);
+    // No band, the text "0", no gravity or a negative drag constant: there is
+    // no flight time to find (without gravity or with negative drag the path
+    // need never come down).
+    if (step == 0 || dragTextIsZero || g == 0 || in.k < 0) {
+        r.outcome = SearchOutcome::NoSearch;
+        return r;
+    }
+    const DragPath path = searchDragPath(in);
+    const double yl = in.landing;
+    auto landed = [&](std::uint64_t n) { return landedAt(path, yl, accumulatedTime(step, n)); };
+
+    std::uint64_t hi = 1;
+    if (!landed(1)) {
+        // For positive drag and gravity the path is concave, or falls all the
+        // way, so once above the landing level after the first step it stays
+        // above until it crosses down once: the stop is a single switch and
+        // can be bracketed and bisected.
+        std::uint64_t lo = 1;
+        hi = 2;
+        while (!landed(hi)) {
+            lo = hi;
+            if (hi >= kMaxSearchSteps) {
+                r.outcome = SearchOutcome::NoLanding;
+                return r;
+            }
+            hi = hi * 2 > kMaxSearchSteps ? kMaxSearchSteps : hi * 2;
+        }
+        while (hi - lo > 1) {
+            const std::uint64_t mid = lo + (hi - lo) / 2;
+            if (landed(mid))
+                hi = mid;
+            else
+                lo = mid;
+        }
+        // Rounding can make the computed height flicker around the landing
+        // level where the path grazes it; step through the last stretch one
+        // step at a time so the first stop is the one the stepping would see.
+        const std::uint64_t window = 64;
+        std::uint64_t n = hi > window ? hi - window : 1;
+        double t = accumulatedTime(step, n);
+        for (; n < hi; ++n, t = t + step) {
+            if (landedAt(path, yl, t)) {
+                hi = n;
+                break;
+            }
+        }
+    }
+    r.steps = hi;
+    r.time = accumulatedTime(step, hi);
+    r.outcome = SearchOutcome::Landed;
+    return r;
+}
+
+} // namespace velmora::projectiles

@@ -1,0 +1,111 @@
+#pragma once
+
+// Ideal (vacuum) and linear-drag flight of the projectile simulator, and the
+// search for the drag flight time. All numbers are double precision; every
+// routine takes the inputs as the fields parse them and applies the
+// absolute values it needs itself, since the routines differ in that.
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora::projectiles {
+
+// Angle factors exactly as the simulator has always used them (not pi/180).
+inline constexpr double kDegToRad = 0.017453292;
+inline constexpr double kDegToRadSearch = 0.0174532925;
+inline constexpr double kDegToRadComponents = 0.01745329252222222;
+inline constexpr double kRadToDeg = 57.29577951;
+inline constexpr double kRadToDegReadout = 57.29577951308233;
+
+// The seven launch inputs, each the decimal parse of its field, signs kept.
+struct LaunchInputs {
+    double v0 = 10;      // launch speed, m/s
+    double theta = 30;   // launch angle, degrees
+    double y0 = 15;      // launch height, m
+    double g = 9.8;      // gravity, m/s^2, positive pulls down
+    double landing = 0;  // landing height, m
+    double mass = 1;     // kg
+    double k = 0.05;     // linear drag constant per unit mass, 1/s
+};
+
+// The ideal flight as the main pass computes it (launch speed as typed,
+// gravity by magnitude).
+struct IdealFlight {
+    double thetaR = 0;  // launch angle in radians
+    double vy0 = 0;     // vertical launch speed
+    double T = 0;       // flight time, larger root of the landing equation
+    double vx0 = 0;     // horizontal launch speed
+    double R = 0;       // range
+    double tH = 0;      // time of the peak, from the flat-ground range
+    double Hmax = 0;    // peak height
+    double tHd = 0;     // time of the peak of the drag path
+    double g = 0;       // gravity used (magnitude)
+
+    // A flight exists only for a positive flight time (NaN fails too).
+    bool possible() const { return T > 0; }
+    bool rangeSetsScale() const { return R > Hmax; }
+    bool heightSetsScale() const { return Hmax > R; }
+    // The plot extent: range or peak height, whichever is strictly larger;
+    // none when they are equal or one is not a number.
+    std::optional<double> extent() const;
+};
+
+IdealFlight idealFlight(const LaunchInputs &in);
+
+// Position on the ideal path t seconds after launch, in the sampling form the
+// plot uses: t = T*u.
+double idealSampleX(const IdealFlight &f, double T, double u);
+double idealSampleY(const IdealFlight &f, double y0, double T, double u);
+
+// The linear-drag path (acceleration -k*vx and -g - k*vy per unit mass).
+struct DragPath {
+    double v0 = 0;
+    double thetaR = 0;
+    double g = 0;
+    double y0 = 0;
+    double k = 0;
+
+    double x(double t) const;
+    double y(double t) const;
+};
+
+// The drag path as the main pass draws it (speed as typed, |g|, angle factor
+// of the main pass).
+DragPath mainDragPath(const LaunchInputs &in);
+// The drag path as the flight-time search follows it (|speed|, |g|, the
+// search's own angle factor).
+DragPath searchDragPath(const LaunchInputs &in);
+
+// Time step of the search for a launch speed magnitude s (upper bounds
+// included, lower excluded); 0 when no band holds (0, above 1e6, NaN).
+double searchStep(double s);
+
+// Exact double value of `n` repeated additions x = x + step from x = 0,
+// computed without performing every addition. Stops growing where an
+// addition no longer changes x.
+double accumulatedTime(double step, std::uint64_t n);
+
+// The search gives up past this many steps and reports no landing.
+inline constexpr std::uint64_t kMaxSearchSteps = std::uint64_t(1) << 40;
+
+enum class SearchOutcome {
+    Landed,     // the height came down to the landing level (or became NaN)
+    NoSearch,   // no speed band, drag text "0", gravity 0 or negative drag
+    NoLanding,  // no landing within the bound
+};
+
+struct DragSearchResult {
+    double time = 0;           // the drag flight time to write; 0 unless landed
+    std::uint64_t steps = 0;   // steps taken to the landing
+    double step = 0;           // the step size used
+    SearchOutcome outcome = SearchOutcome::NoSearch;
+};
+
+// The drag flight-time search. `bandSpeed` is the magnitude of the launch
+// speed that chooses the step; `dragTextIsZero` is true when the drag
+// constant's text is exactly "0". Finds the first step at which the drag
+// height is at or below the landing height (or not a number), the same step
+// that stepping one at a time would stop at, without taking every step.
+DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, bool dragTextIsZero);
+
+} // namespace velmora::projectiles

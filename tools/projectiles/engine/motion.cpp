@@ -1,0 +1,132 @@
+#include "tools/projectiles/engine/motion.h"
+
+#include <cmath>
+
+namespace velmora::projectiles {
+
+namespace {
+
+bool usableStep(double h)
+{
+    return h > 0 && std::isfinite(h);
+}
+
+MotionRow idealRow(double vx0, double vy0, double g, double y0, double t)
+{
+    MotionRow r;
+    r.t = t;
+    r.vy = vy0 - g * t;
+    r.angle = std::atan(r.vy / vx0) * kRadToDeg;
+    r.x = vx0 * t;
+    r.y = vy0 * t - (0.5 * g) * std::pow(t, 2) + y0;
+    r.speed = std::sqrt(vx0 * vx0 + r.vy * r.vy);
+    return r;
+}
+
+} // namespace
+
+MotionTable idealMotionTable(const LaunchInputs &in, double T, double step)
+{
+    MotionTable table;
+    const double thetaR = kDegToRad * in.theta;
+    const double g = std::fabs(in.g);
+    const double h = std::fabs(step);
+    const double vx0 = in.v0 * std::cos(thetaR);
+    const double vy0 = in.v0 * std::sin(thetaR);
+    if (!(T > 0)) {
+        table.end = TableEnd::NoFlight;
+        return table;
+    }
+    if (!usableStep(h)) {
+        table.end = TableEnd::StepRefused;
+        return table;
+    }
+    float t = 0;
+    while (T > double(t)) {
+        const float next = float(double(t) + h);
+        if (!(next > t)) {
+            // The step is below the single-precision spacing of the time: the
+            // table would never end.
+            table.end = TableEnd::StepRefused;
+            return table;
+        }
+        if (table.rows.size() >= kMaxTableRows) {
+            table.end = TableEnd::Capped;
+            return table;
+        }
+        t = next;
+        table.rows.push_back(idealRow(vx0, vy0, g, in.y0, double(t)));
+    }
+    return table;
+}
+
+MotionTable dragMotionTable(const LaunchInputs &in, double Td, double step)
+{
+    MotionTable table;
+    const double v0 = in.v0;
+    const double thetaR = kDegToRad * in.theta;
+    const double y0 = in.y0;
+    const double g = std::fabs(in.g);
+    const double h = std::fabs(step);
+    const double k = in.k;
+    if (!(Td > 0)) {
+        table.end = TableEnd::NoFlight;
+        return table;
+    }
+    if (!usableStep(h)) {
+        table.end = TableEnd::StepRefused;
+        return table;
+    }
+    double t = 0;
+    while (Td > t) {
+        const double next = t + h;
+        if (!(next > t)) {
+            table.end = TableEnd::StepRefused;
+            return table;
+        }
+        if (table.rows.size() >= kMaxTableRows) {
+            table.end = TableEnd::Capped;
+            return table;
+        }
+        t = next;
+        MotionRow r;
+        r.t = t;
+        const double E = std::exp((-1 * k) * t);
+        r.vy = (v0 * E) * std::sin(thetaR) + g * ((E - 1) / k);
+        const double vx = (v0 * E) * std::cos(thetaR);
+        r.angle = std::atan(r.vy / vx) * kRadToDeg;
+        r.x = ((v0 / k) * (1 - E)) * std::cos(thetaR);
+        r.y = ((v0 / k) * (1 - E)) * std::sin(thetaR) + y0 + (g / (k * k)) * ((1 - k * t) - E);
+        r.speed = std::sqrt(vx * vx + r.vy * r.vy);
+        table.rows.push_back(r);
+    }
+    return table;
+}
+
+MotionRow idealMotionAt(const LaunchInputs &in, double t)
+{
+    const double thetaR = in.theta * kDegToRad;
+    const double vx0 = in.v0 * std::cos(thetaR);
+    const double vy0 = in.v0 * std::sin(thetaR);
+    return idealRow(vx0, vy0, in.g, in.y0, t);
+}
+
+MotionRow dragMotionAt(const LaunchInputs &in, double t)
+{
+    const double v0 = in.v0;
+    const double thetaR = in.theta * kDegToRad;
+    const double g = in.g;
+    const double k = in.k;
+    MotionRow r;
+    r.t = t;
+    const double E = std::exp(-k * t);
+    const double vx = v0 * E * std::cos(thetaR);
+    r.vy = v0 * E * std::sin(thetaR) + g * (E - 1) / k;
+    r.angle = std::atan(r.vy / vx) * kRadToDeg;
+    r.x = (v0 / k) * (1 - E) * std::cos(thetaR);
+    r.y = (v0 / k) * (1 - E) * std::sin(thetaR) + in.y0 + (g / (k * k)) * (1 - k * t - E);
+    r.speed = std::sqrt(vx * vx + r.vy * r.vy);
+    return r;
+}
+
+} // namespace velmora::projectiles

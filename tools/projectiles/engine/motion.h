@@ -1,0 +1,53 @@
+#pragma once
+
+// Motion tables (one row per time step up to the landing) and the motion at
+// one chosen time, for the ideal and the linear-drag flight.
+
+#include "tools/projectiles/engine/flight.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace velmora::projectiles {
+
+// One row of motion: time, direction of the velocity in degrees (one-argument
+// arctangent, so within -90..90), speed, vertical velocity, horizontal
+// distance and height.
+struct MotionRow {
+    double t = 0;
+    double angle = 0;
+    double speed = 0;
+    double vy = 0;
+    double x = 0;
+    double y = 0;
+};
+
+// Tables never grow past this many data rows, whatever the step.
+inline constexpr std::size_t kMaxTableRows = 100000;
+
+enum class TableEnd {
+    Reached,      // the last row lies at or past the flight time
+    NoFlight,     // flight time zero, negative or not a number: no rows
+    StepRefused,  // the step is zero, not finite, or too small to move the time
+    Capped,       // stopped at kMaxTableRows
+};
+
+struct MotionTable {
+    std::vector<MotionRow> rows;
+    TableEnd end = TableEnd::Reached;
+};
+
+// The ideal table: times advance from 0 by |step|, summed in single
+// precision, until the ideal flight time T is reached or passed. Gravity is
+// taken by magnitude.
+MotionTable idealMotionTable(const LaunchInputs &in, double T, double step);
+
+// The drag table: times advance from 0 by |step| in double precision until
+// the drag flight time Td is reached or passed.
+MotionTable dragMotionTable(const LaunchInputs &in, double Td, double step);
+
+// The state at time t, with every input as typed (gravity with its sign).
+MotionRow idealMotionAt(const LaunchInputs &in, double t);
+MotionRow dragMotionAt(const LaunchInputs &in, double t);
+
+} // namespace velmora::projectiles

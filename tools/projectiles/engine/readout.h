@@ -1,0 +1,31 @@
+#pragma once
+
+// The plot's cursor read-out: where the ideal projectile is at the moment
+// that belongs to a column of the 500-pixel plot.
+
+#include "tools/projectiles/engine/flight.h"
+
+#include <cstdint>
+
+namespace velmora::projectiles {
+
+struct Readout {
+    enum class Kind {
+        Values,     // the column lies within the flight: show the values
+        Dashes,     // the column lies past the landing point: show "---"
+        Unchanged,  // no label changes (the landing column itself, or no scale)
+    };
+    Kind kind = Kind::Unchanged;
+    double x = 0;   // horizontal distance
+    double y = 0;   // height
+    double t = 0;   // time since launch
+    double vx = 0;  // horizontal velocity
+    float vy = 0;   // vertical velocity (single precision)
+    float v = 0;    // speed (single precision)
+    float phi = 0;  // direction of motion in degrees (single precision)
+};
+
+// Launch speed and gravity are taken by magnitude, the other inputs as typed.
+Readout cursorReadout(const LaunchInputs &in, std::int64_t column);
+
+} // namespace velmora::projectiles

@@ -1,0 +1,162 @@
+#include "tools/projectiles/engine/texts.h"
+
+#include "platform/numtext.h"
+
+#include <cmath>
+
+namespace velmora::projectiles {
+
+namespace {
+
+constexpr std::string_view kCR = "\r";
+constexpr std::string_view kMps = " m/s";
+constexpr std::string_view kMps2 = " m/s\u00B2";
+constexpr std::string_view kDeg = " \u00BA";
+constexpr std::string_view kSec = " s";
+constexpr std::string_view kMetre = " m";
+constexpr std::string_view kJoule = " J";
+
+std::string caption(std::string_view prefix, double value, std::string_view mask, std::string_view unit, bool cr)
+{
+    std::string s(prefix);
+    s += resultNumber(value, mask);
+    s += unit;
+    if (cr)
+        s += kCR;
+    return s;
+}
+
+} // namespace
+
+std::string resultNumber(double value, std::string_view mask)
+{
+    if (!mask.empty() && mask.front() == '-')
+        return num::format(value, mask);
+    std::string signedMask = "-";
+    signedMask += mask;
+    return num::format(value, signedMask);
+}
+
+std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, double Td, bool ideal, bool drag)
+{
+    std::vector<LabelText> out;
+    out.reserve(37);
+    const double v0 = in.v0;
+    const double theta = in.theta;
+    const double y0 = in.y0;
+    const double g = std::fabs(in.g);
+    const double m = std::fabs(in.mass);
+    const double k = in.k;
+    const double thetaR = f.thetaR;
+    const double vx0 = f.vx0;
+    const double vy0 = f.vy0;
+    const double T = f.T;
+    const double R = f.R;
+    const double Hmax = f.Hmax;
+    const double tHd = f.tHd;
+    const double Vxi = std::cos(kDegToRadComponents * theta) * v0;
+    const double Vyi = std::sin(kDegToRadComponents * theta) * v0;
+
+    // Drag values.
+    double Ed = 0, vyd = 0, Vfd = 0, Ekd = 0, Xd = 0, Hd = 0;
+    if (drag) {
+        Ed = std::exp(-k * Td);
+        vyd = (Ed * v0) * std::sin(thetaR) + ((Ed - 1) / k) * g;
+        Vfd = std::sqrt(((vx0 * vx0) * Ed) * Ed + vyd * vyd);
+        Ekd = ((0.5 * m) * Vfd) * Vfd;
+        Xd = ((v0 / k) * (1 - Ed)) * std::cos(thetaR);
+        Hd = (((v0 / k) * (1 - std::exp(-k * tHd))) * std::sin(thetaR) + y0) +
+             (g / (k * k)) * ((1 - k * tHd) - std::exp(-k * tHd));
+        out.push_back({"draginitialvelocity", caption("Vi = ", v0, "0.00", kMps, true)});
+        out.push_back({"dragvxvelocity", caption("Vxi = ", Vxi, "0.00", kMps, true)});
+        out.push_back({"dragvyvelocity", caption("Vyi = ", Vyi, "0.00", kMps, true)});
+        out.push_back({"dgravity", caption("g = ", g, "0.00", kMps2, true)});
+        out.push_back({"dangle", caption("\u03B8 = ", theta, "0.00", kDeg, true)});
+        out.push_back({"timedrag", caption("T = ", Td, "0.000", kSec, true)});
+        out.push_back({"draggingdistance", caption("X = ", Xd, "0.00", kMetre, true)});
+        out.push_back({"dragfinalvelocity", caption("Vf = ", Vfd, "0.00", kMps, true)});
+        out.push_back({"dragheighttime", caption("Hmt = ", tHd, "0.0##", kSec, false)});
+        out.push_back({"dragfke", caption("Fke = ", Ekd, "0.00", kJoule, true)});
+        out.push_back({"dragheightmax", caption("Hm = ", Hd, "0.0##", kMetre, false)});
+    }
+
+    // Ideal values.
+    const double tP = vy0 / g;
+    const double Vf = std::sqrt((vy0 - T * g) * (vy0 - T * g) + (R / T) * (R / T));
+    const double Ek = ((Vf * m) * Vf) * 0.5;
+    if (ideal) {
+        out.push_back({"initialvelocityd", caption("Vi = ", v0, "0.00", kMps, true)});
+        out.push_back({"vhorizontalcomponentd", caption("Vxi = ", Vxi, "-0.00", kMps, true)});
+        out.push_back({"vverticalcomponentd", caption("Vyi = ", Vyi, "-0.00", kMps, true)});
+        out.push_back({"finalvelocityd", caption("Vf = ", Vf, "0.00", kMps, true)});
+        out.push_back({"gravityd", caption("g = ", g, "0.00", kMps2, true)});
+        out.push_back({"thetad", caption("\u03B8 = ", theta, "0.00", kDeg, true)});
+        out.push_back({"timed", caption("T = ", T, "0.000", kSec, true)});
+        out.push_back({"distanced", caption("X = ", R, "0.00", kMetre, true)});
+        if (theta < 0)
+            out.push_back({"heightmaximumdistanced", caption("Hm = ", y0, "0.00", kMetre, false)});
+        else
+            out.push_back({"heightmaximumdistanced", caption("Hm = ", Hmax, "0.00", kMetre, true)});
+        out.push_back({"heighttimed", caption("Hmt = ", tP, "0.00", kSec, true)});
+        out.push_back({"StaticText22", caption("Fke = ", Ek, "0.00", kJoule, false)});
+    }
+
+    // Comparison page: ideal line, drag line, difference, row by row.
+    struct Row {
+        std::string_view idealName, dragName, diffName, prefix;
+        double idealValue, dragValue;
+        std::string_view idealMask, dragMask, diffMask, unit;
+        bool cr;
+    };
+    const Row rows[] = {
+        {"basictime", "dragtime", "minustime", "T: ", T, Td, "0.000", "0.000", "0.000", kSec, true},
+        {"basicdistance", "dragdistance", "minusdistance", "D: ", R, Xd, "0.000", "0.00", "0.000", kMetre, true},
+        {"compareheightmaxtime", "compareheightmaxtimedrag", "heighttimedifference", "Hmt: ", tP, tHd, "0.000",
+         "0.000", "-0.0##", kSec, false},
+        {"cheightmax", "cdheightmax", "cheightdifference", "Hm: ", Hmax, Hd, "0.0##", "0.0##", "0.0##", kMetre, false},
+        {"cfinalvelocity", "cdfinalvelocity", "vfdifference", "Vf: ", Vf, Vfd, "0.000", "0.0##", "0.0##", kMps, false},
+    };
+    for (const Row &r : rows) {
+        out.push_back({r.idealName, ideal ? caption(r.prefix, r.idealValue, r.idealMask, r.unit, r.cr) : std::string(r.prefix)});
+        out.push_back({r.dragName, drag ? caption(r.prefix, r.dragValue, r.dragMask, r.unit, r.cr) : std::string(r.prefix)});
+        std::string diff;
+        if (drag && ideal)
+            diff = caption("", r.idealValue - r.dragValue, r.diffMask, r.unit, r.cr);
+        out.push_back({r.diffName, diff});
+    }
+    return out;
+}
+
+const std::array<std::string_view, 6> kMotionHeadings = {
+    "T (s)", "\u03B8 (\u00BA)", "V (m/s)", "Vy (m/s)", "X (m)", "Y (m)",
+};
+
+std::array<std::string, 6> motionCells(const MotionRow &row)
+{
+    return {num::format(row.t, "-0.0##"),  num::format(row.angle, "-0.0##"), num::format(row.speed, "-0.0##"),
+            num::format(row.vy, "-0.0##"), num::format(row.x, "-0.0##"),     num::format(row.y, "-0.0##")};
+}
+
+const std::array<std::string_view, 7> kReadoutLabels = {
+    "StaticText12", "StaticText13", "StaticText14", "vx_text", "vy_text", "vmag_text", "theta_text",
+};
+
+std::array<std::string, 7> readoutTexts(const Readout &r)
+{
+    return {
+        "y = " + num::format(r.y, "0.00") + " m",
+        "x = " + num::format(r.x, "0.00") + " m",
+        "t = " + num::format(r.t, "0.00") + " s",
+        "vx = " + num::format(r.vx, "0.00") + " m/s",
+        "vy = " + num::format(double(r.vy), "-0.00") + " m/s",
+        "v = " + num::format(double(r.v), "0.00") + " m/s",
+        "\u03B8 = " + num::format(double(r.phi), "-0.00") + "\u00BA",
+    };
+}
+
+const std::string_view kImpossibleFlightMessage =
+    "The parameters you have chosen for initial velocity, gravity, angle, or landing height are not physically "
+    "possible.\r\rFor example, you may have chosen a landing height that the projectile cannot achieve based on the "
+    "initial velocity, initial height, and initial angle";
+
+} // namespace velmora::projectiles

@@ -1,0 +1,50 @@
+#pragma once
+
+// Texts the simulator shows: result captions of the Ideal, Drag and
+// Comparison pages, motion-table cells and the cursor read-out, built with
+// the format masks of the number text layer.
+
+#include "tools/projectiles/engine/flight.h"
+#include "tools/projectiles/engine/motion.h"
+#include "tools/projectiles/engine/readout.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::projectiles {
+
+// One caption for the label of that name, in the order they are written.
+struct LabelText {
+    std::string_view name;
+    std::string text;
+};
+
+// Value under a result mask. A mask without a leading "-" would print the
+// magnitude, which turns a negative result (the flight-time difference with
+// drag on, say) into a wrong positive one; result captions keep the sign.
+std::string resultNumber(double value, std::string_view mask);
+
+// The result captions of one successful pass, in writing order: the Drag page
+// (when drag is on), the Ideal page (when the ideal path is on), then the 15
+// labels of the Comparison page, each with its value or its fallback.
+// `dragTime` is the drag flight time as read back from its text.
+std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, double dragTime, bool ideal, bool drag);
+
+// The six headings of the motion lists.
+extern const std::array<std::string_view, 6> kMotionHeadings;
+
+// The six cells of a motion row, each under "-0.0##".
+std::array<std::string, 6> motionCells(const MotionRow &row);
+
+// The read-out labels' texts in the order they are written: StaticText12 (y),
+// StaticText13 (x), StaticText14 (t), vx_text, vy_text, vmag_text,
+// theta_text. Only for a Readout of kind Values.
+extern const std::array<std::string_view, 7> kReadoutLabels;
+std::array<std::string, 7> readoutTexts(const Readout &r);
+
+// The impossible-flight message (two carriage returns between its sentences).
+extern const std::string_view kImpossibleFlightMessage;
+
+} // namespace velmora::projectiles
