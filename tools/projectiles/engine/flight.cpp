@@ -168,6 +168,10 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, 
         // Rounding can make the computed height flicker around the landing
         // level where the path grazes it; step through the last stretch one
         // step at a time so the first stop is the one the stepping would see.
+        // (A drag constant so small that the formula loses all its digits
+        // makes the height flicker everywhere; the stop found then is one
+        // place where the computed height crosses, which stepping need not
+        // agree with.)
         const std::uint64_t window = 64;
         std::uint64_t n = hi > window ? hi - window : 1;
         double t = accumulatedTime(step, n);

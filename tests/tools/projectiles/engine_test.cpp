@@ -1,0 +1,629 @@
+// The projectile engine against the worked values of the simulator and its
+// bounded cases.
+
+#include "tools/projectiles/engine/flight.h"
+#include "tools/projectiles/engine/grid.h"
+#include "tools/projectiles/engine/memory.h"
+#include "tools/projectiles/engine/motion.h"
+#include "tools/projectiles/engine/plot.h"
+#include "tools/projectiles/engine/readout.h"
+#include "tools/projectiles/engine/texts.h"
+
+#include "platform/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+
+using namespace velmora::projectiles;
+namespace num = velmora::num;
+
+namespace {
+
+LaunchInputs defaults()
+{
+    return LaunchInputs{};
+}
+
+// The stepping search exactly as described, one step at a time, for inputs
+// where that ends soon.
+DragSearchResult walkSearch(const LaunchInputs &in)
+{
+    DragSearchResult r;
+    r.step = searchStep(std::fabs(in.v0));
+    const DragPath p = searchDragPath(in);
+    double x = 0, h = 10;
+    std::uint64_t n = 0;
+    while (h > 0) {
+        x = x + r.step;
+        ++n;
+        h = p.y(x) - in.landing;
+    }
+    r.time = x;
+    r.steps = n;
+    return r;
+}
+
+std::array<std::string, 6> cells(std::initializer_list<const char *> l)
+{
+    std::array<std::string, 6> a;
+    std::size_t i = 0;
+    for (const char *s : l)
+        a[i++] = s;
+    return a;
+}
+
+} // namespace
+
+TEST(ProjectileFlight, DefaultIdealFlight)
+{
+    const IdealFlight f = idealFlight(defaults());
+    EXPECT_NEAR(f.vy0, 5.0, 1e-6);
+    EXPECT_NEAR(f.T, 2.3327, 1e-4);
+    EXPECT_NEAR(f.R, 20.202, 1e-3);
+    EXPECT_NEAR(f.tH, 0.5102, 1e-4);
+    EXPECT_NEAR(f.Hmax, 16.276, 1e-3);
+    EXPECT_NEAR(f.tHd, 0.5038, 1e-4);
+    ASSERT_TRUE(f.extent().has_value());
+    EXPECT_EQ(*f.extent(), f.R);
+    EXPECT_TRUE(f.possible());
+}
+
+TEST(ProjectileFlight, ImpossibleAndDegenerateFlights)
+{
+    LaunchInputs high = defaults();
+    high.landing = 20;  // above the peak
+    EXPECT_FALSE(idealFlight(high).possible());
+
+    LaunchInputs still = defaults();
+    still.v0 = 0;  // tH is 0/0: no extent
+    const IdealFlight s = idealFlight(still);
+    EXPECT_TRUE(s.possible());
+    EXPECT_FALSE(s.extent().has_value());
+
+    LaunchInputs up = defaults();
+    up.theta = 90;  // cos is tiny but positive: the height sets the scale
+    const IdealFlight u = idealFlight(up);
+    EXPECT_GT(u.R, 0);
+    EXPECT_TRUE(u.heightSetsScale());
+
+    LaunchInputs flat = defaults();
+    flat.g = 0;  // infinite flight time passes the test
+    EXPECT_TRUE(idealFlight(flat).possible());
+
+    LaunchInputs negative = defaults();
+    negative.g = -9.8;  // the main pass takes the magnitude
+    EXPECT_EQ(idealFlight(negative).T, idealFlight(defaults()).T);
+}
+
+TEST(ProjectileDragSearch, DefaultFlightTime)
+{
+    const DragSearchResult r = searchDragFlightTime(defaults(), 10, false);
+    EXPECT_EQ(r.outcome, SearchOutcome::Landed);
+    EXPECT_EQ(r.step, 0.00001);
+    EXPECT_EQ(r.steps, 235319u);
+    EXPECT_NEAR(r.time, 2.35319, 1e-9);
+    const DragSearchResult w = walkSearch(defaults());
+    EXPECT_EQ(r.time, w.time);  // the same double as adding the step 235,319 times
+}
+
+TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
+{
+    struct Case {
+        double v0, theta, y0, g, landing, k;
+    };
+    const Case cases[] = {
+        {10, 30, 15, 9.8, 0, 0.05},    {10, 0, 0, 9.8, 0, 0.05},      {5, 45, 0, 9.8, 0, 0.2},
+        {50, 60, 3, 9.8, 1, 0.1},      {150, 10, 100, 1.62, 0, 0.01}, {2000, 45, 0, 9.8, 0, 0.5},
+        {20000, 80, 0, 274, 0, 2},     {-10, 30, 15, 9.8, 0, 0.05},   {10, -40, 15, 9.8, 0, 0.05},
+        {10, 120, 15, 9.8, 0, 0.05},   {10, 30, 0, 9.8, 5, 0.05},     {10, 30, 15, -9.8, 0, 0.05},
+        {10, 30, 15, 9.8, 0, 0},       {8, 90, 0, 9.8, 0, 0.05},      {10, 30, 15, 9.8, 0, 0.001},
+    };
+    for (const Case &c : cases) {
+        LaunchInputs in;
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        in.y0 = c.y0;
+        in.g = c.g;
+        in.landing = c.landing;
+        in.k = c.k;
+        const DragSearchResult fast = searchDragFlightTime(in, std::fabs(c.v0), false);
+        const DragSearchResult walk = walkSearch(in);
+        SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta << " y0 " << c.y0 << " k " << c.k);
+        EXPECT_EQ(fast.outcome, SearchOutcome::Landed);
+        EXPECT_EQ(fast.steps, walk.steps);
+        EXPECT_EQ(fast.time, walk.time);
+    }
+}
+
+TEST(ProjectileDragSearch, ShortAndNoSearches)
+{
+    LaunchInputs in = defaults();
+    // Drag constant text "0": no search at all.
+    EXPECT_EQ(searchDragFlightTime(in, 10, true).outcome, SearchOutcome::NoSearch);
+    EXPECT_EQ(searchDragFlightTime(in, 10, true).time, 0);
+    // A drag constant of 0 typed otherwise: the first step's height is 0/0.
+    in.k = 0;
+    const DragSearchResult zero = searchDragFlightTime(in, 10, false);
+    EXPECT_EQ(zero.outcome, SearchOutcome::Landed);
+    EXPECT_EQ(zero.time, 0.00001);
+    // Launch below the landing height: one step.
+    in = defaults();
+    in.y0 = -5;
+    in.theta = -10;
+    EXPECT_EQ(searchDragFlightTime(in, 10, false).steps, 1u);
+    // Speeds outside the bands.
+    in = defaults();
+    EXPECT_EQ(searchDragFlightTime(in, 2000000, false).outcome, SearchOutcome::NoSearch);
+    EXPECT_EQ(searchDragFlightTime(in, 0, false).outcome, SearchOutcome::NoSearch);
+    EXPECT_EQ(searchDragFlightTime(in, std::nan(""), false).outcome, SearchOutcome::NoSearch);
+}
+
+TEST(ProjectileDragSearch, SpeedBands)
+{
+    EXPECT_EQ(searchStep(10), 0.00001);
+    EXPECT_EQ(searchStep(10.0001), 0.0001);
+    EXPECT_EQ(searchStep(100), 0.0001);
+    EXPECT_EQ(searchStep(1000), 0.001);
+    EXPECT_EQ(searchStep(10000), 0.01);
+    EXPECT_EQ(searchStep(1000000), 0.1);
+    EXPECT_EQ(searchStep(1000000.5), 0);
+    EXPECT_EQ(searchStep(1e-300), 0.00001);
+}
+
+TEST(ProjectileDragSearch, EndsFastForEveryInput)
+{
+    using clock = std::chrono::steady_clock;
+    // Gravity 0 and negative drag would leave the path up for ever.
+    LaunchInputs flat = defaults();
+    flat.g = 0;
+    EXPECT_EQ(searchDragFlightTime(flat, 10, false).outcome, SearchOutcome::NoSearch);
+    LaunchInputs pushed = defaults();
+    pushed.k = -0.05;
+    pushed.v0 = 500;
+    EXPECT_EQ(searchDragFlightTime(pushed, 500, false).outcome, SearchOutcome::NoSearch);
+
+    // A very tall drop: millions of seconds of flight at the smallest step,
+    // about 5e11 steps, found without taking them.
+    LaunchInputs tall = defaults();
+    tall.y0 = 1e9;
+    const auto start = clock::now();
+    const DragSearchResult r = searchDragFlightTime(tall, 10, false);
+    const auto took = clock::now() - start;
+    EXPECT_EQ(r.outcome, SearchOutcome::Landed);
+    const DragPath p = searchDragPath(tall);
+    EXPECT_LE(p.y(r.time), 0);
+    EXPECT_GT(p.y(accumulatedTime(r.step, r.steps - 1)), 0);
+    EXPECT_NEAR(r.time, 1e9 / 196, 2e3);  // terminal speed g/k = 196 m/s
+    EXPECT_LT(took, std::chrono::seconds(1));  // a generous sanity bound, not a speed target
+
+    // Higher still: no landing within the bound.
+    tall.y0 = 1e300;
+    const DragSearchResult never = searchDragFlightTime(tall, 10, false);
+    EXPECT_EQ(never.outcome, SearchOutcome::NoLanding);
+    EXPECT_EQ(never.time, 0);
+}
+
+TEST(ProjectileDragSearch, AccumulatedTimeMatchesRepeatedAddition)
+{
+    for (double step : {0.1, 0.01, 0.001, 0.0001, 0.00001, 0.05, 0.3, 0.7}) {
+        double x = 0;
+        for (std::uint64_t n = 1; n <= 400000; ++n) {
+            x = x + step;
+            if (n < 3000 || n % 7919 == 0) {
+                ASSERT_EQ(accumulatedTime(step, n), x) << "step " << step << " n " << n;
+            }
+        }
+    }
+    EXPECT_EQ(accumulatedTime(0.1, 0), 0);
+}
+
+TEST(ProjectileGrid, Bands)
+{
+    struct Case {
+        double e;
+        double count;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {20.2, 2.02, "Gridsize = 10 m"},         {100, 10, "Gridsize = 10 m"},
+        {100.5, 1.005, "Gridsize = 100 m"},      {3000, 3, "Gridsize = 1000 m"},
+        {999999.8, 9.999998, "Gridsize = 100,000 m"}, {50000, 5, "Gridsize = 10000 m"},
+        {5, 5, "Gridsize = 1 m"},                {0.5, 5, "Gridsize = .1 m"},
+        {0.05, 5, "Gridsize = .01 m"},
+    };
+    for (const Case &c : cases) {
+        const auto g = chooseGrid(c.e, c.e);
+        ASSERT_TRUE(g.has_value()) << c.e;
+        EXPECT_NEAR(g->count, c.count, 1e-9) << c.e;
+        EXPECT_STREQ(g->caption, c.caption) << c.e;
+    }
+    for (double e : {999999.9, 1000000.0, 0.01, 0.0, -5.0, std::nan("")})
+        EXPECT_FALSE(chooseGrid(e, e).has_value()) << e;
+}
+
+TEST(ProjectileTables, DefaultIdealTable)
+{
+    const LaunchInputs in = defaults();
+    const MotionTable t = idealMotionTable(in, idealFlight(in).T, 0.05);
+    EXPECT_EQ(t.end, TableEnd::Reached);
+    ASSERT_EQ(t.rows.size(), 47u);
+    EXPECT_EQ(motionCells(t.rows.front()), cells({"0.05", "27.509", "9.764", "4.51", "0.433", "15.238"}));
+    EXPECT_EQ(motionCells(t.rows.back()), cells({"2.35", "-64.344", "20.002", "-18.03", "20.352", "-0.31"}));
+}
+
+TEST(ProjectileTables, DefaultDragTable)
+{
+    const LaunchInputs in = defaults();
+    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10, false).time));
+    const MotionTable t = dragMotionTable(in, Td, 0.05);
+    ASSERT_EQ(t.rows.size(), 48u);
+    EXPECT_EQ(motionCells(t.rows.front()), cells({"0.05", "27.506", "9.74", "4.498", "0.432", "15.237"}));
+    EXPECT_EQ(motionCells(t.rows.back()), cells({"2.4", "-66.576", "19.321", "-17.729", "19.586", "-0.82"}));
+    for (const MotionRow &r : t.rows) {
+        // Speed, angle and vertical velocity belong to the row's own time.
+        const double vx = in.v0 * std::exp(-in.k * r.t) * std::cos(kDegToRad * in.theta);
+        EXPECT_NEAR(r.speed * r.speed, vx * vx + r.vy * r.vy, 1e-9);
+    }
+}
+
+TEST(ProjectileTables, StepsAndEnds)
+{
+    const LaunchInputs in = defaults();
+    const double T = idealFlight(in).T;
+    // A step longer than the flight: one row, past the landing.
+    const MotionTable one = idealMotionTable(in, T, 5000);
+    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.rows[0].t, 5000);
+    // A negative step counts by its magnitude.
+    EXPECT_EQ(idealMotionTable(in, T, -0.05).rows.size(), 47u);
+    // No flight: no rows.
+    EXPECT_EQ(idealMotionTable(in, -1, 0.05).end, TableEnd::NoFlight);
+    EXPECT_EQ(dragMotionTable(in, std::nan(""), 0.05).end, TableEnd::NoFlight);
+    EXPECT_TRUE(dragMotionTable(in, 0, 0.05).rows.empty());
+    // Steps that would never end a table.
+    for (double step : {0.0, std::nan(""), double(INFINITY)}) {
+        const MotionTable t = idealMotionTable(in, T, step);
+        EXPECT_EQ(t.end, TableEnd::StepRefused) << step;
+        EXPECT_TRUE(t.rows.empty());
+    }
+    EXPECT_EQ(dragMotionTable(in, 2.35, 0).end, TableEnd::StepRefused);
+    EXPECT_EQ(dragMotionTable(in, 2.35, -INFINITY).end, TableEnd::StepRefused);
+    // Very small steps stop at the cap.
+    EXPECT_EQ(idealMotionTable(in, T, 1e-12).rows.size(), kMaxTableRows);
+    const MotionTable capped = dragMotionTable(in, 2.35, 1e-9);
+    EXPECT_EQ(capped.end, TableEnd::Capped);
+    EXPECT_EQ(capped.rows.size(), kMaxTableRows);
+}
+
+TEST(ProjectileTables, SinglePrecisionTimeDrifts)
+{
+    LaunchInputs in = defaults();
+    in.v0 = 600;
+    in.theta = 80;
+    const IdealFlight f = idealFlight(in);
+    ASSERT_GT(f.T, 100);
+    const MotionTable t = idealMotionTable(in, f.T, 0.1);
+    ASSERT_GT(t.rows.size(), 1000u);
+    EXPECT_EQ(num::format(t.rows[999].t, "-0.0##"), "99.999");
+    const MotionTable d = dragMotionTable(in, 150, 0.1);
+    EXPECT_EQ(num::format(d.rows[999].t, "-0.0##"), "100.0");
+}
+
+TEST(ProjectileTables, MotionAtChosenTime)
+{
+    const LaunchInputs in = defaults();
+    struct Case {
+        double t;
+        std::array<std::string, 6> ideal, drag;
+    };
+    const Case cases[] = {
+        {0, cells({"0.0", "30.0", "10.0", "5.0", "0.0", "15.0"}), cells({"0.0", "30.0", "10.0", "5.0", "0.0", "15.0"})},
+        {1, cells({"1.0", "-28.998", "9.902", "-4.8", "8.66", "15.1"}),
+         cells({"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"})},
+        {2.5, cells({"2.5", "-66.053", "21.337", "-19.5", "21.651", "-3.125"}),
+         cells({"2.5", "-67.682", "20.126", "-18.618", "20.352", "-2.638"})},
+        {-1, cells({"-1.0", "59.666", "17.148", "14.8", "-8.66", "5.1"}),
+         cells({"-1.0", "59.254", "17.809", "15.305", "-8.88", "4.89"})},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(motionCells(idealMotionAt(in, c.t)), c.ideal) << c.t;
+        EXPECT_EQ(motionCells(dragMotionAt(in, c.t)), c.drag) << c.t;
+    }
+    LaunchInputs back = defaults();
+    back.theta = 120;
+    EXPECT_EQ(motionCells(idealMotionAt(back, 0))[1], "-60.0");
+    LaunchInputs up = defaults();
+    up.theta = 90;
+    EXPECT_EQ(motionCells(idealMotionAt(up, 0))[1], "90.0");
+    LaunchInputs negative = defaults();
+    negative.g = -9.8;  // the rows keep the sign of gravity
+    const MotionRow r = idealMotionAt(negative, 1);
+    EXPECT_EQ(num::format(r.vy, "-0.0##"), "14.8");
+    EXPECT_EQ(num::format(r.y, "-0.0##"), "24.9");
+}
+
+TEST(ProjectileReadout, Columns)
+{
+    using K = Readout::Kind;
+    auto texts = [](const LaunchInputs &in, int col) { return readoutTexts(cursorReadout(in, col)); };
+    const LaunchInputs in = defaults();
+    EXPECT_EQ(texts(in, 250), (std::array<std::string, 7>{"y = 14.17 m", "x = 10.10 m", "t = 1.17 s", "vx = 8.66 m/s",
+                                                           "vy = -6.43 m/s", "v = 10.79 m/s", "\u03B8 = -36.59\u00BA"}));
+    EXPECT_EQ(texts(in, 0), (std::array<std::string, 7>{"y = 15.00 m", "x = 0.00 m", "t = 0.00 s", "vx = 8.66 m/s",
+                                                         "vy = 5.00 m/s", "v = 10.00 m/s", "\u03B8 = 30.00\u00BA"}));
+    const auto end = texts(in, 499);
+    EXPECT_EQ(end[2], "t = 2.33 s");
+    EXPECT_EQ(end[0], "y = 0.08 m");
+
+    LaunchInputs steep = defaults();
+    steep.v0 = 20;
+    steep.theta = 80;
+    steep.y0 = 0;
+    EXPECT_EQ(texts(steep, 100), (std::array<std::string, 7>{"y = 16.08 m", "x = 3.96 m", "t = 1.14 s", "vx = 3.47 m/s",
+                                                              "vy = 8.53 m/s", "v = 9.21 m/s", "\u03B8 = 67.84\u00BA"}));
+    EXPECT_EQ(cursorReadout(steep, 352).kind, K::Values);
+    EXPECT_EQ(cursorReadout(steep, 353).kind, K::Dashes);
+    EXPECT_EQ(cursorReadout(steep, 499).kind, K::Dashes);
+
+    LaunchInputs up = defaults();
+    up.theta = 90;
+    up.y0 = 0;
+    EXPECT_EQ(texts(up, 0), (std::array<std::string, 7>{"y = 0.00 m", "x = 0.00 m", "t = 0.00 s", "vx = 0.00 m/s",
+                                                         "vy = 10.00 m/s", "v = 10.00 m/s", "\u03B8 = 90.00\u00BA"}));
+    EXPECT_EQ(cursorReadout(up, 1).kind, K::Dashes);
+
+    LaunchInputs backwards = defaults();
+    backwards.theta = 120;
+    backwards.y0 = 0;
+    for (int col : {0, 100, 499})
+        EXPECT_EQ(cursorReadout(backwards, col).kind, K::Dashes);
+
+    LaunchInputs still = defaults();
+    still.v0 = 0;
+    EXPECT_EQ(cursorReadout(still, 100).kind, K::Unchanged);
+    LaunchInputs flat = defaults();
+    flat.g = 0;
+    EXPECT_EQ(cursorReadout(flat, 100).kind, K::Unchanged);
+}
+
+TEST(ProjectileMemory, SlotsRotateAndWrap)
+{
+    InputMemory mem;
+    mem.setN(1);  // as the window's opening leaves it
+    LaunchInputs in = defaults();
+    in.v0 = 12;
+    mem.store(in);
+    mem.advance();
+    EXPECT_EQ(mem.slot(1), (MemorySlot{12, 30, 9.8, 15, 0, 1, 0.05}));
+    EXPECT_EQ(mem.n(), 2);
+    mem.store(in);
+    mem.advance();
+    mem.store(in);
+    mem.advance();
+    EXPECT_EQ(mem.n(), 4);
+    in.v0 = 99;
+    mem.store(in);  // full cycle: nothing stored, restart
+    EXPECT_EQ(mem.n(), 0);
+    EXPECT_EQ(mem.slot(0)[0], 0);
+    mem.advance();
+    EXPECT_EQ(mem.n(), 1);
+
+    // Nested recomputes can push N past 4; the memory keeps rotating.
+    mem.setN(5);
+    mem.store(in);
+    EXPECT_EQ(mem.n(), 0);
+    mem.store(in);
+    EXPECT_EQ(mem.slot(0)[0], 99);
+
+    // A recall steps on and wraps.
+    mem.setN(3);
+    EXPECT_EQ(&mem.recall(), &mem.slot(0));
+    EXPECT_EQ(mem.n(), 0);
+    mem.setN(4);
+    mem.recall();
+    EXPECT_EQ(mem.n(), 0);
+}
+
+namespace {
+
+std::vector<PlotOp> ofKind(const std::vector<PlotOp> &ops, PlotOp::Kind k)
+{
+    std::vector<PlotOp> out;
+    for (const PlotOp &op : ops)
+        if (op.kind == k)
+            out.push_back(op);
+    return out;
+}
+
+PlotRequest request(const LaunchInputs &in)
+{
+    PlotRequest req;
+    req.inputs = in;
+    req.flight = idealFlight(in);
+    const auto grid = chooseGrid(*req.flight.extent(), *req.flight.extent());
+    req.cells = grid->count;
+    return req;
+}
+
+} // namespace
+
+TEST(ProjectilePlot, DefaultPathsAndDots)
+{
+    PlotRequest req = request(defaults());
+    const auto ops = plotOps(req);
+    const auto dots = ofKind(ops, PlotOp::Kind::FillOval);
+    ASSERT_EQ(dots.size(), 51u);
+    EXPECT_EQ(dots[0].a, 0);
+    EXPECT_NEAR(dots[0].b, 500 - 500 * 15 / req.flight.R, 1e-9);
+    EXPECT_NEAR(dots[0].b, 128.7, 0.05);
+    EXPECT_NEAR(dots[25].a, 500, 1e-9);  // sample 500, the landing
+    EXPECT_NEAR(dots[25].b, 500, 1e-9);
+    EXPECT_EQ(dots[0].c, 6);
+    // Pen width 1 until the first dot, 2 from then on.
+    std::size_t firstPen = 0;
+    while (ops[firstPen].kind != PlotOp::Kind::SetPenWidth)
+        ++firstPen;
+    EXPECT_EQ(ops[firstPen].a, 2);
+    EXPECT_EQ(ops[firstPen + 1].kind, PlotOp::Kind::FillOval);
+    // No crosshair unless asked for.
+    EXPECT_TRUE(ofKind(ops, PlotOp::Kind::DrawOval).empty());
+
+    req.drag = true;
+    req.dragTime = 2.35319;
+    req.crosshair = true;
+    req.mouseX = 0;
+    const auto withDrag = plotOps(req);
+    EXPECT_EQ(ofKind(withDrag, PlotOp::Kind::FillOval).size(), 102u);
+    const auto circles = ofKind(withDrag, PlotOp::Kind::DrawOval);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].a, -9);
+    EXPECT_NEAR(circles[0].b, dots[0].b - 9, 1e-9);
+}
+
+TEST(ProjectilePlot, GridLines)
+{
+    LaunchInputs in = defaults();
+    PlotRequest req = request(in);
+    req.cells = 5;  // an extent of 50 m in 10 m blocks
+    const auto lines = ofKind(plotOps(req), PlotOp::Kind::Line);
+    std::vector<double> horizontal, vertical;
+    for (const PlotOp &l : lines) {
+        if (l.a == 0 && l.c == 500 && l.b == l.d && l.b != 1)
+            horizontal.push_back(l.b);
+        if (l.b == 0 && l.d == 500 && l.a == l.c)
+            vertical.push_back(l.a);
+    }
+    EXPECT_EQ(horizontal, (std::vector<double>{400, 300, 200, 100, 0}));
+    EXPECT_EQ(vertical, (std::vector<double>{0, 100, 200, 300, 400}));
+
+    // A cell count that gives no usable spacing draws no grid and ends.
+    for (double cells : {0.0, -3.0, std::nan(""), 1e9}) {
+        req.cells = cells;
+        const auto ops = plotOps(req);
+        EXPECT_LT(ops.size(), 3000u) << cells;
+    }
+}
+
+TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
+{
+    PlotRequest req = request(defaults());
+    req.inputs.k = 0;  // every drag coordinate is 0/0
+    req.drag = true;
+    req.dragTime = 2.35;
+    const auto ops = plotOps(req);
+    for (const PlotOp &op : ops)
+        for (double v : {op.a, op.b, op.c, op.d})
+            ASSERT_TRUE(std::isfinite(v));
+    EXPECT_EQ(ofKind(ops, PlotOp::Kind::FillOval).size(), 51u);  // the ideal dots only
+
+    // No scale (range equal to height, or not a number): grid and frame only.
+    LaunchInputs still = defaults();
+    still.v0 = 0;
+    PlotRequest none;
+    none.inputs = still;
+    none.flight = idealFlight(still);
+    none.crosshair = true;
+    const auto bare = plotOps(none);
+    EXPECT_TRUE(ofKind(bare, PlotOp::Kind::FillOval).empty());
+    EXPECT_TRUE(ofKind(bare, PlotOp::Kind::DrawOval).empty());
+}
+
+namespace {
+
+std::map<std::string, std::string> byName(const std::vector<LabelText> &v)
+{
+    std::map<std::string, std::string> m;
+    for (const LabelText &l : v)
+        m[std::string(l.name)] = l.text;
+    return m;
+}
+
+} // namespace
+
+TEST(ProjectileResults, IdealDefaults)
+{
+    const LaunchInputs in = defaults();
+    const auto texts = resultTexts(in, idealFlight(in), 0.01, true, false);
+    ASSERT_EQ(texts.size(), 11u + 15u);
+    EXPECT_EQ(texts.front().name, "initialvelocityd");
+    const auto m = byName(texts);
+    EXPECT_EQ(m.at("initialvelocityd"), "Vi = 10.00 m/s\r");
+    EXPECT_EQ(m.at("vhorizontalcomponentd"), "Vxi = 8.66 m/s\r");
+    EXPECT_EQ(m.at("vverticalcomponentd"), "Vyi = 5.00 m/s\r");
+    EXPECT_EQ(m.at("finalvelocityd"), "Vf = 19.85 m/s\r");
+    EXPECT_EQ(m.at("gravityd"), "g = 9.80 m/s\u00B2\r");
+    EXPECT_EQ(m.at("thetad"), "\u03B8 = 30.00 \u00BA\r");
+    EXPECT_EQ(m.at("timed"), "T = 2.333 s\r");
+    EXPECT_EQ(m.at("distanced"), "X = 20.20 m\r");
+    EXPECT_EQ(m.at("heightmaximumdistanced"), "Hm = 16.28 m\r");
+    EXPECT_EQ(m.at("heighttimed"), "Hmt = 0.51 s\r");
+    EXPECT_EQ(m.at("StaticText22"), "Fke = 197.00 J");
+    EXPECT_EQ(m.at("basictime"), "T: 2.333 s\r");
+    EXPECT_EQ(m.at("basicdistance"), "D: 20.202 m\r");
+    EXPECT_EQ(m.at("compareheightmaxtime"), "Hmt: 0.510 s");
+    EXPECT_EQ(m.at("cheightmax"), "Hm: 16.276 m");
+    EXPECT_EQ(m.at("cfinalvelocity"), "Vf: 19.849 m/s");
+    for (const char *drag : {"dragtime", "dragdistance", "compareheightmaxtimedrag", "cdheightmax", "cdfinalvelocity"})
+        EXPECT_EQ(m.at(drag).back(), ' ') << drag;
+    EXPECT_EQ(m.at("dragtime"), "T: ");
+    for (const char *diff : {"minustime", "minusdistance", "heighttimedifference", "cheightdifference", "vfdifference"})
+        EXPECT_EQ(m.at(diff), "") << diff;
+}
+
+TEST(ProjectileResults, DragDefaultsShowTheirSigns)
+{
+    const LaunchInputs in = defaults();
+    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10, false).time));
+    const auto texts = resultTexts(in, idealFlight(in), Td, true, true);
+    ASSERT_EQ(texts.size(), 11u + 11u + 15u);
+    EXPECT_EQ(texts.front().name, "draginitialvelocity");
+    const auto m = byName(texts);
+    EXPECT_EQ(m.at("timedrag"), "T = 2.353 s\r");
+    EXPECT_EQ(m.at("draggingdistance"), "X = 19.23 m\r");
+    EXPECT_EQ(m.at("dragfinalvelocity"), "Vf = 18.95 m/s\r");
+    EXPECT_EQ(m.at("dragheighttime"), "Hmt = 0.504 s");
+    EXPECT_EQ(m.at("dragfke"), "Fke = 179.48 J\r");
+    EXPECT_EQ(m.at("dragheightmax"), "Hm = 16.254 m");
+    EXPECT_EQ(m.at("dragtime"), "T: 2.353 s\r");
+    EXPECT_EQ(m.at("dragdistance"), "D: 19.23 m\r");
+    EXPECT_EQ(m.at("compareheightmaxtimedrag"), "Hmt: 0.504 s");
+    EXPECT_EQ(m.at("cdheightmax"), "Hm: 16.254 m");
+    EXPECT_EQ(m.at("cdfinalvelocity"), "Vf: 18.946 m/s");
+    EXPECT_EQ(m.at("minusdistance"), "0.976 m\r");
+    EXPECT_EQ(m.at("heighttimedifference"), "0.006 s");
+    EXPECT_EQ(m.at("cheightdifference"), "0.021 m");
+    EXPECT_EQ(m.at("vfdifference"), "0.903 m/s");
+    // With drag the flight lasts longer: the difference is negative and says so.
+    EXPECT_EQ(m.at("minustime"), "-0.020 s\r");
+}
+
+TEST(ProjectileResults, NegativeAngleAndSwitches)
+{
+    LaunchInputs in = defaults();
+    in.theta = -30;
+    auto m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
+    EXPECT_EQ(m.at("heightmaximumdistanced"), "Hm = 15.00 m");
+    EXPECT_EQ(m.at("cheightmax"), "Hm: 16.276 m");
+    in.theta = 0;
+    m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
+    EXPECT_EQ(m.at("heightmaximumdistanced").back(), '\r');
+
+    in = defaults();
+    const auto dragOnly = resultTexts(in, idealFlight(in), 2.35319, false, true);
+    EXPECT_EQ(dragOnly.size(), 11u + 15u);
+    m = byName(dragOnly);
+    EXPECT_EQ(m.count("timed"), 0u);
+    EXPECT_EQ(m.at("basictime"), "T: ");
+    EXPECT_EQ(m.at("minustime"), "");
+    const auto neither = resultTexts(in, idealFlight(in), 2.35319, false, false);
+    EXPECT_EQ(neither.size(), 15u);
+
+    // The mass counts by its magnitude.
+    in.mass = -1;
+    EXPECT_EQ(byName(resultTexts(in, idealFlight(in), 2.35319, true, true)).at("dragfke"),
+              byName(resultTexts(defaults(), idealFlight(defaults()), 2.35319, true, true)).at("dragfke"));
+}
