@@ -1,10 +1,325 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/fields_angles.h"
+
+#include <cmath>
+
+// Circuits read their rows in single precision. Products (and the series
+// sums) are formed in float; quotients and square roots are taken in double
+// from float operands and rounded once to float, and the parallel networks
+// add their reciprocals in double. The float steps are real: a square or a
+// product beyond about 3.4e38 becomes infinite before the root or division.
 
 namespace velmora::formulas {
+namespace {
+
+using fields::single;
+
+float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
+double quotient(float a, float b) { return single(static_cast<double>(a) / static_cast<double>(b)); }
+
+// Rows: ∆q, ∆t, I.
+double current(int unknown, const Rows &x)
+{
+    const float dq = f(x, 0), dt = f(x, 1), I = f(x, 2);
+    switch (unknown) {
+    case 1: return I * dt;
+    case 2: return quotient(dq, I);
+    case 3: return quotient(dq, dt);
+    default: return 0;
+    }
+}
+
+// Rows: I, R, V.
+double ohmsLaw(int unknown, const Rows &x)
+{
+    const float I = f(x, 0), R = f(x, 1), V = f(x, 2);
+    switch (unknown) {
+    case 1: return quotient(V, R);
+    case 2: return quotient(V, I);
+    case 3: return I * R;
+    default: return 0;
+    }
+}
+
+// Rows: I, V, P.
+double powerOne(int unknown, const Rows &x)
+{
+    const float I = f(x, 0), V = f(x, 1), P = f(x, 2);
+    switch (unknown) {
+    case 1: return quotient(P, V);
+    case 2: return quotient(P, I);
+    case 3: return I * V;
+    default: return 0;
+    }
+}
+
+// Rows: V, R, P.
+double powerTwo(int unknown, const Rows &x)
+{
+    const float V = f(x, 0), R = f(x, 1), P = f(x, 2);
+    switch (unknown) {
+    case 1: {
+        const float product = P * R;
+        return single(std::sqrt(static_cast<double>(product)));
+    }
+    case 2: {
+        const float square = V * V;
+        return quotient(square, P);
+    }
+    case 3: {
+        const float square = V * V;
+        return quotient(square, R);
+    }
+    default: return 0;
+    }
+}
+
+// Rows: R₁, R₂, R₃, R₄, Rt; strictly left to right in float, so a large
+// resistor taken first swallows small ones exactly as the solver always did.
+double series(int unknown, const Rows &x)
+{
+    const float R1 = f(x, 0), R2 = f(x, 1), R3 = f(x, 2), R4 = f(x, 3), Rt = f(x, 4);
+    switch (unknown) {
+    case 1: return ((Rt - R2) - R3) - R4;
+    case 2: return ((-R1 + Rt) - R3) - R4;
+    case 3: return ((-R2 - R1) + Rt) - R4;
+    case 4: return ((-R3 - R2) - R1) + Rt;
+    case 5: return ((R4 + R3) + R2) + R1;
+    default: return 0;
+    }
+}
+
+// Reciprocal terms of the parallel networks, in double from the float rows.
+double inv(const Rows &x, int i) { return 1.0 / static_cast<double>(f(x, i)); }
+double negInv(const Rows &x, int i) { return -1.0 / static_cast<double>(f(x, i)); }
+double close(double sum) { return single(1.0 / sum); }
+
+// Rows: R₁, R₂, Rt.
+double parallelTwo(int unknown, const Rows &x)
+{
+    switch (unknown) {
+    case 1: return close(inv(x, 2) - inv(x, 1));
+    case 2: return close(negInv(x, 0) + inv(x, 2));
+    case 3: return close(inv(x, 1) + inv(x, 0));
+    default: return 0;
+    }
+}
+
+// Rows: R₁, R₂, R₃, Rt.
+double parallelThree(int unknown, const Rows &x)
+{
+    switch (unknown) {
+    case 1: return close((inv(x, 3) - inv(x, 1)) - inv(x, 2));
+    case 2: return close((negInv(x, 0) + inv(x, 3)) - inv(x, 2));
+    case 3: return close((negInv(x, 1) - inv(x, 0)) + inv(x, 3));
+    case 4: return close((inv(x, 2) + inv(x, 1)) + inv(x, 0));
+    default: return 0;
+    }
+}
+
+// Rows: R₁, R₂, R₃, R₄, Rt.
+double parallelFour(int unknown, const Rows &x)
+{
+    switch (unknown) {
+    case 1: return close(((inv(x, 4) - inv(x, 3)) - inv(x, 2)) - inv(x, 1));
+    case 2: return close(((negInv(x, 0) + inv(x, 4)) - inv(x, 3)) - inv(x, 2));
+    case 3: return close(((negInv(x, 1) - inv(x, 0)) + inv(x, 4)) - inv(x, 3));
+    case 4: return close(((negInv(x, 2) - inv(x, 1)) - inv(x, 0)) + inv(x, 4));
+    case 5: return close(((inv(x, 3) + inv(x, 2)) + inv(x, 1)) + inv(x, 0));
+    default: return 0;
+    }
+}
+
+constexpr std::string_view kParallelDescription =
+    "The overall resistance decreases as resistors are added in parallel since the electrical current has "
+    "more paths to take";
+
+Section makeSection()
+{
+    Section s{.row = 9, .name = "Circuits", .equations = {}};
+
+    s.equations.push_back({
+        .listRow = 0,
+        .listName = "Current",
+        .title = "Current",
+        .description = "The amount of current is defined as the amount of charge in coulombs passing a "
+                       "certain point in a givrn amount of time",
+        .picture = "circuits_current",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"∆q = ", "∆t = ", "I = ", "", ""},
+        .units = {"C", "s", "C/s", "", ""},
+        .abbreviations = {{
+            {"∆q", "the amount of charge in coulombs"},
+            {"∆t", "the time in seconds"},
+            {"I", "the current in coulombs per second or simply amps"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = current,
+    });
+
+    s.equations.push_back({
+        .listRow = 1,
+        .listName = "Ohm's Law",
+        .title = "Ohm's Law",
+        .description = "Ohm's Law gives the relationship between voltage, current, and resistance. As voltage "
+                       "increases so does the current, but an increase of resistance reduces the amount of "
+                       "electrical current",
+        .picture = "circuits_ohmslaw",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"I = ", "R = ", "V= ", "", ""},
+        .units = {"A", "Ω", "V", "", ""},
+        .abbreviations = {{
+            {"I", "the amount of current in amps"},
+            {"R", "the amount of resistance in ohms"},
+            {"V", "the amount of voltage in, well, volts :)"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = ohmsLaw,
+    });
+
+    s.equations.push_back({
+        .listRow = 2,
+        .listName = "Power (1)",
+        .title = "Power (1)",
+        .description = "The amount of power in watts is defined as the product of the voltage and the current",
+        .picture = "circuits_powerOne",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"I = ", "V = ", "P = ", "", ""},
+        .units = {"A", "V", "W", "", ""},
+        .abbreviations = {{
+            {"I", "the amount of electrical current in amps"},
+            {"V", "the amount of voltage in volts"},
+            {"P", "the amount of power in watts"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = powerOne,
+    });
+
+    s.equations.push_back({
+        .listRow = 3,
+        .listName = "Power (2)",
+        .title = "Power (2)",
+        .description = "The amount of power in watts can be computed by the voltage used and the amount of "
+                       "resistance",
+        .picture = "circuits_powerTwo",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"V = ", "R = ", "P = ", "", ""},
+        .units = {"V", "Ω", "W", "", ""},
+        .abbreviations = {{
+            {"V", "the voltage used in volts"},
+            {"R", "the resistance in ohms"},
+            {"P", "the power used in watts"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = powerTwo,
+    });
+
+    s.equations.push_back({
+        .listRow = 4,
+        .listName = "Resistors in Series",
+        .title = "Resistors in Series",
+        .description = "Resistors in connected one after another have a total resistance where all the "
+                       "resistances simply add.",
+        .picture = "circuits_resistorSeries",
+        .rowsShown = 5,
+        .defaultUnknown = 5,
+        .labels = {"R₁ = ", "R₂ = ", "R₃ = ", "R₄ = ", "Rt = "},
+        .units = {"Ω", "Ω", "Ω", "Ω", "Ω"},
+        .abbreviations = {{
+            {"R₁", "resistor one in ohms"},
+            {"R₂", "resistor two in ohms"},
+            {"R₃", "resistor three in ohms"},
+            {"R₄", "resistor four in ohms"},
+            {"Rt", "the total resistance in ohms"},
+        }},
+        .constants = {},
+        .solve = series,
+    });
+
+    s.equations.push_back({
+        .listRow = 5,
+        .listName = "Two Resistors in Parallel",
+        .title = "Two resistors in parallel",
+        .description = kParallelDescription,
+        .picture = "circuits_resistorParallelTwo",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"R₁ = ", "R₂ = ", "Rt = ", "", ""},
+        .units = {"Ω", "Ω", "Ω", "", ""},
+        .abbreviations = {{
+            {"R₁", "resistor one in ohms"},
+            {"R₂", "resistor two in ohms"},
+            {"Rt", "overall resistance in ohms"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = parallelTwo,
+    });
+
+    s.equations.push_back({
+        .listRow = 6,
+        .listName = "Three Resistors in Parallel",
+        .title = "Three resistors in parallel",
+        .description = kParallelDescription,
+        .picture = "circuits_resistorParallelThree",
+        .rowsShown = 4,
+        .defaultUnknown = 4,
+        .labels = {"R₁ = ", "R₂ = ", "R₃ = ", "Rt = ", ""},
+        .units = {"Ω", "Ω", "Ω", "Ω", ""},
+        .abbreviations = {{
+            {"R₁", "resistor one in ohms"},
+            {"R₂", "resistor two in ohms"},
+            {"R₃", "resistor three in ohms"},
+            {"Rt", "overall resistance in ohms"},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = parallelThree,
+    });
+
+    // The picture's name has always been spelt "Paralle".
+    s.equations.push_back({
+        .listRow = 7,
+        .listName = "Four Resistors in Parallel",
+        .title = "Four resistors in parallel",
+        .description = kParallelDescription,
+        .picture = "circuits_resistorParalleFour",
+        .rowsShown = 5,
+        .defaultUnknown = 5,
+        .labels = {"R₁ = ", "R₂ = ", "R₃ = ", "R₄ = ", "Rt = "},
+        .units = {"Ω", "Ω", "Ω", "Ω", "Ω"},
+        .abbreviations = {{
+            {"R₁", "resistor one in ohms"},
+            {"R₂", "resistor two in ohms"},
+            {"R₃", "resistor three in ohms"},
+            {"R₄", "resistor four in ohms"},
+            {"Rt", "overall resistance in ohms"},
+        }},
+        .constants = {},
+        .solve = parallelFour,
+    });
+
+    return s;
+}
+
+} // namespace
 
 const Section &circuitsSection()
 {
-    static const Section s{.row = 9, .name = "Circuits", .equations = {}};
+    static const Section s = makeSection();
     return s;
 }
 

@@ -1,10 +1,243 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/fields_angles.h"
+
+#include <cmath>
+
+// Optics & Waves reads its rows in single precision and evaluates each
+// formula in double from the widened rows; only the products marked below
+// are formed in float. The result is rounded to float once, by the hand-over.
 
 namespace velmora::formulas {
+namespace {
+
+using fields::kDegToRad;
+using fields::kRadToDeg;
+
+// The rows arrive float-exact; narrowing again keeps the solve honest if a
+// caller hands over a wider value.
+float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
+double d(const Rows &x, int i) { return f(x, i); }
+
+// Rows: v, c, n.
+double indexOfRefraction(int unknown, const Rows &x)
+{
+    switch (unknown) {
+    case 1: return d(x, 1) / d(x, 2);
+    case 2: return f(x, 2) * f(x, 0);
+    case 3: return d(x, 1) / d(x, 0);
+    default: return 0;
+    }
+}
+
+// Rows: n₁, n₂, θ (degrees).
+double criticalAngle(int unknown, const Rows &x)
+{
+    const double n1 = d(x, 0), n2 = d(x, 1), theta = d(x, 2);
+    switch (unknown) {
+    case 1: return n2 / std::sin(kDegToRad * theta);
+    case 2: return n1 * std::sin(kDegToRad * theta);
+    case 3: return kRadToDeg * std::asin(n2 / n1);
+    default: return 0;
+    }
+}
+
+// Rows: n₁, θ₁, n₂, θ₂ (degrees).
+double snellesLaw(int unknown, const Rows &x)
+{
+    const double n1 = d(x, 0), theta1 = d(x, 1), n2 = d(x, 2), theta2 = d(x, 3);
+    switch (unknown) {
+    case 1: return (n2 * std::sin(kDegToRad * theta2)) / std::sin(kDegToRad * theta1);
+    case 2: return kRadToDeg * std::asin((n2 * std::sin(kDegToRad * theta2)) / n1);
+    case 3: return (n1 * std::sin(kDegToRad * theta1)) / std::sin(kDegToRad * theta2);
+    case 4: return kRadToDeg * std::asin((n1 * std::sin(kDegToRad * theta1)) / n2);
+    default: return 0;
+    }
+}
+
+// Rows: n, λ, θ (degrees), d. The wavelength was never solved before and
+// showed 0; it is solved like n, in double from the widened rows.
+double interferenceFringes(int unknown, const Rows &x)
+{
+    const double n = d(x, 0), lambda = d(x, 1), theta = d(x, 2), spacing = d(x, 3);
+    const double nLambda = f(x, 0) * f(x, 1);
+    switch (unknown) {
+    case 1: return (spacing * std::sin(kDegToRad * theta)) / lambda;
+    case 2: return (spacing * std::sin(kDegToRad * theta)) / n;
+    case 3: return kRadToDeg * std::asin(nLambda / spacing);
+    case 4: return nLambda / std::sin(kDegToRad * theta);
+    default: return 0;
+    }
+}
+
+// Rows: f, λ, v.
+double waveVelocity(int unknown, const Rows &x)
+{
+    switch (unknown) {
+    case 1: return d(x, 2) / d(x, 1);
+    case 2: return d(x, 2) / d(x, 0);
+    case 3: return f(x, 0) * f(x, 1);
+    default: return 0;
+    }
+}
+
+// Rows: f, T.
+double frequency(int unknown, const Rows &x)
+{
+    switch (unknown) {
+    case 1: return 1.0 / d(x, 1);
+    case 2: return 1.0 / d(x, 0);
+    default: return 0;
+    }
+}
+
+Section makeSection()
+{
+    Section s{.row = 7, .name = "Optics & Waves", .equations = {}};
+
+    s.equations.push_back({
+        .listRow = 0,
+        .listName = "Index of Refraction",
+        .title = "Index of Refraction",
+        .description = "The index of refraction is a measure of a bending of a ray of light when passing from "
+                       "one medium to another medium. For example, when light passes from air into water, the "
+                       "ray of light will bend.",
+        .picture = "waves_indexRefraction",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"v = ", "c = ", "n = ", "", ""},
+        .units = {"m/s", "m/s", "n", "", ""},
+        .abbreviations = {{
+            {"v", "velocity of the light ray in meters per second"},
+            {"c", "the speed of light in meters per second"},
+            {"n", "the index of refraction which has no unit"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {{2, "3e8", ConstantAt::AfterFieldNum}},
+        .solve = indexOfRefraction,
+    });
+
+    s.equations.push_back({
+        .listRow = 1,
+        .listName = "Critical Angle",
+        .title = "Critical Angle",
+        .description = "The threshold angle at which total internal reflection occurs",
+        .picture = "waves_criticalAngle",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"n₁ = ", "n₂ = ", "θ= ", "", ""},
+        .units = {"", "", "º", "", ""},
+        .abbreviations = {{
+            {"n₁", "the index of refraction of the first medium"},
+            {"n₂", "the index of refraction of the second medium"},
+            {"θ", "the angle at which total internal reflection occurs in degrees"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = criticalAngle,
+    });
+
+    // The description's apostrophe is the typographic one (U+2019); the list
+    // name and title keep the plain one.
+    s.equations.push_back({
+        .listRow = 2,
+        .listName = "Snelle's Law",
+        .title = "Snelle's Law",
+        .description = "Snelle’s Law describes the relationship between the angle of incidence and refraction "
+                       "when light passes from one medium into another.",
+        .picture = "waves_snelleslaw",
+        .rowsShown = 4,
+        .defaultUnknown = 4,
+        .labels = {"n₁ = ", "θ₁ = ", "n₂ = ", "θ₂ = ", ""},
+        .units = {"", "º", "", "º", ""},
+        .abbreviations = {{
+            {"n₁", "the index of refraction for medium one"},
+            {"θ₁", "the angle of the light ray for medium one"},
+            {"n₂", "the index of refraction for medium two"},
+            {"θ₂", "the angle of the light ray for medium two"},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = snellesLaw,
+    });
+
+    // The angle, not the last row, is the unknown of a first visit.
+    s.equations.push_back({
+        .listRow = 3,
+        .listName = "Interference Fringes",
+        .title = "Interference Fringes",
+        .description = "When a chemical element is burned and the light is passed through a diffraction "
+                       "grating, spectral lines are formed where d is the distance between the diffraction "
+                       "gratings, θ is the angle between the lines, and n refers to the spectral line number.",
+        .picture = "waves_interferenceFringes",
+        .rowsShown = 4,
+        .defaultUnknown = 3,
+        .labels = {"n = ", "λ = ", "θ = ", "d = ", ""},
+        .units = {"", "m", "º", "m", ""},
+        .abbreviations = {{
+            {"n", "the spectral line number"},
+            {"λ", "the wavelength in meters"},
+            {"θ", "the angle in degrees between the lines"},
+            {"d", "the distance between the fringes in meters"},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = interferenceFringes,
+    });
+
+    s.equations.push_back({
+        .listRow = 4,
+        .listName = "Wave Velocity",
+        .title = "Velocity of a wave",
+        .description = "The velocity of a wave is given by the product of the frequency of the wave and the "
+                       "wavelength. The velocity of an electromagnetic wave in a vacuum is 3 x 10⁸ m/s",
+        .picture = "waves_velocityWave",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"f = ", "λ = ", "v = ", "", ""},
+        .units = {"Hz", "m", "m/s", "", ""},
+        .abbreviations = {{
+            {"f", "the frequency in hertz or inverse seconds"},
+            {"λ", "the wavelength in meters"},
+            {"v", "the velocity of the wave in meters per second"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = waveVelocity,
+    });
+
+    s.equations.push_back({
+        .listRow = 5,
+        .listName = "Frequency",
+        .title = "Frequency",
+        .description = "Frequency is how often something repeats itself in a given amount of time whereas time "
+                       "period is how long something takes to occur",
+        .picture = "waves_frequency",
+        .rowsShown = 2,
+        .defaultUnknown = 2,
+        .labels = {"f = ", "T = ", "", "", ""},
+        .units = {"Hz", "s", "", "", ""},
+        .abbreviations = {{
+            {"f", "the frequency in hertz or inverse seconds"},
+            {"T", "the time period in seconds"},
+            {"", ""},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = frequency,
+    });
+
+    return s;
+}
+
+} // namespace
 
 const Section &opticsSection()
 {
-    static const Section s{.row = 7, .name = "Optics & Waves", .equations = {}};
+    static const Section s = makeSection();
     return s;
 }
 

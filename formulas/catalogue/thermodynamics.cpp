@@ -1,10 +1,167 @@
 #include "formulas/catalogue/catalogue.h"
 
+// Thermodynamics is computed wholly in single precision: every product and
+// quotient is rounded to float as it is formed, in the order written. No unit
+// factor enters: litres, atmospheres and joules per kelvin are used as typed.
+
 namespace velmora::formulas {
+namespace {
+
+float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
+
+// Rows: m, c, ∆T, Q.
+double sensibleHeat(int unknown, const Rows &x)
+{
+    const float m = f(x, 0), c = f(x, 1), dT = f(x, 2), Q = f(x, 3);
+    switch (unknown) {
+    case 1: return Q / (c * dT);
+    case 2: return Q / (m * dT);
+    case 3: return Q / (c * m);
+    case 4: return (m * c) * dT;
+    default: return 0;
+    }
+}
+
+// Rows: m, L, Q.
+double latentHeat(int unknown, const Rows &x)
+{
+    const float m = f(x, 0), L = f(x, 1), Q = f(x, 2);
+    switch (unknown) {
+    case 1: return Q / L;
+    case 2: return Q / m;
+    case 3: return m * L;
+    default: return 0;
+    }
+}
+
+// Rows: Li, α, ∆T, L. L is the product of the other three (not Li plus the
+// expansion), as the solver has always computed it.
+double linearExpansion(int unknown, const Rows &x)
+{
+    const float Li = f(x, 0), alpha = f(x, 1), dT = f(x, 2), L = f(x, 3);
+    switch (unknown) {
+    case 1: return L / (dT * alpha);
+    case 2: return L / (dT * Li);
+    case 3: return L / (alpha * Li);
+    case 4: return (Li * alpha) * dT;
+    default: return 0;
+    }
+}
+
+// Rows: V, n, r, t, P.
+double idealGasLaw(int unknown, const Rows &x)
+{
+    const float V = f(x, 0), n = f(x, 1), r = f(x, 2), t = f(x, 3), P = f(x, 4);
+    switch (unknown) {
+    case 1: return ((r * t) * n) / P;
+    case 2: return (P * V) / (r * t);
+    case 3: return (P * V) / (t * n);
+    case 4: return (P * V) / (r * n);
+    case 5: return ((r * t) * n) / V;
+    default: return 0;
+    }
+}
+
+Section makeSection()
+{
+    Section s{.row = 10, .name = "Thermodynamics", .equations = {}};
+
+    s.equations.push_back({
+        .listRow = 0,
+        .listName = "Sensible Heat",
+        .title = "Sensible Heat",
+        .description = "The amount of heat in joules required to raise a given amount of mass a given "
+                       "temperature. For example, you can use this equation to calculate how much energy is "
+                       "required to heat 100 g of water by 10ºC hotter.",
+        .picture = "thermo_heatEq",
+        .rowsShown = 4,
+        .defaultUnknown = 4,
+        .labels = {"m = ", "c = ", "∆T= ", "Q = ", ""},
+        .units = {"kg", "J/kgºC", "ºC", "J", ""},
+        .abbreviations = {{
+            {"m", "the amount of mass in kilograms"},
+            {"c", "the specific heat in joules per kilogram-degree celsius"},
+            {"∆T", "the change in temperature in degrees celsius"},
+            {"Q", "the amount of heat in joules"},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = sensibleHeat,
+    });
+
+    s.equations.push_back({
+        .listRow = 1,
+        .listName = "Latent Heat",
+        .title = "Latent Heat",
+        .description = "The amount of heat required to change the phase of a given amount of mass",
+        .picture = "thermo_LatentHeat",
+        .rowsShown = 3,
+        .defaultUnknown = 3,
+        .labels = {"m = ", "L = ", "Q = ", "", ""},
+        .units = {"kg", "J/kg", "J", "", ""},
+        .abbreviations = {{
+            {"m", "the amount of mass in kilograms"},
+            {"L", "the latent heat of fusion or vaporization in joules per kilogram"},
+            {"Q", "the amount of heat in joules"},
+            {"", ""},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = latentHeat,
+    });
+
+    s.equations.push_back({
+        .listRow = 2,
+        .listName = "Linear Expansion",
+        .title = "Linear Expansion",
+        .description = "As a metal heats up the kinetic energy of the atoms increases and causes the metal to "
+                       "expand with a given  expansion value and change in temperature in Kelvin",
+        .picture = "thermo_LinearExpansion",
+        .rowsShown = 4,
+        .defaultUnknown = 4,
+        .labels = {"Li = ", "α = ", "∆T = ", "L = ", ""},
+        .units = {"m", "/ºC", "C", "m", ""},
+        .abbreviations = {{
+            {"Li", "the initial length of the metal in meters"},
+            {"α", "the expansion value of the metal per degree celsius"},
+            {"∆T", "the change in temperature in celsius"},
+            {"L", "the new length of metal in meters"},
+            {"", ""},
+        }},
+        .constants = {},
+        .solve = linearExpansion,
+    });
+
+    s.equations.push_back({
+        .listRow = 3,
+        .listName = "Ideal Gas Law",
+        .title = "Ideal Gas Law",
+        .description = "The ideal gas law gives a relationship between the number of moles of the gas, volume, "
+                       "and pressure of a gas.",
+        .picture = "thermo_idealGasLaw",
+        .rowsShown = 5,
+        .defaultUnknown = 5,
+        .labels = {"V = ", "n = ", "r = ", "t = ", "P = "},
+        .units = {"L", "mol", "J/K", "K", "ATM"},
+        .abbreviations = {{
+            {"V", "the volume in liters"},
+            {"n", "the number of moles"},
+            {"r", "the Boltzmann constant in joules per kelvin"},
+            {"t", "the temperature in kelvin"},
+            {"P", "the presure in atmospheres"},
+        }},
+        .constants = {{3, "1.38e-23", ConstantAt::AfterShadow}},
+        .solve = idealGasLaw,
+    });
+
+    return s;
+}
+
+} // namespace
 
 const Section &thermodynamicsSection()
 {
-    static const Section s{.row = 10, .name = "Thermodynamics", .equations = {}};
+    static const Section s = makeSection();
     return s;
 }
 
