@@ -1,0 +1,195 @@
+#include "platform/http.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <memory>
+
+namespace velmora::http {
+
+namespace {
+
+int& timeoutOverride()
+{
+    static int ms = 0;
+    return ms;
+}
+
+IHttpFetcher*& installed()
+{
+    static IHttpFetcher* current = nullptr;
+    return current;
+}
+
+QNetworkAccessManager* manager()
+{
+    // One manager for the run, owned by the application so it goes before Qt does.
+    static QPointer<QNetworkAccessManager> nam;
+    if (!nam)
+        nam = new QNetworkAccessManager(QCoreApplication::instance());
+    return nam;
+}
+
+// One request from start to answer; deletes itself after answering.
+class Request : public QObject {
+public:
+    Request(const QUrl& url, const Options& options, QObject* context, Callback done)
+        : context_(context), hasContext_(context != nullptr), done_(std::move(done)),
+          maxBytes_(options.maxBytes > 0 ? options.maxBytes : kDefaultMaxBytes)
+    {
+        const int timeout = options.timeoutMs > 0 ? options.timeoutMs : defaultTimeoutMs();
+        QNetworkRequest request(url);
+        request.setTransferTimeout(timeout);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        reply_ = manager()->get(request);
+        reply_->setParent(this);
+        connect(reply_, &QNetworkReply::metaDataChanged, this, &Request::checkStatus);
+        connect(reply_, &QNetworkReply::readyRead, this, &Request::readSome);
+        connect(reply_, &QNetworkReply::finished, this, &Request::finish);
+        // The transfer time-out only counts silence; this bounds the whole
+        // request, so a server that trickles cannot hold it open.
+        deadline_.setSingleShot(true);
+        connect(&deadline_, &QTimer::timeout, this, [this] { answer({}); });
+        deadline_.start(timeout);
+    }
+
+private:
+    static bool okStatus(int code) { return code >= 200 && code <= 299; }
+    static bool redirectStatus(int code) { return code >= 300 && code <= 399; }
+
+    void checkStatus()
+    {
+        const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && !okStatus(status.toInt()) && !redirectStatus(status.toInt()))
+            answer({});
+    }
+
+    void readSome()
+    {
+        checkStatus();
+        if (answered_)
+            return;
+        const qint64 room = maxBytes_ - body_.size();
+        if (room > 0)
+            body_ += reply_->read(room);
+        if (body_.size() >= maxBytes_)
+            answer(body_); // enough: the rest is never read
+    }
+
+    void finish()
+    {
+        if (answered_)
+            return;
+        const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (reply_->error() != QNetworkReply::NoError || !status.isValid() || !okStatus(status.toInt())) {
+            answer({});
+            return;
+        }
+        readSome();
+        answer(body_);
+    }
+
+    void answer(const QByteArray& body)
+    {
+        if (answered_)
+            return;
+        answered_ = true;
+        deadline_.stop();
+        disconnect(reply_, nullptr, this, nullptr);
+        if (reply_->isRunning())
+            reply_->abort();
+        Callback done = std::move(done_);
+        const bool alive = !hasContext_ || context_;
+        deleteLater();
+        if (alive && done)
+            done(body);
+    }
+
+    QPointer<QObject> context_;
+    bool hasContext_;
+    Callback done_;
+    qint64 maxBytes_;
+    QNetworkReply* reply_ = nullptr;
+    QByteArray body_;
+    QTimer deadline_;
+    bool answered_ = false;
+};
+
+} // namespace
+
+void QtHttpFetcher::get(const QUrl& url, const Options& options, QObject* context, Callback done)
+{
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        // Not a web address: answered empty, but still later as promised.
+        QPointer<QObject> guard(context);
+        const bool hasContext = context != nullptr;
+        QTimer::singleShot(0, QCoreApplication::instance(), [guard, hasContext, done = std::move(done)] {
+            if ((!hasContext || guard) && done)
+                done({});
+        });
+        return;
+    }
+    new Request(url, options, context, std::move(done));
+}
+
+void CannedFetcher::get(const QUrl& url, const Options& options, QObject* context, Callback done)
+{
+    requested.append(url.toString());
+    QByteArray body = answer ? answer(url) : QByteArray();
+    if (options.maxBytes > 0 && body.size() > options.maxBytes)
+        body.truncate(options.maxBytes);
+    QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    QTimer::singleShot(0, QCoreApplication::instance(), [guard, hasContext, body, done = std::move(done)] {
+        if ((!hasContext || guard) && done)
+            done(body);
+    });
+}
+
+IHttpFetcher& fetcher()
+{
+    static QtHttpFetcher real;
+    return installed() ? *installed() : real;
+}
+
+ScopedFetcher::ScopedFetcher(IHttpFetcher* replacement) : previous_(installed()) { installed() = replacement; }
+
+ScopedFetcher::~ScopedFetcher() { installed() = previous_; }
+
+void setDefaultTimeoutMs(int ms) { timeoutOverride() = ms > 0 ? ms : 0; }
+
+int defaultTimeoutMs() { return timeoutOverride() > 0 ? timeoutOverride() : kDefaultTimeoutMs; }
+
+QByteArray getWaiting(const QUrl& url, const Options& options)
+{
+    struct State {
+        QByteArray body;
+        bool done = false;
+        QEventLoop* loop = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    fetcher().get(url, options, nullptr, [state](const QByteArray& body) {
+        state->body = body;
+        state->done = true;
+        if (state->loop)
+            state->loop->quit();
+    });
+    if (!state->done) {
+        QEventLoop loop;
+        state->loop = &loop;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        state->loop = nullptr;
+    }
+    return state->body;
+}
+
+void getAsync(const QUrl& url, QObject* context, Callback done, const Options& options)
+{
+    fetcher().get(url, options, context, std::move(done));
+}
+
+} // namespace velmora::http

@@ -1,0 +1,168 @@
+#include "platform/http.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmora;
+
+namespace {
+
+// A real server on 127.0.0.1 that answers every request the same way.
+class Server : public QObject {
+public:
+    enum class Mode { Reply, Silent, HeadersOnly };
+
+    Server(Mode mode, QByteArray response = {}) : mode_(mode), response_(std::move(response))
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    request_ += socket->readAll();
+                    if (!request_.contains("\r\n\r\n") || answered_)
+                        return;
+                    answered_ = true;
+                    if (mode_ == Mode::Reply) {
+                        socket->write(response_);
+                        socket->disconnectFromHost();
+                    } else if (mode_ == Mode::HeadersOnly) {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n9.");
+                    }
+                });
+            }
+        });
+    }
+
+    QUrl url(const QString& path = "/download/autoupdate/velmora/Win_velmora_version.text") const
+    {
+        return QUrl(QString("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    }
+    const QByteArray& request() const { return request_; }
+
+    static QByteArray reply(const QByteArray& status, const QByteArray& body)
+    {
+        return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+private:
+    Mode mode_;
+    QByteArray response_;
+    QByteArray request_;
+    bool answered_ = false;
+    QTcpServer server_;
+};
+
+class Http : public ::testing::Test {
+protected:
+    void SetUp() override { http::setDefaultTimeoutMs(2000); }
+    void TearDown() override { http::setDefaultTimeoutMs(0); }
+};
+
+} // namespace
+
+TEST_F(Http, AnswersOf2xxAndOthers)
+{
+    struct Case {
+        QByteArray status;
+        QByteArray body;
+        QByteArray expected;
+    } cases[] = {
+        {"200 OK", "9.02", "9.02"},
+        {"204 No Content", "", ""},
+        {"404 Not Found", "9.02 is not here", ""},
+        {"500 Internal Server Error", "9.03", ""},
+        {"301 Moved Permanently", "9.04", ""},
+    };
+    for (const Case& c : cases) {
+        Server server(Server::Mode::Reply, Server::reply(c.status, c.body));
+        EXPECT_EQ(http::getWaiting(server.url()), c.expected) << c.status.toStdString();
+        EXPECT_TRUE(server.request().startsWith("GET /download/autoupdate/velmora/Win_velmora_version.text "));
+    }
+}
+
+TEST_F(Http, RefusedConnectionGivesEmpty)
+{
+    QUrl url;
+    {
+        Server server(Server::Mode::Silent);
+        url = server.url();
+    } // closed: nothing listens on the port any more
+    EXPECT_EQ(http::getWaiting(url), QByteArray());
+    EXPECT_EQ(http::getWaiting(QUrl("file:///etc/hostname")), QByteArray());
+    EXPECT_EQ(http::getWaiting(QUrl("not a url")), QByteArray());
+}
+
+TEST_F(Http, ASilentOrStalledServerTimesOut)
+{
+    for (Server::Mode mode : {Server::Mode::Silent, Server::Mode::HeadersOnly}) {
+        Server server(mode);
+        // The wait keeps the event loop running: timers (and repaints) go on.
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        http::Options options;
+        options.timeoutMs = 300;
+        EXPECT_EQ(http::getWaiting(server.url(), options), QByteArray());
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_GT(ticks, 3);
+    }
+}
+
+TEST_F(Http, TheBodyIsCapped)
+{
+    const QByteArray big(100000, '7');
+    Server server(Server::Mode::Reply, Server::reply("200 OK", big));
+    EXPECT_EQ(http::getWaiting(server.url()), big.left(http::kDefaultMaxBytes));
+
+    Server again(Server::Mode::Reply, Server::reply("200 OK", big));
+    http::Options options;
+    options.maxBytes = 20000;
+    EXPECT_EQ(http::getWaiting(again.url(), options), big.left(20000));
+}
+
+TEST_F(Http, AsyncAnswersOnceOrNotAtAllAfterItsContextDied)
+{
+    Server server(Server::Mode::Reply, Server::reply("200 OK", "9.02"));
+    QObject context;
+    int calls = 0;
+    QByteArray got;
+    http::getAsync(server.url(), &context, [&](const QByteArray& body) {
+        ++calls;
+        got = body;
+    });
+    EXPECT_EQ(calls, 0); // never from inside the call
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, "9.02");
+
+    Server second(Server::Mode::Reply, Server::reply("200 OK", "9.02"));
+    auto dying = std::make_unique<QObject>();
+    bool called = false;
+    http::getAsync(second.url(), dying.get(), [&](const QByteArray&) { called = true; });
+    dying.reset();
+    QTest::qWait(300);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(Http, TestsReplaceTheSeam)
+{
+    http::CannedFetcher canned;
+    canned.answer = [](const QUrl& url) { return url.path().endsWith(".text") ? QByteArray("9.02") : QByteArray(); };
+    http::ScopedFetcher scope(&canned);
+    EXPECT_EQ(http::getWaiting(QUrl("https://example.org/a.text")), "9.02");
+    EXPECT_EQ(http::getWaiting(QUrl("https://example.org/b.html")), "");
+    EXPECT_EQ(canned.requested, (QStringList{"https://example.org/a.text", "https://example.org/b.html"}));
+}
