@@ -2,8 +2,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Seconds per fuzz target: a short pass in `make test` on CI (or when FUZZ_SHORT is
+# given), a long one in `make fuzz`.
+FUZZ_SHORT ?= $(if $(CI),15,0)
+FUZZ_LONG ?= 600
 
-.PHONY: run test build deps configure clean bench
+.PHONY: run test build deps configure clean bench fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,9 +23,13 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE long
+	@bash scripts/fuzz.sh $(FUZZ_SHORT)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done
+
+fuzz: deps
+	@bash scripts/fuzz.sh $(FUZZ_LONG)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for the given number of seconds (default 300).
+# Needs clang with libFuzzer; without it, says so and succeeds, so the
+# g++ build and its tests stand on their own.
+set -euo pipefail
+seconds=${1:-300}
+[ "$seconds" -gt 0 ] || exit 0
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD:-$root/build-fuzz}
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ not found, fuzz targets skipped"
+  exit 0
+fi
+cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" >/dev/null
+status=0
+for target in val format prefs; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  # A finding leaves crash-* in the build folder and prints its input; the
+  # run stops at the first one.
+  if "$build/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+       -artifact_prefix="$build/" "$corpus" > "$build/$target.log" 2>&1; then
+    echo "fuzz_$target: $(grep -Eo 'Done [0-9]+ runs' "$build/$target.log" | tail -1), no finding"
+  else
+    echo "fuzz_$target: FINDING, see $build/$target.log"
+    tail -30 "$build/$target.log"
+    status=1
+  fi
+done
+exit $status
