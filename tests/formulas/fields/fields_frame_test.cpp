@@ -1,0 +1,271 @@
+// The 36 field, wave, heat and modern equations run through the real routine
+// frame against a stand-in window that behaves like the solver's fields: a
+// text written into a field stores it and solves again, nested, and a result
+// goes through the real rounding (smart rounding).
+#include "formulas/catalogue/catalogue.h"
+#include "formulas/window/frame.h"
+#include "formulas/window/memory.h"
+#include "formulas/window/numbers.h"
+#include "formulas/window/rounding.h"
+#include "formulas/window/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora::formulas;
+
+class FakeSolver : public FrameHost {
+public:
+    FakeSolver() { memory.resetForOpen(); }
+
+    // What the equation list's change handler does.
+    void choose(int section, int equation)
+    {
+        sectionRow = section;
+        equationRow = equation;
+        const int key = equationKey(sectionRow, equationRow);
+        for (int i = 0; i < 5; ++i)
+            setFieldText(i, restoredText(memory.field(i, key)));
+        log.clear();
+        flag = 1;
+        run();
+        flag = 0;
+    }
+    void type(int row, std::string_view text) { setFieldText(row, text); }
+    void markUnknown(int row) { memory.setSelection(equationKey(sectionRow, equationRow), row); }
+    void run() { runCatalogueRoutine(sectionAt(sectionRow), *this); }
+
+    int sectionIndex() const override { return sectionRow; }
+    int equationIndex() const override { return equationRow; }
+    std::string fieldText(int row) const override { return fields[static_cast<size_t>(row)]; }
+    void setFieldText(int row, std::string_view text) override
+    {
+        if (fields[static_cast<size_t>(row)] == text)
+            return;
+        log.push_back("field " + std::to_string(row + 1) + " " + std::string(text));
+        fields[static_cast<size_t>(row)] = std::string(text);
+        memory.setField(row, equationKey(sectionRow, equationRow), static_cast<float>(parseVal(text)));
+        if (++depth > 50) {
+            ADD_FAILURE() << "the solve does not settle";
+            return;
+        }
+        run();
+        --depth;
+    }
+    std::int64_t fieldSelection(int key) const override { return memory.selection(key); }
+    void setFieldSelection(int key, std::int64_t row) override { memory.setSelection(key, row); }
+    std::int64_t changeEventFlag() const override { return flag; }
+    std::int64_t launchComplete() const override { return 1; }
+    void setFormulaPicture(std::string_view name) override { picture = std::string(name); }
+    void fieldNum(std::int64_t n) override
+    {
+        log.push_back("fieldNum");
+        shown = n;
+        const int key = equationKey(sectionRow, equationRow);
+        if (memory.selection(key) == -1)
+            memory.setSelection(key, n);
+    }
+    void setTitle(std::string_view text) override
+    {
+        log.push_back("title");
+        titleText = std::string(text);
+    }
+    std::string title() const override { return titleText; }
+    void setTitleShadow(std::string_view text) override
+    {
+        log.push_back("shadow");
+        shadow = std::string(text);
+    }
+    void setDescription(std::string_view text) override
+    {
+        log.push_back("description");
+        description = std::string(text);
+    }
+    void setVarText(int row, std::string_view text) override { labels[static_cast<size_t>(row)] = std::string(text); }
+    void setUnitText(int row, std::string_view text) override { units[static_cast<size_t>(row)] = std::string(text); }
+    void setAbbreviationCell(int row, int column, std::string_view text) override
+    {
+        cells[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::string(text);
+    }
+    void setEquationExpression(std::string_view text) override { expression = std::string(text); }
+    void roundingMethod(float value) override
+    {
+        const std::int64_t s = memory.selection(equationKey(sectionRow, equationRow));
+        if (s < 1 || s > 5)
+            return;
+        if (auto text = roundingText(value, 5))
+            setFieldText(static_cast<int>(s - 1), *text);
+    }
+
+    std::int64_t unknown() const { return memory.selection(equationKey(sectionRow, equationRow)); }
+
+    SolverMemory memory;
+    int sectionRow = 0, equationRow = 0;
+    std::int64_t flag = 0, shown = 0;
+    int depth = 0;
+    std::array<std::string, 5> fields{"", "", "", "", ""};
+    std::array<std::string, 5> labels{}, units{};
+    std::array<std::array<std::string, 2>, 5> cells{};
+    std::string picture, titleText, shadow, description, expression = "Expression";
+    std::vector<std::string> log;
+};
+
+const std::vector<const Section *> &ownSections()
+{
+    static const std::vector<const Section *> all = {
+        &gravitationSection(), &opticsSection(),  &electromagnetismSection(), &circuitsSection(),
+        &thermodynamicsSection(), &modernSection(), &otherSection(),
+    };
+    return all;
+}
+
+// Choosing any of the 36 equations shows its texts, rows and picture, makes
+// its default row the unknown and fills its constant; the list the window
+// fills names the same equation at the same row.
+TEST(FieldsThroughFrame, ChoosingEachEquationShowsItsData)
+{
+    for (const Section *s : ownSections()) {
+        const auto &names = equationNames(s->row);
+        ASSERT_EQ(names.size(), s->equations.size()) << s->name;
+        for (const Equation &e : s->equations) {
+            SCOPED_TRACE(std::string(s->name) + " / " + std::string(e.listName));
+            EXPECT_EQ(names[static_cast<size_t>(e.listRow)], e.listName);
+
+            FakeSolver w;
+            w.labels.fill("old");
+            w.units.fill("old");
+            w.choose(s->row, e.listRow);
+            EXPECT_EQ(w.picture, e.picture);
+            EXPECT_EQ(w.shown, e.rowsShown);
+            EXPECT_EQ(w.unknown(), e.defaultUnknown);
+            EXPECT_EQ(w.titleText, e.title);
+            EXPECT_EQ(w.shadow, e.title);
+            EXPECT_EQ(w.description, e.description);
+            for (size_t i = 0; i < 5; ++i) {
+                EXPECT_EQ(w.labels[i], e.labels[i]) << "row " << i + 1;
+                EXPECT_EQ(w.units[i], e.units[i]) << "row " << i + 1;
+                EXPECT_EQ(w.cells[i][0], e.abbreviations[i].abbreviation) << "row " << i + 1;
+                EXPECT_EQ(w.cells[i][1], e.abbreviations[i].meaning) << "row " << i + 1;
+            }
+            for (const Constant &c : e.constants)
+                EXPECT_EQ(w.fields[static_cast<size_t>(c.row - 1)], c.text);
+            EXPECT_EQ(w.expression, "Equation Expression") << "set by the nested solves only";
+            EXPECT_EQ(w.depth, 0);
+        }
+    }
+}
+
+// Where in the rebuild each constant is written: right after the rows are
+// shown, or after the title's shadow, before the description.
+TEST(FieldsThroughFrame, ConstantDefaultsAreWrittenInTheirPlace)
+{
+    struct Place {
+        int section, equation;
+        std::vector<std::string> head;
+    };
+    const Place places[] = {
+        {6, 0, {"fieldNum", "field 2 6.67e-11"}},
+        {6, 4, {"fieldNum", "field 3 6.67e-11"}},
+        {7, 0, {"fieldNum", "field 2 3e8"}},
+        {8, 0, {"fieldNum", "field 3 9e9"}},
+        {8, 6, {"fieldNum", "title", "shadow", "field 3 9e9"}},
+        {10, 3, {"fieldNum", "title", "shadow", "field 3 1.38e-23"}},
+        {11, 3, {"fieldNum", "title", "shadow", "field 2 3e8"}},
+    };
+    for (const Place &p : places) {
+        SCOPED_TRACE(std::to_string(p.section) + "/" + std::to_string(p.equation));
+        FakeSolver w;
+        w.choose(p.section, p.equation);
+        ASSERT_GE(w.log.size(), p.head.size());
+        EXPECT_EQ(std::vector<std::string>(w.log.begin(), w.log.begin() + static_cast<long>(p.head.size())),
+                  p.head);
+    }
+
+    // A nonzero constant, negative included, stays; a typed 0 stays until the
+    // equation is chosen again.
+    FakeSolver w;
+    w.choose(6, 4);
+    w.type(2, "-6.67e-11");
+    w.choose(6, 3);
+    w.choose(6, 4);
+    EXPECT_EQ(w.fields[2], "-6.67e-11");
+    FakeSolver k;
+    k.choose(8, 0);
+    k.type(2, "0");
+    k.type(0, "1e-6");
+    EXPECT_EQ(k.fields[2], "0");
+    k.choose(8, 0);
+    EXPECT_EQ(k.fields[2], "9e9");
+}
+
+TEST(FieldsThroughFrame, TypingSolvesUnderSmartRounding)
+{
+    FakeSolver g;
+    g.choose(6, 3); // Gravitational Acceleration, a unknown
+    g.type(0, "5.97e24");
+    g.type(2, "6.371e6");
+    EXPECT_EQ(g.fields[3], "9.81");
+    EXPECT_EQ(g.expression, "Equation Expression");
+
+    FakeSolver o;
+    o.choose(7, 0); // Index of Refraction: c filled, n unknown
+    o.type(0, "2.25e8");
+    EXPECT_EQ(o.fields[2], "1.33");
+
+    FakeSolver f;
+    f.choose(7, 3); // Interference Fringes: the angle is the unknown
+    EXPECT_EQ(f.unknown(), 3);
+    f.type(0, "1");
+    f.type(1, "5e-7");
+    f.type(3, "1e-6");
+    EXPECT_EQ(f.fields[2], "30.00");
+    f.markUnknown(2); // the wavelength, solved like the line number
+    f.type(0, "2");
+    EXPECT_EQ(f.fields[1], "2.50e-7");
+
+    FakeSolver c;
+    c.choose(9, 7); // four resistors in parallel
+    for (int i = 0; i < 4; ++i)
+        c.type(i, "40");
+    EXPECT_EQ(c.fields[4], "10.00");
+
+    FakeSolver m;
+    m.choose(11, 1); // Time Dilation
+    m.type(0, "1");
+    m.type(1, "0.6");
+    EXPECT_EQ(m.fields[2], "1.25");
+
+    FakeSolver p;
+    p.choose(12, 0);
+    p.type(0, "90");
+    p.type(1, "100");
+    EXPECT_EQ(p.fields[2], "-10.00");
+}
+
+TEST(FieldsThroughFrame, OddResultsShowAsTheRoundingSays)
+{
+    FakeSolver t;
+    t.choose(11, 1); // Time Dilation faster than light
+    t.type(0, "1");
+    t.type(1, "1.5");
+    EXPECT_EQ(t.fields[2], "0") << "NaN shows as 0";
+
+    FakeSolver e;
+    e.choose(8, 2); // Electric Flux with the hidden fifth row as the unknown
+    e.markUnknown(5);
+    e.type(0, "10");
+    EXPECT_EQ(e.fields[4], "0");
+
+    FakeSolver c;
+    c.choose(9, 0); // Current with no time: an infinity is handed on, not 0
+    c.type(0, "10");
+    EXPECT_NE(c.fields[2], "0");
+    EXPECT_NE(c.fields[2], "");
+}
+
+} // namespace
