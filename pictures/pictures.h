@@ -1,0 +1,66 @@
+#pragma once
+// The named pictures of the program: artwork shipped as files in the resources
+// folder beside the executable, each reached through one accessor that bears
+// the picture's name (for example `Kinematics_HorizontalPosition()` or
+// `toolbar_motion_set()`).
+//
+// Nothing is read ahead of need. The first call of an accessor reads the file;
+// once a picture has loaded, every later call returns the same object without
+// touching the disk. A load that yields nothing returns a null pointer and is
+// tried again on the next call. Callers only read the pictures, and a caller
+// that gets a null pointer simply draws nothing.
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace velmora::pictures {
+
+// A single picture (one file); null when it cannot be loaded.
+using Picture = std::shared_ptr<const QImage>;
+
+// One artwork at display scales 1, 2 and 3: `images[0]` from the 1x file,
+// `images[1]` from the @2x file, `images[2]` from the @3x file, each with its
+// device pixel ratio set, and `icon` holding all three for toolbar buttons.
+struct ImageSet {
+    QIcon icon;
+    std::array<QImage, 3> images;
+};
+using PictureSet = std::shared_ptr<const ImageSet>;
+
+// Lookup by name, for windows that choose a picture at run time. The name is
+// the accessor's name, with its letter case. An unknown name, or a name of the
+// other kind (a set asked for with `picture`), gives null.
+Picture picture(std::string_view name);
+PictureSet imageSet(std::string_view name);
+
+// True when `name` is one of the named pictures (single or set).
+bool isNamedPicture(std::string_view name);
+
+// The folder the pictures are read from: "<executable name> Resources" beside
+// the executable when that folder exists, otherwise "Resources" beside it.
+QString resourcesFolder();
+
+// The same rule for a given executable path (a ".exe" ending is dropped).
+QString resourcesFolderFor(const QString& executablePath);
+
+// One accessor per named picture.
+#define VELMORA_PICTURE(name, file) Picture name();
+#define VELMORA_IMAGE_SET(name) PictureSet name();
+#include "pictures/catalogue.def"
+#undef VELMORA_PICTURE
+#undef VELMORA_IMAGE_SET
+
+namespace testhooks {
+// Reads the pictures from `folder` instead of the resources folder (an empty
+// string restores the normal rule) and forgets every loaded picture.
+void useFolder(const QString& folder);
+// How many times a file has been opened since the last `useFolder`.
+int filesOpened();
+}  // namespace testhooks
+
+}  // namespace velmora::pictures
