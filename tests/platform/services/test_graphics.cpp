@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -290,4 +291,38 @@ TEST(Graphics, ClearRectWhitensAPicture)
     pic->graphics().FillRect(0, 0, 10, 10);
     pic->graphics().ClearRect(0, 0, 10, 10);
     EXPECT_EQ(inkOf(pic->image()).count, 0);
+}
+
+namespace {
+// A widget painting through a context, as a canvas does in its paint event.
+class PaintedWidget : public QWidget {
+public:
+    bool batched = false;
+    void paintEvent(QPaintEvent*) override
+    {
+        Graphics g(this);
+        std::unique_ptr<Graphics::Batch> batch;
+        if (batched)
+            batch = std::make_unique<Graphics::Batch>(g);
+        g.ForeColor = RGB(255, 255, 255);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.ForeColor = RGB(10, 20, 30);
+        g.FillRect(5, 5, 10, 10);
+        g.ClearRect(7, 7, 2, 2);
+    }
+};
+} // namespace
+
+TEST(Graphics, WidgetPaintsThroughAContext)
+{
+    for (bool batched : {false, true}) {
+        PaintedWidget w;
+        w.batched = batched;
+        w.resize(40, 30);
+        const QImage img = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(img.pixel(5, 5), qRgb(10, 20, 30));
+        EXPECT_EQ(img.pixel(14, 14), qRgb(10, 20, 30));
+        EXPECT_EQ(img.pixel(15, 15), qRgb(255, 255, 255));
+        EXPECT_EQ(img.pixelColor(7, 7), w.palette().color(QPalette::Window));
+    }
 }

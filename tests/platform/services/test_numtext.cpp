@@ -1,9 +1,12 @@
 #include "platform/numtext.h"
 
 #include <QDateTime>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -58,15 +61,28 @@ TEST(NumText, ValOverflowGivesInfinityAndUnderflowZero)
 TEST(NumText, ValIgnoresTheProcessLocale)
 {
     // Qt sets the C library's locale from the environment; a decimal comma
-    // there must not change how a point is read or written.
+    // there must not change how a point is read or written. Without such a
+    // locale installed, one is compiled for this test.
     const char* old = std::setlocale(LC_ALL, nullptr);
-    std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const std::string saved = old ? old : "C";
+    QTemporaryDir dir;
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", dir.path() + "/de_DE.UTF-8"});
+        qputenv("LOCPATH", dir.path().toLocal8Bit());
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            GTEST_SKIP() << "no locale with a decimal comma available";
+    }
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5"); // the trap is armed
     EXPECT_EQ(num::val("1.5"), 1.5);
+    EXPECT_EQ(num::val("1,5"), 1);
     EXPECT_EQ(num::strDouble(1.5), "1.5");
+    EXPECT_EQ(num::strSingle(0.25f), "0.25");
     EXPECT_EQ(num::format(1.5, "-#.00"), "1.50");
+    EXPECT_EQ(num::format(12345.0, "-#.00e"), "1.23e4");
     std::setlocale(LC_ALL, saved.c_str());
+    qunsetenv("LOCPATH");
 }
 
 TEST(NumText, IntegerTruncationIsDefinedEverywhere)
