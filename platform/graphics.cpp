@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
@@ -135,8 +136,19 @@ QPainter* Graphics::begin()
     }
     if (batch_)
         return batch_.get();
-    if (!device_ || device_->paintingActive())
+    if (!device_)
         return nullptr;
+    if (device_->paintingActive()) {
+        // Someone else's painter is open on the device: draw through it,
+        // leaving its state as it was.
+        QPaintEngine* engine = device_->paintEngine();
+        QPainter* active = engine ? engine->painter() : nullptr;
+        if (!active)
+            return nullptr;
+        active->save();
+        borrowed_ = active;
+        return active;
+    }
     if (device_->devType() == QInternal::Image && static_cast<QImage*>(device_)->isNull())
         return nullptr;
     auto* p = new QPainter;
@@ -151,6 +163,9 @@ void Graphics::end(QPainter* p)
 {
     if (p == outside_) {
         p->restore();
+    } else if (p == borrowed_) {
+        p->restore();
+        borrowed_ = nullptr;
     } else if (p != batch_.get()) {
         p->end();
         delete p;
@@ -166,7 +181,6 @@ void Graphics::paint(Fn&& fn)
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setRenderHint(QPainter::TextAntialiasing, true);
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p->setClipping(false);
     fn(*p);
     end(p);
 }

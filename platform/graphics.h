@@ -59,7 +59,9 @@ public:
     bool Underline = false;
 
     // A context on a paint device (a widget inside its paint event, or an
-    // image). Width and Height are the device's unless given.
+    // image). Width and Height are the device's unless given. If a painter
+    // is already open on the device when a call draws, the call draws
+    // through it and restores its state afterwards.
     explicit Graphics(QPaintDevice* device);
     Graphics(QPaintDevice* device, int width, int height);
     // A context on a painter someone else holds open (a list cell): the
@@ -126,6 +128,7 @@ private:
     QPaintDevice* device_ = nullptr;
     QPainter* outside_ = nullptr;       // painter held by the caller
     std::unique_ptr<QPainter> batch_;   // painter held open by a Batch
+    QPainter* borrowed_ = nullptr;      // a painter found open on the device
     int batchDepth_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -281,8 +281,14 @@ TEST(Graphics, ContextsOnDevicesAndOutsidePainters)
     cell.ForeColor = RGB(0, 0, 255);
     cell.FillRect(0, 0, 1, 1);
     EXPECT_EQ(painter.pen().color(), QColor(Qt::green));
+    // A context on the device itself draws through the painter found open.
+    Graphics onDevice(&img);
+    onDevice.ForeColor = RGB(0, 255, 0);
+    onDevice.FillRect(1, 1, 1, 1); // translated by the open painter
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::green));
     painter.end();
     EXPECT_EQ(img.pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(6, 6), qRgb(0, 255, 0));
 }
 
 TEST(Graphics, ClearRectWhitensAPicture)
