@@ -627,3 +627,30 @@ TEST(ProjectileResults, NegativeAngleAndSwitches)
     EXPECT_EQ(byName(resultTexts(in, idealFlight(in), 2.35319, true, true)).at("dragfke"),
               byName(resultTexts(defaults(), idealFlight(defaults()), 2.35319, true, true)).at("dragfke"));
 }
+
+TEST(ProjectileTables, CellTextsMatchTheMaskFormatting)
+{
+    std::vector<double> values = {0.0, -0.0, 0.0005, -0.0005, 0.0625, -0.0625, 0.1875, 2.9375, 9.9995, 99.9995,
+                                  0.9999, -0.9996, 1e-300, -1e-300, 123456789.0625, 1e15 + 0.5, 1e22, -3.5e300,
+                                  0.05, 27.509, -64.344, INFINITY, -INFINITY, std::nan("")};
+    for (int m = 1; m < 400; m += 2) {
+        values.push_back(m / 16.0);
+        values.push_back(-m / 16.0);
+    }
+    std::uint64_t seed = 88172645463325252ull;
+    auto next = [&] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double mag = std::pow(10.0, double(next() % 14) - 5);
+        const double v = (double(next() % 2000001) / 1000000.0 - 1) * mag;
+        values.push_back(v);
+        values.push_back(std::nextafter(std::round(v * 1000) / 1000 + 0.0005, 0.0));
+        values.push_back(std::round(v * 1000) / 1000 + 0.0005);
+    }
+    for (double v : values)
+        ASSERT_EQ(motionCell(v), num::format(v, "-0.0##")) << std::hexfloat << v;
+}

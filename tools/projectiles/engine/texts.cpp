@@ -2,6 +2,7 @@
 
 #include "platform/numtext.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -131,10 +132,51 @@ const std::array<std::string_view, 6> kMotionHeadings = {
     "T (s)", "\u03B8 (\u00BA)", "V (m/s)", "Vy (m/s)", "X (m)", "Y (m)",
 };
 
+std::string motionCell(double v)
+{
+    if (!std::isfinite(v))
+        return num::format(v, "-0.0##");
+    const double a = std::fabs(v);
+    char buf[400];
+    std::string out;
+    // An exact tie at the fourth decimal is an odd number of sixteenths
+    // (0.0625 times an odd number always ends in 5); the printing rounds those
+    // to even, the mask away from zero.
+    const double sixteenths = a * 16;
+    const bool tie = sixteenths < 9007199254740992.0 && sixteenths == std::floor(sixteenths) &&
+                     std::fmod(sixteenths, 2.0) == 1.0;
+    if (tie) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 4);  // exact
+        out.assign(buf, r.ptr);
+        out.pop_back();  // the 5
+        int i = int(out.size()) - 1;
+        for (; i >= 0; --i) {
+            if (out[std::size_t(i)] == '.')
+                continue;
+            if (out[std::size_t(i)] == '9') {
+                out[std::size_t(i)] = '0';
+                continue;
+            }
+            ++out[std::size_t(i)];
+            break;
+        }
+        if (i < 0)
+            out.insert(out.begin(), '1');
+    } else {
+        const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 3);
+        out.assign(buf, r.ptr);
+    }
+    while (out.size() >= 2 && out.back() == '0' && out[out.size() - 2] != '.')
+        out.pop_back();
+    if (std::signbit(v) && out != "0.0")
+        out.insert(out.begin(), '-');
+    return out;
+}
+
 std::array<std::string, 6> motionCells(const MotionRow &row)
 {
-    return {num::format(row.t, "-0.0##"),  num::format(row.angle, "-0.0##"), num::format(row.speed, "-0.0##"),
-            num::format(row.vy, "-0.0##"), num::format(row.x, "-0.0##"),     num::format(row.y, "-0.0##")};
+    return {motionCell(row.t),  motionCell(row.angle), motionCell(row.speed),
+            motionCell(row.vy), motionCell(row.x),     motionCell(row.y)};
 }
 
 const std::array<std::string_view, 7> kReadoutLabels = {

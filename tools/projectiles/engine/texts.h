@@ -35,6 +35,11 @@ std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f,
 // The six headings of the motion lists.
 extern const std::array<std::string_view, 6> kMotionHeadings;
 
+// A number under "-0.0##", the same text as the mask formatting gives, made
+// without its general machinery: the motion tables write six per row and
+// may hold many thousand rows.
+std::string motionCell(double value);
+
 // The six cells of a motion row, each under "-0.0##".
 std::array<std::string, 6> motionCells(const MotionRow &row);
 
