@@ -243,7 +243,10 @@ def formulas():
             if line and not line.startswith("#") and ":" in line:
                 FORMULAS.append(line.split(":", 1)[0].strip())
     for name in FORMULAS:
-        art(name, 333, 125, "formula:formulas.txt")
+        if name == "CenterMassFormula":
+            art(name, 300, 75, "formula:formulas.txt")
+        else:
+            art(name, 333, 125, "formula:formulas.txt")
 
 
 def write_manifest():
