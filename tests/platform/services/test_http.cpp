@@ -101,6 +101,18 @@ TEST_F(Http, RefusedConnectionGivesEmpty)
     EXPECT_EQ(http::getWaiting(QUrl("not a url")), QByteArray());
 }
 
+TEST_F(Http, HttpsThatDoesNotCheckOutGivesEmpty)
+{
+    // A server that answers in plain text where TLS is expected: the
+    // handshake fails and nothing of the answer is taken.
+    Server server(Server::Mode::Reply, Server::reply("200 OK", "9.02"));
+    QUrl url = server.url();
+    url.setScheme("https");
+    http::Options options;
+    options.timeoutMs = 500;
+    EXPECT_EQ(http::getWaiting(url, options), QByteArray());
+}
+
 TEST_F(Http, ASilentOrStalledServerTimesOut)
 {
     for (Server::Mode mode : {Server::Mode::Silent, Server::Mode::HeadersOnly}) {
