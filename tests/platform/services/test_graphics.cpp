@@ -332,3 +332,21 @@ TEST(Graphics, WidgetPaintsThroughAContext)
         EXPECT_EQ(img.pixelColor(7, 7), w.palette().color(QPalette::Window));
     }
 }
+
+TEST(Graphics, PicturesFromImagesAndOntoThemselves)
+{
+    // An image of a kind no painter takes is converted once, so it can be drawn on.
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorCount(1);
+    indexed.setColor(0, qRgb(255, 255, 255));
+    indexed.fill(0);
+    Picture pic(indexed);
+    pic.graphics().FillRect(0, 0, 2, 2);
+    EXPECT_EQ(pic.image().pixel(1, 1), qRgb(0, 0, 0));
+
+    // Drawn onto itself, a picture draws from its own state before the call.
+    pic.graphics().DrawPicture(&pic, 2, 2);
+    EXPECT_EQ(pic.image().pixel(3, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(inkOf(pic.image()).count, 8);
+    EXPECT_TRUE(isWhite(pic.image(), 3, 1));
+}
