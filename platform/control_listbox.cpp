@@ -1,0 +1,541 @@
+#include "platform/control_listbox.h"
+
+#include "platform/canvas_graphics.h"
+#include "platform/controls.h"
+#include "platform/keys.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace velmora::ui {
+
+// ---------------------------------------------------------------- model
+
+int ListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+int ListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns;
+}
+
+QVariant ListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows.size()))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const QStringList &cells = rows[size_t(index.row())].cells;
+        return index.column() < cells.size() ? cells[index.column()] : QString();
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const Align a = index.column() < int(alignments.size()) ? alignments[size_t(index.column())] : Align::Default;
+        return QVariant::fromValue(toQtAlignment(a, false));
+    }
+    return {};
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole)
+        return section < headings.size() ? headings[section] : QString();
+    return {};
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+// ---------------------------------------------------------------- delegate
+
+namespace {
+class ListDelegate : public QStyledItemDelegate {
+public:
+    explicit ListDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &index) const override
+    {
+        const int row = index.row(), col = index.column();
+        const QRect r = opt.rect;
+        const bool selected = opt.state & QStyle::State_Selected;
+        p->save();
+        p->setClipRect(r);
+        p->translate(r.topLeft());
+        bool handled = false;
+        if (m_list->CellBackgroundPaint) {
+            auto fn = m_list->CellBackgroundPaint;
+            handled = paintCell(*p, r.width(), r.height(), [&](Graphics &g) { return fn(*m_list, g, row, col); }, nullptr);
+        }
+        if (!handled && selected)
+            p->fillRect(QRect(0, 0, r.width(), r.height()), opt.palette.color(QPalette::Highlight));
+        CellTextStyle style;
+        bool textHandled = false;
+        const QFontMetrics fm(opt.font);
+        const int textX = 2;
+        const int baseline = (r.height() + fm.ascent() - fm.descent()) / 2;
+        if (m_list->CellTextPaint) {
+            auto fn = m_list->CellTextPaint;
+            textHandled = paintCell(
+                *p, r.width(), r.height(), [&](Graphics &g) { return fn(*m_list, g, row, col, textX, baseline); },
+                &style);
+        }
+        if (!textHandled) {
+            QFont f = opt.font;
+            if (style.bold)
+                f.setBold(true);
+            if (style.italic)
+                f.setItalic(true);
+            if (style.size > 0)
+                f.setPointSizeF(style.size);
+            p->setFont(f);
+            QColor c = style.colorSet ? style.color
+                                      : opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+            p->setPen(c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+            p->drawText(QRect(textX, 0, r.width() - 2 * textX, r.height()), int(align) | Qt::TextSingleLine,
+                        text);
+        }
+        p->restore();
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        auto *ed = new QLineEdit(parent);
+        ed->setFrame(false);
+        const int row = index.row(), col = index.column();
+        QObject::connect(ed, &QLineEdit::textEdited, ed,
+                         [this, row, col](const QString &t) { m_list->editorTextChanged(row, col, t); });
+        installKeyHook(
+            ed,
+            [this, row, col](const QString &k) {
+                return m_list->CellKeyDown && m_list->CellKeyDown(*m_list, row, col, k);
+            },
+            {});
+        return ed;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *ed = qobject_cast<QLineEdit *>(editor)) {
+            const QString t = index.data(Qt::EditRole).toString();
+            if (ed->text() != t)
+                ed->setText(t);
+        }
+    }
+
+    void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override
+    {
+        // The cell already holds every keystroke.
+    }
+
+private:
+    ListBox *m_list;
+};
+} // namespace
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), m_model(new ListModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new ListDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setMinimumSectionSize(0);
+    m_model->alignments.assign(1, Align::Default);
+    QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emitChangeIfNeeded(); });
+    installKeyHook(
+        this, [this](const QString &k) { return KeyDown && KeyDown(*this, k); }, {});
+}
+
+void ListBox::emitChangeIfNeeded()
+{
+    const int now = ListIndex();
+    if (now == m_lastIndex)
+        return;
+    m_lastIndex = now;
+    if (!m_silent && Change) {
+        auto keep = Change;
+        keep(*this);
+    }
+}
+
+void ListBox::AddRow(const QString &firstCell)
+{
+    AddRow(QStringList{firstCell});
+}
+
+void ListBox::AddRow(const QStringList &cells)
+{
+    const int n = ListCount();
+    m_model->beginInsertRows({}, n, n);
+    m_model->rows.push_back({cells, {}});
+    m_model->endInsertRows();
+}
+
+void ListBox::AddRows(const std::vector<QStringList> &rows)
+{
+    if (rows.empty())
+        return;
+    const int n = ListCount();
+    m_model->beginInsertRows({}, n, n + int(rows.size()) - 1);
+    m_model->rows.reserve(m_model->rows.size() + rows.size());
+    for (const auto &r : rows)
+        m_model->rows.push_back({r, {}});
+    m_model->endInsertRows();
+}
+
+void ListBox::InsertRow(int row, const QString &firstCell)
+{
+    row = std::clamp(row, 0, ListCount());
+    m_silent = true;
+    m_model->beginInsertRows({}, row, row);
+    m_model->rows.insert(m_model->rows.begin() + row, ListModel::RowData{QStringList{firstCell}, {}});
+    m_model->endInsertRows();
+    m_lastIndex = ListIndex();
+    m_silent = false;
+}
+
+void ListBox::RemoveRow(int row)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    m_silent = true;
+    m_model->beginRemoveRows({}, row, row);
+    m_model->rows.erase(m_model->rows.begin() + row);
+    m_model->endRemoveRows();
+    m_lastIndex = ListIndex();
+    m_silent = false;
+}
+
+void ListBox::DeleteAllRows()
+{
+    // Emptying the list is no selection change of the user's.
+    m_silent = true;
+    if (isEditing())
+        closePersistentEditor(currentIndex());
+    m_model->beginResetModel();
+    m_model->rows.clear();
+    m_model->endResetModel();
+    m_lastIndex = -1;
+    m_silent = false;
+}
+
+QString ListBox::Cell(int row, int col) const
+{
+    if (row < 0 || row >= ListCount() || col < 0)
+        return {};
+    const QStringList &cells = m_model->rows[size_t(row)].cells;
+    return col < cells.size() ? cells[col] : QString();
+}
+
+void ListBox::SetCell(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= ListCount() || col < 0 || col >= std::max(1, ColumnCount()))
+        return;
+    QStringList &cells = m_model->rows[size_t(row)].cells;
+    while (cells.size() <= col)
+        cells.append(QString());
+    cells[col] = text;
+    const QModelIndex idx = m_model->index(row, col);
+    emit m_model->dataChanged(idx, idx, {Qt::DisplayRole});
+    // A cell being edited shows what code wrote into it.
+    if (m_editRow == row && m_editCol == col)
+        if (auto *ed = qobject_cast<QLineEdit *>(indexWidget(idx) ? indexWidget(idx) : activeEditor()))
+            if (ed->text() != text)
+                ed->setText(text);
+}
+
+QString ListBox::Text() const
+{
+    return Cell(ListIndex(), 0);
+}
+
+void ListBox::SetRowTag(int row, const QVariant &tag)
+{
+    if (row >= 0 && row < ListCount())
+        m_model->rows[size_t(row)].tag = tag;
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    return (row >= 0 && row < ListCount()) ? m_model->rows[size_t(row)].tag : QVariant();
+}
+
+int ListBox::ListIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::SetListIndex(int i)
+{
+    if (i < -1 || i >= ListCount() || i == ListIndex())
+        return;
+    if (i < 0) {
+        selectionModel()->clearSelection();
+        emitChangeIfNeeded();
+        return;
+    }
+    const QModelIndex idx = m_model->index(i, 0);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(idx);
+    emitChangeIfNeeded();
+}
+
+bool ListBox::Selected(int row) const
+{
+    return row >= 0 && row < ListCount() && selectionModel()->isRowSelected(row, {});
+}
+
+void ListBox::SetColumnCount(int n)
+{
+    n = std::max(1, n);
+    m_model->beginResetModel();
+    m_model->columns = n;
+    m_model->alignments.resize(size_t(n), Align::Default);
+    m_model->endResetModel();
+    m_lastIndex = -1;
+    applyWidths();
+}
+
+void ListBox::SetColumnWidths(const QString &widths)
+{
+    m_widths = widths;
+    applyWidths();
+}
+
+void ListBox::applyWidths()
+{
+    const QStringList parts = m_widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int total = viewport()->width() > 0 ? viewport()->width() : width();
+    for (int c = 0; c < ColumnCount(); ++c) {
+        if (c >= parts.size())
+            break;
+        QString p = parts[c].trimmed();
+        int w = -1;
+        if (p.endsWith(QLatin1Char('%')))
+            w = int(total * p.chopped(1).trimmed().toDouble() / 100.0);
+        else {
+            bool ok = false;
+            const int v = p.toInt(&ok);
+            if (ok)
+                w = v;
+        }
+        if (w >= 0)
+            setColumnWidth(c, w);
+    }
+}
+
+void ListBox::SetHasHeading(bool h)
+{
+    horizontalHeader()->setVisible(h);
+}
+
+bool ListBox::HasHeading() const
+{
+    return !horizontalHeader()->isHidden();
+}
+
+void ListBox::SetHeading(int col, const QString &text)
+{
+    if (col < 0)
+        return;
+    while (m_model->headings.size() <= col)
+        m_model->headings.append(QString());
+    m_model->headings[col] = text;
+    emit m_model->headerDataChanged(Qt::Horizontal, col, col);
+}
+
+void ListBox::SetHeadings(const QStringList &texts)
+{
+    m_model->headings = texts;
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, std::max(0, ColumnCount() - 1));
+}
+
+QString ListBox::Heading(int col) const
+{
+    return (col >= 0 && col < m_model->headings.size()) ? m_model->headings[col] : QString();
+}
+
+void ListBox::SetColumnAlignment(int col, Align a)
+{
+    if (col < 0 || col >= ColumnCount())
+        return;
+    m_model->alignments[size_t(col)] = a;
+    viewport()->update();
+}
+
+void ListBox::SetRowHeight(int h)
+{
+    verticalHeader()->setDefaultSectionSize(std::max(1, h));
+}
+
+int ListBox::RowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void ListBox::SetTextSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points > 0 ? points : QApplication::font().pointSizeF());
+    setFont(f);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+}
+
+void ListBox::EditCell(int row, int col)
+{
+    if (row < 0 || row >= ListCount() || col < 0 || col >= ColumnCount())
+        return;
+    const QModelIndex idx = m_model->index(row, col);
+    m_editFromCode = true;
+    m_editRow = row;
+    m_editCol = col;
+    QTableView::edit(idx, QAbstractItemView::AllEditTriggers, nullptr);
+    m_editFromCode = false;
+    if (QWidget *ed = activeEditor())
+        ed->setFocus(Qt::OtherFocusReason);
+}
+
+bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Cells are edited only when code asks for it.
+    if (!m_editFromCode)
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void ListBox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const int row = m_editRow, col = m_editCol;
+    m_editRow = m_editCol = -1;
+    QTableView::closeEditor(editor, hint);
+    if (row >= 0 && CellAction)
+        CellAction(*this, row, col);
+}
+
+bool ListBox::isEditing() const
+{
+    return state() == QAbstractItemView::EditingState;
+}
+
+QWidget *ListBox::activeEditor() const
+{
+    if (m_editRow < 0)
+        return nullptr;
+    return QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() == viewport()
+               ? QApplication::focusWidget()
+               : viewport()->findChild<QLineEdit *>();
+}
+
+void ListBox::editorTextChanged(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    QStringList &cells = m_model->rows[size_t(row)].cells;
+    while (cells.size() <= col)
+        cells.append(QString());
+    cells[col] = text;
+    if (CellTextChange)
+        CellTextChange(*this, row, col);
+}
+
+int ListBox::ScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void ListBox::SetScrollPosition(int row)
+{
+    verticalScrollBar()->setValue(row);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    auto cmd = QTableView::selectionCommand(index, event);
+    if (m_selectionRequired && ListIndex() >= 0) {
+        // Ctrl+click on the selected row or a click below the rows would
+        // leave the list without a selection.
+        if (!index.isValid() || (cmd & QItemSelectionModel::Deselect) || (cmd & QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+    }
+    return cmd;
+}
+
+void ListBox::mousePressEvent(QMouseEvent *e)
+{
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (idx.isValid() && CellClick) {
+        const QRect r = visualRect(idx);
+        const QPoint p = e->position().toPoint() - r.topLeft();
+        if (CellClick(*this, idx.row(), idx.column(), p.x(), p.y()))
+            return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QTableView::mouseDoubleClickEvent(e);
+    if (DoubleClick)
+        DoubleClick(*this);
+}
+
+void ListBox::paintEvent(QPaintEvent *e)
+{
+    QTableView::paintEvent(e);
+    if (!CellBackgroundPaint)
+        return;
+    // Rows below the last entry continue the cell backgrounds.
+    const int rh = RowHeight();
+    int y = 0;
+    int row = 0;
+    if (ListCount() > 0) {
+        const int last = ListCount() - 1;
+        y = rowViewportPosition(last) + rowHeight(last);
+        row = last + 1;
+    }
+    QPainter p(viewport());
+    auto fn = CellBackgroundPaint;
+    for (; y < viewport()->height(); y += rh, ++row) {
+        for (int c = 0; c < ColumnCount(); ++c) {
+            const int x = columnViewportPosition(c);
+            const int w = columnWidth(c);
+            if (w <= 0)
+                continue;
+            p.save();
+            p.setClipRect(QRect(x, y, w, rh));
+            p.translate(x, y);
+            paintCell(p, w, rh, [&](Graphics &g) { return fn(*this, g, row, c); }, nullptr);
+            p.restore();
+        }
+    }
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,149 @@
+#pragma once
+// ListBox: rows of text cells over a model, so tables of 10^5 rows stay cheap
+// (AddRows inserts a batch at once). Single selection; ListIndex comes from the
+// selection (-1 = none). Setting ListIndex from code raises Change, the same
+// index raises nothing, DeleteAllRows raises nothing. Sorting never happens.
+#include "platform/control.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+
+#include <vector>
+
+namespace velmora::ui {
+
+class ListBox;
+
+class ListModel : public QAbstractTableModel {
+public:
+    explicit ListModel(ListBox *owner) : m_owner(owner) {}
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    struct RowData {
+        QStringList cells;
+        QVariant tag;
+    };
+    std::vector<RowData> rows;
+    QStringList headings;
+    std::vector<Align> alignments;
+    int columns = 1;
+    std::vector<std::vector<bool>> editable; // unused cells are false
+
+    // Model plumbing kept public for the list box.
+    using QAbstractTableModel::beginInsertRows;
+    using QAbstractTableModel::beginRemoveRows;
+    using QAbstractTableModel::beginResetModel;
+    using QAbstractTableModel::dataChanged;
+    using QAbstractTableModel::endInsertRows;
+    using QAbstractTableModel::endRemoveRows;
+    using QAbstractTableModel::endResetModel;
+    using QAbstractTableModel::headerDataChanged;
+    using QAbstractTableModel::beginInsertColumns;
+    using QAbstractTableModel::endInsertColumns;
+
+private:
+    ListBox *m_owner;
+};
+
+class ListBox : public QTableView, public Control {
+public:
+    explicit ListBox(QWidget *parent);
+    QWidget *widget() override { return this; }
+
+    // ---- rows and cells
+    void AddRow(const QString &firstCell);
+    void AddRow(const QStringList &cells);
+    void AddRows(const std::vector<QStringList> &rows); // one batch
+    void InsertRow(int row, const QString &firstCell);
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    int ListCount() const { return int(m_model->rows.size()); }
+    int LastIndex() const { return ListCount() - 1; }
+    // Out-of-range cells read "" and ignore writes; writes raise no event.
+    QString Cell(int row, int col) const;
+    void SetCell(int row, int col, const QString &text);
+    QString List(int row) const { return Cell(row, 0); }
+    // The first cell of the selected row, "" if none.
+    QString Text() const;
+    void SetRowTag(int row, const QVariant &tag);
+    QVariant RowTag(int row) const;
+
+    // ---- selection
+    int ListIndex() const;
+    void SetListIndex(int i);
+    bool Selected(int row) const;
+    // With selection required, a click can never leave the list without a selected row.
+    void SetSelectionRequired(bool r) { m_selectionRequired = r; }
+    bool SelectionRequired() const { return m_selectionRequired; }
+
+    // ---- columns
+    int ColumnCount() const { return m_model->columns; }
+    void SetColumnCount(int n);
+    // Pixel widths as one text, separated by commas, blanks allowed ("30,50, 70").
+    void SetColumnWidths(const QString &widths);
+    QString ColumnWidths() const { return m_widths; }
+    void SetHasHeading(bool h);
+    bool HasHeading() const;
+    void SetHeading(int col, const QString &text);
+    void SetHeadings(const QStringList &texts);
+    QString Heading(int col) const;
+    void SetColumnAlignment(int col, Align a);
+    void SetRowHeight(int h);
+    int RowHeight() const;
+    void SetTextSize(double points);
+
+    // ---- editing cells (started from code)
+    void EditCell(int row, int col);
+    bool isEditing() const;
+    QWidget *activeEditor() const;
+
+    // ---- scrolling
+    int ScrollPosition() const;
+    void SetScrollPosition(int row);
+
+    std::function<void(ListBox &)> Change;
+    std::function<bool(ListBox &, int row, int col, int x, int y)> CellClick;
+    std::function<bool(ListBox &, const QString &key)> KeyDown;
+    std::function<bool(ListBox &, int row, int col, const QString &key)> CellKeyDown;
+    std::function<void(ListBox &, int row, int col)> CellTextChange;
+    std::function<void(ListBox &, int row, int col)> CellAction;
+    std::function<void(ListBox &)> DoubleClick;
+    // Painting hooks: false leaves the default drawing (selection highlight,
+    // then the text in the colour and weight the text hook set).
+    std::function<bool(ListBox &, Graphics &, int row, int col)> CellBackgroundPaint;
+    std::function<bool(ListBox &, Graphics &, int row, int col, int x, int y)> CellTextPaint;
+
+    // Called by the model and the delegate.
+    void emitChangeIfNeeded();
+    ListModel *model_() const { return m_model; }
+    void editorTextChanged(int row, int col, const QString &text);
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void applyWidths();
+    ListModel *m_model;
+    QString m_widths;
+    int m_lastIndex = -1;
+    bool m_silent = false;
+    bool m_selectionRequired = false;
+    bool m_editFromCode = false;
+    int m_editRow = -1, m_editCol = -1;
+};
+
+// The shared striped row painter: even rows RGB(238,243,254), odd rows white,
+// a RGB(230,230,230) line at the right edge of each cell; returns false.
+bool stripedRowPaint(ListBox &list, Graphics &g, int row, int col);
+
+} // namespace velmora::ui

@@ -1,0 +1,39 @@
+#include "platform/html_view.h"
+
+#include <QUrl>
+
+namespace velmora::ui {
+
+HTMLViewer::HTMLViewer(QWidget *parent) : QTextBrowser(parent), Control(Kind::HTMLViewer)
+{
+    // Links are handed to the window; the view itself never navigates.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    QObject::connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &u) {
+        if (LinkClicked)
+            LinkClicked(*this, u.toString());
+    });
+}
+
+void HTMLViewer::LoadPage(const QString &html)
+{
+    setHtml(html);
+    if (DocumentComplete)
+        DocumentComplete(*this);
+}
+
+QVariant HTMLViewer::loadResource(int, const QUrl &)
+{
+    // Nothing is loaded from disk or elsewhere: pages come whole through LoadURL.
+    return {};
+}
+
+} // namespace velmora::ui
+
+namespace velmora::ui {
+void HTMLViewer::LoadURL(const QString &url)
+{
+    m_url = url;
+    ++m_request;
+}
+} // namespace velmora::ui

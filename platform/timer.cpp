@@ -1,0 +1,62 @@
+#include "platform/timer.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace velmora::ui {
+
+Timer::Timer(QObject *parent) : QObject(parent), Control(Kind::Timer), m_timer(new QTimer(this))
+{
+    m_timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+void Timer::SetMode(int m)
+{
+    m_mode = (m == ModeSingle || m == ModeMultiple) ? m : ModeOff;
+    if (m_mode == ModeOff) {
+        m_timer->stop();
+        return;
+    }
+    m_timer->setSingleShot(m_mode == ModeSingle);
+    if (!m_timer->isActive())
+        m_timer->start(m_period);
+}
+
+void Timer::SetPeriod(int ms)
+{
+    m_period = ms < 0 ? 0 : ms;
+    m_timer->setInterval(m_period);
+}
+
+void Timer::Reset()
+{
+    if (m_mode != ModeOff)
+        m_timer->start(m_period);
+}
+
+bool Timer::isRunning() const
+{
+    return m_timer->isActive();
+}
+
+void Timer::tick()
+{
+    if (m_mode == ModeSingle)
+        m_mode = ModeOff;
+    if (Action) {
+        auto keep = Action; // the action may replace itself
+        keep(*this);
+    }
+}
+
+void callLater(QObject *context, std::function<void()> fn)
+{
+    QPointer<QObject> guard(context);
+    QTimer::singleShot(0, context, [guard, fn = std::move(fn)] {
+        if (guard)
+            fn();
+    });
+}
+
+} // namespace velmora::ui
