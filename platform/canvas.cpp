@@ -14,7 +14,7 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent), Control(Kind::Canvas)
     setAutoFillBackground(false);
 }
 
-void Canvas::SetBackdrop(const QPixmap &p)
+void Canvas::SetBackdrop(const PicturePtr &p)
 {
     m_backdrop = p;
     update();
@@ -38,8 +38,8 @@ void Canvas::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (m_back.valid)
         p.fillRect(rect(), m_back.toQColor());
-    if (!m_backdrop.isNull())
-        p.drawPixmap(0, 0, m_backdrop);
+    if (m_backdrop)
+        p.drawImage(0, 0, m_backdrop->image());
     if (Paint) {
         auto keep = Paint;
         paintWithGraphics(p, width(), height(), [&](Graphics &g) { keep(*this, g); });

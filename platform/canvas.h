@@ -6,8 +6,8 @@
 // returns true to receive the MouseDrag and MouseUp of that press, false sends
 // neither; MouseEnter/MouseExit on hover. Canvases never take the focus.
 #include "platform/control.h"
+#include "platform/graphics.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -22,9 +22,10 @@ public:
     explicit Canvas(QWidget *parent);
     QWidget *widget() override { return this; }
 
-    // Drawn at the top-left corner under whatever Paint draws.
-    void SetBackdrop(const QPixmap &p);
-    const QPixmap &Backdrop() const { return m_backdrop; }
+    // Drawn at the top-left corner under whatever Paint draws; shared, so
+    // later drawing into the picture shows at the next paint. nullptr = none.
+    void SetBackdrop(const PicturePtr &p);
+    PicturePtr Backdrop() const { return m_backdrop; }
     // Redraws the whole canvas (background erased, then backdrop and Paint).
     void Refresh(bool eraseBackground = true);
     // Opaque canvases fill their rectangle with this colour before painting.
@@ -49,7 +50,7 @@ protected:
     void leaveEvent(QEvent *e) override;
 
 private:
-    QPixmap m_backdrop;
+    PicturePtr m_backdrop;
     Color m_back{};
     bool m_pressClaimed = false;
     bool m_pressed = false;

@@ -12,17 +12,18 @@ class Graphics;
 
 namespace velmora::ui {
 
-// What a cell-text handler left in its context for the list's own text drawing.
+// The text style a cell-text handler starts from and leaves behind for the
+// list's own text drawing.
 struct CellTextStyle {
     QColor color;
-    bool colorSet = false;
     bool bold = false;
     bool italic = false;
     double size = 0;
 };
 
 // Runs a handler returning bool on a context w x h drawing through p; when
-// style is given, reads back the colour and weight the handler chose.
+// style is given, the context starts with it and it receives what the
+// handler chose.
 bool paintCell(QPainter &p, int w, int h, const std::function<bool(Graphics &)> &fn, CellTextStyle *style);
 
 } // namespace velmora::ui

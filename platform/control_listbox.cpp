@@ -78,6 +78,8 @@ public:
         if (!handled && selected)
             p->fillRect(QRect(0, 0, r.width(), r.height()), opt.palette.color(QPalette::Highlight));
         CellTextStyle style;
+        style.color = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        style.bold = opt.font.bold();
         bool textHandled = false;
         const QFontMetrics fm(opt.font);
         const int textX = 2;
@@ -90,16 +92,12 @@ public:
         }
         if (!textHandled) {
             QFont f = opt.font;
-            if (style.bold)
-                f.setBold(true);
-            if (style.italic)
-                f.setItalic(true);
+            f.setBold(style.bold);
+            f.setItalic(style.italic);
             if (style.size > 0)
                 f.setPointSizeF(style.size);
             p->setFont(f);
-            QColor c = style.colorSet ? style.color
-                                      : opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-            p->setPen(c);
+            p->setPen(style.color);
             const QString text = index.data(Qt::DisplayRole).toString();
             const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
             p->drawText(QRect(textX, 0, r.width() - 2 * textX, r.height()), int(align) | Qt::TextSingleLine,
@@ -266,7 +264,7 @@ void ListBox::SetCell(int row, int col, const QString &text)
     emit m_model->dataChanged(idx, idx, {Qt::DisplayRole});
     // A cell being edited shows what code wrote into it.
     if (m_editRow == row && m_editCol == col)
-        if (auto *ed = qobject_cast<QLineEdit *>(indexWidget(idx) ? indexWidget(idx) : activeEditor()))
+        if (auto *ed = qobject_cast<QLineEdit *>(activeEditor()))
             if (ed->text() != text)
                 ed->setText(text);
 }
@@ -449,9 +447,11 @@ QWidget *ListBox::activeEditor() const
 {
     if (m_editRow < 0)
         return nullptr;
-    return QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() == viewport()
-               ? QApplication::focusWidget()
-               : viewport()->findChild<QLineEdit *>();
+    QWidget *found = nullptr;
+    for (auto *ed : viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!ed->isHidden())
+            found = ed;
+    return found;
 }
 
 void ListBox::editorTextChanged(int row, int col, const QString &text)

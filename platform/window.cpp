@@ -86,8 +86,8 @@ protected:
         QPainter p(this);
         if (m_window->m_background.valid)
             p.fillRect(rect(), m_window->m_background.toQColor());
-        if (!m_window->m_backdrop.isNull())
-            p.drawPixmap(0, 0, m_window->m_backdrop);
+        if (m_window->m_backdrop)
+            p.drawImage(0, 0, m_window->m_backdrop->image());
         paintWithGraphics(p, width(), height(), [this](Graphics &g) { m_window->Event_Paint(g); });
     }
 
@@ -287,7 +287,7 @@ void Window::SetBackColor(Color c)
     m_content->update();
 }
 
-void Window::SetBackdrop(const QPixmap &p)
+void Window::SetBackdrop(const PicturePtr &p)
 {
     m_backdrop = p;
     m_content->update();

@@ -199,13 +199,14 @@ public:
     virtual void Event_Close() {}
     virtual void Event_Resizing() {}
     virtual void Event_Resized() {}
+    // Draws under the controls, after the background colour and backdrop.
     virtual void Event_Paint(Graphics &) {}
+    // Every item is always enabled; windows may still override it.
     virtual void Event_EnableMenuItems() {}
-    // True while a backdrop or Event_Paint should be drawn by the window.
-    virtual bool hasPaint() const { return false; }
 
-    // The backdrop drawn under the window's paint and controls.
-    void SetBackdrop(const QPixmap &p);
+    // The backdrop drawn under the window's paint and controls (nullptr = none).
+    void SetBackdrop(const PicturePtr &p);
+    PicturePtr Backdrop() const { return m_backdrop; }
 
 protected:
     virtual WindowProps Properties() const { return {}; }
@@ -266,7 +267,7 @@ private:
     ui::Frame m_frame = ui::Frame::Document;
     Placement m_placement = Placement::Default;
     Color m_background{};
-    QPixmap m_backdrop;
+    PicturePtr m_backdrop;
     bool m_equalTextFires = false;
     bool m_visibleFlag = false;
     bool m_built = false;

@@ -1,1 +1,211 @@
+// Canvases, timers, shapes and the smaller controls.
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
+
+namespace ui = velmora::ui;
+
+namespace {
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.resize(200, 200);
+        canvas = new ui::Canvas(&host);
+        canvas->setGeometry(10, 10, 100, 80);
+        canvas->MouseDown = [this](ui::Canvas &, int64_t x, int64_t y) {
+            log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+            return claim;
+        };
+        canvas->MouseDrag = [this](ui::Canvas &, int64_t x, int64_t y) {
+            log.push_back("drag " + std::to_string(x) + "," + std::to_string(y));
+        };
+        canvas->MouseUp = [this](ui::Canvas &, int64_t x, int64_t y) {
+            log.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+        };
+        canvas->MouseMove = [this](ui::Canvas &, int64_t x, int64_t y) {
+            log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+        };
+        host.show();
+    }
+    QWidget host;
+    ui::Canvas *canvas = nullptr;
+    bool claim = false;
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+TEST_F(CanvasTest, MouseDownDecidesWhetherDragAndUpFollow)
+{
+    EXPECT_TRUE(canvas->hasMouseTracking());
+    EXPECT_EQ(canvas->focusPolicy(), Qt::NoFocus);
+    QTest::mouseMove(canvas, QPoint(5, 6));
+    claim = false;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(7, 8));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(9, 9), canvas->mapToGlobal(QPointF(9, 9)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drag);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(9, 9));
+    EXPECT_EQ(log, (std::vector<std::string>{"move 5,6", "down 7,8"}));
+
+    log.clear();
+    claim = true;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(7, 8));
+    QApplication::sendEvent(canvas, &drag);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(9, 9));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 7,8", "drag 9,9", "up 9,9"}));
+}
+
+TEST_F(CanvasTest, PaintDrawsOverTheBackdrop)
+{
+    auto backdrop = velmora::NewPicture(100, 80);
+    backdrop->graphics().ForeColor = velmora::RGB(0, 0, 255);
+    backdrop->graphics().FillRect(0, 0, 100, 80);
+    canvas->SetBackdrop(backdrop);
+    canvas->Paint = [](ui::Canvas &, velmora::Graphics &g) {
+        g.ForeColor = velmora::RGB(255, 0, 0);
+        g.FillRect(0, 0, g.Width() / 2, g.Height());
+    };
+    const QImage img = canvas->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(10, 10)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(80, 10)), QColor(0, 0, 255));
+}
+
+TEST(Timers, ModesPeriodsAndStoppingInsideTheTick)
+{
+    QObject owner;
+    ui::Timer single(&owner);
+    int singles = 0;
+    single.Action = [&](ui::Timer &) { ++singles; };
+    single.SetPeriod(0);
+    single.SetMode(ui::Timer::ModeSingle);
+
+    ui::Timer repeat(&owner);
+    int repeats = 0;
+    repeat.SetPeriod(0);
+    repeat.Action = [&](ui::Timer &t) {
+        if (++repeats == 3)
+            t.SetMode(ui::Timer::ModeOff); // the tick still runs to its end
+    };
+    repeat.SetMode(ui::Timer::ModeMultiple);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200)
+        QApplication::processEvents();
+    EXPECT_EQ(singles, 1);
+    EXPECT_EQ(single.Mode(), ui::Timer::ModeOff);
+    EXPECT_EQ(repeats, 3);
+    EXPECT_FALSE(repeat.isRunning());
+}
+
+TEST(Timers, DieWithTheirWindowAndCallLaterRunsAfterTheEvent)
+{
+    struct TimerWindow : ui::Window {
+        int ticks = 0;
+        ui::WindowProps Properties() const override { return ui::WindowProps{}.Visible(false); }
+        std::span<const ui::Row> Layout() const override
+        {
+            static constexpr ui::Row rows[] = {ui::timerRow("ticker", 2, 0)};
+            return rows;
+        }
+        void Bind() override
+        {
+            bind("ticker", &ui::Timer::Action, [this](ui::Timer &) { ++ticks; });
+        }
+    };
+    auto &w = ui::implicit<TimerWindow>();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(w.ticks, 0);
+    auto *t = w.control<ui::Timer>("ticker");
+    w.Close();
+    EXPECT_FALSE(t->isRunning());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QObject ctx;
+    std::vector<int> order;
+    ui::callLater(&ctx, [&] { order.push_back(2); });
+    order.push_back(1);
+    QApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(SmallControls, SegmentsPanelsTrianglesAndShapes)
+{
+    QWidget host;
+    host.resize(300, 300);
+    auto *seg = new ui::SegmentedControl(&host);
+    int clicked = -1;
+    seg->Action = [&](ui::SegmentedControl &, int i) { clicked = i; };
+    seg->AddSegment("Polar", 60);
+    seg->AddSegment("Components", 90);
+    EXPECT_EQ(seg->width(), 150);
+    seg->SetSelected(1); // from code: no Action
+    EXPECT_EQ(clicked, -1);
+    EXPECT_EQ(seg->Selected(), 1);
+    host.show();
+    QTest::mouseClick(seg->segmentButton(0), Qt::LeftButton);
+    EXPECT_EQ(clicked, 0);
+
+    auto *tabs = new ui::PagePanel(&host, ui::Kind::TabPanel);
+    tabs->setGeometry(0, 40, 200, 150);
+    int changes = 0;
+    tabs->Change = [&](ui::PagePanel &) { ++changes; };
+    tabs->AddPage("Ideal");
+    tabs->AddPage("Drag");
+    EXPECT_EQ(tabs->Value(), 0);
+    EXPECT_EQ(changes, 0);
+    tabs->SetValue(-1); // ignored
+    tabs->SetValue(5);
+    EXPECT_EQ(tabs->Value(), 0);
+    tabs->tabBar()->setCurrentIndex(1); // as a click does
+    EXPECT_EQ(tabs->Value(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(tabs->page(0)->isVisibleTo(tabs));
+    EXPECT_TRUE(tabs->page(1)->isVisibleTo(tabs));
+
+    auto *tri = new ui::DisclosureTriangle(&host);
+    tri->setGeometry(250, 10, 16, 16);
+    int actions = 0;
+    tri->Action = [&](ui::DisclosureTriangle &) { ++actions; };
+    EXPECT_EQ(tri->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(tri, Qt::LeftButton);
+    EXPECT_TRUE(tri->Value());
+    EXPECT_EQ(actions, 1);
+
+    auto *rect = new ui::Shape(&host, ui::Kind::Rectangle);
+    rect->setGeometry(220, 200, 40, 40);
+    rect->SetFillColor(ui::rgb(10, 20, 30));
+    rect->SetTopLeftColor(ui::rgb(255, 0, 0));
+    rect->SetBottomRightColor(ui::rgb(0, 255, 0));
+    rect->SetBorderWidth(2);
+    const QImage img = rect->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(20, 20)), QColor(10, 20, 30));
+    EXPECT_EQ(QColor(img.pixel(20, 1)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(20, 38)), QColor(0, 255, 0));
+}
+
+TEST(SmallControls, TextFieldMaskRestrictsTypingOnly)
+{
+    QWidget host;
+    auto *f = new ui::TextField(&host);
+    int changes = 0;
+    f->TextChange = [&](ui::TextField &tf) {
+        ++changes;
+        tf.SetMask("0.##"); // re-set on every change, as windows do: must not recurse
+    };
+    f->SetText(".05"); // code writes are kept even when they do not fit
+    EXPECT_EQ(f->Text(), ".05");
+    EXPECT_EQ(changes, 1);
+    host.show();
+    f->setFocus();
+    f->SetText("");
+    QTest::keyClicks(f, "3.4x57");
+    EXPECT_EQ(f->Text(), "3.45");
+}

@@ -1,1 +1,220 @@
+// List boxes, popup menus, sliders: the selection and range traps.
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace ui = velmora::ui;
+
+namespace {
+
+struct Counters {
+    int change = 0;
+    int value = 0;
+};
+
+class ListFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.resize(400, 300);
+        list = new ui::ListBox(&host);
+        list->setGeometry(0, 0, 300, 200);
+        list->Change = [this](ui::ListBox &) { ++n.change; };
+        popup = new ui::PopupMenu(&host);
+        popup->Change = [this](ui::PopupMenu &) { ++n.change; };
+        slider = new ui::Slider(&host);
+        slider->setGeometry(0, 250, 200, 20);
+        slider->ValueChanged = [this](ui::Slider &) { ++n.value; };
+    }
+    QWidget host;
+    ui::ListBox *list = nullptr;
+    ui::PopupMenu *popup = nullptr;
+    ui::Slider *slider = nullptr;
+    Counters n;
+};
+
+} // namespace
+
+TEST_F(ListFixture, ListIndexFromCodeRaisesChangeOnlyWhenItChanges)
+{
+    list->SetColumnCount(2);
+    list->AddRow(QStringList{"a", "1"});
+    list->AddRows({{"b", "2"}, {"c", "3"}});
+    EXPECT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(n.change, 0); // adding rows selects nothing
+    list->SetListIndex(1);
+    EXPECT_EQ(n.change, 1);
+    EXPECT_EQ(list->Text(), "b");
+    list->SetListIndex(1);
+    EXPECT_EQ(n.change, 1);
+    list->SetListIndex(7); // out of range: nothing
+    EXPECT_EQ(list->ListIndex(), 1);
+    list->SetListIndex(-1);
+    EXPECT_EQ(n.change, 2);
+    EXPECT_EQ(list->ListIndex(), -1);
+    list->SetListIndex(2);
+    list->DeleteAllRows(); // emptying raises nothing
+    EXPECT_EQ(n.change, 3);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(list->Cell(5, 0), "");
+    list->SetCell(5, 0, "x"); // ignored
+    EXPECT_EQ(list->ListCount(), 0);
+}
+
+TEST_F(ListFixture, CellsColumnsAndHeadings)
+{
+    list->SetColumnCount(5);
+    list->SetColumnWidths("30,50,50, 70, 100");
+    EXPECT_EQ(list->columnWidth(0), 30);
+    EXPECT_EQ(list->columnWidth(3), 70);
+    list->SetHasHeading(true);
+    list->SetHeading(1, "Angle");
+    EXPECT_TRUE(list->HasHeading());
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Angle");
+    list->AddRow("r0");
+    list->SetCell(0, 3, "x3");
+    EXPECT_EQ(list->Cell(0, 3), "x3");
+    EXPECT_EQ(list->Cell(0, 1), "");
+    list->SetColumnAlignment(2, ui::Align::Right);
+    EXPECT_TRUE(Qt::Alignment(list->model()->index(0, 2).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight);
+}
+
+TEST_F(ListFixture, ClicksSelectionRequiredAndCellClick)
+{
+    host.show();
+    for (int i = 0; i < 4; ++i)
+        list->AddRow(QString("row %1").arg(i));
+    const QPoint row1 = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(n.change, 1);
+
+    // Ctrl+click would deselect; with selection required it does not.
+    list->SetSelectionRequired(true);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row1);
+    EXPECT_EQ(list->ListIndex(), 1);
+    list->SetSelectionRequired(false);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row1);
+    EXPECT_EQ(list->ListIndex(), -1);
+
+    // CellClick returning true takes the click: no selection.
+    int clicked = -1;
+    list->CellClick = [&](ui::ListBox &, int r, int, int, int) {
+        clicked = r;
+        return true;
+    };
+    const QPoint row2 = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row2);
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(list->ListIndex(), -1);
+}
+
+TEST_F(ListFixture, KeyDownCanConsumeEveryKey)
+{
+    host.show();
+    for (const char *t : {"alpha", "beta", "gamma"})
+        list->AddRow(t);
+    list->SetListIndex(0);
+    list->setFocus();
+    list->KeyDown = [](ui::ListBox &, const QString &) { return true; };
+    QTest::keyClick(list, Qt::Key_G);
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), 0);
+    list->KeyDown = nullptr;
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), 1);
+}
+
+TEST_F(ListFixture, CellEditingReportsEveryKeystrokeAndCodeWritesStaySilent)
+{
+    host.show();
+    list->SetColumnCount(2);
+    list->AddRow(QStringList{"1", "2"});
+    std::vector<std::string> seen;
+    list->CellTextChange = [&](ui::ListBox &l, int r, int c) {
+        seen.push_back(std::to_string(r) + "," + std::to_string(c) + "=" + l.Cell(r, c).toStdString());
+    };
+    list->SetCell(0, 1, "5");
+    EXPECT_TRUE(seen.empty());
+    list->EditCell(0, 1);
+    QWidget *ed = list->activeEditor();
+    ASSERT_NE(ed, nullptr);
+    QTest::keyClick(ed, Qt::Key_End);
+    QTest::keyClicks(ed, "7");
+    EXPECT_EQ(seen, std::vector<std::string>{"0,1=57"});
+}
+
+TEST_F(ListFixture, StripedRowsContinueBelowTheLastRow)
+{
+    host.show();
+    list->SetColumnCount(2);
+    list->SetColumnWidths("100,100");
+    list->CellBackgroundPaint = ui::stripedRowPaint;
+    list->AddRow(QStringList{"", ""});
+    list->AddRow(QStringList{"", ""});
+    const QImage img = list->viewport()->grab().toImage();
+    const int rh = list->RowHeight();
+    EXPECT_EQ(QColor(img.pixel(10, rh / 2)), QColor(238, 243, 254));
+    EXPECT_EQ(QColor(img.pixel(10, rh + rh / 2)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(img.pixel(10, 2 * rh + rh / 2)), QColor(238, 243, 254)); // no row there
+    EXPECT_EQ(QColor(img.pixel(99, rh / 2)), QColor(230, 230, 230));
+}
+
+TEST_F(ListFixture, PopupRowsNeverSelectOrFire)
+{
+    popup->AddRow("Earth");
+    popup->AddRow("Mars");
+    popup->AddSeparator();
+    popup->AddRow("Custom");
+    EXPECT_EQ(popup->ListIndex(), -1);
+    EXPECT_EQ(popup->Text(), "");
+    EXPECT_EQ(n.change, 0);
+    EXPECT_EQ(popup->ListCount(), 4);
+    EXPECT_EQ(popup->List(3), "Custom"); // the separator keeps its index
+    popup->SetListIndex(3);
+    EXPECT_EQ(n.change, 1);
+    popup->SetListIndex(3);
+    popup->SetListIndex(9);
+    EXPECT_EQ(n.change, 1);
+    popup->AddRow("Venus"); // adding keeps the selection
+    EXPECT_EQ(popup->ListIndex(), 3);
+    popup->DeleteAllRows();
+    EXPECT_EQ(popup->ListIndex(), -1);
+    EXPECT_EQ(n.change, 1);
+}
+
+TEST_F(ListFixture, SliderRangeChangesAreSilentAndValuesAreClamped)
+{
+    slider->SetRange(0, 100);
+    slider->SetValue(80);
+    EXPECT_EQ(n.value, 1);
+    slider->SetMaximum(50); // moves the value, raises nothing
+    EXPECT_EQ(slider->Value(), 50);
+    EXPECT_EQ(n.value, 1);
+    slider->SetMaximum(-10); // below the minimum: the minimum stays
+    EXPECT_EQ(slider->Minimum(), 0);
+    slider->SetMaximum(400);
+    EXPECT_EQ(slider->Minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 400);
+
+    n.value = 0;
+    slider->SetValue(std::nan(""));
+    slider->SetValue(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(n.value, 0);
+    slider->SetValue(1e300);
+    EXPECT_EQ(slider->Value(), 400);
+    slider->SetValue(-7.9);
+    EXPECT_EQ(slider->Value(), 0);
+    EXPECT_EQ(n.value, 2);
+
+    slider->SetVertical(true); // minimum at the top
+    EXPECT_TRUE(slider->invertedAppearance());
+}
