@@ -204,7 +204,7 @@ def warnings(g):
         "real_warning": ("#fff4d6", "#e8a317",
                          '<polygon points="20,6 34,30 6,30" fill="#f2b01e" stroke="#8a5a00" stroke-width="1.5" '
                          'stroke-linejoin="round"/>' + t(20, 27, "!", 16, "#3b2a00", "middle", "bold"),
-                         "No real roots: b² − 4ac < 0, so the two roots are complex."),
+                         "No real roots: b² − 4ac < 0, so the roots are complex."),
         "one_solution": ("#e6f1ff", "#3d8bfd",
                          '<circle cx="20" cy="17.5" r="12" fill="#3d8bfd"/>' + t(20, 24, "i", 17, "#ffffff", "middle",
                                                                                  "bold", family="DejaVu Serif"),

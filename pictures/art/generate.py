@@ -20,6 +20,11 @@ MANIFEST = []  # (name, width, height, kind:source)
 def write(rel, text):
     path = os.path.join(HERE, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    # An unchanged file keeps its time, so the build redraws only what changed.
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 

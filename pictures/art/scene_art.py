@@ -198,7 +198,7 @@ def scene_D(s, fr):
 
 
 def scene_E(s, fr):
-    ty = 110
+    ty = 122
     s.add(f'<rect x="120" y="{ty}" width="420" height="16" fill="#eef1f5" stroke="{INK}" stroke-width="2.5"/>')
     s.add(f'<line x1="140" y1="{ty + 16}" x2="140" y2="225" stroke="{INK}" stroke-width="4"/>')
     s.add(f'<line x1="520" y1="{ty + 16}" x2="520" y2="225" stroke="{INK}" stroke-width="4"/>')
@@ -211,15 +211,15 @@ def scene_E(s, fr):
     cx, cy = 330, ty - 30
     s.block(cx, cy, 90, 60, 0, "m₁", M1, M1_FILL)
     s.rope((cx + 45, py - 16), (px, py - 16))
-    s.rope((px + 16, py), (px + 16, 150))
-    s.block(px + 16, 175, 56, 50, 0, "m₂", M2, M2_FILL)
+    s.rope((px + 16, py), (px + 16, 140))
+    s.block(px + 16, 165, 56, 50, 0, "m₂", M2, M2_FILL)
     s.force(cx + 45, cy - 8, 0, 95, FORCE, "T")
-    s.force(cx, cy - 30, 90, 45, NORMAL, "N", label_side=-1)
+    s.force(cx, cy - 30, 90, 34, NORMAL, "N", label_side=-1)
     s.force(cx - 15, cy + 30, -90, 80, WEIGHT, "m₁g", label_side=-1)
     if fr:
         s.force(cx - 45, ty - 4, 180, 80, FRICTION, "f = µm₁g", label_side=-1)
-    s.force(px + 16, 150, 90, 40, FORCE, "T", label_side=-1)
-    s.force(px + 16, 200, -90, 30, WEIGHT, "m₂g", label_side=-1.6)
+    s.force(px + 34, 140, 90, 34, FORCE, "T", label_side=-1)
+    s.force(px + 16, 190, -90, 28, WEIGHT, "m₂g", label_side=-1.8)
     s.accel(cx - 140, cy - 20, 0, 60)
     s.accel(px + 80, 150, -90, 60)
 
@@ -286,16 +286,16 @@ def scene_dual(s, fr, m1_down):
     s.force(r2[0], r2[1], 180 - t2, 60, FORCE, "T", label_side=-1)
     s.force(c1[0], c1[1], 90 + t1, 62, NORMAL, "N₁")
     s.force(c2[0], c2[1], 90 - t2, 62, NORMAL, "N₂", label_side=-1)
-    s.force(c1[0], c1[1], -90, 85, WEIGHT, "m₁g", label_side=-1)
-    s.force(c2[0], c2[1], -90, 80, WEIGHT, "m₂g", label_side=1)
+    s.force(c1[0], c1[1], -90, 62, WEIGHT, "m₁g", label_side=-1.6)
+    s.force(c2[0], c2[1], -90, 62, WEIGHT, "m₂g", label_side=1.6)
     if fr:
         b1 = s.on_slope(x1, 215, t1, l1 * 0.5 - 20, 2)
         b2 = s.on_slope(x2, 215, t2, l2 * 0.55 - 20, 2, rises_right=False)
         # friction against each block's assumed motion
         s.force(b1[0], b1[1], t1 if m1_down else 180 + t1, 55, FRICTION, "f₁", label_side=1 if m1_down else -1)
         s.force(b2[0], b2[1], -t2 if m1_down else 180 - t2, 55, FRICTION, "f₂", label_side=-1 if m1_down else 1)
-    a1 = s.on_slope(x1, 215, t1, l1 * 0.3, -34)
-    a2 = s.on_slope(x2, 215, t2, l2 * 0.3, -34, rises_right=False)
+    a1 = s.on_slope(x1, 215, t1, l1 * 0.12, 80)
+    a2 = s.on_slope(x2, 215, t2, l2 * 0.12, 80, rises_right=False)
     s.accel(a1[0], a1[1], 180 + t1 if m1_down else t1, 55)
     s.accel(a2[0], a2[1], 180 - t2 if m1_down else -t2, 55)
 
