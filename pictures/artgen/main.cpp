@@ -133,7 +133,7 @@ QImage renderSvg(const QString& path, int w, int h, QString* error) {
 QImage renderFormula(const QString& markup, int w, int h, QString* error) {
     // The formula is set at one body size for every equation, so the pictures
     // match; only a long one is shrunk to fit the width.
-    const double body = 40.0 * h / 125.0;
+    const double body = 46.0 * h / 125.0;
     Formula f(markup, body);
     if (!f.error().isEmpty()) {
         *error = f.error();
