@@ -77,9 +77,9 @@ def tool_glyph(tool):
         g.append(f'<path d="M16,46 C28,45 36,36 48,18" {s} stroke-width="4"/>')
         g.append('<circle cx="48" cy="18" r="4" fill="#ffffff"/>')
     elif tool == "vectors":
-        g.append(arrow(12, 50, 34, 36, W, 4))
-        g.append(arrow(34, 36, 50, 14, W, 4))
-        g.append(arrow(12, 50, 50, 14, "#ffe08a", 3, dash="4,3"))
+        g.append(arrow(10, 54, 40, 12, "#ffe08a", 3.5, dash="5,3"))
+        g.append(arrow(10, 54, 50, 46, W, 5))
+        g.append(arrow(50, 46, 42, 12, W, 5))
     elif tool == "projectile":
         g.append(f'<path d="M10,52 Q30,0 54,52" {s} stroke-width="3" stroke-dasharray="5,4"/>')
         g.append('<circle cx="41" cy="24" r="6" fill="#ffffff"/>')
@@ -98,12 +98,11 @@ def tool_glyph(tool):
             x2, y2 = 32 + r2 * math.cos(math.radians(a)), 34 + r2 * math.sin(math.radians(a))
             g.append(arrow(x1, y1, x2, y2, W, 2.5, head=6))
     elif tool == "circuit":
-        g.append(f'<path d="M14,20 L14,46 L50,46 L50,20 L38,20" {s} stroke-width="3"/>')
-        g.append(f'<path d="M26,20 L14,20" {s} stroke-width="3"/>')
-        g.append(f'<line x1="28" y1="12" x2="28" y2="28" {s} stroke-width="3"/>')
-        g.append(f'<line x1="35" y1="15" x2="35" y2="25" {s} stroke-width="5"/>')
-        g.append(f'<polyline points="22,46 25,40 29,52 33,40 37,52 41,40 43,46" {s} stroke-width="3" '
-                 "/>")
+        # a loop with a cell on the left and a resistor on top
+        g.append(f'<path d="M14,27 L14,14 L22,14 M42,14 L50,14 L50,50 L14,50 L14,37" {s} stroke-width="3.5"/>')
+        g.append(f'<polyline points="22,14 25,8 29,20 33,8 37,20 40,8 42,14" {s} stroke-width="3.5"/>')
+        g.append(f'<line x1="6" y1="27" x2="22" y2="27" {s} stroke-width="3.5"/>')
+        g.append(f'<line x1="9" y1="37" x2="19" y2="37" {s} stroke-width="6"/>')
     elif tool == "optics":
         g.append('<rect x="6" y="32" width="52" height="24" fill="#ffffff" fill-opacity="0.35"/>')
         g.append(f'<line x1="6" y1="32" x2="58" y2="32" {s} stroke-width="2"/>')
