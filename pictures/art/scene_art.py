@@ -139,7 +139,7 @@ def angle_of(x1, y1, x2, y2):
 # ----------------------------------------------------------------- scenes
 
 def scene_A(s, fr):
-    y = 190
+    y = 172
     s.ground(80, 640, y, fr)
     cx, cy = 330, y - 35
     s.block(cx, cy, 110, 70, 0, "m₁", M1, M1_FILL)
@@ -152,7 +152,7 @@ def scene_A(s, fr):
           f'stroke-dasharray="4,3"/>')
     s.text(cx + 130, cy - 14, "φ", 18, style="italic")
     s.force(cx, cy - 35, 90, 75, NORMAL, "N")
-    s.force(cx - 20, cy + 10, -90, 60, WEIGHT, "m₁g", label_side=-2.2)
+    s.force(cx - 20, cy, -90, 68, WEIGHT, "m₁g", label_side=-2.2)
     if fr:
         s.force(cx - 55, y - 6, 180, 90, FRICTION, "f = µN", label_side=-1)
     s.accel(cx + 30, y + 30, 0, 90)
@@ -238,8 +238,8 @@ def scene_angled_half_atwood(s, fr, m1_down):
     s.block(cx, cy, 80, 56, th, "m₁", M1, M1_FILL)
     ra = s.on_slope(x0, y0, th, 230, 30)
     s.rope(ra, s.on_slope(x0, y0, th, L + 6, 30 + 0))
-    s.rope((px + 15, py), (px + 15, 130))
-    s.block(px + 15, 153, 50, 46, 0, "m₂", M2, M2_FILL)
+    s.rope((px + 15, py), (px + 15, 105))
+    s.block(px + 15, 128, 50, 46, 0, "m₂", M2, M2_FILL)
     s.force(ra[0], ra[1], th, 80, FORCE, "T")
     s.force(cx, cy, 90 + th, 75, NORMAL, "N₁")
     s.force(cx, cy, -90, 100, WEIGHT, "m₁g", label_side=-1)
@@ -247,9 +247,9 @@ def scene_angled_half_atwood(s, fr, m1_down):
         base = s.on_slope(x0, y0, th, 160, 2)
         s.force(base[0], base[1], 180 + th if not m1_down else th, 70, FRICTION, "f",
                 label_side=-1 if not m1_down else 1)
-    s.force(px + 15, 130, 90, 40, FORCE, "T", label_side=-1)
-    s.force(px + 15, 176, -90, 34, WEIGHT, "m₂g", label_side=-1.8)
-    ax, ay = s.on_slope(x0, y0, th, 100, -30)
+    s.force(px + 31, 105, 90, 36, FORCE, "T", label_side=-1)
+    s.force(px + 15, 151, -90, 34, WEIGHT, "m₂g", label_side=-1.8)
+    ax, ay = s.on_slope(x0, y0, th, 40, 90)
     s.accel(ax, ay, 180 + th if m1_down else th, 65)
     s.accel(px + 70, 150, 90 if m1_down else -90, 55)
 
