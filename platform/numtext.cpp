@@ -266,7 +266,18 @@ std::string strGeneral(F value, int precision)
 } // namespace
 
 std::string strSingle(float value) { return strGeneral(value, 7); }
-std::string strDouble(double value) { return strGeneral(value, 15); }
+std::string strDouble(double value)
+{
+    std::string text = strGeneral(value, 15);
+    // Within a hair of the largest double, 15 digits round past it and the
+    // text would read back as an infinity; the shortest exact form does not.
+    if (std::fabs(value) > 1e308 && std::isfinite(value) && !std::isfinite(val(text))) {
+        char buf[64];
+        auto res = std::to_chars(buf, buf + sizeof buf, value);
+        text.assign(buf, res.ptr);
+    }
+    return text;
+}
 
 std::string strInt(int64_t value)
 {

@@ -14,7 +14,7 @@ fi
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" >/dev/null
 status=0
-for target in val format prefs; do
+for target in val format masks prefs; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   # A finding leaves crash-* in the build folder and prints its input; the

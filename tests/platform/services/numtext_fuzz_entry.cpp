@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view mask = text.substr(0, std::min<size_t>(size, 12));
     for (double x : {v, raw}) {
         const std::string shown = format(x, mask);
-        if (std::isfinite(x) && std::isfinite(val(shown)) && format(val(shown), mask) != shown)
+        // Subnormals carry fewer digits than any mask may show, so what was
+        // shown need not come back as the same subnormal.
+        const bool normal = std::fabs(val(shown)) >= std::numeric_limits<double>::min() || val(shown) == 0.0;
+        if (std::isfinite(x) && std::isfinite(val(shown)) && normal && format(val(shown), mask) != shown)
             std::abort();
         const std::string s = strDouble(x);
         if (std::isfinite(x) && std::fabs(val(s) - x) > std::fabs(x) * 1e-14)

@@ -278,6 +278,11 @@ TEST(NumText, EveryFormatReadsBackToItself)
 
 TEST(NumText, StrReadsBack)
 {
+    // 15 digits of the largest doubles round past them; the text must stay finite.
+    for (double v : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                     std::nextafter(std::numeric_limits<double>::max(), 0.0)})
+        EXPECT_EQ(num::val(num::strDouble(v)), v) << num::strDouble(v);
+
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-40, 40);
