@@ -1,0 +1,653 @@
+#include "formulas/window/formula_window.h"
+
+#include <QColor>
+
+#include "app/app.h"
+#include "formulas/catalogue/catalogue.h"
+#include "formulas/window/mouse_press.h"
+#include "formulas/window/numbers.h"
+#include "formulas/window/resize.h"
+#include "formulas/window/rounding.h"
+#include "formulas/window/tables.h"
+#include "platform/menu.h"
+
+namespace velmora::formulas {
+
+namespace {
+
+constexpr ui::Color kUnknownBox = ui::rgb(255, 255, 255);
+constexpr ui::Color kUnknownDot = ui::rgb(0, 255, 0);
+constexpr ui::Color kOtherBox = ui::rgb(230, 230, 230);
+constexpr ui::Color kOtherDot = ui::rgb(125, 125, 125);
+constexpr ui::Color kInputDot = ui::rgb(0, 125, 255);
+
+QString q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int keyCode(const QString &key)
+{
+    return key.isEmpty() ? -1 : static_cast<int>(key.at(0).unicode());
+}
+
+float parseSingle(const QString &text)
+{
+    return static_cast<float>(parseVal(text.toStdString()));
+}
+
+} // namespace
+
+formulaWindow::formulaWindow() = default;
+
+// ---------------------------------------------------------------- settings
+
+std::int64_t formulaWindow::roundingType() const
+{
+    return app().settings().roundingType();
+}
+
+void formulaWindow::setRoundingType(std::int64_t type)
+{
+    app().settings().setRoundingType(type);
+}
+
+std::int64_t formulaWindow::checkUpdates() const
+{
+    return app().settings().checkUpdates();
+}
+
+int formulaWindow::currentKey() const
+{
+    return equationKey(sectionIndex(), equationIndex());
+}
+
+// ---------------------------------------------------------------- wiring
+
+void formulaWindow::Bind()
+{
+    bind("sectionList", &ui::ListBox::Change, &formulaWindow::sectionList_Change);
+    bind("sectionList", &ui::ListBox::KeyDown, &formulaWindow::sectionList_KeyDown);
+    bind("sectionList", &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
+    on("sectionList", [this](ui::Control &c) { c.Open = [this](ui::Control &cc) { sectionList_Open(cc); }; });
+    bind("equationList", &ui::ListBox::Change, &formulaWindow::equationList_Change);
+    bind("equationList", &ui::ListBox::KeyDown, &formulaWindow::equationList_KeyDown);
+    bind("equationList", &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
+    on("equationList", [this](ui::Control &c) { c.Open = [this](ui::Control &cc) { equationList_Open(cc); }; });
+
+    on("eqRectangle", [this](ui::Control &c) {
+        const int index = c.Index();
+        onMousePress(c.widget(), [this, index](int, int) { return eqRectangle_MouseDown(index); });
+    });
+    // Presses on a row's label or unit, on the sweep captions and on the
+    // picture's box change nothing and go on as usual.
+    for (const char *name : {"varText", "unitText", "slideVarName", "slideUnitName", "incText"})
+        bind(name, &ui::Label::MouseDown, [](ui::Label &, int, int) { return false; });
+    bind("eqField", &ui::TextField::TextChange, &formulaWindow::eqField_TextChange);
+    bind("eqField", &ui::TextField::KeyDown, &formulaWindow::eqField_KeyDown);
+    bind("eqField", &ui::TextField::MouseDown, &formulaWindow::eqField_MouseDown);
+    bind("eqField", &ui::TextField::KeyUp, &formulaWindow::eqField_KeyUp);
+
+    bind("varSlider", &ui::Slider::ValueChanged, &formulaWindow::varSlider_ValueChanged);
+    bind("forwardOneButton", &ui::PushButton::Action, &formulaWindow::forwardOneButton_Action);
+    bind("backOneButton", &ui::PushButton::Action, &formulaWindow::backOneButton_Action);
+    bind("initalSliderVal", &ui::TextField::TextChange, &formulaWindow::initalSliderVal_TextChange);
+    bind("finalSliderVal", &ui::TextField::TextChange, &formulaWindow::initalSliderVal_TextChange);
+
+    bind("formulaCanvas", &ui::Canvas::Paint, &formulaWindow::formulaCanvas_Paint);
+    on("abbreviationListbox", [this](ui::Control &c) { c.Open = [this](ui::Control &cc) { abbreviationListbox_Open(cc); }; });
+    bind("abbreviationListbox", &ui::ListBox::CellBackgroundPaint, &formulaWindow::abbreviationListbox_CellBackgroundPaint);
+    bind("abbreviationListbox", &ui::ListBox::Change, &formulaWindow::abbreviationListbox_Change);
+
+    // The toolbar builds its items as it is made, before anything opens.
+    on("FormulaToolbar1", [this](ui::Control &c) {
+        auto &bar = static_cast<ui::Toolbar &>(c);
+        for (const ToolbarItem &item : toolbarItems()) {
+            if (item.flexibleSpace) {
+                bar.AddFlexibleSpace();
+                QAction *space = bar.actions().isEmpty() ? nullptr : bar.actions().back();
+                if (space) {
+                    space->setText(q(item.caption));
+                    space->setObjectName(q(item.name));
+                }
+                continue;
+            }
+            const pictures::PictureSet set = pictures::imageSet(item.picture);
+            QAction *action = bar.AddButton(q(item.caption), set ? set->icon : QIcon());
+            if (action)
+                action->setObjectName(q(item.name));
+        }
+        bar.Action = [this](ui::Toolbar &t, const QString &caption) { FormulaToolbar1_Action(t, caption); };
+    });
+}
+
+void formulaWindow::AddMenuHandlers()
+{
+    addMenuHandler("SelectEquationField", [this](int index) { return _SelectEquationField_Action(index); });
+    addMenuHandler("DeleteFields", std::function<bool()>([this] { return _DeleteFields_Action(); }));
+    addMenuHandler("SelectIncrementSlider", std::function<bool()>([this] { return _SelectIncrementSlider_Action(); }));
+    addMenuHandler("SelectDecrementSlider", std::function<bool()>([this] { return _SelectDecrementSlider_Action(); }));
+    addMenuHandler("FileCloseWindow", std::function<bool()>([this] {
+                       Close();
+                       return true;
+                   }));
+}
+
+// ---------------------------------------------------------------- opening
+
+void formulaWindow::Event_Open()
+{
+    SetWidth(1200);
+    SetMinWidth(1200);
+    if (app().launchDone == 0)
+        OpenMethod();
+    memory_.resetForOpen();
+    // The section list already shows its first row; the first equation must
+    // still be rebuilt from the state just reset, so its handler runs here.
+    if (sectionList()->ListIndex() == 0)
+        sectionList_Change(*sectionList());
+    else
+        sectionList()->SetListIndex(0);
+    equationList()->SetListIndex(0);
+    launchComplete_ = 1;
+    app().launchDone = 1;
+}
+
+void formulaWindow::OpenMethod()
+{
+    // The folder, the preferences file (read, or created with the tour) and
+    // the launch-time update check, which answers later in the background.
+    app().runFirstOpenSetup();
+}
+
+void formulaWindow::Event_Activate()
+{
+    blueRectangle()->SetFillColor(ui::rgb(0, 64, 141));
+    blueRectangle2()->SetFillColor(ui::rgb(30, 103, 234));
+    blueRectangle1()->SetFillColor(ui::rgb(56, 149, 233));
+}
+
+void formulaWindow::Event_Deactivate()
+{
+    blueRectangle()->SetFillColor(ui::rgb(55, 55, 55));
+    blueRectangle2()->SetFillColor(ui::rgb(97, 97, 97));
+    blueRectangle1()->SetFillColor(ui::rgb(135, 135, 135));
+}
+
+void formulaWindow::resizedMethod()
+{
+    struct Bound {
+        ui::Control *control;
+        Geometry ResizeTargets::*member;
+    };
+    const Bound bound[] = {
+        {sectionList(), &ResizeTargets::sectionList},
+        {equationList(), &ResizeTargets::equationList},
+        {blueRectangle(), &ResizeTargets::blueRectangle},
+        {descriptionRectangle(), &ResizeTargets::descriptionRectangle},
+        {descriptionRectangleSquare(), &ResizeTargets::descriptionRectangleSquare},
+        {RoundRectangle1(), &ResizeTargets::RoundRectangle1},
+        {descriptionText(), &ResizeTargets::descriptionText},
+        {abbreviationListbox(), &ResizeTargets::abbreviationListbox},
+        {sliderRoundRec(), &ResizeTargets::sliderRoundRec},
+        {varSlider(), &ResizeTargets::varSlider},
+        {forwardOneButton(), &ResizeTargets::forwardOneButton},
+        {formularect(), &ResizeTargets::formularect},
+        {formulaCanvas(), &ResizeTargets::formulaCanvas},
+    };
+    ResizeTargets t;
+    for (const Bound &b : bound) {
+        if (!b.control)
+            return; // still being built
+        t.*b.member = Geometry{b.control->Left(), b.control->Top(), b.control->Width(), b.control->Height()};
+    }
+    velmora::formulas::resizedMethod(t, Width(), Height());
+    // Containers first, so that what lies in them is placed inside their new size.
+    for (const Bound &b : bound) {
+        const Geometry &g = t.*b.member;
+        if (b.control->Width() != g.width)
+            b.control->SetWidth(g.width);
+        if (b.control->Height() != g.height)
+            b.control->SetHeight(g.height);
+        if (b.control->Left() != g.left)
+            b.control->SetLeft(g.left);
+        if (b.control->Top() != g.top)
+            b.control->SetTop(g.top);
+    }
+}
+
+// ---------------------------------------------------------------- lists
+
+void formulaWindow::sectionList_Open(ui::Control &)
+{
+    ui::ListBox *list = sectionList();
+    list->SetSelectionRequired(true);
+    for (std::string_view name : sectionNames())
+        list->AddRow(q(name));
+    list->SetListIndex(0);
+}
+
+void formulaWindow::sectionList_Change(ui::ListBox &list)
+{
+    const int s = list.ListIndex();
+    if (s < 0 || s >= kSectionCount)
+        return;
+    ui::ListBox *equations = equationList();
+    equations->DeleteAllRows();
+    for (std::string_view name : equationNames(s))
+        equations->AddRow(q(name));
+    equations->SetListIndex(0);
+}
+
+bool formulaWindow::sectionList_KeyDown(ui::ListBox &list, const QString &key)
+{
+    switch (keyCode(key)) {
+    case 29:
+        equationList()->SetListIndex(0);
+        equationList()->SetFocus();
+        break;
+    case 30:
+        if (list.ListIndex() > 0)
+            list.SetListIndex(list.ListIndex() - 1);
+        break;
+    case 31:
+        if (list.ListIndex() < list.ListCount() - 1)
+            list.SetListIndex(list.ListIndex() + 1);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void formulaWindow::equationList_Open(ui::Control &)
+{
+    equationList()->SetSelectionRequired(true);
+    equationList()->SetListIndex(0);
+}
+
+void formulaWindow::equationList_Change(ui::ListBox &)
+{
+    const int key = currentKey();
+    // Without a selected section there is no equation to restore.
+    if (!SolverMemory::keyInRange(key))
+        return;
+    for (int i = 0; i < 5; ++i)
+        eqField(i)->SetText(q(restoredText(memory_.field(i, key))));
+    changeEventFlag_ = 1;
+    redirector();
+    changeEventFlag_ = 0;
+    formulaCanvas()->Refresh(true);
+    setSweepEnabled(false);
+    slideVarName()->SetText("--");
+    slideUnitName()->SetText("--");
+}
+
+bool formulaWindow::equationList_KeyDown(ui::ListBox &list, const QString &key)
+{
+    switch (keyCode(key)) {
+    case 28:
+        sectionList()->SetFocus();
+        break;
+    case 29:
+        eqField(0)->SetFocus();
+        break;
+    case 30:
+        if (list.ListIndex() > 0)
+            list.SetListIndex(list.ListIndex() - 1);
+        break;
+    case 31:
+        if (list.ListIndex() < list.ListCount() - 1)
+            list.SetListIndex(list.ListIndex() + 1);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- dispatch and rows
+
+void formulaWindow::redirector()
+{
+    runCatalogueRoutine(sectionAt(sectionList()->ListIndex()), *this);
+}
+
+void formulaWindow::fieldNum(std::int64_t n)
+{
+    for (int i = 0; i < 5; ++i) {
+        const bool shown = i < n;
+        eqField(i)->SetVisible(shown);
+        unitText(i)->SetVisible(shown);
+        eqRectangle(i)->SetVisible(shown);
+        eqOval(i)->SetVisible(shown);
+        varText(i)->SetVisible(shown);
+        if (ui::MenuItem *item = ui::menuItem("SelectEquationField", i))
+            item->SetVisible(shown);
+    }
+    // Only called while an equation row is selected: no -1 to read as 0.
+    const int key = sectionIndex() * 10 + equationIndex();
+    if (memory_.selection(key) == -1)
+        memory_.setSelection(key, n);
+    for (int j = 0; j < 5; ++j) {
+        const bool unknown = j == memory_.selection(key) - 1;
+        setBox(j, unknown ? kUnknownBox : kOtherBox);
+        setDot(j, unknown ? kUnknownDot : kOtherDot);
+    }
+}
+
+void formulaWindow::roundingMethod(float value)
+{
+    const int key = currentKey();
+    if (memory_.selection(key) < 0)
+        return;
+    const std::optional<std::string> text = roundingText(value, roundingType());
+    if (!text)
+        return;
+    // An unknown of 0 (before the opening has chosen any) names no row.
+    const std::int64_t row = memory_.selection(key);
+    if (row < 1 || row > 5)
+        return;
+    eqField(static_cast<int>(row - 1))->SetText(q(*text));
+}
+
+void formulaWindow::fieldInputMethod()
+{
+    const int key = currentKey();
+    const std::int64_t r = fieldInputSelection_;
+    if (r >= 0 && r < 5) {
+        slideVarName()->SetText(varText(static_cast<int>(r))->Text());
+        slideUnitName()->SetText(unitText(static_cast<int>(r))->Text());
+    }
+    const bool input = memory_.selection(key) != r + 1;
+    const ui::Color colour = input ? ui::rgb(0, 0, 0) : ui::rgb(130, 130, 130);
+    for (ui::Label *l : {slideVarName(), toText(), slideUnitName(), incText()})
+        l->SetTextColor(colour);
+    setSweepEnabled(input);
+    incText()->SetEnabled(input);
+    if (!input) {
+        slideVarName()->SetText("--");
+        slideUnitName()->SetText("--");
+    }
+}
+
+void formulaWindow::setSweepEnabled(bool enabled)
+{
+    initalSliderVal()->SetEnabled(enabled);
+    finalSliderVal()->SetEnabled(enabled);
+    varSlider()->SetEnabled(enabled);
+    backOneButton()->SetEnabled(enabled);
+    forwardOneButton()->SetEnabled(enabled);
+}
+
+void formulaWindow::setDot(int row, ui::Color c)
+{
+    if (ui::Shape *s = eqOval(row))
+        s->SetFillColor(c);
+}
+
+void formulaWindow::setBox(int row, ui::Color c)
+{
+    if (ui::Shape *s = eqRectangle(row))
+        s->SetFillColor(c);
+}
+
+void formulaWindow::chooseUnknown(int index)
+{
+    if (index < 0 || index > 4)
+        return;
+    const int key = currentKey();
+    for (int r = 0; r < 5; ++r) {
+        setBox(r, r == index ? kUnknownBox : kOtherBox);
+        setDot(r, r == index ? kUnknownDot : kOtherDot);
+    }
+    memory_.setSelection(key, index + 1);
+    setDot(static_cast<int>(fieldInputSelection_), kInputDot);
+    setDot(static_cast<int>(memory_.selection(key) - 1), kUnknownDot);
+}
+
+bool formulaWindow::eqRectangle_MouseDown(int index)
+{
+    chooseUnknown(index);
+    return false;
+}
+
+void formulaWindow::eqField_TextChange(ui::TextField &f)
+{
+    memory_.setField(f.Index(), currentKey(), parseSingle(f.Text()));
+    redirector();
+}
+
+bool formulaWindow::eqField_KeyDown(ui::TextField &f, const QString &key)
+{
+    const int i = f.Index();
+    switch (keyCode(key)) {
+    case 13:
+    case 3:
+    case 31:
+        if (i < 4 && eqField(i + 1)->Visible()) {
+            eqField(i + 1)->SetFocus();
+            f.SelectAll();
+            return true;
+        }
+        return false;
+    case 30:
+        if (i > 0) {
+            eqField(i - 1)->SetFocus();
+            f.SelectAll();
+            return true;
+        }
+        return false;
+    case 28:
+        equationList()->SetFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool formulaWindow::eqField_MouseDown(ui::TextField &f, int, int)
+{
+    fieldInputSelection_ = f.Index();
+    fieldInputMethod();
+    const std::int64_t unknown = memory_.selection(currentKey());
+    for (int r = 0; r < 5; ++r) {
+        if (r == unknown - 1)
+            setDot(r, kUnknownDot);
+        else if (r == fieldInputSelection_)
+            setDot(r, kInputDot);
+        else
+            setDot(r, kOtherDot);
+    }
+    return false;
+}
+
+void formulaWindow::eqField_KeyUp(ui::TextField &f, const QString &)
+{
+    const int i = f.Index();
+    fieldInputSelection_ = i;
+    fieldInputMethod();
+    const std::int64_t unknown = memory_.selection(currentKey());
+    for (int r = 0; r < 5; ++r)
+        if (r != i)
+            setDot(r, kOtherDot);
+    setDot(static_cast<int>(fieldInputSelection_), kInputDot);
+    setDot(static_cast<int>(unknown - 1), kUnknownDot);
+}
+
+// ---------------------------------------------------------------- sweep
+
+void formulaWindow::varSlider_ValueChanged(ui::Slider &s)
+{
+    const float a = parseSingle(initalSliderVal()->Text());
+    const float b = parseSingle(finalSliderVal()->Text());
+    if (ui::TextField *target = eqField(static_cast<int>(fieldInputSelection_)))
+        target->SetText(q(sweepText(sweepValue(a, b, s.Value()))));
+}
+
+void formulaWindow::forwardOneButton_Action(ui::PushButton &)
+{
+    varSlider()->SetValue(varSlider()->Value() + 1);
+}
+
+void formulaWindow::backOneButton_Action(ui::PushButton &)
+{
+    varSlider()->SetValue(varSlider()->Value() - 1);
+}
+
+void formulaWindow::initalSliderVal_TextChange(ui::TextField &)
+{
+    const float a = parseSingle(initalSliderVal()->Text());
+    const float b = parseSingle(finalSliderVal()->Text());
+    incText()->SetText(q(stepCaption(a, b)));
+}
+
+// ---------------------------------------------------------------- picture and abbreviations
+
+void formulaWindow::formulaCanvas_Paint(ui::Canvas &, Graphics &g)
+{
+    if (!formulaGraphicName_ || formulaGraphicName_->isNull())
+        return;
+    const QImage &image = *formulaGraphicName_;
+    g.DrawPicture(image, 0, 0, g.Width(), g.Height(), 0, 0, image.width(), image.height());
+}
+
+void formulaWindow::abbreviationListbox_Open(ui::Control &)
+{
+    ui::ListBox *list = abbreviationListbox();
+    list->SetHeading(0, "Abbreviation");
+    list->SetHeading(1, "Meaning");
+    list->SetColumnAlignment(0, ui::Align::Center);
+    for (int i = 0; i < 5; ++i)
+        list->AddRow(QStringList{QString(), QString()});
+}
+
+bool formulaWindow::abbreviationListbox_CellBackgroundPaint(ui::ListBox &, Graphics &g, int row, int column)
+{
+    const bool shaded = column == 1 && row % 2 == 0;
+    g.ForeColor = shaded ? QColor(240, 240, 240) : QColor(255, 255, 255);
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return false;
+}
+
+void formulaWindow::abbreviationListbox_Change(ui::ListBox &list)
+{
+    list.SetListIndex(-1);
+}
+
+// ---------------------------------------------------------------- toolbar and menus
+
+void formulaWindow::FormulaToolbar1_Action(ui::Toolbar &, const QString &caption)
+{
+    const ToolbarItem *item = toolbarItemForCaption(caption.toStdString());
+    if (!item)
+        return;
+    app().openWindow(std::string(item->window), item->makeVisibleOnly ? App::OpenMode::Visible : App::OpenMode::Show);
+}
+
+bool formulaWindow::_SelectEquationField_Action(int index)
+{
+    chooseUnknown(index);
+    return false;
+}
+
+bool formulaWindow::_DeleteFields_Action()
+{
+    for (int i = 0; i < 5; ++i)
+        eqField(i)->SetText("0");
+    return true;
+}
+
+bool formulaWindow::_SelectIncrementSlider_Action()
+{
+    forwardOneButton()->Push();
+    return true;
+}
+
+bool formulaWindow::_SelectDecrementSlider_Action()
+{
+    backOneButton()->Push();
+    return true;
+}
+
+// ---------------------------------------------------------------- FrameHost
+
+int formulaWindow::sectionIndex() const
+{
+    return sectionList() ? sectionList()->ListIndex() : -1;
+}
+
+int formulaWindow::equationIndex() const
+{
+    return equationList() ? equationList()->ListIndex() : -1;
+}
+
+std::string formulaWindow::fieldText(int row) const
+{
+    const ui::TextField *f = eqField(row);
+    return f ? f->Text().toStdString() : std::string();
+}
+
+void formulaWindow::setFieldText(int row, std::string_view text)
+{
+    if (ui::TextField *f = eqField(row))
+        f->SetText(q(text));
+}
+
+void formulaWindow::setFormulaPicture(std::string_view name)
+{
+    formulaGraphicName_ = pictures::picture(name);
+}
+
+void formulaWindow::setTitle(std::string_view text)
+{
+    formulaName()->SetText(q(text));
+}
+
+std::string formulaWindow::title() const
+{
+    return formulaName()->Text().toStdString();
+}
+
+void formulaWindow::setTitleShadow(std::string_view text)
+{
+    formulaNameDropShadow()->SetText(q(text));
+}
+
+void formulaWindow::setDescription(std::string_view text)
+{
+    descriptionText()->SetText(q(text));
+}
+
+void formulaWindow::setVarText(int row, std::string_view text)
+{
+    if (ui::Label *l = varText(row))
+        l->SetText(q(text));
+}
+
+void formulaWindow::setUnitText(int row, std::string_view text)
+{
+    if (ui::Label *l = unitText(row))
+        l->SetText(q(text));
+}
+
+void formulaWindow::setAbbreviationCell(int row, int column, std::string_view text)
+{
+    abbreviationListbox()->SetCell(row, column, q(text));
+}
+
+void formulaWindow::setEquationExpression(std::string_view text)
+{
+    eqExpression()->SetText(q(text));
+}
+
+// ---------------------------------------------------------------- registration
+
+void registerWindows()
+{
+    app().registerWindow(
+        "formulaWindow", [] { ui::implicit<formulaWindow>().Show(); },
+        [] { ui::implicit<formulaWindow>().SetVisible(true); });
+}
+
+} // namespace velmora::formulas

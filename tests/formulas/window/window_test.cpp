@@ -1,0 +1,515 @@
+// The solver window driven as a user drives it, on the offscreen platform:
+// lists, rows, keys, the unknown's box, the sweep, the menus and toolbar, the
+// memory per equation, the first opening and the window's look.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <set>
+
+#include "app/app.h"
+#include "app/hosts.h"
+#include "formulas/window/formula_window.h"
+#include "platform/menu.h"
+
+using namespace velmora;
+using velmora::formulas::formulaWindow;
+namespace ui = velmora::ui;
+
+namespace velmora::ui {
+void PrintTo(const Color &c, std::ostream *os)
+{
+    *os << "RGB(" << c.r << "," << c.g << "," << c.b << ")";
+}
+} // namespace velmora::ui
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+// The five equation-field items of the Select menu and the other items the
+// window answers, as the application bar holds them.
+constexpr ui::MenuDef kTestBar[] = {
+    {0, "FileMenu", "&File"},
+    {1, "FileCloseWindow", "Close Window", "Ctrl+W"},
+    {0, "EditMenu", "&Edit"},
+    {1, "DeleteFields", "Clear current formula", "Ctrl+D"},
+    {0, "selectmenu", "Select"},
+    {1, "SelectEquationField", "Equation Field 1", "Ctrl+1", 0},
+    {1, "SelectEquationField", "Equation Field 2", "Ctrl+2", 1},
+    {1, "SelectEquationField", "Equation Field 3", "Ctrl+3", 2},
+    {1, "SelectEquationField", "Equation Field 4", "Ctrl+4", 3},
+    {1, "SelectEquationField", "Equation Field 5", "Ctrl+5", 4},
+    {1, "UntitledSeparator", "-"},
+    {1, "SelectDecrementSlider", "Decrement Slider", "Ctrl+["},
+    {1, "SelectIncrementSlider", "Increment Slider", "Ctrl+]", 1},
+};
+
+QTemporaryDir &settingsFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+ui::Color fillOf(ui::Shape *s) { return s->FillColor(); }
+
+class SolverWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!ui::applicationMenuBar())
+            ui::setApplicationMenuBar(new ui::MenuBar(kTestBar));
+        app().settings().setFolderForTesting(settingsFolder().path().toStdString());
+        // Nothing here may reach the network.
+        shell::setUpdateBaseForTesting("http://127.0.0.1:9");
+        app().launchDone = 1;
+    }
+
+    void SetUp() override
+    {
+        app().settings().resetForTesting();
+        w = &ui::implicit<formulaWindow>();
+    }
+
+    void TearDown() override
+    {
+        if (auto *open = ui::existing<formulaWindow>())
+            open->Close();
+        flushDeletes();
+    }
+
+    void choose(int section, int equation)
+    {
+        w->sectionList()->SetListIndex(section);
+        w->equationList()->SetListIndex(equation);
+    }
+    // Types into a row as a user does: the row's text is selected and replaced
+    // key by key.
+    void type(int row, const QString &text)
+    {
+        ui::TextField *f = w->eqField(row);
+        f->setFocus();
+        f->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(f, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(f, text);
+    }
+    QString text(int row) const { return w->eqField(row)->Text(); }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (int i = 0; i < 5; ++i)
+            t << text(i);
+        return t;
+    }
+    void clickBox(int row)
+    {
+        // Between the label and the value field, where the box shows.
+        QTest::mouseClick(w->eqRectangle(row), Qt::LeftButton, {}, QPoint(68, 15));
+    }
+    // A key pressed in one widget is released in whichever has the focus by then.
+    static void key(QWidget *target, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyPress(target, k, m);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyRelease(focus ? focus : target, k, m);
+    }
+    void clickField(int row) { QTest::mouseClick(w->eqField(row), Qt::LeftButton, {}, QPoint(10, 10)); }
+    void clickListRow(ui::ListBox *list, int row)
+    {
+        const QRect r = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    formulaWindow *w = nullptr;
+};
+
+} // namespace
+
+TEST_F(SolverWindow, OpensOnTheFirstEquationWithRowFiveUnknown)
+{
+    EXPECT_EQ(w->Title(), "Velmora");
+    EXPECT_EQ(w->Width(), 1200);
+    EXPECT_EQ(w->MinWidth(), 1200);
+    EXPECT_EQ(w->Height(), 594);
+    ASSERT_EQ(w->sectionList()->ListCount(), 13);
+    EXPECT_EQ(w->sectionList()->List(7), "Optics & Waves");
+    EXPECT_EQ(w->sectionList()->ListIndex(), 0);
+    EXPECT_EQ(w->equationList()->ListCount(), 9);
+    EXPECT_EQ(w->equationList()->Text(), "Horizontal Position");
+    EXPECT_EQ(texts(), QStringList({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(w->memory().selection(0), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(w->eqField(i)->Visible());
+        const bool unknown = i == 4;
+        EXPECT_EQ(fillOf(w->eqRectangle(i)), unknown ? ui::rgb(255, 255, 255) : ui::rgb(230, 230, 230));
+        EXPECT_EQ(fillOf(w->eqOval(i)), unknown ? ui::rgb(0, 255, 0) : ui::rgb(125, 125, 125));
+    }
+    EXPECT_EQ(w->formulaName()->Text(), "Horizontal Position");
+    EXPECT_EQ(w->formulaNameDropShadow()->Text(), "Horizontal Position");
+    EXPECT_EQ(w->varText(0)->Text(), "xi = ");
+    EXPECT_EQ(w->unitText(2)->Text(), "m/s\u00b2");
+    EXPECT_EQ(w->abbreviationListbox()->ListCount(), 5);
+    EXPECT_EQ(w->abbreviationListbox()->Cell(2, 0), "t");
+    EXPECT_EQ(w->abbreviationListbox()->Heading(1), "Meaning");
+    EXPECT_FALSE(w->eqExpression()->Visible());
+    EXPECT_EQ(w->slideVarName()->Text(), "--");
+    EXPECT_FALSE(w->varSlider()->Enabled());
+    EXPECT_EQ(w->incText()->Text(), "\u2206 = 1");
+    EXPECT_TRUE(w->formulaGraphicName()) << "the first equation's picture";
+}
+
+TEST_F(SolverWindow, EveryKeystrokeSolvesTheUnknown)
+{
+    type(0, "1");
+    EXPECT_EQ(text(4), "1.00");
+    type(1, "2");
+    type(2, "3");
+    type(3, "4");
+    EXPECT_EQ(text(4), "33.00");
+    EXPECT_FLOAT_EQ(w->memory().field(4, 0), 33.0f) << "the shown result is remembered";
+    type(3, "4abc");
+    EXPECT_EQ(text(4), "33.00") << "text after a number is ignored";
+    type(3, "");
+    EXPECT_EQ(text(4), "1.00") << "an empty row reads 0";
+    // Titles and labels stay as the equation set them.
+    EXPECT_EQ(w->varText(3)->Text(), "t = ");
+}
+
+TEST_F(SolverWindow, ClickingABoxMakesItsRowTheUnknown)
+{
+    type(0, "1");
+    type(1, "2");
+    type(2, "3");
+    type(3, "4");
+    EXPECT_EQ(text(4), "33.00");
+    clickBox(0);
+    EXPECT_EQ(w->memory().selection(0), 1);
+    EXPECT_EQ(fillOf(w->eqRectangle(0)), ui::rgb(255, 255, 255));
+    EXPECT_EQ(fillOf(w->eqOval(0)), ui::rgb(0, 255, 0));
+    EXPECT_EQ(fillOf(w->eqRectangle(4)), ui::rgb(230, 230, 230));
+    EXPECT_EQ(fillOf(w->eqOval(3)), ui::rgb(0, 125, 255)) << "the row typed in last is the input row";
+    EXPECT_EQ(text(0), "1") << "nothing is solved until the next change";
+    EXPECT_EQ(text(4), "33.00") << "the old unknown keeps its value as an input";
+    type(3, "2");
+    EXPECT_EQ(text(0), "23.00");
+    // Pressing a row's label or unit changes nothing.
+    QTest::mouseClick(w->varText(2), Qt::LeftButton);
+    QTest::mouseClick(w->unitText(2), Qt::LeftButton);
+    EXPECT_EQ(w->memory().selection(0), 1);
+}
+
+TEST_F(SolverWindow, KeysMoveBetweenRowsAndLists)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    ui::TextField *f1 = w->eqField(1);
+    f1->setFocus();
+    key(f1, Qt::Key_Return);
+    EXPECT_TRUE(w->eqField(2)->hasFocus());
+    EXPECT_EQ(w->fieldInputSelection(), 2) << "the key's release marks the row it lands in";
+    EXPECT_EQ(fillOf(w->eqOval(2)), ui::rgb(0, 125, 255));
+    key(w->eqField(2), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(w->eqField(3)->hasFocus());
+    key(w->eqField(3), Qt::Key_Down);
+    EXPECT_TRUE(w->eqField(4)->hasFocus());
+    key(w->eqField(4), Qt::Key_Return);
+    EXPECT_TRUE(w->eqField(4)->hasFocus()) << "the last row keeps the focus";
+    key(w->eqField(4), Qt::Key_Up);
+    EXPECT_TRUE(w->eqField(3)->hasFocus());
+    key(w->eqField(3), Qt::Key_Left);
+    EXPECT_TRUE(w->equationList()->hasFocus());
+
+    // In the equation list: down, up, right to the first row; left to the sections.
+    key(w->equationList(), Qt::Key_Down);
+    EXPECT_EQ(w->equationList()->Text(), "Vertical Position");
+    key(w->equationList(), Qt::Key_Down);
+    key(w->equationList(), Qt::Key_Up);
+    EXPECT_EQ(w->equationList()->ListIndex(), 1);
+    key(w->equationList(), Qt::Key_Up);
+    key(w->equationList(), Qt::Key_Up);
+    EXPECT_EQ(w->equationList()->ListIndex(), 0) << "the top row stays";
+    key(w->equationList(), Qt::Key_A);
+    EXPECT_EQ(w->equationList()->ListIndex(), 0) << "other keys are swallowed";
+    key(w->equationList(), Qt::Key_Right);
+    EXPECT_TRUE(w->eqField(0)->hasFocus());
+    EXPECT_EQ(w->equationList()->ListIndex(), 0);
+    key(w->eqField(0), Qt::Key_Left);
+    key(w->equationList(), Qt::Key_Left);
+    EXPECT_TRUE(w->sectionList()->hasFocus());
+
+    // In the section list: the ends hold, right lands on the first equation.
+    key(w->sectionList(), Qt::Key_Up);
+    EXPECT_EQ(w->sectionList()->ListIndex(), 0);
+    for (int i = 0; i < 15; ++i)
+        key(w->sectionList(), Qt::Key_Down);
+    EXPECT_EQ(w->sectionList()->Text(), "Other");
+    EXPECT_EQ(w->equationList()->Text(), "Percent Error");
+    key(w->sectionList(), Qt::Key_Up);
+    EXPECT_EQ(w->equationList()->Text(), "Lorentz Velocity Transformation");
+    w->equationList()->SetListIndex(2);
+    key(w->sectionList(), Qt::Key_Right);
+    EXPECT_EQ(w->equationList()->ListIndex(), 0);
+    EXPECT_TRUE(w->equationList()->hasFocus());
+}
+
+TEST_F(SolverWindow, ListsPickSectionsAndEquationsByClick)
+{
+    clickListRow(w->sectionList(), 3);
+    EXPECT_EQ(w->sectionList()->Text(), "Work");
+    ASSERT_EQ(w->equationList()->ListCount(), 2);
+    EXPECT_EQ(w->equationList()->List(1), "Work-Kinetic Energy Theorem");
+    EXPECT_EQ(w->equationList()->ListIndex(), 0);
+    clickListRow(w->sectionList(), 2);
+    clickListRow(w->equationList(), 6);
+    EXPECT_EQ(w->formulaName()->Text(), "Simple Harmonic Motion of a Pendulum");
+    EXPECT_EQ(w->formulaNameDropShadow()->Text(), w->formulaName()->Text());
+    EXPECT_EQ(text(1), "9.80") << "the empty gravity row gets its default";
+    EXPECT_FALSE(w->eqField(3)->Visible());
+    EXPECT_FALSE(w->eqRectangle(4)->Visible());
+    EXPECT_EQ(fillOf(w->eqRectangle(2)), ui::rgb(255, 255, 255));
+    // Switching sections always lands on the first equation.
+    clickListRow(w->sectionList(), 4);
+    EXPECT_EQ(w->equationList()->ListIndex(), 0);
+    // A click on the abbreviation list leaves nothing selected.
+    clickListRow(w->abbreviationListbox(), 1);
+    EXPECT_EQ(w->abbreviationListbox()->ListIndex(), -1);
+}
+
+TEST_F(SolverWindow, ValuesAndUnknownsSurviveSwitchingEquationsAndSections)
+{
+    choose(2, 6); // Pendulum
+    type(0, "2");
+    const QString period = text(2);
+    EXPECT_NE(period, "0");
+    clickBox(1);
+    choose(2, 1); // Weight
+    EXPECT_EQ(texts().mid(0, 3), QStringList({"0", "0", "0"}));
+    type(0, "0.0005");
+    type(1, "250000");
+    choose(2, 6);
+    EXPECT_EQ(text(0), "2");
+    EXPECT_EQ(text(2), period);
+    EXPECT_EQ(w->memory().selection(26), 2) << "the chosen unknown is kept";
+    EXPECT_EQ(fillOf(w->eqRectangle(1)), ui::rgb(255, 255, 255));
+    choose(0, 0);
+    choose(2, 1);
+    EXPECT_EQ(text(0), "5.00e-4") << "small and large values come back in scientific form";
+    EXPECT_EQ(text(1), "2.50e5");
+    // Horizontal Position in Kinematics and in Projectiles are two equations.
+    choose(0, 0);
+    type(0, "7");
+    choose(1, 2);
+    EXPECT_EQ(text(0), "0");
+    choose(0, 0);
+    EXPECT_EQ(text(0), "7");
+}
+
+TEST_F(SolverWindow, RoundingFollowsTheSettingAtEachSolve)
+{
+    type(0, "1");
+    type(1, "2");
+    type(2, "3");
+    app().settings().setRoundingType(2);
+    EXPECT_EQ(text(4), "1.00") << "a change of type rewrites nothing";
+    type(3, "1.5");
+    EXPECT_EQ(text(4), "7.4");
+    app().settings().setRoundingType(3);
+    type(3, "1.25");
+    EXPECT_EQ(text(4), "5.84375");
+    app().settings().setRoundingType(4);
+    type(3, "2");
+    EXPECT_EQ(text(4), "5.84375") << "the separator row writes nothing";
+    app().settings().setRoundingType(0);
+    type(3, "2");
+    EXPECT_EQ(text(4), "11.0");
+}
+
+TEST_F(SolverWindow, SweepDrivesTheInputRow)
+{
+    type(1, "1");
+    type(2, "0");
+    clickField(3); // t: an input row
+    EXPECT_TRUE(w->varSlider()->Enabled());
+    EXPECT_EQ(w->slideVarName()->Text(), "t = ");
+    EXPECT_EQ(w->slideUnitName()->Text(), "s");
+    w->varSlider()->SetValue(37);
+    EXPECT_EQ(text(3), "37.00");
+    EXPECT_EQ(text(4), "37.00");
+    QTest::mouseClick(w->forwardOneButton(), Qt::LeftButton);
+    EXPECT_EQ(text(3), "38.00");
+    QTest::mouseClick(w->backOneButton(), Qt::LeftButton);
+    QTest::mouseClick(w->backOneButton(), Qt::LeftButton);
+    EXPECT_EQ(text(3), "36.00");
+    w->varSlider()->SetValue(0);
+    EXPECT_EQ(text(3), ".00");
+    QTest::mouseClick(w->backOneButton(), Qt::LeftButton);
+    EXPECT_EQ(w->varSlider()->Value(), 0);
+
+    w->initalSliderVal()->setFocus();
+    w->initalSliderVal()->selectAll();
+    QTest::keyClicks(w->initalSliderVal(), "-10");
+    w->finalSliderVal()->selectAll();
+    QTest::keyClicks(w->finalSliderVal(), "10");
+    EXPECT_EQ(w->incText()->Text(), "\u2206 = 0.2");
+    EXPECT_EQ(text(3), ".00") << "a new end moves nothing";
+    w->varSlider()->SetValue(25);
+    EXPECT_EQ(text(3), "-5.00");
+
+    // The unknown's own field switches the group off.
+    clickField(4);
+    EXPECT_FALSE(w->varSlider()->Enabled());
+    EXPECT_FALSE(w->incText()->Enabled());
+    EXPECT_EQ(w->slideVarName()->Text(), "--");
+    EXPECT_EQ(fillOf(w->eqOval(4)), ui::rgb(0, 255, 0));
+    // A change of equation switches it off too.
+    clickField(3);
+    EXPECT_TRUE(w->varSlider()->Enabled());
+    choose(0, 1);
+    EXPECT_FALSE(w->forwardOneButton()->Enabled());
+    EXPECT_EQ(w->slideUnitName()->Text(), "--");
+}
+
+TEST_F(SolverWindow, SelectAndEditMenuItems)
+{
+    type(0, "1");
+    type(1, "2");
+    ui::dispatcher().run("SelectEquationField", 1, w);
+    EXPECT_EQ(w->memory().selection(0), 2);
+    EXPECT_EQ(fillOf(w->eqRectangle(1)), ui::rgb(255, 255, 255));
+    EXPECT_EQ(fillOf(w->eqOval(1)), ui::rgb(0, 255, 0)) << "green, although it is the input row";
+    EXPECT_EQ(text(1), "2");
+    type(3, "2");
+    EXPECT_EQ(text(1), "0") << "the next keystroke solves for the new unknown";
+    type(4, "9");
+    EXPECT_EQ(text(1), "4.00");
+
+    // Clear current formula: every row reads 0 but the unknown's result.
+    choose(2, 1); // Weight, three rows
+    type(0, "3");
+    type(1, "9.8");
+    EXPECT_EQ(text(2), "29.40");
+    ASSERT_TRUE(ui::menuItem("SelectEquationField", 3));
+    EXPECT_FALSE(ui::menuItem("SelectEquationField", 3)->Visible());
+    EXPECT_TRUE(ui::menuItem("SelectEquationField", 2)->Visible());
+    ui::dispatcher().run("DeleteFields", -1, w);
+    EXPECT_EQ(texts(), QStringList({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(w->memory().selection(21), 3);
+    choose(0, 0);
+    EXPECT_EQ(text(0), "1") << "other equations keep their values";
+
+    // The slider items push the buttons.
+    clickField(3);
+    const int before = w->varSlider()->Value();
+    ui::dispatcher().run("SelectIncrementSlider", 1, w);
+    EXPECT_EQ(w->varSlider()->Value(), before + 1);
+    ui::dispatcher().run("SelectDecrementSlider", -1, w);
+    EXPECT_EQ(w->varSlider()->Value(), before);
+}
+
+TEST_F(SolverWindow, CloseAndReopenStartsAfreshWithTheRunsSettings)
+{
+    type(0, "5");
+    app().settings().setRoundingType(1);
+    ui::dispatcher().run("FileCloseWindow", -1, w);
+    flushDeletes();
+    EXPECT_EQ(ui::existing<formulaWindow>(), nullptr);
+    w = &ui::implicit<formulaWindow>();
+    EXPECT_EQ(text(0), "0");
+    EXPECT_EQ(w->roundingType(), 1) << "the settings store outlives the window";
+    type(0, "1");
+    EXPECT_EQ(text(4), "1.0");
+}
+
+TEST_F(SolverWindow, ToolbarCaptionsOpenTheirWindows)
+{
+    ui::Toolbar *bar = w->FormulaToolbar1();
+    ASSERT_NE(bar, nullptr);
+    QStringList captions;
+    for (QAction *a : bar->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList({"Motion", "Vectors", "Projectiles", "Forces", "Gravity", "Circuits", "Optics",
+                                     "Spectrum", "Orbits", "Superposition", "Oscillations", "ZudiduvezaviRI",
+                                     "Untitled", "Unit Converter", "Calculator", "Quadratic", "Untitled",
+                                     "Center of Mass", "Tabulon", "VadAduz", "Preferences"}));
+    for (QAction *a : bar->actions())
+        EXPECT_TRUE(a->toolTip().isEmpty() || a->toolTip() == a->text()) << a->text().toStdString();
+
+    int shown = 0, madeVisible = 0;
+    app().registerWindow("trajectory", [&] { ++shown; });
+    app().registerWindow("mrunit", [&] { ++shown; }, [&] { ++madeVisible; });
+    bar->Press("Projectiles");
+    bar->Press("Projectiles");
+    EXPECT_EQ(shown, 2);
+    bar->Press("Unit Converter");
+    EXPECT_EQ(madeVisible, 1) << "the unit converter is only made visible";
+    EXPECT_EQ(shown, 2);
+    bar->Press("Untitled");
+    bar->Press("Gravity"); // no such window in this program: nothing happens
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(SolverWindow, HeaderColoursFollowActivation)
+{
+    w->Event_Deactivate();
+    EXPECT_EQ(fillOf(w->blueRectangle()), ui::rgb(55, 55, 55));
+    EXPECT_EQ(fillOf(w->blueRectangle2()), ui::rgb(97, 97, 97));
+    EXPECT_EQ(fillOf(w->blueRectangle1()), ui::rgb(135, 135, 135));
+    w->Event_Activate();
+    EXPECT_EQ(fillOf(w->blueRectangle()), ui::rgb(0, 64, 141));
+    EXPECT_EQ(fillOf(w->blueRectangle2()), ui::rgb(30, 103, 234));
+    EXPECT_EQ(fillOf(w->blueRectangle1()), ui::rgb(56, 149, 233));
+}
+
+TEST_F(SolverWindow, ResizingStretchesThePanels)
+{
+    EXPECT_EQ(w->blueRectangle()->Width(), 837);
+    EXPECT_EQ(w->RoundRectangle1()->Height(), 289);
+    EXPECT_EQ(w->abbreviationListbox()->Top(), 456);
+    EXPECT_EQ(w->forwardOneButton()->Left(), 1145);
+    EXPECT_EQ(w->formulaCanvas()->Left(), 741);
+    w->SetSize(1400, 700);
+    EXPECT_EQ(w->blueRectangle()->Width(), 1037);
+    EXPECT_EQ(w->RoundRectangle1()->Width(), 999);
+    EXPECT_EQ(w->RoundRectangle1()->Height(), 395);
+    EXPECT_EQ(w->abbreviationListbox()->Top(), 562);
+    EXPECT_EQ(w->abbreviationListbox()->Width(), 956);
+    EXPECT_EQ(w->varSlider()->Width(), 555);
+    EXPECT_EQ(w->sectionList()->Height(), 700);
+    EXPECT_EQ(w->formulaCanvas()->Left(), 641 + (734 - 333) / 2);
+    EXPECT_EQ(w->eqField(0)->Left(), 451) << "the rows stay where they are";
+}
+
+TEST_F(SolverWindow, PictureFillsTheCanvasAndTheWindowRenders)
+{
+    w->show();
+    choose(0, 2);
+    QImage canvas = w->formulaCanvas()->grab().toImage();
+    ASSERT_FALSE(canvas.isNull());
+    EXPECT_EQ(canvas.size(), QSize(333, 125));
+    std::set<QRgb> colours;
+    for (int y = 0; y < canvas.height(); y += 3)
+        for (int x = 0; x < canvas.width(); x += 3)
+            colours.insert(canvas.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u) << "the equation's picture is drawn";
+    w->grab().save(QDir::temp().filePath("velmora_solver_1200.png"));
+    w->SetSize(1500, 800);
+    w->grab().save(QDir::temp().filePath("velmora_solver_1500.png"));
+}
