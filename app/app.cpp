@@ -1,9 +1,14 @@
 #include "app/app.h"
 
-#include "app/desktop_adapter.h"
+#include "platform/desktop.h"
 #include "app/hosts.h"
+#include "app/main_menu_bar.h"
+#include "app/prefs_window.h"
+#include "app/update_window.h"
 #include "app/version_fetch.h"
 #include "platform/build_info.h"
+
+#include "platform/window.h"
 
 #include <QApplication>
 
@@ -15,7 +20,7 @@ using Action = std::function<void(App &)>;
 
 void showWindow(App &a, const char *name) { a.openWindow(name, App::OpenMode::Show); }
 void makeVisible(App &a, const char *name) { a.openWindow(name, App::OpenMode::Visible); }
-void link(const std::string &url) { shell::showUrl(url); }
+void link(const std::string &url) { ShowURL(QString::fromStdString(url)); }
 
 // The application's menu actions in the order they are registered.
 const std::vector<std::pair<std::string, Action>> &actions()
@@ -67,9 +72,61 @@ const std::vector<std::pair<std::string, Action>> &actions()
     return table;
 }
 
+// Stands in for the formula solver until that window is registered.
+class plainMainWindow : public ui::Window {
+protected:
+    ui::WindowProps Properties() const override
+    {
+        return ui::WindowProps{}.Title("Velmora").Size(800, 500).MinSize(300, 200);
+    }
+    void AddMenuHandlers() override
+    {
+        addMenuHandler("FileCloseWindow", [this] {
+            Close();
+            return true;
+        });
+    }
+};
+
 } // namespace
 
 App::App() = default;
+
+void App::startUp()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    QCoreApplication::setApplicationName("Velmora");
+    QCoreApplication::setApplicationVersion(QString::fromStdString(version()));
+    ui::setApplicationMenuBar(&shell::MainMenuBar());
+    for (const std::string &name : handlerNames())
+        ui::dispatcher().addAppHandler(QString::fromStdString(name), [this, name] { return runHandler(name); });
+    // Exit is the framework's quit item: no window handler stands before it.
+    ui::dispatcher().addAppHandler("FileQuit", [this] {
+        quit();
+        return true;
+    });
+    registerWindow("prefs", [] { ui::implicit<shell::prefs>().Show(); },
+                   [] { ui::implicit<shell::prefs>().SetVisible(true); });
+    registerWindow("updatewindow", [] { ui::implicit<shell::updatewindow>().Show(); },
+                   [] { ui::implicit<shell::updatewindow>().SetVisible(true); });
+    // However the run ends, the windows' closing work is done first.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { ui::closeAllWindows(); });
+}
+
+void App::openDefaultWindow()
+{
+    if (!openWindow("formulaWindow", OpenMode::Show))
+        ui::implicit<plainMainWindow>().Show();
+}
+
+void App::quit()
+{
+    ui::closeAllWindows();
+    QCoreApplication::quit();
+}
 
 std::string App::version() const { return versionString(); }
 std::string App::longVersion() const { return "Copyright \u00A9 Velmora Labs. All rights reserved."; }
@@ -135,7 +192,7 @@ void App::UpdateMethod()
     if (shell::isNewerRelease(body))
         openWindow("updatewindow", OpenMode::Show);
     else
-        shell::messageBox("There are no updates available");
+        MsgBox("There are no updates available");
 }
 
 void App::launchUpdateCheck()

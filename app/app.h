@@ -22,6 +22,16 @@ public:
     App(const App &) = delete;
     App &operator=(const App &) = delete;
 
+    // Start-up once the Qt application exists: version data, the application
+    // menu bar, the menu handlers and the shell's own windows.
+    void startUp();
+    // The default window: the formula solver when it is registered, else a
+    // plain window titled "Velmora" that carries the menu bar.
+    void openDefaultWindow();
+    // Exit: every window is closed first, so each one's closing work (the
+    // preferences file) still runs, then the event loop ends.
+    void quit();
+
     // Version data.
     std::string version() const;     // the short version, "9.0.1"
     std::string longVersion() const; // the copyright notice

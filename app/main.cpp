@@ -2,16 +2,14 @@
 #include "app/windows.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
+    // Qt 6 scales for high-resolution displays on its own.
     QApplication qtApp(argc, argv);
-    velmora::app();
+    velmora::App &app = velmora::app();
+    app.startUp();
     velmora::registerAllWindows();
-    QMainWindow w;
-    w.setWindowTitle("Velmora");
-    w.resize(800, 600);
-    w.show();
+    app.openDefaultWindow();
     return qtApp.exec();
 }

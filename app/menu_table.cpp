@@ -2,7 +2,6 @@
 
 #include "app/hosts.h"
 
-#include <set>
 
 namespace velmora::shell {
 
@@ -107,20 +106,6 @@ const std::vector<MenuRow> &mainMenuRows()
 {
     static const std::vector<MenuRow> rows = buildRows();
     return rows;
-}
-
-std::string effectiveShortcut(const MenuRow &row)
-{
-    if (row.commandKey.empty())
-        return {};
-    std::set<std::string> taken;
-    for (const MenuRow &r : mainMenuRows()) {
-        if (&r == &row)
-            return taken.count(r.commandKey) ? std::string() : r.commandKey;
-        if (!r.commandKey.empty())
-            taken.insert(r.commandKey);
-    }
-    return row.commandKey; // a row from elsewhere keeps its own key
 }
 
 } // namespace velmora::shell

@@ -18,10 +18,4 @@ struct MenuRow {
 
 const std::vector<MenuRow> &mainMenuRows();
 
-// Two keys are each given to two items ("Ctrl+O": Calculator and Optics,
-// "Ctrl+D": Clear current formula and Quadratic). Qt fires neither item of
-// an ambiguous pair, so the first item in bar order keeps the key and the
-// other shows no shortcut. Returns the key the row is bound to, or "".
-std::string effectiveShortcut(const MenuRow &row);
-
 } // namespace velmora::shell

@@ -1,6 +1,7 @@
 #pragma once
+#include <QString>
+
 #include <cstdint>
-#include <string>
 
 namespace velmora::shell {
 
@@ -19,12 +20,8 @@ public:
     int64_t checkUpdates() const { return checkUpdates_; }
     void setCheckUpdates(int64_t flag) { checkUpdates_ = flag; }
 
-    // The folder "Velmora" in the per-user application-data folder, and the
-    // preferences file in it.
-    std::string folderPath() const;
-    std::string filePath() const;
-    // Tests keep the file out of the user's home.
-    void setFolderForTesting(const std::string &folder);
+    // The preferences file in the per-user folder "Velmora".
+    static QString filePath();
 
     enum class LoadOutcome { Read, Created };
     // The first opening's work on the file: makes the folder, then reads the
@@ -33,7 +30,7 @@ public:
     LoadOutcome loadOrCreate();
 
     // Replaces the file whole with these values; the folder is made again if
-    // it went away. A crash mid-write leaves the old file. False when the
+    // it went away, and a crash mid-write leaves the old file. False when the
     // file could not be written.
     bool write(int64_t roundingType, bool checkOnLaunch) const;
 
@@ -43,7 +40,6 @@ public:
 private:
     int64_t roundingType_ = kDefaultRoundingType;
     int64_t checkUpdates_ = 0;
-    std::string testFolder_;
 };
 
 } // namespace velmora::shell

@@ -31,9 +31,8 @@ void LocalHttpServer::serve(QTcpSocket *socket)
     if (!request.contains("\r\n\r\n"))
         return;
     socket->readAll();
-    ++requests_;
     QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
-    lastPath_ = words.size() > 1 ? words[1] : QByteArray();
+    paths_.append(words.size() > 1 ? words[1] : QByteArray());
     if (silent_) {
         held_.append(socket);
         return;

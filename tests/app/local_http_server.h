@@ -16,8 +16,10 @@ public:
     void neverAnswer();
     // "http://127.0.0.1:<port>"
     std::string base() const;
-    int requests() const { return requests_; }
-    QByteArray lastPath() const { return lastPath_; }
+    int requests() const { return int(paths_.size()); }
+    // The paths asked for, in order.
+    const QList<QByteArray> &paths() const { return paths_; }
+    int requestsFor(const QByteArray &path) const { return int(paths_.count(path)); }
 
 private:
     void serve(QTcpSocket *socket);
@@ -25,8 +27,7 @@ private:
     int status_ = 200;
     QByteArray body_;
     bool silent_ = false;
-    int requests_ = 0;
-    QByteArray lastPath_;
+    QList<QByteArray> paths_;
     QList<QPointer<QTcpSocket>> held_;
 };
 

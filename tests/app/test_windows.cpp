@@ -1,0 +1,317 @@
+#include "app/app.h"
+#include "app/hosts.h"
+#include "app/prefs_window.h"
+#include "app/update_window.h"
+#include "app/version_fetch.h"
+#include "local_http_server.h"
+
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using shell::prefs;
+using shell::updatewindow;
+
+namespace {
+
+constexpr int kShortTimeoutMs = 300;
+const QByteArray kVersionPath = "/download/autoupdate/velmora/Win_velmora_version.text";
+const char *kNoUpdates = "There are no updates available";
+
+std::string prefsText()
+{
+    QFile f(shell::Settings::filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+std::string lines(const char *rounding, const char *check)
+{
+    return std::string("Velmora Preferences  - Do not modify!\n") + rounding + "\n" + check + "\n";
+}
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        files::setTestModeEnabled(true);
+        QDir(files::appDataFolder()).removeRecursively();
+        app().startUp();
+        app().settings().resetForTesting();
+        app().registerWindow("firstRunWindow", [this] { tourShown++; });
+        shell::setUpdateBaseForTesting(server.base());
+        http::setDefaultTimeoutMs(kShortTimeoutMs);
+    }
+    void TearDown() override
+    {
+        ui::closeAllWindows();
+        shell::setUpdateBaseForTesting("");
+        http::setDefaultTimeoutMs(0);
+        files::setTestModeEnabled(false);
+    }
+    // Lets background work finish: every request has had its answer or time-out.
+    void settle() { QTest::qWait(kShortTimeoutMs + 200); }
+
+    prefs &openPrefs()
+    {
+        app().runHandler("FilePreferences");
+        prefs *p = ui::existing<prefs>();
+        EXPECT_NE(p, nullptr);
+        p->Event_Activate(); // the offscreen platform does not activate windows
+        return *p;
+    }
+
+    desktop::Recorder recorder;
+    LocalHttpServer server;
+    int tourShown = 0;
+};
+
+} // namespace
+
+TEST_F(Shell, FirstStartCreatesTheFileShowsTheTourAndChecksNothing)
+{
+    server.reply(200, "9.02");
+    app().runFirstOpenSetup();
+    EXPECT_EQ(prefsText(), lines("5", "1"));
+    EXPECT_EQ(tourShown, 1);
+    settle();
+    EXPECT_EQ(server.requests(), 0);
+    EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
+
+    // The preferences window shows the new file's values; closing it unchanged writes them again.
+    prefs &p = openPrefs();
+    EXPECT_EQ(p.Title(), "Preferences");
+    EXPECT_EQ(p.Width(), 291);
+    EXPECT_EQ(p.Height(), 196);
+    ASSERT_EQ(p.roundingmenu()->ListCount(), 6);
+    EXPECT_EQ(p.roundingmenu()->List(0), "Thousandths ");
+    EXPECT_EQ(p.roundingmenu()->List(1), "Hundredths ");
+    EXPECT_EQ(p.roundingmenu()->List(5), "Smart Rounding");
+    EXPECT_EQ(p.roundingmenu()->Text(), "Smart Rounding");
+    EXPECT_TRUE(p.CheckUpdateBox()->Value());
+    EXPECT_EQ(p.CheckUpdateBox()->Caption(), "Check for updates on launch");
+    p.Close();
+    EXPECT_EQ(prefsText(), lines("5", "1"));
+}
+
+TEST_F(Shell, LaterStartsReadTheFileAndCheckOnlyWhenItSaysExactlyOne)
+{
+    struct Case {
+        const char *check;
+        int requests;
+    } cases[] = {{"1", 1}, {"1.9", 1}, {"0", 0}, {"2", 0}, {"word", 0}};
+    for (const Case &c : cases) {
+        files::writeLines(shell::Settings::filePath(), {"anything", "2", c.check});
+        server.reply(200, "9.01");
+        int before = server.requests();
+        app().runFirstOpenSetup();
+        settle();
+        EXPECT_EQ(server.requests() - before, c.requests) << c.check;
+        EXPECT_EQ(app().settings().roundingType(), 2);
+        EXPECT_EQ(tourShown, 0);
+    }
+    EXPECT_TRUE(recorder.messages().isEmpty());
+}
+
+TEST_F(Shell, PreferencesChangeTheStoreAtOnceAndAreWrittenOnClose)
+{
+    app().settings().setCheckUpdates(1);
+    prefs &p = openPrefs();
+    p.roundingmenu()->SetListIndex(2); // "Tenths"
+    EXPECT_EQ(app().settings().roundingType(), 2);
+    QTest::mouseClick(p.CheckUpdateBox(), Qt::LeftButton);
+    EXPECT_EQ(app().settings().checkUpdates(), 0);
+    p.Event_Activate(); // coming back to the window keeps the user's choices
+    EXPECT_EQ(p.roundingmenu()->Text(), "Tenths");
+    EXPECT_FALSE(p.CheckUpdateBox()->Value());
+    EXPECT_EQ(prefsText(), "<missing>"); // nothing is written before the window closes
+
+    ui::dispatcher().run("FileCloseWindow", -1, &p);
+    EXPECT_EQ(ui::existing<prefs>(), nullptr);
+    EXPECT_EQ(prefsText(), lines("2", "0"));
+
+    // A new preferences window shows the same choices.
+    prefs &again = openPrefs();
+    EXPECT_EQ(again.roundingmenu()->ListIndex(), 2);
+    EXPECT_FALSE(again.CheckUpdateBox()->Value());
+}
+
+TEST_F(Shell, QuittingClosesEveryWindowSoThePreferencesAreWritten)
+{
+    prefs &p = openPrefs();
+    p.roundingmenu()->SetListIndex(0);
+    ui::dispatcher().run("FileQuit", -1, &p);
+    EXPECT_EQ(ui::existing<prefs>(), nullptr);
+    EXPECT_EQ(prefsText(), lines("0", "0"));
+}
+
+TEST_F(Shell, OddStoredValuesShowNoRowAndAreWrittenAsTheControlsShow)
+{
+    struct Case {
+        int64_t rounding, check;
+        int shownRow;
+        bool ticked;
+        const char *written[2];
+    } cases[] = {
+        {-1, 0, -1, false, {"-1", "0"}},
+        {9, 2, -1, false, {"-1", "0"}},  // no such row: the menu stays empty
+        {3, 1, 3, true, {"3", "1"}},
+        {0, -5, 0, false, {"0", "0"}},
+    };
+    for (const Case &c : cases) {
+        app().settings().setRoundingType(c.rounding);
+        app().settings().setCheckUpdates(c.check);
+        prefs &p = openPrefs();
+        EXPECT_EQ(p.roundingmenu()->ListIndex(), c.shownRow) << c.rounding;
+        EXPECT_EQ(p.CheckUpdateBox()->Value(), c.ticked) << c.check;
+        p.Close();
+        EXPECT_EQ(prefsText(), lines(c.written[0], c.written[1])) << c.rounding;
+    }
+}
+
+TEST_F(Shell, ManualCheckFindsNothingNewForEveryFailure)
+{
+    struct Case {
+        const char *what;
+        int status;
+        QByteArray body;
+        bool refused, silent;
+    } cases[] = {
+        {"same version", 200, "9.01", false, false},
+        {"empty", 200, "", false, false},
+        {"text", 200, "Hello", false, false},
+        {"404 with digits", 404, "10.5 Not Found", false, false},
+        {"refused", 200, "", true, false},
+        {"never answers", 200, "", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.reply(c.status, c.body);
+        if (c.silent)
+            server.neverAnswer();
+        shell::setUpdateBaseForTesting(c.refused ? refusedBase() : server.base());
+        recorder.clear();
+        // From the Internet menu and from the preferences window's button alike.
+        ui::dispatcher().run("InternetCheckforUpdates", -1, nullptr);
+        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        prefs &p = openPrefs();
+        recorder.clear();
+        p.UpdateButton()->click();
+        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        EXPECT_NE(ui::existing<prefs>(), nullptr); // the preferences window stays open
+        EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
+
+        // The launch check says nothing and opens nothing.
+        recorder.clear();
+        app().launchUpdateCheck();
+        settle();
+        EXPECT_TRUE(recorder.messages().isEmpty());
+        EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
+    }
+}
+
+TEST_F(Shell, NewerReleaseOpensTheUpdateWindowWithItsHeading)
+{
+    server.reply(200, "9.02");
+    ui::dispatcher().run("InternetCheckforUpdates", -1, nullptr);
+    EXPECT_TRUE(recorder.messages().isEmpty());
+    updatewindow *w = ui::existing<updatewindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(w->StaticText1()->Text(), "Velmora v9.02 is now available");
+    EXPECT_EQ(w->Label1()->Text(), "You are currently using Velmora v9.0.1");
+    EXPECT_EQ(w->PushButton3()->Caption(), "Go to www.velmoraphysics.com");
+    EXPECT_EQ(w->Width(), 588);
+    EXPECT_EQ(w->Height(), 481);
+    EXPECT_EQ(w->Title(), "");
+    EXPECT_EQ(server.requestsFor(kVersionPath), 2); // the check, then the heading
+
+    // The buttons hand their addresses to the browser and leave the window open.
+    w->PushButton2()->click();
+    w->PushButton3()->click();
+    EXPECT_EQ(recorder.urls(), (QStringList{QString::fromStdString(shell::downloadUrl()), "http://www.velmoraphysics.com"}));
+    EXPECT_TRUE(w->Visible());
+
+    // "Close Window" hides it; a later check shows the same window, heading unchanged.
+    server.reply(200, "9.5");
+    w->PushButton1()->click();
+    EXPECT_FALSE(w->Visible());
+    app().UpdateMethod();
+    EXPECT_EQ(ui::existing<updatewindow>(), w);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(w->StaticText1()->Text(), "Velmora v9.02 is now available");
+    EXPECT_EQ(server.requestsFor(kVersionPath), 3);
+
+    // Closed for good: the next check builds a new one with a fresh heading.
+    w->Close();
+    app().UpdateMethod();
+    ASSERT_NE(ui::existing<updatewindow>(), nullptr);
+    EXPECT_EQ(ui::existing<updatewindow>()->StaticText1()->Text(), "Velmora v9.5 is now available");
+}
+
+TEST_F(Shell, TheHeadingShowsTheReplyAsPlainTextOnly)
+{
+    server.reply(200, "10<b>bold</b>");
+    app().UpdateMethod();
+    updatewindow *w = ui::existing<updatewindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->StaticText1()->Text(), "Velmora v10<b>bold</b> is now available");
+    EXPECT_EQ(w->StaticText1()->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Shell, LaunchCheckShowsTheUpdateWindowFromTheBackground)
+{
+    server.reply(200, "10");
+    app().launchUpdateCheck();
+    EXPECT_EQ(ui::existing<updatewindow>(), nullptr); // nothing waited for the reply
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::existing<updatewindow>() != nullptr; }, 5000));
+    EXPECT_EQ(ui::existing<updatewindow>()->StaticText1()->Text(), "Velmora v10 is now available");
+    EXPECT_TRUE(recorder.messages().isEmpty());
+}
+
+TEST_F(Shell, EscapeAndReturnPressTheUpdateWindowsButtons)
+{
+    server.reply(200, "9.02");
+    app().UpdateMethod();
+    updatewindow *w = ui::existing<updatewindow>();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(recorder.urls(), QStringList{QString::fromStdString(shell::downloadUrl())});
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->Visible());
+}
+
+TEST_F(Shell, WebLinksGoToTheirAddresses)
+{
+    struct Case {
+        const char *item;
+        const char *url;
+    } cases[] = {
+        {"InternetFollowusonTwitter", "http://twitter.com/VelmoraPhysics"},
+        {"InternetFollowusonFacebook", "https://www.facebook.com/VelmoraPhysics"},
+        {"InternetGotoMakerSite", "http://www.velmoralabs.com"},
+        {"InternetGotoProductSite", "http://www.velmoraphysics.com"},
+        {"InternetEmailSupport", "mailto:support@velmoralabs.com"},
+        {"PrintableReferenceSheetsLinksKinematics", "https://www.velmoralabs.com/velmora/pdfs/Kinematics.pdf"},
+        {"PrintableReferenceSheetsLinksProjectiles", "https://www.velmoralabs.com/velmora/pdfs/Projectiles.pdf"},
+        {"PrintableReferenceSheetsLinksDynamics", "https://www.velmoralabs.com/velmora/pdfs/Dynamics.pdf"},
+        {"PrintableReferenceSheetsLinksEnergy", "https://www.velmoralabs.com/velmora/pdfs/Energy.pdf"},
+        {"PrintableReferenceSheetsLinksGravitation", "https://www.velmoralabs.com/velmora/pdfs/Gravitation.pdf"},
+        {"PrintableReferenceSheetsLinksMathematics", "https://www.velmoralabs.com/velmora/pdfs/Mathematics.pdf"},
+        {"PrintableReferenceSheetsLinksVelmoraManual", "https://www.velmoralabs.com/velmora/pdfs/Manual.pdf"},
+        {"InternetGotoHyperPhysicsReference", "http://hyperphysics.phy-astr.gsu.edu/hbase/index.html"},
+    };
+    for (const Case &c : cases) {
+        recorder.clear();
+        EXPECT_TRUE(ui::dispatcher().run(c.item, -1, nullptr)) << c.item;
+        EXPECT_EQ(recorder.urls(), QStringList{c.url}) << c.item;
+    }
+}
