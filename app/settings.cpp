@@ -5,11 +5,15 @@
 
 namespace velmora::shell {
 
-QString Settings::filePath() { return files::appDataPath(kPrefsFileName); }
+QString Settings::folderPath() const { return testFolder_.isEmpty() ? files::appDataFolder() : testFolder_; }
+
+QString Settings::filePath() const { return folderPath() + '/' + kPrefsFileName; }
+
+void Settings::setFolderForTesting(const std::string &folder) { testFolder_ = QString::fromStdString(folder); }
 
 Settings::LoadOutcome Settings::loadOrCreate()
 {
-    files::createFolder(files::appDataFolder()); // the outcome is not needed: the file tells
+    files::createFolder(folderPath()); // the outcome is not needed: the file tells
     if (files::exists(filePath())) {
         PrefsValues v = parsePrefs(files::readLines(filePath()));
         roundingType_ = v.roundingType;

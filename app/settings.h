@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace velmora::shell {
 
@@ -20,8 +21,11 @@ public:
     int64_t checkUpdates() const { return checkUpdates_; }
     void setCheckUpdates(int64_t flag) { checkUpdates_ = flag; }
 
-    // The preferences file in the per-user folder "Velmora".
-    static QString filePath();
+    // The per-user folder "Velmora" and the preferences file in it.
+    QString folderPath() const;
+    QString filePath() const;
+    // Tests may keep the file in a folder of their own instead.
+    void setFolderForTesting(const std::string &folder);
 
     enum class LoadOutcome { Read, Created };
     // The first opening's work on the file: makes the folder, then reads the
@@ -40,6 +44,7 @@ public:
 private:
     int64_t roundingType_ = kDefaultRoundingType;
     int64_t checkUpdates_ = 0;
+    QString testFolder_;
 };
 
 } // namespace velmora::shell

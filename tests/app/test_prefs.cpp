@@ -49,7 +49,7 @@ TEST_F(PrefsFile, MissingFileIsCreatedWithDefaults)
     EXPECT_EQ(settings.roundingType(), 5);
     EXPECT_EQ(settings.checkUpdates(), 0);
     EXPECT_EQ(settings.loadOrCreate(), Settings::LoadOutcome::Created);
-    EXPECT_EQ(readAll(Settings::filePath()), kHeader + "\n5\n1\n");
+    EXPECT_EQ(readAll(settings.filePath()), kHeader + "\n5\n1\n");
     EXPECT_EQ(settings.roundingType(), 5);
     EXPECT_EQ(settings.checkUpdates(), 1); // in step with the file just written
     // The next run reads it and finds the launch check asked for.
@@ -82,12 +82,12 @@ TEST_F(PrefsFile, ReadingRulesForWholeShortAndMalformedFiles)
         {"\n99999999999999999999999\n1\n", INT64_MAX, 1}, // saturates, never undefined
     };
     for (const Case &c : cases) {
-        writeFile(Settings::filePath(), c.text);
+        writeFile(settings.filePath(), c.text);
         Settings s;
         EXPECT_EQ(s.loadOrCreate(), Settings::LoadOutcome::Read);
         EXPECT_EQ(s.roundingType(), c.rounding) << '"' << c.text << '"';
         EXPECT_EQ(s.checkUpdates(), c.check) << '"' << c.text << '"';
-        EXPECT_EQ(readAll(Settings::filePath()), c.text); // reading never rewrites
+        EXPECT_EQ(readAll(settings.filePath()), c.text); // reading never rewrites
     }
 }
 
@@ -95,18 +95,18 @@ TEST_F(PrefsFile, WrittenWholeAndTheFolderMadeAgain)
 {
     settings.loadOrCreate();
     ASSERT_TRUE(settings.write(2, false));
-    EXPECT_EQ(readAll(Settings::filePath()), kHeader + "\n2\n0\n");
+    EXPECT_EQ(readAll(settings.filePath()), kHeader + "\n2\n0\n");
     ASSERT_TRUE(settings.write(-1, false));
-    EXPECT_EQ(readAll(Settings::filePath()), kHeader + "\n-1\n0\n");
+    EXPECT_EQ(readAll(settings.filePath()), kHeader + "\n-1\n0\n");
     // The folder removed during the run is made again.
     QDir(files::appDataFolder()).removeRecursively();
     ASSERT_TRUE(settings.write(0, true));
-    EXPECT_EQ(readAll(Settings::filePath()), kHeader + "\n0\n1\n");
+    EXPECT_EQ(readAll(settings.filePath()), kHeader + "\n0\n1\n");
     EXPECT_EQ(QDir(files::appDataFolder()).entryList(QDir::Files), QStringList{"VelmoraPrefs"});
 }
 
 TEST_F(PrefsFile, AWriteThatCannotHappenSaysSo)
 {
-    QDir().mkpath(Settings::filePath()); // a folder stands where the file should go
+    QDir().mkpath(settings.filePath()); // a folder stands where the file should go
     EXPECT_FALSE(settings.write(3, false));
 }

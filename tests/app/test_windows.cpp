@@ -27,7 +27,7 @@ const char *kNoUpdates = "There are no updates available";
 
 std::string prefsText()
 {
-    QFile f(shell::Settings::filePath());
+    QFile f(app().settings().filePath());
     if (!f.open(QIODevice::ReadOnly))
         return "<missing>";
     return f.readAll().toStdString();
@@ -109,7 +109,7 @@ TEST_F(Shell, LaterStartsReadTheFileAndCheckOnlyWhenItSaysExactlyOne)
         int requests;
     } cases[] = {{"1", 1}, {"1.9", 1}, {"0", 0}, {"2", 0}, {"word", 0}};
     for (const Case &c : cases) {
-        files::writeLines(shell::Settings::filePath(), {"anything", "2", c.check});
+        files::writeLines(app().settings().filePath(), {"anything", "2", c.check});
         server.reply(200, "9.01");
         int before = server.requests();
         app().runFirstOpenSetup();
