@@ -513,3 +513,36 @@ TEST_F(SolverWindow, PictureFillsTheCanvasAndTheWindowRenders)
     w->SetSize(1500, 800);
     w->grab().save(QDir::temp().filePath("velmora_solver_1500.png"));
 }
+
+TEST_F(SolverWindow, OutOfRangeStateWritesNothing)
+{
+    // An unknown of 0 names no row: the result goes nowhere.
+    w->memory().setSelection(0, 0);
+    type(0, "5");
+    EXPECT_EQ(texts(), QStringList({"5", "0", "0", "0", "0"}));
+    EXPECT_FLOAT_EQ(w->memory().field(0, 0), 5.0f);
+    w->memory().setSelection(0, 5);
+
+    // With no section selected there is no key: nothing is stored or solved.
+    w->sectionList()->SetListIndex(-1);
+    ASSERT_EQ(w->sectionList()->ListIndex(), -1);
+    type(1, "7");
+    EXPECT_FLOAT_EQ(w->memory().field(1, 0), 0.0f);
+    EXPECT_EQ(text(4), "0");
+    ui::dispatcher().run("SelectEquationField", 2, w);
+    EXPECT_EQ(w->memory().selection(0), 5);
+}
+
+TEST_F(SolverWindow, MissingPictureDrawsNothing)
+{
+    w->show();
+    w->setFormulaPicture("NoSuchPicture");
+    EXPECT_FALSE(w->formulaGraphicName());
+    w->formulaCanvas()->Refresh(true);
+    const QImage canvas = w->formulaCanvas()->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            colours.insert(canvas.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1u) << "only the box behind the canvas shows";
+}
