@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
+#include "platform/files.h"
 
 using namespace velmora;
 using velmora::formulas::formulaWindow;
@@ -73,8 +73,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
     // The preferences file is left alone: the run's first opening is done.
-    QTemporaryDir folder;
-    app().settings().setFolderForTesting(folder.path().toStdString());
+    files::setTestModeEnabled(true);
     app().launchDone = 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

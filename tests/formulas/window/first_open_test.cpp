@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/hosts.h"
 #include "formulas/window/formula_window.h"
+#include "platform/files.h"
 
 using namespace velmora;
 using velmora::formulas::formulaWindow;
@@ -75,9 +76,9 @@ void writeFile(const QString &path, const QByteArray &text)
 
 TEST(SolverFirstOpen, CreatesThePreferencesReadsThemAndChecksInTheBackground)
 {
-    QTemporaryDir home;
-    const QString folder = home.filePath("Velmora");
-    app().settings().setFolderForTesting(folder.toStdString());
+    files::setTestModeEnabled(true);
+    const QString folder = files::appDataFolder();
+    ASSERT_FALSE(files::exists(folder + "/VelmoraPrefs"));
     int tours = 0, updates = 0;
     app().registerWindow("firstRunWindow", [&] { ++tours; });
     app().registerWindow("updatewindow", [&] { ++updates; });

@@ -15,7 +15,9 @@
 
 #include "app/app.h"
 #include "app/hosts.h"
+#include "app/main_menu_bar.h"
 #include "formulas/window/formula_window.h"
+#include "platform/files.h"
 #include "platform/menu.h"
 
 using namespace velmora;
@@ -37,30 +39,6 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The five equation-field items of the Select menu and the other items the
-// window answers, as the application bar holds them.
-constexpr ui::MenuDef kTestBar[] = {
-    {0, "FileMenu", "&File"},
-    {1, "FileCloseWindow", "Close Window", "Ctrl+W"},
-    {0, "EditMenu", "&Edit"},
-    {1, "DeleteFields", "Clear current formula", "Ctrl+D"},
-    {0, "selectmenu", "Select"},
-    {1, "SelectEquationField", "Equation Field 1", "Ctrl+1", 0},
-    {1, "SelectEquationField", "Equation Field 2", "Ctrl+2", 1},
-    {1, "SelectEquationField", "Equation Field 3", "Ctrl+3", 2},
-    {1, "SelectEquationField", "Equation Field 4", "Ctrl+4", 3},
-    {1, "SelectEquationField", "Equation Field 5", "Ctrl+5", 4},
-    {1, "UntitledSeparator", "-"},
-    {1, "SelectDecrementSlider", "Decrement Slider", "Ctrl+["},
-    {1, "SelectIncrementSlider", "Increment Slider", "Ctrl+]", 1},
-};
-
-QTemporaryDir &settingsFolder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -73,9 +51,8 @@ class SolverWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!ui::applicationMenuBar())
-            ui::setApplicationMenuBar(new ui::MenuBar(kTestBar));
-        app().settings().setFolderForTesting(settingsFolder().path().toStdString());
+        ui::setApplicationMenuBar(&shell::MainMenuBar());
+        files::setTestModeEnabled(true);
         // Nothing here may reach the network.
         shell::setUpdateBaseForTesting("http://127.0.0.1:9");
         app().launchDone = 1;
