@@ -2,12 +2,14 @@
 
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
+#include "tools/projectiles/trajectory.h"
 
 namespace velmora {
 
 void registerAllWindows()
 {
     formulas::registerWindows();
+    projectiles::registerWindows();
 }
 
 } // namespace velmora

@@ -1,0 +1,79 @@
+// One keystroke in the launch-speed field: the whole recompute it runs
+// (memory, drag search, plot, result pages and the ideal table), on the
+// default launch and on a very tall drop.
+
+#include "tools/projectiles/trajectory.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace velmora;
+using namespace velmora::projectiles;
+
+namespace {
+
+trajectory &freshWindow()
+{
+    if (auto *old = ui::existing<trajectory>()) {
+        old->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return ui::implicit<trajectory>();
+}
+
+void keystrokes(benchmark::State &state, trajectory &w)
+{
+    bool odd = false;
+    for (auto _ : state) {
+        w.initialvelocity()->SetText(odd ? "11" : "10");
+        odd = !odd;
+    }
+}
+
+void BM_KeystrokeDefault(benchmark::State &state)
+{
+    trajectory &w = freshWindow();
+    keystrokes(state, w);
+}
+BENCHMARK(BM_KeystrokeDefault)->Unit(benchmark::kMicrosecond);
+
+void BM_KeystrokeDefaultDragTablePage(benchmark::State &state)
+{
+    trajectory &w = freshWindow();
+    w.Dragcheckbox()->SetValue(true);
+    w.SegmentedControl1()->Action(*w.SegmentedControl1(), 2);
+    keystrokes(state, w);
+}
+BENCHMARK(BM_KeystrokeDefaultDragTablePage)->Unit(benchmark::kMicrosecond);
+
+void BM_KeystrokeTallDrop(benchmark::State &state)
+{
+    trajectory &w = freshWindow();
+    w.Dragcheckbox()->SetValue(true);
+    w.verticaldistance()->SetText("1000000000");
+    keystrokes(state, w);
+}
+BENCHMARK(BM_KeystrokeTallDrop)->Unit(benchmark::kMicrosecond);
+
+void BM_KeystrokeTallDropTablePage(benchmark::State &state)
+{
+    trajectory &w = freshWindow();
+    w.Dragcheckbox()->SetValue(true);
+    w.verticaldistance()->SetText("1000000000");
+    w.SegmentedControl1()->Action(*w.SegmentedControl1(), 1);
+    keystrokes(state, w);
+}
+BENCHMARK(BM_KeystrokeTallDropTablePage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

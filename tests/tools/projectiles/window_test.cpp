@@ -1,0 +1,412 @@
+// The projectile simulator window driven as a user would: typing into the
+// fields, choosing presets and pages, moving over the plot, stepping through
+// the help slides and opening the About box.
+
+#include "tools/projectiles/trajectory.h"
+
+#include "platform/desktop.h"
+#include "platform/numtext.h"
+#include "tools/projectiles/engine/flight.h"
+#include "tools/projectiles/engine/texts.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace velmora;
+using namespace velmora::projectiles;
+
+namespace {
+
+class TrajectoryWindow : public ::testing::Test {
+protected:
+    desktop::Recorder boxes;
+    trajectory *w = nullptr;
+
+    void SetUp() override { w = &ui::implicit<trajectory>(); }
+
+    void TearDown() override
+    {
+        if (auto *about = ui::existing<Window2>())
+            about->Close();
+        if (auto *t = ui::existing<trajectory>())
+            t->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Replaces the field's text keystroke by keystroke, as typing over a
+    // selection does.
+    static void type(ui::TextField *f, const QString &text)
+    {
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    }
+
+    QString label(const char *name) const { return w->control<ui::Label>(QString::fromUtf8(name))->Text(); }
+
+    void showDragOptions() { QTest::mouseClick(w->DisclosureTriangle1(), Qt::LeftButton); }
+
+    void dragOn()
+    {
+        showDragOptions();
+        QTest::mouseClick(w->Dragcheckbox(), Qt::LeftButton, {}, QPoint(8, 10));
+        ASSERT_TRUE(w->Dragcheckbox()->Value());
+    }
+
+    void page(int segment) { w->SegmentedControl1()->segmentButton(segment)->click(); }
+
+    static QStringList row(ui::ListBox *list, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << list->Cell(r, c);
+        return cells;
+    }
+};
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST_F(TrajectoryWindow, OpensWithItsLayoutAndTheFirstPlot)
+{
+    EXPECT_EQ(w->Title(), "Projectiles");
+    EXPECT_EQ(w->Width(), 1061);
+    EXPECT_EQ(w->Height(), 576);
+    ASSERT_EQ(w->controls().size(), 184u);
+    std::set<QString> names;
+    for (ui::Control *c : w->controls())
+        names.insert(c->Name());
+    EXPECT_EQ(names.size(), 184u);
+#define VELMORA_EXPECT_ACCESSOR(Class, name) EXPECT_NE(w->name(), nullptr) << #name;
+    VELMORA_TRAJECTORY_CONTROLS(VELMORA_EXPECT_ACCESSOR)
+#undef VELMORA_EXPECT_ACCESSOR
+
+    // Settings as laid out, the presets filled, the graph page shown.
+    EXPECT_EQ(w->initialvelocity()->Text(), "10");
+    EXPECT_EQ(w->kconstant()->Text(), ".05");
+    EXPECT_EQ(w->Slider1()->Value(), 0);
+    EXPECT_FALSE(w->Placard1()->Visible());
+    EXPECT_FALSE(w->mass()->Visible());
+    EXPECT_EQ(w->PopupMenu1()->ListCount(), 12);
+    EXPECT_EQ(w->PopupMenu1()->Text(), "Earth");
+    EXPECT_EQ(w->PagePanel1()->Value(), 0);
+    EXPECT_EQ(w->SegmentedControl1()->Selected(), 0);
+    EXPECT_TRUE(w->dragless()->Value());
+    EXPECT_EQ(w->N(), 1);
+    EXPECT_EQ(w->canvastag, 1);
+
+    // The plot canvas's opening ran the first pass.
+    EXPECT_EQ(label("initialvelocityd"), "Vi = 10.00 m/s\r");
+    EXPECT_EQ(label("timed"), "T = 2.333 s\r");
+    EXPECT_EQ(label("StaticText22"), "Fke = 197.00 J");
+    EXPECT_EQ(label("StaticText11"), "Gridsize = 10 m");
+    EXPECT_EQ(label("StaticText18"), "Gridsize = 10 m");
+    EXPECT_EQ(label("basictime"), "T: 2.333 s\r");
+    EXPECT_EQ(label("dragtime"), "T: ");
+    EXPECT_EQ(label("minustime"), "");
+    EXPECT_EQ(label("timedrag"), "T =");
+    EXPECT_EQ(label("StaticText14"), "---");
+    EXPECT_EQ(w->xfield()->Text(), "0.01");
+    EXPECT_EQ(Val(w->EditField2()->Text()), Val(Str(idealFlight(LaunchInputs{}).R)));
+    ASSERT_TRUE(w->projectilePic);
+
+    // Lists with their headings and no rows; the help slides at the first.
+    EXPECT_EQ(w->ListBox3()->Heading(1), q("\u03B8 (\u00BA)"));
+    EXPECT_EQ(w->ListBox2()->Heading(5), "Y (m)");
+    EXPECT_EQ(w->ListBox1()->ListCount(), 0);
+    EXPECT_EQ(w->PopupMenuHelp()->ListCount(), 17);
+    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 0);
+    EXPECT_FALSE(w->leftbutton()->Enabled());
+    EXPECT_TRUE(w->rightbutton()->Enabled());
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+TEST_F(TrajectoryWindow, TypingIntoEachInputRecomputesThePanels)
+{
+    showDragOptions();
+    struct Case {
+        ui::TextField *(trajectory::*field)() const;
+        const char *typed;
+        const char *label;
+        const char *shows;
+    };
+    const Case cases[] = {
+        {&trajectory::initialvelocity, "12", "initialvelocityd", "Vi = 12.00 m/s\r"},
+        {&trajectory::theta, "45", "thetad", "\u03B8 = 45.00 \u00BA\r"},
+        {&trajectory::verticaldistance, "20", "heightmaximumdistanced", "Hm = 23.67 m\r"},
+        {&trajectory::gravity, "3.7", "gravityd", "g = 3.70 m/s\u00B2\r"},
+        {&trajectory::landing, "2", "timed", "T = 6.165 s\r"},
+        {&trajectory::mass, "2", "StaticText22", "Fke = 277.20 J"},
+    };
+    for (const Case &c : cases) {
+        type((w->*c.field)(), q(c.typed));
+        EXPECT_EQ(label(c.label), q(c.shows)) << c.label;
+        EXPECT_EQ(w->nfield()->Text(), Str(w->N())) << c.label;
+    }
+    // Typing into the gravity field chose "Custom".
+    EXPECT_EQ(w->PopupMenu1()->Text(), "Custom");
+
+    // The drag constant, with drag on: the drag flight time follows it.
+    QTest::mouseClick(w->Dragcheckbox(), Qt::LeftButton, {}, QPoint(8, 10));
+    ASSERT_TRUE(w->Dragcheckbox()->Value());
+    type(w->kconstant(), "0.2");
+    const LaunchInputs in = w->readInputs();
+    EXPECT_EQ(in.k, 0.2);
+    const double Td = searchDragFlightTime(in, in.v0, false).time;
+    EXPECT_EQ(w->xfield()->Text(), Str(Td));
+    EXPECT_EQ(label("timedrag"), "T = " + Format(Val(Str(Td)), "0.000") + " s\r");
+
+    // An emptied field stops its own recompute; an emptied mass counts as 0.
+    const std::int64_t before = w->N();
+    w->initialvelocity()->SetText("");
+    EXPECT_EQ(w->N(), before);
+    w->mass()->SetText("");
+    EXPECT_EQ(w->N(), before + 1);
+    EXPECT_EQ(label("StaticText22"), "Fke = 0.00 J");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+TEST_F(TrajectoryWindow, GravityPresets)
+{
+    w->PopupMenu1()->SetListIndex(9);
+    EXPECT_EQ(w->gravity()->Text(), "274");
+    EXPECT_EQ(label("gravityd"), q("g = 274.00 m/s\u00B2\r"));
+    w->PopupMenu1()->SetListIndex(11);  // Custom writes nothing
+    EXPECT_EQ(w->gravity()->Text(), "274");
+    w->PopupMenu1()->SetListIndex(10);
+    EXPECT_EQ(w->gravity()->Text(), "1.62");
+    EXPECT_EQ(label("gravityd"), q("g = 1.62 m/s\u00B2\r"));
+    // A key in the field switches to Custom before it changes the text.
+    QTest::keyClick(w->gravity(), Qt::Key_Left);
+    EXPECT_EQ(w->PopupMenu1()->ListIndex(), 11);
+    EXPECT_EQ(w->gravity()->Text(), "1.62");
+}
+
+TEST_F(TrajectoryWindow, SwitchingPages)
+{
+    const std::int64_t n = w->N();
+    page(1);
+    EXPECT_EQ(w->PagePanel1()->Value(), 1);
+    EXPECT_TRUE(w->ListBox1()->isVisible());
+    EXPECT_FALSE(w->Canvas1()->isVisible());
+    EXPECT_FALSE(w->ListBox3()->isVisible());
+    ASSERT_EQ(w->ListBox1()->ListCount(), 49);  // blank, 47 steps, blank
+    EXPECT_EQ(row(w->ListBox1(), 1), (QStringList{"0.05", "27.509", "9.764", "4.51", "0.433", "15.238"}));
+    EXPECT_EQ(row(w->ListBox1(), 47), (QStringList{"2.35", "-64.344", "20.002", "-18.03", "20.352", "-0.31"}));
+    EXPECT_EQ(w->ListBox1()->Cell(48, 0), "");
+
+    page(2);  // drag off: the page shows, nothing is filled, nothing said
+    EXPECT_EQ(w->PagePanel1()->Value(), 2);
+    EXPECT_EQ(w->ListBox3()->ListCount(), 0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+
+    page(3);
+    EXPECT_EQ(w->PagePanel1()->Value(), 3);
+    EXPECT_TRUE(w->helpcanvas()->isVisible());
+    page(0);
+    EXPECT_EQ(w->PagePanel1()->Value(), 0);
+    EXPECT_TRUE(w->Canvas1()->isVisible());
+    EXPECT_EQ(w->N(), n);  // page choices store without advancing
+
+    // An input change on the drag page with drag off switches drag on.
+    page(2);
+    type(w->theta(), "3");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "Projectile drag has been enabled for this feature to work correctly.");
+    EXPECT_TRUE(w->Dragcheckbox()->Value());
+    EXPECT_GT(w->ListBox3()->ListCount(), 1);
+    EXPECT_EQ(w->ListBox4()->ListCount(), 1);
+}
+
+TEST_F(TrajectoryWindow, CursorReadoutFollowsTheMouse)
+{
+    ui::Canvas *c = w->Canvas1();
+    c->MouseEnter(*c);
+    c->MouseMove(*c, 250, 40);
+    EXPECT_EQ(label("StaticText13"), "x = 10.10 m");
+    EXPECT_EQ(label("StaticText12"), "y = 14.17 m");
+    EXPECT_EQ(label("StaticText14"), "t = 1.17 s");
+    EXPECT_EQ(label("vx_text"), "vx = 8.66 m/s");
+    EXPECT_EQ(label("vy_text"), "vy = -6.43 m/s");
+    EXPECT_EQ(label("vmag_text"), "v = 10.79 m/s");
+    EXPECT_EQ(label("theta_text"), q("\u03B8 = -36.59\u00BA"));
+    EXPECT_EQ(w->mousex, 250);
+    // The plot's crosshair stands at that column.
+    EXPECT_EQ(w->projectilePic->image().pixelColor(250, 5), QColor(255, 128, 0));
+
+    c->MouseMove(*c, 0, 300);
+    EXPECT_EQ(label("StaticText12"), "y = 15.00 m");
+    EXPECT_EQ(label("theta_text"), q("\u03B8 = 30.00\u00BA"));
+
+    // A steep launch ends before the right edge: past it the strip shows dashes.
+    type(w->initialvelocity(), "20");
+    type(w->theta(), "80");
+    type(w->verticaldistance(), "0");
+    c->MouseMove(*c, 100, 0);
+    EXPECT_EQ(label("StaticText13"), "x = 3.96 m");
+    EXPECT_EQ(label("theta_text"), q("\u03B8 = 67.84\u00BA"));
+    c->MouseMove(*c, 353, 0);
+    EXPECT_EQ(label("StaticText13"), "---");
+    EXPECT_EQ(label("vmag_text"), "---");
+
+    c->MouseMove(*c, 100, 0);
+    c->MouseExit(*c);
+    EXPECT_EQ(w->canvastag, 0);
+    for (const char *name : {"StaticText12", "StaticText13", "StaticText14", "vx_text", "vy_text", "vmag_text", "theta_text"})
+        EXPECT_EQ(label(name), "---") << name;
+    EXPECT_NE(w->projectilePic->image().pixelColor(100, 5), QColor(255, 128, 0));
+}
+
+TEST_F(TrajectoryWindow, TablePages)
+{
+    dragOn();
+    page(2);
+    ui::ListBox *drag = w->ListBox3();
+    ASSERT_EQ(drag->ListCount(), 49);  // blank and 48 steps
+    EXPECT_EQ(row(drag, 1), (QStringList{"0.05", "27.506", "9.74", "4.498", "0.432", "15.237"}));
+    EXPECT_EQ(row(drag, 48), (QStringList{"2.4", "-66.576", "19.321", "-17.729", "19.586", "-0.82"}));
+    type(w->dragtimeenter(), "1");
+    ASSERT_EQ(w->ListBox4()->ListCount(), 1);
+    EXPECT_EQ(row(w->ListBox4(), 0), (QStringList{"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"}));
+
+    // The drag step limit.
+    type(w->incrementsize2(), "1000.5");
+    QTest::mouseClick(w->PushButton3(), Qt::LeftButton);
+    EXPECT_EQ(w->incrementsize2()->Text(), "1000");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "The maximum number of rows cannot exceed 1000");
+    EXPECT_EQ(drag->ListCount(), 2);
+    EXPECT_EQ(drag->Cell(1, 0), "1000.0");
+    // A step of 0 ends at once with the blank row.
+    type(w->incrementsize2(), "0");
+    QTest::mouseClick(w->PushButton3(), Qt::LeftButton);
+    EXPECT_EQ(drag->ListCount(), 1);
+    QTest::mouseClick(w->PushButton18(), Qt::LeftButton);
+    EXPECT_EQ(drag->ListCount(), 0);
+    EXPECT_EQ(w->ListBox4()->ListCount(), 1);
+
+    page(1);
+    type(w->listboxtime(), "2.5");
+    EXPECT_EQ(row(w->ListBox2(), 0), (QStringList{"2.5", "-66.053", "21.337", "-19.5", "21.651", "-3.125"}));
+    type(w->iincrementsizetime(), "1");
+    QTest::mouseClick(w->PushButton12(), Qt::LeftButton);
+    EXPECT_EQ(w->ListBox1()->ListCount(), 5);  // 1, 2 and 3 s around the 2.33 s flight
+    QTest::mouseClick(w->PushButton17(), Qt::LeftButton);
+    EXPECT_EQ(w->ListBox1()->ListCount(), 0);
+    EXPECT_EQ(w->ListBox2()->ListCount(), 1);
+}
+
+TEST_F(TrajectoryWindow, HelpSlidesForwardAndBack)
+{
+    page(3);
+    QImage first = w->helpcanvas()->grab().toImage();
+    for (int i = 0; i < 16; ++i)
+        QTest::mouseClick(w->rightbutton(), Qt::LeftButton);
+    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 16);
+    EXPECT_EQ(w->PopupMenuHelp()->Text(), "Variable Abbreviations");
+    EXPECT_FALSE(w->rightbutton()->Enabled());
+    EXPECT_TRUE(w->leftbutton()->Enabled());
+    QTest::mouseClick(w->rightbutton(), Qt::LeftButton);  // disabled: nothing
+    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 16);
+    QImage last = w->helpcanvas()->grab().toImage();
+    EXPECT_NE(first, last);
+
+    QTest::mouseClick(w->leftbutton(), Qt::LeftButton);
+    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 15);
+    EXPECT_TRUE(w->rightbutton()->Enabled());
+    w->PopupMenuHelp()->SetListIndex(1);
+    QTest::mouseClick(w->leftbutton(), Qt::LeftButton);
+    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 0);
+    EXPECT_FALSE(w->leftbutton()->Enabled());
+    EXPECT_EQ(w->helpcanvas()->grab().toImage(), first);
+}
+
+TEST_F(TrajectoryWindow, AboutBox)
+{
+    EXPECT_FALSE(w->runMenuHandler("FileAbout", -1));  // the application's About follows
+    Window2 *about = ui::existing<Window2>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->Visible());
+    EXPECT_EQ(about->Title(), "About");
+    EXPECT_EQ(about->Label1()->Text(), "Projectiles");
+    EXPECT_EQ(about->Label2()->Text(), "Version 1.0");
+    w->runMenuHandler("FileAbout", -1);
+    EXPECT_EQ(ui::existing<Window2>(), about);  // the same box again
+
+    // The small icon at its own size in the corner of the canvas.
+    const QImage icon = about->Canvas1()->grab().toImage();
+    EXPECT_NE(icon.pixelColor(10, 10), icon.pixelColor(127, 127));
+
+    // Closing the simulator leaves the box open, and painting the box does
+    // not bring the simulator back.
+    EXPECT_FALSE(w->runMenuHandler("FileCloseWindow", -1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<trajectory>(), nullptr);
+    ASSERT_NE(ui::existing<Window2>(), nullptr);
+    ui::existing<Window2>()->Canvas1()->grab();
+    EXPECT_EQ(ui::existing<trajectory>(), nullptr);
+}
+
+TEST_F(TrajectoryWindow, ImpossibleLandingResetsOnce)
+{
+    type(w->landing(), "30");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].startsWith("The parameters you have chosen"));
+    EXPECT_EQ(w->landing()->Text(), "0");
+    EXPECT_EQ(label("timed"), "T = 2.333 s\r");
+
+    // No flight at all from the ground: one message, no endless chain.
+    boxes.clear();
+    type(w->verticaldistance(), "0");
+    type(w->initialvelocity(), "0");
+    EXPECT_EQ(boxes.messages().size(), 1);
+}
+
+TEST_F(TrajectoryWindow, DisplayCheckAndSliders)
+{
+    w->dragless()->SetValue(false);
+    EXPECT_TRUE(boxes.messages().isEmpty());  // the box's own action says nothing
+    type(w->theta(), "4");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "You must select 'Show Drag' or 'Show Dragless' or both");
+    w->dragless()->SetValue(true);
+    boxes.clear();
+
+    w->memory.setN(1);
+    w->Slider1()->SetValue(20);
+    EXPECT_EQ(w->initialvelocity()->Text(), "20");
+    EXPECT_EQ(label("initialvelocityd"), "Vi = 20.00 m/s\r");
+    w->Slider3()->SetValue(7);
+    EXPECT_EQ(w->verticaldistance()->Text(), "7");
+    // The speed slider recomputes through its field and again itself: two
+    // stores and two advances, then one more for the height slider's field.
+    EXPECT_EQ(w->memory.slot(1)[0], 20);
+    EXPECT_EQ(w->memory.slot(2)[0], 20);
+    EXPECT_EQ(w->memory.slot(3)[3], 7);
+    EXPECT_EQ(w->N(), 4);
+}
+
+// Pictures of the window for a person to look at: the plot with drag on, the
+// drag table and a help slide.
+TEST_F(TrajectoryWindow, Screenshots)
+{
+    dragOn();
+    ui::Canvas *c = w->Canvas1();
+    c->MouseEnter(*c);
+    c->MouseMove(*c, 180, 100);
+    EXPECT_TRUE(w->grab().save("/tmp/projectiles_graph_drag.png"));
+    page(2);
+    type(w->dragtimeenter(), "1.5");
+    EXPECT_TRUE(w->grab().save("/tmp/projectiles_drag_table.png"));
+    page(3);
+    w->PopupMenuHelp()->SetListIndex(4);
+    EXPECT_TRUE(w->grab().save("/tmp/projectiles_help_slide.png"));
+}
