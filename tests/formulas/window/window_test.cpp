@@ -523,3 +523,20 @@ TEST_F(SolverWindow, MissingPictureDrawsNothing)
             colours.insert(canvas.pixel(x, y));
     EXPECT_EQ(colours.size(), 1u) << "only the box behind the canvas shows";
 }
+
+TEST_F(SolverWindow, ConstantRowChosenAsTheUnknownSettles)
+{
+    // Pendulum with its gravity row as the unknown, solved from zeros: the
+    // result shows as 0, and choosing the equation again must not fill the
+    // row with its default over and over.
+    choose(2, 6);
+    clickBox(1);
+    type(0, "0");
+    EXPECT_EQ(text(1), "0");
+    choose(2, 5);
+    choose(2, 6);
+    EXPECT_EQ(text(1), "0");
+    type(0, "1");
+    type(2, "2");
+    EXPECT_EQ(text(1), "9.87");
+}
