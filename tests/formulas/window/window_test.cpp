@@ -273,7 +273,9 @@ TEST_F(SolverWindow, ListsPickSectionsAndEquationsByClick)
 TEST_F(SolverWindow, ValuesAndUnknownsSurviveSwitchingEquationsAndSections)
 {
     choose(2, 6); // Pendulum
+    EXPECT_EQ(w->eqExpression()->Text(), "Expression");
     type(0, "2");
+    EXPECT_EQ(w->eqExpression()->Text(), "Equation Expression") << "a keystroke without a rebuild";
     const QString period = text(2);
     EXPECT_NE(period, "0");
     clickBox(1);
@@ -539,4 +541,19 @@ TEST_F(SolverWindow, ConstantRowChosenAsTheUnknownSettles)
     type(0, "1");
     type(2, "2");
     EXPECT_EQ(text(1), "9.87");
+}
+
+TEST_F(SolverWindow, ShortcutsReachTheWindowWhileARowHasTheFocus)
+{
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        GTEST_SKIP() << "this platform does not activate windows";
+    type(0, "4");
+    ui::TextField *f = w->eqField(0);
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(w->memory().selection(0), 2);
+    QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList({"0", "0", "0", "0", "0"}));
 }
