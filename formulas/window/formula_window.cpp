@@ -202,7 +202,6 @@ void formulaWindow::resizedMethod()
         t.*b.member = Geometry{b.control->Left(), b.control->Top(), b.control->Width(), b.control->Height()};
     }
     velmora::formulas::resizedMethod(t, Width(), Height());
-    // Containers first, so that what lies in them is placed inside their new size.
     for (const Bound &b : bound) {
         const Geometry &g = t.*b.member;
         if (b.control->Width() != g.width)
@@ -394,9 +393,10 @@ void formulaWindow::setBox(int row, ui::Color c)
 
 void formulaWindow::chooseUnknown(int index)
 {
-    if (index < 0 || index > 4)
-        return;
     const int key = currentKey();
+    // Without a selected section there is no equation to give an unknown.
+    if (index < 0 || index > 4 || !SolverMemory::keyInRange(key))
+        return;
     for (int r = 0; r < 5; ++r) {
         setBox(r, r == index ? kUnknownBox : kOtherBox);
         setDot(r, r == index ? kUnknownDot : kOtherDot);

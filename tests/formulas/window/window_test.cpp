@@ -509,7 +509,10 @@ TEST_F(SolverWindow, OutOfRangeStateWritesNothing)
     EXPECT_FLOAT_EQ(w->memory().field(1, 0), 0.0f);
     EXPECT_EQ(text(4), "0");
     ui::dispatcher().run("SelectEquationField", 2, w);
+    clickBox(1);
     EXPECT_EQ(w->memory().selection(0), 5);
+    EXPECT_EQ(fillOf(w->eqRectangle(4)), ui::rgb(255, 255, 255)) << "the marking stays as it was";
+    EXPECT_EQ(fillOf(w->eqRectangle(2)), ui::rgb(230, 230, 230));
 }
 
 TEST_F(SolverWindow, MissingPictureDrawsNothing)
