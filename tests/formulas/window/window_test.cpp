@@ -560,3 +560,38 @@ TEST_F(SolverWindow, ShortcutsReachTheWindowWhileARowHasTheFocus)
     QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(texts(), QStringList({"0", "0", "0", "0", "0"}));
 }
+
+TEST_F(SolverWindow, EveryCatalogueEquationIsChosenTypedIntoAndSettles)
+{
+    using velmora::formulas::equationAt;
+    using velmora::formulas::sectionAt;
+    for (int s = 0; s < 13; ++s) {
+        choose(s, 0);
+        for (int e = 0; e < w->equationList()->ListCount(); ++e) {
+            const auto *eq = equationAt(*sectionAt(s), e);
+            if (!eq)
+                continue; // not in the catalogue yet
+            SCOPED_TRACE(std::string(eq->listName));
+            choose(s, e);
+            EXPECT_EQ(w->formulaName()->Text(), QString::fromUtf8(eq->title.data(), qsizetype(eq->title.size())));
+            EXPECT_EQ(w->formulaNameDropShadow()->Text(), w->formulaName()->Text());
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(w->eqField(i)->Visible(), i < eq->rowsShown);
+            const int key = s * 10 + e;
+            const int unknown = int(w->memory().selection(key));
+            ASSERT_GE(unknown, 1);
+            ASSERT_LE(unknown, eq->rowsShown);
+            const int input = unknown == 1 ? 1 : 0;
+            type(input, "2");
+            EXPECT_FALSE(text(unknown - 1).isEmpty());
+            // Every row in turn as the unknown, the equation chosen again each time.
+            for (int r = 0; r < eq->rowsShown; ++r) {
+                ui::dispatcher().run("SelectEquationField", r, w);
+                type(r == 0 ? 1 : 0, "0");
+                choose(s, e == 0 ? 1 % w->equationList()->ListCount() : 0);
+                choose(s, e);
+                EXPECT_EQ(w->memory().selection(key), r + 1);
+            }
+        }
+    }
+}
