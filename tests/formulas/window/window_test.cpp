@@ -488,6 +488,10 @@ TEST_F(SolverWindow, PictureFillsTheCanvasAndTheWindowRenders)
         for (int x = 0; x < canvas.width(); x += 3)
             colours.insert(canvas.pixel(x, y));
     EXPECT_GT(colours.size(), 2u) << "the equation's picture is drawn";
+    choose(1, 3);
+    type(1, "20");
+    clickField(2);
+    type(2, "1.5");
     w->grab().save(QDir::temp().filePath("velmora_solver_1200.png"));
     w->SetSize(1500, 800);
     w->grab().save(QDir::temp().filePath("velmora_solver_1500.png"));
