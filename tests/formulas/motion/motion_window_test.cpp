@@ -1,0 +1,199 @@
+// The motion and mechanics equations in the real solver window: each one
+// chosen from the lists shows its texts, rows and picture, and typing into
+// the rows shows the unknown as smart rounding writes it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include "app/app.h"
+#include "app/hosts.h"
+#include "app/main_menu_bar.h"
+#include "formulas/catalogue/catalogue.h"
+#include "formulas/window/formula_window.h"
+#include "platform/files.h"
+#include "platform/menu.h"
+
+using namespace velmora;
+using velmora::formulas::formulaWindow;
+namespace ui = velmora::ui;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+class MotionWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ui::setApplicationMenuBar(&shell::MainMenuBar());
+        files::setTestModeEnabled(true);
+        shell::setUpdateBaseForTesting("http://127.0.0.1:9");
+        app().launchDone = 1;
+    }
+
+    void SetUp() override
+    {
+        app().settings().resetForTesting();
+        w = &ui::implicit<formulaWindow>();
+    }
+
+    void TearDown() override
+    {
+        if (auto *open = ui::existing<formulaWindow>())
+            open->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void choose(int section, int equation)
+    {
+        w->sectionList()->SetListIndex(section);
+        w->equationList()->SetListIndex(equation);
+    }
+    void type(int row, const QString &text)
+    {
+        ui::TextField *f = w->eqField(row);
+        f->setFocus();
+        f->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(f, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(f, text);
+    }
+    // Ctrl+1 to Ctrl+5: the row becomes the unknown, solved at the next edit.
+    void makeUnknown(int row) { w->_SelectEquationField_Action(row); }
+    QString text(int row) const { return w->eqField(row)->Text(); }
+
+    formulaWindow *w = nullptr;
+};
+
+} // namespace
+
+TEST_F(MotionWindow, ChoosingEachEquationShowsItsTextsRowsAndPicture)
+{
+    using namespace velmora::formulas;
+    for (const Section *s : {&kinematicsSection(), &projectilesSection(), &dynamicsSection(),
+                             &workSection(), &energySection(), &momentumSection()}) {
+        w->sectionList()->SetListIndex(s->row);
+        ASSERT_EQ(w->equationList()->ListCount(), static_cast<int>(s->equations.size())) << s->name;
+        for (const Equation &e : s->equations) {
+            const std::string at = std::string(s->name) + " / " + std::string(e.listName);
+            w->equationList()->SetListIndex(e.listRow);
+            EXPECT_EQ(w->equationList()->Text(), q(e.listName)) << at;
+            EXPECT_EQ(w->formulaName()->Text(), q(e.title)) << at;
+            EXPECT_EQ(w->formulaNameDropShadow()->Text(), q(e.title)) << at;
+            EXPECT_EQ(w->descriptionText()->Text(), q(e.description)) << at;
+            EXPECT_TRUE(w->formulaGraphicName()) << at << ": picture " << e.picture;
+            EXPECT_EQ(w->memory().selection(w->currentKey()), e.rowsShown) << at;
+            for (int i = 0; i < 5; ++i) {
+                const auto k = static_cast<size_t>(i);
+                const bool shown = i < e.rowsShown;
+                EXPECT_EQ(w->eqField(i)->Visible(), shown) << at << " row " << i + 1;
+                EXPECT_EQ(w->varText(i)->Visible(), shown) << at << " row " << i + 1;
+                EXPECT_EQ(w->unitText(i)->Visible(), shown) << at << " row " << i + 1;
+                if (shown || !s->labelsOnlyForShownRows) {
+                    EXPECT_EQ(w->varText(i)->Text(), q(e.labels[k])) << at << " row " << i + 1;
+                    EXPECT_EQ(w->unitText(i)->Text(), q(e.units[k])) << at << " row " << i + 1;
+                }
+                EXPECT_EQ(w->abbreviationListbox()->Cell(i, 0), q(e.abbreviations[k].abbreviation)) << at;
+                EXPECT_EQ(w->abbreviationListbox()->Cell(i, 1), q(e.abbreviations[k].meaning)) << at;
+            }
+            for (const Constant &c : e.constants)
+                EXPECT_EQ(text(c.row - 1), "9.80") << at;
+        }
+    }
+}
+
+TEST_F(MotionWindow, TypingShowsTheUnknownUnderSmartRounding)
+{
+    // Instantaneous Velocity with the acceleration unknown: 1/3.
+    choose(0, 4);
+    makeUnknown(1);
+    type(0, "0");
+    type(3, "1");
+    type(2, "3");
+    EXPECT_EQ(text(1), ".33");
+
+    // Velocity through a displacement: never a negative root; no root shows 0.
+    choose(0, 5);
+    type(0, "-3");
+    type(1, "2");
+    type(2, "4");
+    EXPECT_EQ(text(3), "5.00");
+    makeUnknown(0);
+    type(3, "1");
+    EXPECT_EQ(text(0), "0");
+
+    // Horizontal Range takes its gravity default and the short angle factor.
+    choose(1, 4);
+    EXPECT_EQ(text(2), "9.80");
+    type(0, "20");
+    type(1, "45");
+    EXPECT_EQ(text(3), "40.82");
+    type(1, "90");
+    EXPECT_EQ(text(3), "2.16e-12");
+
+    // Projectile Angle falls short of 45 with its radian factor.
+    choose(1, 6);
+    type(0, "3");
+    type(1, "4");
+    EXPECT_EQ(text(2), "53.13");
+
+    // Pendulum: the period for the default gravity.
+    choose(2, 6);
+    type(0, "1");
+    EXPECT_EQ(text(2), "2.01");
+
+    // Work solved for the force with a zero displacement: 0/0 shows 0.
+    choose(3, 0);
+    makeUnknown(0);
+    type(2, "5");
+    type(2, "0");
+    EXPECT_EQ(text(0), "0");
+
+    // Conservation of Energy: sums in single precision cancel to exactly 0.
+    choose(4, 6);
+    makeUnknown(0);
+    type(1, "0.3");
+    type(2, "0.1");
+    type(3, "0.2");
+    EXPECT_EQ(text(0), "0");
+
+    // Inelastic Collision: the common velocity.
+    choose(5, 4);
+    type(0, "2");
+    type(1, "3");
+    type(2, "1");
+    type(3, "0");
+    EXPECT_EQ(text(4), "2.00");
+    // Typing into a row leaves the title and labels as the choice set them.
+    EXPECT_EQ(w->formulaName()->Text(), "Inelastic Collision");
+    EXPECT_EQ(w->eqExpression()->Text(), "Equation Expression");
+}
+
+TEST_F(MotionWindow, ValuesAndUnknownsAreRememberedPerEquation)
+{
+    choose(4, 2); // Kinetic Energy
+    type(0, "2");
+    type(1, "3");
+    EXPECT_EQ(text(2), "9.00");
+    choose(4, 4); // Power
+    EXPECT_EQ(w->formulaName()->Text(), "Power");
+    EXPECT_EQ(w->varText(3)->Text(), "") << "hidden rows are rewritten by the mechanics frame";
+    choose(4, 2);
+    EXPECT_EQ(text(0), "2");
+    EXPECT_EQ(text(2), "9.00");
+    EXPECT_EQ(w->varText(3)->Text(), "x = ");
+}
