@@ -65,8 +65,10 @@ const char *const kRowLimitMessage = "The maximum number of rows cannot exceed 1
 QStringList cellsOf(const MotionRow &row)
 {
     QStringList cells;
-    for (const std::string &c : motionCells(row))
-        cells << QString::fromStdString(c);
+    cells.reserve(6);
+    char buf[400];
+    for (double v : {row.t, row.angle, row.speed, row.vy, row.x, row.y})
+        cells << QString::fromLatin1(buf, qsizetype(motionCellChars(v, buf, sizeof buf)));
     return cells;
 }
 
@@ -399,8 +401,12 @@ void trajectory::initialvelocity_TextChange(ui::TextField &f)
     if (f.Text().isEmpty())
         return;
     recompute(&f, true);
-    ListBox1()->DeleteAllRows();
-    listboxmethod();
+    // On the ideal table's page the recompute has just rebuilt this table
+    // from the same inputs; building it a second time would show the same.
+    if (PagePanel1()->Value() != 1) {
+        ListBox1()->DeleteAllRows();
+        listboxmethod();
+    }
 }
 
 void trajectory::landing_TextChange(ui::TextField &f)

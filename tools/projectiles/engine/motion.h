@@ -23,7 +23,7 @@ struct MotionRow {
 };
 
 // Tables never grow past this many data rows, whatever the step.
-inline constexpr std::size_t kMaxTableRows = 100000;
+inline constexpr std::size_t kMaxTableRows = 5000;
 
 enum class TableEnd {
     Reached,      // the last row lies at or past the flight time

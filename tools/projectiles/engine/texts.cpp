@@ -3,6 +3,7 @@
 #include "platform/numtext.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -132,45 +133,63 @@ const std::array<std::string_view, 6> kMotionHeadings = {
     "T (s)", "\u03B8 (\u00BA)", "V (m/s)", "Vy (m/s)", "X (m)", "Y (m)",
 };
 
+std::size_t motionCellChars(double v, char *out, std::size_t size)
+{
+    std::string_view text;
+    std::string special;
+    char buf[400];
+    std::size_t n = 0;
+    if (!std::isfinite(v)) {
+        special = num::format(v, "-0.0##");
+        text = special;
+    } else {
+        const double a = std::fabs(v);
+        // An exact tie at the fourth decimal is an odd number of sixteenths
+        // (0.0625 times an odd number always ends in 5); the printing rounds
+        // those to even, the mask away from zero.
+        const double sixteenths = a * 16;
+        const bool tie = sixteenths < 9007199254740992.0 && sixteenths == std::floor(sixteenths) &&
+                         std::fmod(sixteenths, 2.0) == 1.0;
+        buf[0] = '-';
+        char *digits = buf + 1;
+        if (tie) {
+            const auto r = std::to_chars(digits, buf + sizeof buf, a, std::chars_format::fixed, 4);  // exact
+            n = std::size_t(r.ptr - digits) - 1;  // drop the 5
+            std::ptrdiff_t i = std::ptrdiff_t(n) - 1;
+            for (; i >= 0; --i) {
+                char &d = digits[i];
+                if (d == '.')
+                    continue;
+                if (d == '9') {
+                    d = '0';
+                    continue;
+                }
+                ++d;
+                break;
+            }
+            if (i < 0) {
+                std::memmove(digits + 1, digits, n);
+                digits[0] = '1';
+                ++n;
+            }
+        } else {
+            const auto r = std::to_chars(digits, buf + sizeof buf, a, std::chars_format::fixed, 3);
+            n = std::size_t(r.ptr - digits);
+        }
+        while (n >= 2 && digits[n - 1] == '0' && digits[n - 2] != '.')
+            --n;
+        const bool shownZero = std::string_view(digits, n) == "0.0";
+        text = std::signbit(v) && !shownZero ? std::string_view(buf, n + 1) : std::string_view(digits, n);
+    }
+    const std::size_t len = text.size() < size ? text.size() : size;
+    std::memcpy(out, text.data(), len);
+    return len;
+}
+
 std::string motionCell(double v)
 {
-    if (!std::isfinite(v))
-        return num::format(v, "-0.0##");
-    const double a = std::fabs(v);
     char buf[400];
-    std::string out;
-    // An exact tie at the fourth decimal is an odd number of sixteenths
-    // (0.0625 times an odd number always ends in 5); the printing rounds those
-    // to even, the mask away from zero.
-    const double sixteenths = a * 16;
-    const bool tie = sixteenths < 9007199254740992.0 && sixteenths == std::floor(sixteenths) &&
-                     std::fmod(sixteenths, 2.0) == 1.0;
-    if (tie) {
-        const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 4);  // exact
-        out.assign(buf, r.ptr);
-        out.pop_back();  // the 5
-        int i = int(out.size()) - 1;
-        for (; i >= 0; --i) {
-            if (out[std::size_t(i)] == '.')
-                continue;
-            if (out[std::size_t(i)] == '9') {
-                out[std::size_t(i)] = '0';
-                continue;
-            }
-            ++out[std::size_t(i)];
-            break;
-        }
-        if (i < 0)
-            out.insert(out.begin(), '1');
-    } else {
-        const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 3);
-        out.assign(buf, r.ptr);
-    }
-    while (out.size() >= 2 && out.back() == '0' && out[out.size() - 2] != '.')
-        out.pop_back();
-    if (std::signbit(v) && out != "0.0")
-        out.insert(out.begin(), '-');
-    return out;
+    return std::string(buf, motionCellChars(v, buf, sizeof buf));
 }
 
 std::array<std::string, 6> motionCells(const MotionRow &row)

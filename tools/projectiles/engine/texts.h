@@ -9,6 +9,7 @@
 #include "tools/projectiles/engine/readout.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ extern const std::array<std::string_view, 6> kMotionHeadings;
 // without its general machinery: the motion tables write six per row and
 // may hold many thousand rows.
 std::string motionCell(double value);
+// The same text written into `out` (at most `size` characters, plain ASCII);
+// returns its length.
+std::size_t motionCellChars(double value, char *out, std::size_t size);
 
 // The six cells of a motion row, each under "-0.0##".
 std::array<std::string, 6> motionCells(const MotionRow &row);
