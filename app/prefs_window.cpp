@@ -57,7 +57,13 @@ void prefs::roundingmenu_Open(ui::Control &c)
     menu.AddRow("Smart Rounding");
 }
 
-void prefs::Event_Activate()
+// The first showing must show the settings even where the windowing system
+// does not activate a window that is merely shown.
+void prefs::Event_Open() { showSettings(); }
+
+void prefs::Event_Activate() { showSettings(); }
+
+void prefs::showSettings()
 {
     Settings &s = app().settings();
     if (auto *box = CheckUpdateBox())

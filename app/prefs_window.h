@@ -13,6 +13,7 @@ public:
     ui::CheckBox *CheckUpdateBox() const { return control<ui::CheckBox>("CheckUpdateBox"); }
     ui::PushButton *UpdateButton() const { return control<ui::PushButton>("UpdateButton"); }
 
+    void Event_Open() override;
     void Event_Activate() override;
     void Event_Close() override;
 
@@ -23,6 +24,7 @@ protected:
     void AddMenuHandlers() override;
 
 private:
+    void showSettings();
     void roundingmenu_Open(ui::Control &);
     void roundingmenu_Change(ui::PopupMenu &);
     void CheckUpdateBox_Action(ui::CheckBox &);

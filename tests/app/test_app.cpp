@@ -4,6 +4,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,4 +113,18 @@ TEST_F(AppShell, FeaturesItemsOpenByNameAndAToolNotBuiltDoesNothing)
     ui::dispatcher().run("FeaturesCalculator", -1, nullptr);
     ui::dispatcher().run("FeaturesShowmainformulawindow", -1, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"quickcalc shown", "solver made visible"}));
+}
+
+TEST_F(AppShell, WithoutTheSolverStartUpOpensAPlainWindowCarryingTheMenuBar)
+{
+    ASSERT_FALSE(app().hasWindow("formulaWindow"));
+    app().openDefaultWindow();
+    std::vector<ui::Window *> open = ui::openWindows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->Title(), "Velmora");
+    ASSERT_NE(open[0]->windowMenuBar(), nullptr);
+    EXPECT_EQ(open[0]->windowMenuBar()->actions().size(), 6);
+    // Its own Close Window closes it.
+    EXPECT_TRUE(ui::dispatcher().run("FileCloseWindow", -1, open[0]));
+    EXPECT_TRUE(ui::openWindows().empty());
 }

@@ -153,7 +153,17 @@ TEST(MainMenuBar, EveryKeyFiresExactlyOneItem)
     // The shared keys go to the first item in bar order.
     EXPECT_EQ(byKey["Ctrl+D"], std::vector<std::string>{"DeleteFields"});
     EXPECT_EQ(byKey["Ctrl+O"], std::vector<std::string>{"FeaturesCalculator"});
-    EXPECT_TRUE(bar.item("FeaturesOptics")->action()->shortcut().isEmpty());
-    EXPECT_TRUE(bar.item("FeaturesQuadratic")->action()->shortcut().isEmpty());
+    for (const char *name : {"FeaturesOptics", "FeaturesQuadratic"}) {
+        QAction *a = bar.item(name)->action();
+        EXPECT_TRUE(a->shortcut().isEmpty()) << name;
+        EXPECT_FALSE(a->text().contains('\t')) << name; // and none is shown beside it
+    }
+    EXPECT_EQ(bar.item("FeaturesCalculator")->action()->text(), "Calculator");
+    // Separators show as lines, not as a "-" title.
+    for (ui::MenuItem *it : bar.items()) {
+        if (it->IsSeparator()) {
+            EXPECT_TRUE(it->action()->isSeparator() && it->action()->text().isEmpty()) << it->Name().toStdString();
+        }
+    }
     EXPECT_EQ(byKey.size(), 28u);
 }
