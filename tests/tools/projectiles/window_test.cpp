@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/numtext.h"
 #include "tools/projectiles/engine/flight.h"
+#include "tools/projectiles/engine/motion.h"
 #include "tools/projectiles/engine/texts.h"
 
 #include <QCoreApplication>
@@ -409,4 +410,80 @@ TEST_F(TrajectoryWindow, Screenshots)
     page(3);
     w->PopupMenuHelp()->SetListIndex(4);
     EXPECT_TRUE(w->grab().save("/tmp/projectiles_help_slide.png"));
+}
+
+TEST_F(TrajectoryWindow, DragOptionsAndTheMemoryOfInputs)
+{
+    // The triangle shows and hides the seven drag controls one by one.
+    showDragOptions();
+    for (ui::Control *c : std::initializer_list<ui::Control *>{w->Placard1(), w->Dragcheckbox(), w->mass(),
+                                                               w->kconstant(), w->StaticText15(), w->StaticText16(),
+                                                               w->StaticText151()})
+        EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
+    showDragOptions();
+    EXPECT_FALSE(w->mass()->Visible());
+    EXPECT_FALSE(w->Placard1()->Visible());
+    EXPECT_TRUE(w->Label2()->Visible());
+
+    // Each input change stores into the slot N names, then advances N; the
+    // cycle restarts after slot d and keeps rotating past nested recomputes.
+    EXPECT_EQ(w->N(), 1);
+    type(w->initialvelocity(), "7");
+    EXPECT_EQ(w->memory.slot(1), (MemorySlot{7, 30, 9.8, 15, 0, 1, 0.05}));
+    EXPECT_EQ(w->nfield()->Text(), "2");
+    type(w->theta(), "4");
+    type(w->gravity(), "5");
+    EXPECT_EQ(w->memory.slot(3)[2], 5);
+    EXPECT_EQ(w->N(), 4);
+    type(w->verticaldistance(), "9");  // stores nothing, restarts, advances
+    EXPECT_EQ(w->N(), 1);
+    EXPECT_EQ(w->memory.slot(0)[0], 0);
+    w->memory.setN(5);  // as nested recomputes can leave it
+    type(w->landing(), "1");
+    EXPECT_EQ(w->N(), 1);
+    type(w->landing(), "2");
+    EXPECT_EQ(w->memory.slot(1)[4], 2);
+    // A page choice stores without advancing.
+    page(0);
+    EXPECT_EQ(w->N(), 2);
+    EXPECT_EQ(w->memory.slot(2)[4], 2);
+}
+
+TEST_F(TrajectoryWindow, ReopeningStartsAfresh)
+{
+    type(w->initialvelocity(), "33");
+    dragOn();
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ui::existing<trajectory>(), nullptr);
+    w = &ui::implicit<trajectory>();
+    EXPECT_EQ(w->initialvelocity()->Text(), "10");
+    EXPECT_FALSE(w->Dragcheckbox()->Value());
+    EXPECT_EQ(w->N(), 1);
+    EXPECT_EQ(w->memory.slot(1)[0], 0);
+    EXPECT_EQ(label("initialvelocityd"), "Vi = 10.00 m/s\r");
+}
+
+TEST_F(TrajectoryWindow, TallDropStaysBoundedAndBeyondTheSearchNothingHangs)
+{
+    dragOn();
+    type(w->verticaldistance(), "1000000000");
+    EXPECT_GT(Val(w->xfield()->Text()), 1e6);  // millions of seconds of drag flight, found
+    type(w->initialvelocity(), "10");  // rebuilds the ideal table
+    EXPECT_EQ(w->ListBox1()->ListCount(), int(kMaxTableRows) + 2);
+    page(2);
+    EXPECT_EQ(w->ListBox3()->ListCount(), int(kMaxTableRows) + 1);
+    // No landing within the search's bound, gravity 0, a negative drag
+    // constant: the drag flight time is 0 and the drag table has no rows.
+    type(w->verticaldistance(), "1e300");
+    EXPECT_EQ(w->xfield()->Text(), "0");
+    type(w->verticaldistance(), "15");
+    type(w->gravity(), "0");
+    EXPECT_EQ(w->xfield()->Text(), "0");
+    // Typing into gravity refreshed the table before the key; a click into
+    // the field brings it up to date.
+    EXPECT_EQ(w->ListBox3()->ListCount(), 49);
+    QTest::mouseClick(w->gravity(), Qt::LeftButton);
+    EXPECT_EQ(w->ListBox3()->ListCount(), 1);
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }
