@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -224,6 +225,34 @@ bool shown(ui::Window *w, ui::Control *c)
     return wid && wid->isVisibleTo(w);
 }
 
+uint64_t kindWeight(ui::Kind k)
+{
+    switch (k) {
+    case ui::Kind::TextField:
+        return 24;
+    case ui::Kind::ListBox:
+    case ui::Kind::PopupMenu:
+    case ui::Kind::ComboBox:
+    case ui::Kind::Slider:
+    case ui::Kind::Canvas:
+    case ui::Kind::PushButton:
+    case ui::Kind::BevelButton:
+        return 10;
+    case ui::Kind::CheckBox:
+    case ui::Kind::SegmentedControl:
+    case ui::Kind::TabPanel:
+    case ui::Kind::PagePanel:
+    case ui::Kind::DisclosureTriangle:
+    case ui::Kind::Toolbar:
+        return 6;
+    case ui::Kind::HTMLViewer:
+    case ui::Kind::Timer:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
 // The items of a bar a user can pick, with the bar that defines them.
 struct Pickable {
     QAction *action;
@@ -352,8 +381,10 @@ bool RandomDriver::openTarget()
     setContext(QStringLiteral("window %1, seed %2: opening the window").arg(m_label).arg(m_seed));
     {
         StepWatch watch;
+        m_opening = true;
         m_open();
         settle();
+        m_opening = false;
     }
     if (m_haveTarget)
         return target() != nullptr;
@@ -391,8 +422,10 @@ ui::Window *RandomDriver::chooseWindow()
     ui::Window *t = target();
     if (!t) {
         // Closed during the run (its close item, its close box): open it again as the menus do.
+        m_opening = true;
         m_open();
         settle();
+        m_opening = false;
         t = target();
     }
     std::vector<ui::Window *> others;
@@ -484,6 +517,24 @@ void RandomDriver::noteTyped(const QString &key, const QString &text)
         list.removeFirst();
 }
 
+void RandomDriver::noteFocusedEdits(QWidget *keyTarget)
+{
+    // A paste, cut or undo by key or by the Edit menu makes the field's text
+    // the user's own, wherever it lands.
+    std::vector<QWidget *> candidates{keyTarget, QApplication::focusWidget()};
+    for (ui::Window *w : ui::openWindows())
+        candidates.push_back(w->focusWidget());
+    for (QWidget *x : candidates) {
+        if (auto *f = dynamic_cast<ui::TextField *>(x))
+            noteTyped(controlKey(*f), f->text());
+        else if (auto *c = dynamic_cast<ui::ComboBox *>(x))
+            noteTyped(controlKey(*c), c->currentText());
+        else if (x && x->parentWidget())
+            if (auto *cb = dynamic_cast<ui::ComboBox *>(x->parentWidget()))
+                noteTyped(controlKey(*cb), cb->currentText());
+    }
+}
+
 void RandomDriver::typeInto(QWidget *w, const QString &text)
 {
     QPointer<QWidget> guard(w);
@@ -494,6 +545,9 @@ void RandomDriver::typeInto(QWidget *w, const QString &text)
             sendKey(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
         else
             sendKey(w, keyForChar(ch), Qt::NoModifier, QString(ch));
+        if (guard && qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE") > 1)
+            if (auto *le = qobject_cast<QLineEdit *>(w))
+                std::fprintf(stderr, "      typed '%s': \"%s\"\n", qPrintable(QString(ch)), qPrintable(le->text()));
     }
 }
 
@@ -501,8 +555,10 @@ RandomDriver::Action RandomDriver::keyAction(QWidget *to, const QString &where)
 {
     const NamedKey &k = kKeys[pick(std::size(kKeys))];
     QPointer<QWidget> p(to);
-    return {QStringLiteral("key %1 to %2").arg(QLatin1String(k.name), where),
-            [p, k] { sendKey(p, k.key, k.mods, QString::fromLatin1(k.text)); }};
+    return {QStringLiteral("key %1 to %2").arg(QLatin1String(k.name), where), [this, p, k] {
+                sendKey(p, k.key, k.mods, QString::fromLatin1(k.text));
+                noteFocusedEdits(p);
+            }};
 }
 
 RandomDriver::Action RandomDriver::menuAction(ui::Window *w)
@@ -532,9 +588,10 @@ RandomDriver::Action RandomDriver::menuAction(ui::Window *w)
     return {QStringLiteral("menu %1%2 (\"%3\") in %4")
                 .arg(name, index >= 0 ? QStringLiteral("[%1]").arg(index) : QString(), p.item->Text(),
                      windowClassName(*w)),
-            [win, name, index] {
+            [this, win, name, index] {
                 // The window whose bar was used is the front window of the pick.
                 ui::dispatcher().run(name, index, win && !win->isClosing() ? win.data() : nullptr);
+                noteFocusedEdits(nullptr);
             }};
 }
 
@@ -611,6 +668,7 @@ RandomDriver::Action RandomDriver::controlAction(ui::Window *w, ui::Control *c)
                             sendKey(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
                         if (guard)
                             noteTyped(where, f->text());
+                        noteFocusedEdits(nullptr); // the Edit menu pastes wherever the focus is
                     }};
         }
         if (what < 85)
@@ -835,12 +893,22 @@ RandomDriver::Action RandomDriver::chooseAction(ui::Window *w)
 {
     const int what = int(pick(100));
     if (what < 62) {
+        // Controls a user works with weigh more than the decoration around
+        // them, which still gets its share of clicks.
         std::vector<ui::Control *> controls;
+        std::vector<uint64_t> upTo;
+        uint64_t total = 0;
         for (ui::Control *c : w->controls())
-            if (interactive(w, c))
+            if (interactive(w, c)) {
+                total += kindWeight(c->kind());
                 controls.push_back(c);
-        if (!controls.empty())
-            return controlAction(w, controls[pick(controls.size())]);
+                upTo.push_back(total);
+            }
+        if (!controls.empty()) {
+            const uint64_t r = pick(total);
+            const size_t i = size_t(std::upper_bound(upTo.begin(), upTo.end(), r) - upTo.begin());
+            return controlAction(w, controls[std::min(i, controls.size() - 1)]);
+        }
     }
     if (what < 76)
         return menuAction(w);
@@ -897,6 +965,16 @@ void RandomDriver::run(int steps)
             StepWatch watch;
             a.run();
             settle();
+        }
+        if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE")) {
+            QStringList open;
+            for (ui::Window *x : ui::openWindows())
+                if (!x->isClosing())
+                    open << windowClassName(*x) + (x->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+            const QString now = open.join(QStringLiteral(", "));
+            if (now != m_lastOpen)
+                std::fprintf(stderr, "    open windows: %s\n", qPrintable(now));
+            m_lastOpen = now;
         }
         {
             StepWatch watch;

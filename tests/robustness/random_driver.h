@@ -80,6 +80,8 @@ public:
     QStringList messages;
     // Answers of the canned fetcher, one chosen at random per request.
     QByteArray randomHttpAnswer();
+    // True while the driver opens (or reopens) its window.
+    bool opening() const { return m_opening; }
 
 private:
     struct Action {
@@ -98,6 +100,7 @@ private:
     QString randomText(bool forTyping);
     QString randomNumberText();
     void typeInto(QWidget *w, const QString &text);
+    void noteFocusedEdits(QWidget *keyTarget);
     void noteTyped(const QString &key, const QString &text);
     void checkShownTexts(int step);
     void checkText(const QString &where, const QString &text, int step);
@@ -114,6 +117,8 @@ private:
     std::map<QString, bool> m_reported;
     std::vector<Finding> m_findings;
     std::map<QString, int> m_windowsSeen;
+    QString m_lastOpen;
+    bool m_opening = false;
 };
 
 // "Class.control(index)": the place a text is shown.

@@ -9,7 +9,6 @@
 // Environment: VELMORA_RANDOM_SEED, VELMORA_RANDOM_STEPS, VELMORA_RANDOM_HANG_MS,
 // VELMORA_RANDOM_TRACE (see random_driver.h).
 #include "app/app.h"
-#include "app/menu_table.h"
 #include "app/windows.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
@@ -20,6 +19,7 @@
 #include "tests/robustness/shown_text.h"
 
 #include <QApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -34,54 +34,9 @@ namespace {
 
 // The short pass of every test run, and the long one run on demand.
 constexpr uint64_t kDefaultSeed = VELMORA_RANDOM_LONG ? 20261213 : 1;
-constexpr int kDefaultSteps = VELMORA_RANDOM_LONG ? 5000 : 300;
+constexpr int kDefaultSteps = VELMORA_RANDOM_LONG ? 20000 : 500;
 
 // ---------------------------------------------------------------- start-up
-
-// Builds the application's menu bar from the shell's table and routes the
-// application's menu actions through the dispatcher, for shells that do not
-// do so themselves yet.
-void wireMenusLikeTheShell()
-{
-    if (!ui::applicationMenuBar()) {
-        static std::vector<ui::MenuDef> defs;
-        std::map<std::string, int> depth;
-        for (const shell::MenuRow &r : shell::mainMenuRows()) {
-            const int d = r.parent.empty() ? 0 : depth[r.parent] + 1;
-            depth[r.name] = d;
-            static std::vector<std::string> keys; // effectiveShortcut returns copies
-            keys.reserve(1000);
-            keys.push_back(shell::effectiveShortcut(r));
-            defs.push_back({d, r.name.c_str(), r.caption.c_str(), keys.back().empty() ? nullptr : keys.back().c_str(), r.index});
-        }
-        ui::setApplicationMenuBar(new ui::MenuBar(defs, qApp));
-    }
-    for (const std::string &name : App::handlerNames()) {
-        const QString n = QString::fromStdString(name);
-        if (!ui::dispatcher().hasAppHandler(n))
-            ui::dispatcher().addAppHandler(n, [name] { return app().runHandler(name); });
-    }
-}
-
-template <class A>
-constexpr bool shellStartsItself()
-{
-    return requires(A &a) { a.startUp(); };
-}
-
-template <class A>
-void startApplication(A &a)
-{
-    if constexpr (shellStartsItself<A>())
-        a.startUp();
-    else
-        wireMenusLikeTheShell();
-}
-
-// The first shell asks the network and shows its box past the platform's
-// seams; its update check would leave the machine and block on the box.
-const char *const kUpdateCheckBypassesSeams =
-    "the shell's update check asks the network and shows its box past the platform's seams";
 
 void ensureStarted()
 {
@@ -91,9 +46,7 @@ void ensureStarted()
     started = true;
     files::setTestModeEnabled(true);
     http::setDefaultTimeoutMs(2000);
-    startApplication(app());
-    if (!shellStartsItself<App>())
-        leaveOutMenuItem(QStringLiteral("InternetCheckforUpdates"));
+    app().startUp();
     registerAllWindows();
 }
 
@@ -104,6 +57,8 @@ struct Target {
     std::string item;  // the menu item that opens it ("" = opened by name)
     std::string name;  // the registered window name, when opened by name
 };
+
+void PrintTo(const Target &t, std::ostream *os) { *os << t.label; }
 
 template <class A>
 std::vector<std::string> registeredWindowNames(A &a)
@@ -137,12 +92,7 @@ std::vector<Target> targets()
 // Windows left out of the run, each with the reason. Empty: every window runs.
 const std::map<std::string, std::string> &skipped()
 {
-    static const std::map<std::string, std::string> table = [] {
-        std::map<std::string, std::string> t;
-        if (!shellStartsItself<App>())
-            t["InternetCheckforUpdates"] = kUpdateCheckBypassesSeams;
-        return t;
-    }();
+    static const std::map<std::string, std::string> table = {};
     return table;
 }
 
@@ -165,12 +115,23 @@ void closeEverything()
     settle();
 }
 
+// Each window's run starts as a fresh launch would, so that it replays alike
+// alone and after the others: no preferences file, the solver's first opening
+// still to come, an empty clipboard.
+void startAfresh()
+{
+    closeEverything();
+    QFile::remove(files::appDataPath(QStringLiteral("VelmoraPrefs")));
+    app().launchDone = 0;
+    SetClipboardText(QString());
+}
+
 class RandomInput : public ::testing::TestWithParam<Target> {
 protected:
     void SetUp() override
     {
         ensureStarted();
-        closeEverything();
+        startAfresh();
     }
     void TearDown() override { closeEverything(); }
 };
@@ -184,7 +145,6 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
     const RunSettings s = settingsFromEnvironment({kDefaultSeed, kDefaultSteps});
     setHangLimitMs(s.hangMs);
     const QString label = QString::fromStdString(t.label);
-    bool opening = true;
     std::function<void()> open;
     if (!t.item.empty())
         open = [item = QString::fromStdString(t.item)] { ui::dispatcher().run(item, -1, nullptr); };
@@ -197,12 +157,11 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
     http::CannedFetcher canned;
     // While the window opens, the update check finds a newer release, so that
     // the update window opens too; afterwards the server answers anything.
-    canned.answer = [&](const QUrl &) { return opening ? QByteArray("9.5") : driver.randomHttpAnswer(); };
+    canned.answer = [&](const QUrl &) { return driver.opening() ? QByteArray("9.5") : driver.randomHttpAnswer(); };
     http::ScopedFetcher useCanned(&canned);
 
     if (!driver.openTarget())
         GTEST_SKIP() << t.label << " opens no window of its own (a web link, a message or a window already open)";
-    opening = false;
     ui::Window *w = driver.target();
     ASSERT_NE(w, nullptr);
     const QString windowClass = windowClassName(*w);
