@@ -18,6 +18,11 @@ void LocalHttpServer::reply(int status, QByteArray body)
     silent_ = false;
 }
 
+void LocalHttpServer::replyFor(const QByteArray &path, int status, QByteArray body)
+{
+    byPath_[path] = {status, std::move(body)};
+}
+
 void LocalHttpServer::neverAnswer() { silent_ = true; }
 
 std::string LocalHttpServer::base() const
@@ -33,13 +38,21 @@ void LocalHttpServer::serve(QTcpSocket *socket)
     socket->readAll();
     QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
     paths_.append(words.size() > 1 ? words[1] : QByteArray());
-    if (silent_) {
+    if (silent_ || answersLeft_ == 0) {
         held_.append(socket);
         return;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status_) + " X\r\nContent-Type: text/plain\r\nContent-Length: "
-                      + QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n";
-    socket->write(head + body_);
+    if (answersLeft_ > 0)
+        --answersLeft_;
+    int status = status_;
+    QByteArray body = body_;
+    if (byPath_.contains(paths_.last())) {
+        status = byPath_[paths_.last()].first;
+        body = byPath_[paths_.last()].second;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/plain\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head + body);
     socket->disconnectFromHost();
 }
 

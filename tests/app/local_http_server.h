@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,6 +15,10 @@ class LocalHttpServer : public QObject {
 public:
     LocalHttpServer();
     void reply(int status, QByteArray body);
+    // A reply of its own for one path; the others keep the common one.
+    void replyFor(const QByteArray &path, int status, QByteArray body);
+    // Answers the next `count` requests as set, then none at all.
+    void answerOnly(int count) { answersLeft_ = count; }
     void neverAnswer();
     // "http://127.0.0.1:<port>"
     std::string base() const;
@@ -27,6 +33,8 @@ private:
     int status_ = 200;
     QByteArray body_;
     bool silent_ = false;
+    int answersLeft_ = -1;
+    QMap<QByteArray, QPair<int, QByteArray>> byPath_;
     QList<QByteArray> paths_;
     QList<QPointer<QTcpSocket>> held_;
 };
