@@ -1,13 +1,12 @@
 #include "app/app.h"
 
-#include "platform/desktop.h"
 #include "app/hosts.h"
 #include "app/main_menu_bar.h"
 #include "app/prefs_window.h"
 #include "app/update_window.h"
 #include "app/version_fetch.h"
 #include "platform/build_info.h"
-
+#include "platform/desktop.h"
 #include "platform/window.h"
 
 #include <QApplication>
