@@ -8,8 +8,8 @@ namespace velmora::shell {
 struct Hosts {
     static constexpr const char *makerHost = "www.velmoralabs.com";
     static constexpr const char *makerDomain = "velmoralabs.com";
-    static constexpr const char *productHost = "www.velmoraphysics.com";
-    static constexpr const char *productDomain = "velmoraphysics.com";
+    static constexpr const char *productHost = "velmora.app";
+    static constexpr const char *productDomain = "velmora.app";
     static constexpr const char *supportAddress = "support@velmoralabs.com";
     static constexpr const char *hyperPhysicsHost = "hyperphysics.phy-astr.gsu.edu";
     static constexpr const char *twitterPage = "http://twitter.com/VelmoraPhysics";

@@ -79,7 +79,7 @@ const Expected kInventory[] = {
     {"InternetMenu", "InternetFollowusonFacebook", "Follow us on Facebook", "", -1},
     {"InternetMenu", "UntitledSeparator7", "-", "", -1},
     {"InternetMenu", "InternetGotoMakerSite", "Go to velmoralabs.com", "", -1},
-    {"InternetMenu", "InternetGotoProductSite", "Go to velmoraphysics.com", "", -1},
+    {"InternetMenu", "InternetGotoProductSite", "Go to velmora.app", "", -1},
     {"InternetMenu", "InternetEmailSupport", "Email support@velmoralabs.com", "", -1},
     {"InternetMenu", "UntitledSeparator6", "-", "", -1},
     {"InternetMenu", "InternetPrintableReferenceSheetsLinks", "Printable Reference Sheets", "", -1},

@@ -228,7 +228,9 @@ TEST_F(Shell, NewerReleaseOpensTheUpdateWindowWithItsHeading)
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(w->StaticText1()->Text(), "Velmora v9.02 is now available");
     EXPECT_EQ(w->Label1()->Text(), "You are currently using Velmora v9.0.1");
-    EXPECT_EQ(w->PushButton3()->Caption(), "Go to www.velmoraphysics.com");
+    EXPECT_EQ(w->PushButton3()->Caption(), "Go to velmora.app");
+    for (ui::PushButton *b : {w->PushButton1(), w->PushButton2(), w->PushButton3()}) // every caption fits its button
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->Caption()), b->width() - 8) << b->Caption().toStdString();
     EXPECT_EQ(w->Width(), 588);
     EXPECT_EQ(w->Height(), 481);
     EXPECT_EQ(w->Title(), "");
@@ -237,7 +239,7 @@ TEST_F(Shell, NewerReleaseOpensTheUpdateWindowWithItsHeading)
     // The buttons hand their addresses to the browser and leave the window open.
     w->PushButton2()->click();
     w->PushButton3()->click();
-    EXPECT_EQ(recorder.urls(), (QStringList{QString::fromStdString(shell::downloadUrl()), "http://www.velmoraphysics.com"}));
+    EXPECT_EQ(recorder.urls(), (QStringList{QString::fromStdString(shell::downloadUrl()), "http://velmora.app"}));
     EXPECT_TRUE(w->Visible());
 
     // "Close Window" hides it; a later check shows the same window, heading unchanged.
@@ -298,7 +300,7 @@ TEST_F(Shell, WebLinksGoToTheirAddresses)
         {"InternetFollowusonTwitter", "http://twitter.com/VelmoraPhysics"},
         {"InternetFollowusonFacebook", "https://www.facebook.com/VelmoraPhysics"},
         {"InternetGotoMakerSite", "http://www.velmoralabs.com"},
-        {"InternetGotoProductSite", "http://www.velmoraphysics.com"},
+        {"InternetGotoProductSite", "http://velmora.app"},
         {"InternetEmailSupport", "mailto:support@velmoralabs.com"},
         {"PrintableReferenceSheetsLinksKinematics", "https://www.velmoralabs.com/velmora/pdfs/Kinematics.pdf"},
         {"PrintableReferenceSheetsLinksProjectiles", "https://www.velmoralabs.com/velmora/pdfs/Projectiles.pdf"},
