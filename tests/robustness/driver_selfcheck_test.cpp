@@ -152,7 +152,7 @@ TEST(DriverSelfCheckDeath, AStepThatNeverComesBackEndsTheRunWithSeedAndStep)
             driver.openTarget();
             driver.run(100000);
         },
-        "hung.*\n.*window stuck, seed 11, step [0-9]+: .*stuck");
+        "hung.*\n.*window stuck \\(window seed 11\\), step [0-9]+: .*stuck");
 }
 
 } // namespace

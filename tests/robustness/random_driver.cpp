@@ -378,7 +378,7 @@ ui::Window *RandomDriver::target() const
 bool RandomDriver::openTarget()
 {
     std::vector<ui::Window *> before = ui::openWindows();
-    setContext(QStringLiteral("window %1, seed %2: opening the window").arg(m_label).arg(m_seed));
+    setContext(QStringLiteral("window %1 (window seed %2): opening the window\nreplay: %3").arg(m_label).arg(m_seed).arg(replayHint));
     {
         StepWatch watch;
         m_opening = true;
@@ -939,7 +939,7 @@ void RandomDriver::run(int steps)
         ui::Window *w = nullptr;
         Action a;
         {
-            setContext(QStringLiteral("window %1, seed %2, step %3: choosing (reopening the window if closed)")
+            setContext(QStringLiteral("window %1 (window seed %2), step %3: choosing (reopening the window if closed)")
                            .arg(m_label)
                            .arg(m_seed)
                            .arg(m_step));
@@ -950,21 +950,27 @@ void RandomDriver::run(int steps)
             break;
         a = chooseAction(w);
         ++m_windowsSeen[windowClassName(*w)];
-        const QString ctx = QStringLiteral("window %1, seed %2, step %3: %4\nreplay: VELMORA_RANDOM_SEED=%5 VELMORA_RANDOM_STEPS=%6 "
-                                           "VELMORA_RANDOM_TRACE=1 with the same test filter")
+        const QString ctx = QStringLiteral("window %1 (window seed %2), step %3: %4\nreplay: VELMORA_RANDOM_STEPS=%5 "
+                                           "VELMORA_RANDOM_TRACE=1 %6")
                                 .arg(m_label)
                                 .arg(m_seed)
                                 .arg(m_step)
                                 .arg(a.what)
-                                .arg(qEnvironmentVariable("VELMORA_RANDOM_SEED", QStringLiteral("<default>")))
-                                .arg(m_step + 1);
+                                .arg(m_step + 1)
+                                .arg(replayHint);
         setContext(ctx);
         if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE"))
             std::fprintf(stderr, "[%s %d] %s\n", qPrintable(m_label), m_step, qPrintable(a.what));
         {
             StepWatch watch;
+            const int64_t started = nowMs();
             a.run();
             settle();
+            const int64_t took = nowMs() - started;
+            if (took > m_slowestMs) {
+                m_slowestMs = took;
+                m_slowest = QStringLiteral("step %1, %2").arg(m_step).arg(a.what);
+            }
         }
         if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE")) {
             QStringList open;
@@ -982,7 +988,7 @@ void RandomDriver::run(int steps)
         }
         m_done = m_step + 1;
     }
-    setContext(QStringLiteral("window %1, seed %2: after the last step").arg(m_label).arg(m_seed));
+    setContext(QStringLiteral("window %1 (window seed %2): after the last step").arg(m_label).arg(m_seed));
 }
 
 void RandomDriver::checkText(const QString &where, const QString &text, int step)

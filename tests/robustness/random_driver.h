@@ -6,7 +6,7 @@
 //
 // A step that does not come back in time, or a crash, prints the seed, the
 // window, the step and the action, then aborts the run, so that
-//   VELMORA_RANDOM_SEED=<seed> VELMORA_RANDOM_STEPS=<step+1> VELMORA_RANDOM_TRACE=1
+//   VELMORA_RANDOM_SEED=<seed> VELMORA_RANDOM_STEPS=<step+1> VELMORA_RANDOM_TRACE=1 <test program> --gtest_filter=...
 // replays it exactly (the seed of each window is derived from the run's seed
 // and the window's menu item, so other windows do not change its sequence).
 #include <QPointer>
@@ -73,9 +73,14 @@ public:
     void run(int steps);
 
     int stepsDone() const { return m_done; }
+    // The longest step of the run (action and the events it left), and which it was.
+    int64_t slowestStepMs() const { return m_slowestMs; }
+    QString slowestStep() const { return m_slowest; }
     const std::vector<Finding> &findings() const { return m_findings; }
     // Windows the run reached besides its own (opened by menu items or buttons).
     QStringList otherWindowsReached() const;
+    // How to run this window's sequence again (printed with a hang or crash).
+    QString replayHint;
     // Messages the program showed through the message box seam, in order.
     QStringList messages;
     // Answers of the canned fetcher, one chosen at random per request.
@@ -119,6 +124,8 @@ private:
     std::map<QString, int> m_windowsSeen;
     QString m_lastOpen;
     bool m_opening = false;
+    int64_t m_slowestMs = 0;
+    QString m_slowest;
 };
 
 // "Class.control(index)": the place a text is shown.

@@ -9,6 +9,7 @@
 // Environment: VELMORA_RANDOM_SEED, VELMORA_RANDOM_STEPS, VELMORA_RANDOM_HANG_MS,
 // VELMORA_RANDOM_TRACE (see random_driver.h).
 #include "app/app.h"
+#include "app/prefs_file.h"
 #include "app/windows.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -121,7 +123,9 @@ void closeEverything()
 void startAfresh()
 {
     closeEverything();
-    QFile::remove(files::appDataPath(QStringLiteral("VelmoraPrefs")));
+    QFile::remove(app().settings().filePath());
+    app().settings().setRoundingType(shell::Settings::kDefaultRoundingType);
+    app().settings().setCheckUpdates(0);
     app().launchDone = 0;
     SetClipboardText(QString());
 }
@@ -135,6 +139,21 @@ protected:
     }
     void TearDown() override { closeEverything(); }
 };
+
+// The preferences file, when the run left one, still reads as the program
+// wrote it: the header, a whole number, and the launch flag.
+QString preferencesTrouble()
+{
+    const QString path = app().settings().filePath();
+    if (!files::exists(path))
+        return {};
+    const QStringList lines = files::readLines(path);
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
+    if (lines.size() != 3 || lines[0] != QLatin1String(shell::kPrefsHeader) || !whole.match(lines[1]).hasMatch() ||
+        (lines[2] != QLatin1String("0") && lines[2] != QLatin1String("1")))
+        return QStringLiteral("the preferences file reads: \"%1\"").arg(lines.join(QStringLiteral("\\n")));
+    return {};
+}
 
 TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
 {
@@ -151,6 +170,10 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
     else
         open = [name = t.name] { app().openWindow(name); };
     RandomDriver driver(label, windowSeed(s.seed, label), open);
+    const QString replay = QStringLiteral("VELMORA_RANDOM_SEED=%1 %2 --gtest_filter='*RandomInput.*/%3'")
+                               .arg(s.seed)
+                               .arg(QCoreApplication::applicationFilePath(), label);
+    driver.replayHint = replay;
 
     desktop::Recorder recorder;
     recorder.onMessage = [&driver](const QString &text) { driver.messages << text; };
@@ -180,19 +203,24 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
         if (!known)
             failures << line;
     }
-    std::printf("random input: %s (%s) seed %llu: %d steps, no crash, no hang; %lld texts a user should never see "
+    std::printf("random input: %s (%s) window seed %llu: %d steps, no crash, no hang; %lld texts a user should never see "
                 "(%lld known); %lld message boxes; other windows reached: %s\n",
                 qPrintable(windowClass), t.label.c_str(), static_cast<unsigned long long>(windowSeed(s.seed, label)),
                 driver.stepsDone(), static_cast<long long>(failures.size() + routed.size()),
                 static_cast<long long>(routed.size()), static_cast<long long>(driver.messages.size()),
                 qPrintable(driver.otherWindowsReached().join(QStringLiteral(", "))));
+    std::printf("  slowest step: %lld ms (%s)\n", static_cast<long long>(driver.slowestStepMs()),
+                qPrintable(driver.slowestStep()));
     for (const QString &r : routed)
         std::printf("  %s\n", qPrintable(r));
     EXPECT_EQ(driver.stepsDone(), s.steps);
+    // Closing every window is where the preferences are written last.
+    closeEverything();
+    const QString prefs = preferencesTrouble();
+    EXPECT_TRUE(prefs.isEmpty()) << qPrintable(prefs) << "\nreplay: " << qPrintable(replay);
     EXPECT_TRUE(failures.isEmpty()) << "seed " << s.seed << ", window " << t.label << ":\n"
                                     << qPrintable(failures.join(QLatin1Char('\n')))
-                                    << "\nreplay with VELMORA_RANDOM_SEED=" << s.seed
-                                    << " VELMORA_RANDOM_TRACE=1 and this test's filter";
+                                    << "\nreplay: VELMORA_RANDOM_TRACE=1 " << qPrintable(replay);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, RandomInput, ::testing::ValuesIn(targets()),
