@@ -919,6 +919,15 @@ RandomDriver::Action RandomDriver::chooseAction(ui::Window *w)
     if (what < 96)
         return windowClickAction(w);
     QPointer<ui::Window> win(w);
+    if (what < 97) {
+        // The user brings the window to the front (a click on its title bar):
+        // the offscreen platform activates nothing by itself.
+        return {QStringLiteral("bring %1 to the front").arg(windowClassName(*w)), [win] {
+                    if (win && !win->isClosing() && win->isVisible()) {
+                        win->activateWindow();
+                    }
+                }};
+    }
     if (what < 99) {
         const int wd = std::max(w->MinWidth(), std::min(w->MaxWidth(), 64 + int(pick(1500))));
         const int ht = std::max(w->MinHeight(), std::min(w->MaxHeight(), 64 + int(pick(1000))));
@@ -989,6 +998,57 @@ void RandomDriver::run(int steps)
         m_done = m_step + 1;
     }
     setContext(QStringLiteral("window %1 (window seed %2): after the last step").arg(m_label).arg(m_seed));
+}
+
+void RandomDriver::sweepFields(const QStringList &values)
+{
+    ui::Window *w = target();
+    if (!w)
+        return;
+    // Names first: a field's handler may rebuild the window or close it.
+    std::vector<std::pair<QString, int>> fields;
+    for (ui::Control *c : w->controls())
+        if (c->kind() == ui::Kind::TextField && interactive(w, c) && !static_cast<ui::TextField *>(c)->isReadOnly())
+            fields.emplace_back(c->Name(), c->Index());
+    for (const auto &[name, index] : fields) {
+        for (const QString &value : values) {
+            ui::Window *now = target();
+            if (!now)
+                return;
+            auto *f = now->control<ui::TextField>(name, index);
+            if (!f || !interactive(now, f))
+                break;
+            const QString where = controlKey(*f);
+            const QString what = QStringLiteral("type \"%1\" into %2 (all selected)").arg(visibleSnippet(value), where);
+            setContext(QStringLiteral("window %1, field sweep, step %2: %3\nreplay: %4").arg(m_label).arg(m_step).arg(what, replayHint));
+            if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE"))
+                std::fprintf(stderr, "[%s sweep %d] %s\n", qPrintable(m_label), m_step, qPrintable(what));
+            {
+                StepWatch watch;
+                QPointer<ui::TextField> guard(f);
+                f->setFocus();
+                f->selectAll();
+                noteTyped(where, value);
+                if (value.size() > 40) {
+                    SetClipboardText(value);
+                    sendKey(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+                } else {
+                    typeInto(f, value);
+                }
+                if (guard)
+                    noteTyped(where, guard->text());
+                if (guard)
+                    sendKey(guard, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+                settle();
+            }
+            {
+                StepWatch watch;
+                checkShownTexts(m_step);
+            }
+            ++m_step;
+            ++m_done;
+        }
+    }
 }
 
 void RandomDriver::checkText(const QString &where, const QString &text, int step)

@@ -72,6 +72,10 @@ public:
     // Runs the steps; a hang or a crash ends the process with the replay data.
     void run(int steps);
 
+    // Types each value into every field of the window a user can type into,
+    // one after another, each followed by Tab, with the same watch and checks.
+    void sweepFields(const QStringList &values);
+
     int stepsDone() const { return m_done; }
     // The longest step of the run (action and the events it left), and which it was.
     int64_t slowestStepMs() const { return m_slowestMs; }

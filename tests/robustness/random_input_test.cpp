@@ -111,6 +111,18 @@ const std::vector<Known> &knownFindings()
     return table;
 }
 
+// What each field gets in the sweep: the ends of the single and double
+// ranges and past them, the texts the decimal parse reads as 0, and a
+// number too long for any double.
+QStringList edgeValues()
+{
+    return {QString(), QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("1e308"), QStringLiteral("1e309"),
+            QStringLiteral("-1e309"), QStringLiteral("3.5e38"), QStringLiteral("-3.5e38"), QStringLiteral("1e-400"),
+            QStringLiteral("4.9e-324"), QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1e"),
+            QStringLiteral("-"), QStringLiteral("."), QStringLiteral("-99999999999999999999"),
+            QString(400, QLatin1Char('9')), QStringLiteral("12abc"), QStringLiteral("0.0000001"), QStringLiteral("1")};
+}
+
 void closeEverything()
 {
     ui::closeAllWindows();
@@ -190,6 +202,11 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
     const QString windowClass = windowClassName(*w);
 
     driver.run(s.steps);
+    const int randomSteps = driver.stepsDone();
+    EXPECT_EQ(randomSteps, s.steps);
+    // Then every field of the window in turn gets each edge of the number range.
+    driver.sweepFields(edgeValues());
+    const int sweepSteps = driver.stepsDone() - randomSteps;
 
     QStringList failures, routed;
     for (const Finding &f : driver.findings()) {
@@ -203,17 +220,16 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
         if (!known)
             failures << line;
     }
-    std::printf("random input: %s (%s) window seed %llu: %d steps, no crash, no hang; %lld texts a user should never see "
+    std::printf("random input: %s (%s) window seed %llu: %d random steps and %d field entries, no crash, no hang; %lld texts a user should never see "
                 "(%lld known); %lld message boxes; other windows reached: %s\n",
                 qPrintable(windowClass), t.label.c_str(), static_cast<unsigned long long>(windowSeed(s.seed, label)),
-                driver.stepsDone(), static_cast<long long>(failures.size() + routed.size()),
+                randomSteps, sweepSteps, static_cast<long long>(failures.size() + routed.size()),
                 static_cast<long long>(routed.size()), static_cast<long long>(driver.messages.size()),
                 qPrintable(driver.otherWindowsReached().join(QStringLiteral(", "))));
     std::printf("  slowest step: %lld ms (%s)\n", static_cast<long long>(driver.slowestStepMs()),
                 qPrintable(driver.slowestStep()));
     for (const QString &r : routed)
         std::printf("  %s\n", qPrintable(r));
-    EXPECT_EQ(driver.stepsDone(), s.steps);
     // Closing every window is where the preferences are written last.
     closeEverything();
     const QString prefs = preferencesTrouble();
