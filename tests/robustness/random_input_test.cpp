@@ -209,6 +209,15 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
     const int sweepSteps = driver.stepsDone() - randomSteps;
 
     QStringList failures, routed;
+    // Message boxes are fixed texts; none may carry a careless number either.
+    QStringList seen;
+    for (const QString &m : driver.messages) {
+        if (seen.contains(m))
+            continue;
+        seen << m;
+        for (const QString &what : unseemlyParts(m))
+            failures << QStringLiteral("message box \"%1\": %2").arg(m.left(80), what);
+    }
     for (const Finding &f : driver.findings()) {
         const QString line = QStringLiteral("step %1: %2 shows \"%3\": %4").arg(f.step).arg(f.where, f.text, f.what);
         bool known = false;
