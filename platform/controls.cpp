@@ -682,12 +682,22 @@ Toolbar::Toolbar(QWidget *parent) : QToolBar(parent), Control(Kind::Toolbar)
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+namespace {
+// Tool buttons show no tooltip (Qt would show the caption).
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::ToolTip; }
+};
+} // namespace
+
 QAction *Toolbar::AddButton(const QString &caption, const QIcon &icon)
 {
     QAction *a = addAction(icon, caption);
-    a->setToolTip(QString()); // tool buttons show no tooltip
     if (auto *b = qobject_cast<QToolButton *>(widgetForAction(a))) {
-        b->setToolTip(QString());
+        b->installEventFilter(new NoToolTip(b));
         b->setFocusPolicy(Qt::NoFocus);
     }
     QObject::connect(a, &QAction::triggered, this, [this, caption] {
@@ -695,6 +705,8 @@ QAction *Toolbar::AddButton(const QString &caption, const QIcon &icon)
             Action(*this, caption);
     });
     m_items.push_back(a);
+    if (ownerWindow())
+        ownerWindow()->refreshFrame();
     return a;
 }
 
@@ -703,6 +715,8 @@ void Toolbar::AddFlexibleSpace()
     auto *spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_items.push_back(addWidget(spacer));
+    if (ownerWindow())
+        ownerWindow()->refreshFrame();
 }
 
 QAction *Toolbar::item(const QString &caption) const

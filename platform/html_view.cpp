@@ -1,5 +1,7 @@
 #include "platform/html_view.h"
 
+#include "platform/http.h"
+
 #include <QUrl>
 
 namespace velmora::ui {
@@ -34,6 +36,17 @@ namespace velmora::ui {
 void HTMLViewer::LoadURL(const QString &url)
 {
     m_url = url;
-    ++m_request;
+    const int request = ++m_request;
+    const QUrl u(url);
+    // Pages come from the web only, never from disk.
+    if (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))
+        return;
+    http::Options options;
+    options.maxBytes = kMaxPageBytes;
+    http::fetcher().get(u, options, this, [this, request](const QByteArray &body) {
+        // Only the page asked for last is shown.
+        if (request == m_request)
+            LoadPage(QString::fromUtf8(body));
+    });
 }
 } // namespace velmora::ui

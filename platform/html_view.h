@@ -13,7 +13,10 @@ public:
     explicit HTMLViewer(QWidget *parent);
     QWidget *widget() override { return this; }
 
-    // Fetches the page in the background and shows it when it arrives.
+    // A page larger than this is cut off.
+    static constexpr qint64 kMaxPageBytes = 1 << 20;
+    // Fetches the page in the background (http and https only) and shows it
+    // when it arrives; a failed fetch shows an empty page.
     void LoadURL(const QString &url);
     void LoadPage(const QString &html);
     QString CurrentURL() const { return m_url; }

@@ -323,6 +323,10 @@ bool performEditItem(const QString &name)
         return true;
     }
     if (auto *te = qobject_cast<QTextEdit *>(w)) {
+        const bool changes = name == QLatin1String("EditUndo") || name == QLatin1String("EditCut") ||
+                             name == QLatin1String("EditPaste") || name == QLatin1String("EditClear");
+        if (changes && te->isReadOnly())
+            return true; // a page being read: nothing to change
         if (name == QLatin1String("EditUndo"))
             te->undo();
         else if (name == QLatin1String("EditCut"))

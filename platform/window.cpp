@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -135,6 +136,7 @@ void Window::build()
         }
     AddMenuHandlers();
     m_built = true;
+    applyLimits();
     m_notifiedW = m_w;
     m_notifiedH = m_h;
     Event_Open();
@@ -214,7 +216,24 @@ void Window::applyLimits()
     setMinimumSize(std::max(0, minW), std::max(0, minH) + chrome);
     setMaximumSize(std::min(QWIDGETSIZE_MAX, maxW), std::min(QWIDGETSIZE_MAX, maxH + chrome));
     resize(m_w, m_h + chrome);
+    // The bars' real heights are known only once the layout has run; correct
+    // the window so the content area keeps its stated size.
+    if (layout()) {
+        layout()->activate();
+        const int delta = m_h - m_content->height();
+        if (delta != 0 && m_content->height() > 0) {
+            setMinimumHeight(minimumHeight() + delta);
+            setMaximumHeight(std::min(QWIDGETSIZE_MAX, maximumHeight() + delta));
+            resize(m_w, height() + delta);
+            layout()->activate();
+        }
+    }
     m_content->resize(m_w, m_h);
+}
+
+void Window::refreshFrame()
+{
+    applyLimits();
 }
 
 void Window::SetWidth(int w)
@@ -383,6 +402,8 @@ void Window::Close()
 void Window::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
+    if (m_content->size() != QSize(m_w, m_h))
+        applyLimits();
     if (!m_placed) {
         m_placed = true;
         placeOnShow();

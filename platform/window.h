@@ -171,6 +171,8 @@ public:
     bool EqualTextFires() const { return m_equalTextFires; }
     void SetEqualTextFires(bool e) { m_equalTextFires = e; }
     QWidget *content() const { return m_content; }
+    // Re-fits the frame around the content area (after the bars changed).
+    void refreshFrame();
     QMenuBar *windowMenuBar() const { return m_menuBar; }
     ui::Toolbar *toolbar() const { return m_toolbar; }
 
