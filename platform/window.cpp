@@ -828,7 +828,10 @@ void Window::setupControl(Control *c, const Row &row, QWidget *parentW)
     if (w) {
         if (!row.tabStop && w->focusPolicy() != Qt::NoFocus)
             w->setFocusPolicy(Qt::ClickFocus);
-        c->SetEnabled(row.enabled);
+        if (row.kind == Kind::Canvas)
+            c->m_enabled = row.enabled; // canvases still take the mouse: created enabled
+        else
+            c->SetEnabled(row.enabled);
         if (row.kind != Kind::Toolbar)
             c->SetVisible(row.visible);
     }

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -208,4 +210,57 @@ TEST(SmallControls, TextFieldMaskRestrictsTypingOnly)
     f->SetText("");
     QTest::keyClicks(f, "3.4x57");
     EXPECT_EQ(f->Text(), "3.45");
+}
+
+TEST(SmallControls, EditableComboBoxRaisesTextChangeOnPicksAndKeys)
+{
+    QWidget host;
+    auto *combo = new ui::ComboBox(&host);
+    std::vector<std::string> texts;
+    combo->TextChange = [&](ui::ComboBox &c) { texts.push_back(c.Text().toStdString()); };
+    combo->AddRow("1000");
+    combo->AddRow("2000");
+    EXPECT_TRUE(texts.empty()); // adding rows changes nothing
+    EXPECT_EQ(combo->Text(), "");
+    combo->SetListIndex(1);
+    EXPECT_EQ(texts, std::vector<std::string>{"2000"});
+    host.show();
+    combo->lineEdit()->setFocus();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_End);
+    QTest::keyClicks(combo->lineEdit(), "5");
+    EXPECT_EQ(texts.back(), "20005");
+}
+
+TEST(SmallControls, KeypadKeysAreReadFromTheKeyBeingHandled)
+{
+    QWidget host;
+    auto *f = new ui::TextField(&host);
+    std::vector<int> seen;
+    f->KeyDown = [&](ui::TextField &, const QString &) {
+        for (int code : {69, 78, 75, 67, 71, 123, 126})
+            if (ui::AsyncKeyDown(code))
+                seen.push_back(code);
+        return true;
+    };
+    host.show();
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(f, Qt::Key_Plus); // the main keyboard's plus is not the keypad's
+    QTest::keyClick(f, Qt::Key_Asterisk, Qt::KeypadModifier);
+    QTest::keyClick(f, Qt::Key_Clear);
+    QTest::keyClick(f, Qt::Key_Left);
+    EXPECT_EQ(seen, (std::vector<int>{69, 67, 71, 123}));
+    EXPECT_FALSE(ui::AsyncKeyDown(69)); // outside a key event nothing is down
+}
+
+TEST_F(CanvasTest, EnterAndExitReachTheirHandlers)
+{
+    std::vector<std::string> seen;
+    canvas->MouseEnter = [&](ui::Canvas &) { seen.push_back("enter"); };
+    canvas->MouseExit = [&](ui::Canvas &) { seen.push_back("exit"); };
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), canvas->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(canvas, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas, &leave);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "exit"}));
 }

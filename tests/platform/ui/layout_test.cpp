@@ -175,3 +175,30 @@ TEST_F(LayoutTest, HtmlViewFetchesThroughTheSeamAndNeverFromDisk)
     EXPECT_EQ(view->toPlainText(), "Release notes");
     EXPECT_FALSE(view->openLinks());
 }
+
+TEST_F(LayoutTest, WindowPaintDrawsUnderItsControls)
+{
+    struct Painted : ui::Window {
+        ui::WindowProps Properties() const override
+        {
+            return ui::WindowProps{}.Size(120, 80).Background(ui::rgb(0, 0, 255)).Visible(false);
+        }
+        std::span<const ui::Row> Layout() const override
+        {
+            static constexpr ui::Row rows[] = {
+                ui::Row{ui::Kind::Rectangle, "r", ui::kNoIndex, 60, 0, 60, 80}.Fill(ui::rgb(0, 255, 0)).BorderWidth(0),
+            };
+            return rows;
+        }
+        void Event_Paint(velmora::Graphics &g) override
+        {
+            g.ForeColor = velmora::RGB(255, 0, 0);
+            g.FillRect(0, 0, 90, 40);
+        }
+    };
+    auto &w = ui::implicit<Painted>();
+    const QImage img = w.content()->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(10, 10)), QColor(255, 0, 0));  // the window's paint
+    EXPECT_EQ(QColor(img.pixel(10, 60)), QColor(0, 0, 255));  // its background colour
+    EXPECT_EQ(QColor(img.pixel(80, 10)), QColor(0, 255, 0));  // the control above the paint
+}

@@ -218,3 +218,27 @@ TEST_F(ListFixture, SliderRangeChangesAreSilentAndValuesAreClamped)
     slider->SetVertical(true); // minimum at the top
     EXPECT_TRUE(slider->invertedAppearance());
 }
+
+TEST_F(ListFixture, CellTextPaintSetsColourAndWeightOfTheDefaultText)
+{
+    host.show();
+    list->SetColumnWidths("300");
+    list->SetRowHeight(20);
+    list->AddRow("WWWWWWWW");
+    list->AddRow("WWWWWWWW");
+    list->CellTextPaint = [](ui::ListBox &, velmora::Graphics &g, int row, int, int, int) {
+        if (row == 0)
+            g.ForeColor = velmora::RGB(220, 0, 0);
+        return false;
+    };
+    const QImage img = list->viewport()->grab().toImage();
+    auto count = [&](int y0, QColor c) {
+        int n = 0;
+        for (int y = y0; y < y0 + 20; ++y)
+            for (int x = 0; x < 150; ++x)
+                n += QColor(img.pixel(x, y)) == c;
+        return n;
+    };
+    EXPECT_GT(count(0, QColor(220, 0, 0)), 10);
+    EXPECT_EQ(count(20, QColor(220, 0, 0)), 0);
+}
