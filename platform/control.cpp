@@ -1,4 +1,5 @@
 #include "platform/control.h"
+#include "platform/fonts.h"
 
 #include "platform/controls.h"
 
@@ -148,12 +149,11 @@ void Control::Refresh()
 
 void applyFont(QWidget *w, const char *family, double size, bool bold, bool italic, bool underline)
 {
-    QFont f = QApplication::font();
+    QFont f = defaultFont();
     if (family && *family && QString::fromUtf8(family) != QLatin1String("System") &&
         QString::fromUtf8(family) != QLatin1String("SmallSystem"))
         f.setFamily(QString::fromUtf8(family));
-    if (size > 0)
-        f.setPointSizeF(size);
+    setTextSize(f, size);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

@@ -1,4 +1,5 @@
 #include "platform/control_listbox.h"
+#include "platform/fonts.h"
 
 #include "platform/canvas_graphics.h"
 #include "platform/controls.h"
@@ -95,7 +96,7 @@ public:
             f.setBold(style.bold);
             f.setItalic(style.italic);
             if (style.size > 0)
-                f.setPointSizeF(style.size);
+                setTextSize(f, style.size);
             p->setFont(f);
             p->setPen(style.color);
             const QString text = index.data(Qt::DisplayRole).toString();
@@ -402,7 +403,7 @@ int ListBox::RowHeight() const
 void ListBox::SetTextSize(double points)
 {
     QFont f = font();
-    f.setPointSizeF(points > 0 ? points : QApplication::font().pointSizeF());
+    setTextSize(f, points);
     setFont(f);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
 }

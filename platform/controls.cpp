@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/fonts.h"
 
 #include "platform/keys.h"
 #include "platform/window.h"
@@ -79,7 +80,7 @@ void Label::SetTransparent(bool t)
 void Label::SetTextSize(double points)
 {
     QFont f = font();
-    f.setPointSizeF(points > 0 ? points : QApplication::font().pointSizeF());
+    setTextSize(f, points);
     setFont(f);
 }
 
@@ -248,7 +249,7 @@ void TextField::SetAlignment(Align a)
 void TextField::SetTextSize(double points)
 {
     QFont f = font();
-    f.setPointSizeF(points > 0 ? points : QApplication::font().pointSizeF());
+    setTextSize(f, points);
     setFont(f);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/graphics.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -96,11 +97,10 @@ QRectF clipBox(const Bounds& bx, double x, double y, double w, double h)
 
 QFont makeFont(const QString& family, double size, bool bold, bool italic, bool underline)
 {
-    QFont f = QApplication::font();
+    QFont f = defaultFont();
     if (!family.isEmpty() && family.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
         f.setFamily(family);
-    if (size > 0 && std::isfinite(size))
-        f.setPointSizeF(std::min(size, 2000.0));
+    setTextSize(f, size);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

@@ -1,4 +1,5 @@
 #include "platform/window.h"
+#include "platform/fonts.h"
 
 #include "platform/canvas_graphics.h"
 
@@ -100,6 +101,7 @@ private:
 
 Window::Window() : QMainWindow(nullptr)
 {
+    installDefaultFont();
     // Closing destroys the window; its accessor builds a new one next time.
     setAttribute(Qt::WA_DeleteOnClose, true);
     m_content = new ContentArea(this);
