@@ -1,7 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +16,12 @@ QFont defaultFont()
 {
     static const QFont font = [] {
         QFont f = QApplication::font();
-        const QStringList installed = QFontDatabase::families();
+        // Font databases name foundries too ("Nimbus Sans [urw]"): ask what a
+        // family resolves to rather than looking for the bare name.
         for (const char *family : {"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica"}) {
-            if (installed.contains(QString::fromLatin1(family))) {
-                f.setFamily(QString::fromLatin1(family));
+            const QString name = QString::fromLatin1(family);
+            if (QFontInfo(QFont(name)).family().startsWith(name)) {
+                f.setFamily(name);
                 break;
             }
         }
