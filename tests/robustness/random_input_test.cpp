@@ -237,6 +237,9 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
                 qPrintable(driver.otherWindowsReached().join(QStringLiteral(", "))));
     std::printf("  slowest step: %lld ms (%s)\n", static_cast<long long>(driver.slowestStepMs()),
                 qPrintable(driver.slowestStep()));
+    for (const QString &m : seen)
+        std::printf("  message box x%lld: \"%s\"\n", static_cast<long long>(driver.messages.count(m)),
+                    qPrintable(QString(m).replace(QLatin1Char('\r'), QLatin1Char(' ')).left(100)));
     for (const QString &r : routed)
         std::printf("  %s\n", qPrintable(r));
     // Closing every window is where the preferences are written last.
