@@ -11,7 +11,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
 #include <QStyledItemDelegate>
+
+namespace {
+// Rows are as tall as the text size plus a small margin, as the layouts
+// expect (five rows of size-15 text fill a 108-pixel list); the font's own
+// line height includes leading and would overflow them.
+int rowHeightFor(const QFont &f)
+{
+    const int px = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).ascent();
+    return px + 6;
+}
+} // namespace
 
 namespace velmora::ui {
 
@@ -160,7 +173,8 @@ ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), 
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(rowHeightFor(font()));
     horizontalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -405,7 +419,7 @@ void ListBox::SetTextSize(double points)
     QFont f = font();
     setTextSize(f, points);
     setFont(f);
-    verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+    verticalHeader()->setDefaultSectionSize(rowHeightFor(f));
 }
 
 void ListBox::EditCell(int row, int col)

@@ -781,6 +781,8 @@ void Window::setupControl(Control *c, const Row &row, QWidget *parentW)
     }
     case Kind::ListBox: {
         auto *l = static_cast<ListBox *>(c);
+        if (hasFontData(row))
+            l->SetTextSize(row.size); // rows follow the laid-out text size
         l->SetColumnCount(row.columns);
         if (row.headings)
             l->SetHeadings(splitLines(row.headings));
