@@ -155,6 +155,8 @@ bool App::openWindow(const std::string &name, OpenMode mode)
 
 bool App::hasWindow(const std::string &name) const { return windows_.count(name) != 0; }
 
+void App::unregisterWindow(const std::string &name) { windows_.erase(name); }
+
 const std::vector<std::string> &App::handlerNames()
 {
     static const std::vector<std::string> names = [] {

@@ -54,6 +54,7 @@ public:
     // Does nothing and answers false for a name nobody registered.
     bool openWindow(const std::string &name, OpenMode mode = OpenMode::Show);
     bool hasWindow(const std::string &name) const;
+    void unregisterWindow(const std::string &name);
 
     // The application's menu actions, by item name, in the order they are
     // registered. Each answers true.

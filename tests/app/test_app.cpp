@@ -113,6 +113,8 @@ TEST_F(AppShell, FeaturesItemsOpenByNameAndAToolNotBuiltDoesNothing)
     ui::dispatcher().run("FeaturesCalculator", -1, nullptr);
     ui::dispatcher().run("FeaturesShowmainformulawindow", -1, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"quickcalc shown", "solver made visible"}));
+    app().unregisterWindow("formulaWindow");
+    EXPECT_FALSE(app().openWindow("formulaWindow"));
 }
 
 TEST_F(AppShell, WithoutTheSolverStartUpOpensAPlainWindowCarryingTheMenuBar)

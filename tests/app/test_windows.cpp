@@ -328,3 +328,19 @@ TEST_F(Shell, AHeadingThatCannotBeFetchedLeavesTheVersionOut)
     EXPECT_EQ(w->StaticText1()->Text(), "Velmora v is now available");
     EXPECT_TRUE(recorder.messages().isEmpty());
 }
+
+TEST_F(Shell, ReleaseNotesLoadFromTheServerWithoutBlockingTheWindow)
+{
+    const QByteArray notesPath = "/download/autoupdate/velmora/Win_velmora_description_v9.html";
+    server.reply(200, "9.02");
+    server.replyFor(notesPath, 200,
+                    "<html><body><h1>What is new</h1><script>document.write('ran')</script>"
+                    "<img src=\"file:///etc/hostname\"></body></html>");
+    app().UpdateMethod();
+    updatewindow *w = ui::existing<updatewindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->updateViewer()->CurrentURL().toStdString(), shell::releaseNotesUrl());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->updateViewer()->toPlainText().contains("What is new"); }, 5000));
+    EXPECT_FALSE(w->updateViewer()->toPlainText().contains("ran\n"));
+    EXPECT_EQ(server.requestsFor(notesPath), 1);
+}
