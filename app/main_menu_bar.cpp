@@ -29,30 +29,11 @@ std::vector<ui::MenuDef> mainMenuDefs()
     return defs;
 }
 
-namespace {
-// How the bar's actions read on screen. A separator's action keeps no text
-// (the Fusion style would print "-" as a section title), and the second item
-// of a shared key shows no shortcut, since only the first one fires it.
-void tidyShownTexts(ui::MenuBar &bar)
-{
-    for (ui::MenuItem *item : bar.items()) {
-        QAction *action = item->action();
-        if (!action)
-            continue;
-        if (item->IsSeparator())
-            action->setText(QString());
-        else if (!item->CommandKey().isEmpty() && action->shortcut().isEmpty())
-            action->setText(item->Text());
-    }
-}
-} // namespace
-
 ui::MenuBar &MainMenuBar()
 {
     static ui::MenuBar *bar = [] {
         const std::vector<ui::MenuDef> defs = mainMenuDefs();
         auto *b = new ui::MenuBar(defs); // lives until the process ends
-        tidyShownTexts(*b);
         return b;
     }();
     return *bar;

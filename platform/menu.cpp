@@ -64,12 +64,10 @@ void ensureShortcutFilter()
 void MenuItem::SetText(const QString &t)
 {
     m_text = t;
-    if (m_action) {
-        QString shown = t;
-        if (!m_keyActive && !m_key.isEmpty())
-            shown += QLatin1Char('\t') + QKeySequence(m_key).toString(QKeySequence::NativeText);
-        m_action->setText(shown);
-    }
+    // A separator shows no text (styles print it as a section title), and the
+    // second item of a shared key shows none: only the first one fires it.
+    if (m_action)
+        m_action->setText(IsSeparator() ? QString() : t);
     for (auto &m : m_menus)
         if (m)
             m->setTitle(t);

@@ -18,7 +18,7 @@
 //   ui::dispatcher().addAppHandler("FileQuit", [] { ...; return true; });
 //
 // A shortcut given to two items goes to the first in bar order; the other item
-// shows the key as text only.
+// shows no shortcut, since the key would not fire it.
 #include <QObject>
 #include <QPointer>
 #include <QString>

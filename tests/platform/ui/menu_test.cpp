@@ -166,7 +166,7 @@ TEST_F(MenuTest, AShortcutOfTwoItemsGoesToTheFirstInBarOrder)
     auto *quad = ui::menuItem("FeaturesQuadratic");
     EXPECT_EQ(clear->action()->shortcut(), QKeySequence("Ctrl+D"));
     EXPECT_TRUE(quad->action()->shortcut().isEmpty());
-    EXPECT_TRUE(quad->action()->text().endsWith("Ctrl+D")); // shown as text only
+    EXPECT_EQ(quad->action()->text(), "Quadratic"); // shows no shortcut: the key would not fire it
     EXPECT_EQ(quad->Text(), "Quadratic");
 }
 
