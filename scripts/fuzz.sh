@@ -12,7 +12,10 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" >/dev/null
+if ! cmake --build "$build" > "$build/build.log" 2>&1; then
+  cat "$build/build.log"
+  exit 1
+fi
 status=0
 for target in val format masks prefs; do
   corpus="$build/corpus/$target"
