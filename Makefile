@@ -22,8 +22,8 @@ run: build
 	@$(BUILD)/bin/velmora
 
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE long
 	@bash scripts/fuzz.sh $(FUZZ_SHORT)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE long
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done
