@@ -9,24 +9,13 @@ namespace {
 
 using motion::row;
 using motion::wide;
+using motion::solveProduct;
 
 constexpr double degree = 0.017453292519943;
 constexpr double radianToDegree = 57.29577951308232;
 constexpr double pi = 3.141592653589793;
 constexpr double twoPi = 6.283185307179586;
 constexpr double fourPiSquared = 39.47841760435743;
-
-// Row 3 is the product of rows 1 and 2 (second law, weight, both frictions).
-double solveProduct(int unknown, const Rows &r)
-{
-    const float first = row(r, 1), second = row(r, 2), product = row(r, 3);
-    switch (unknown) {
-    case 1: return wide(product) / wide(second);
-    case 2: return wide(product) / wide(first);
-    case 3: return first * second;
-    default: return 0.0;
-    }
-}
 
 // N = m · g · cos θ. Rows: 1 m, 2 g, 3 θ, 4 N.
 double solveIncline(int unknown, const Rows &r)

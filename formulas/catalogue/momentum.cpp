@@ -7,18 +7,7 @@ namespace {
 
 using motion::row;
 using motion::wide;
-
-// Row 3 is the product of rows 1 and 2 (momentum p = m · v, impulse I = F · ∆t).
-double solveProduct(int unknown, const Rows &r)
-{
-    const float first = row(r, 1), second = row(r, 2), product = row(r, 3);
-    switch (unknown) {
-    case 1: return wide(product) / wide(second);
-    case 2: return wide(product) / wide(first);
-    case 3: return first * second;
-    default: return 0.0;
-    }
-}
+using motion::solveProduct;
 
 // ∆p = m · (vf − vi). Rows: 1 m, 2 vi, 3 vf, 4 ∆p. The sums after a quotient
 // stay in double: rounding the quotient first would change the last digit.

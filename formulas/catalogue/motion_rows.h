@@ -19,4 +19,17 @@ inline double wide(float v)
     return static_cast<double>(v);
 }
 
+// Row 3 is the product of rows 1 and 2 (second law, weight, frictions, work,
+// momentum, impulse): the product in single precision, the quotients in double.
+inline double solveProduct(int unknown, const Rows &r)
+{
+    const float first = row(r, 1), second = row(r, 2), product = row(r, 3);
+    switch (unknown) {
+    case 1: return wide(product) / wide(second);
+    case 2: return wide(product) / wide(first);
+    case 3: return first * second;
+    default: return 0.0;
+    }
+}
+
 } // namespace velmora::formulas::motion

@@ -7,18 +7,7 @@ namespace {
 
 using motion::row;
 using motion::wide;
-
-// W = F · ∆x. Rows: 1 F, 2 ∆x, 3 W.
-double solveWork(int unknown, const Rows &r)
-{
-    const float force = row(r, 1), dx = row(r, 2), work = row(r, 3);
-    switch (unknown) {
-    case 1: return wide(work) / wide(dx);
-    case 2: return wide(work) / wide(force);
-    case 3: return force * dx;
-    default: return 0.0;
-    }
-}
+using motion::solveProduct;
 
 // ΣW = Kf − Ki. Rows: 1 Ki, 2 Kf, 3 ΣW.
 double solveKineticEnergyTheorem(int unknown, const Rows &r)
@@ -62,7 +51,7 @@ const Section &workSection()
                     {"", ""},
                 }},
                 .constants = {},
-                .solve = solveWork,
+                .solve = solveProduct,
             },
             {
                 .listRow = 1,
