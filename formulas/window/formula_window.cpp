@@ -238,6 +238,16 @@ void formulaWindow::sectionList_Change(ui::ListBox &list)
     equations->SetListIndex(0);
 }
 
+namespace {
+// Up and Down move the selection of a list one row, stopping at its ends.
+void moveSelection(ui::ListBox &list, int code)
+{
+    const int row = list.ListIndex() + (code == 30 ? -1 : 1);
+    if (row >= 0 && row < list.ListCount())
+        list.SetListIndex(row);
+}
+} // namespace
+
 bool formulaWindow::sectionList_KeyDown(ui::ListBox &list, const QString &key)
 {
     switch (keyCode(key)) {
@@ -246,12 +256,8 @@ bool formulaWindow::sectionList_KeyDown(ui::ListBox &list, const QString &key)
         equationList()->SetFocus();
         break;
     case 30:
-        if (list.ListIndex() > 0)
-            list.SetListIndex(list.ListIndex() - 1);
-        break;
     case 31:
-        if (list.ListIndex() < list.ListCount() - 1)
-            list.SetListIndex(list.ListIndex() + 1);
+        moveSelection(list, keyCode(key));
         break;
     default:
         break;
@@ -292,12 +298,8 @@ bool formulaWindow::equationList_KeyDown(ui::ListBox &list, const QString &key)
         eqField(0)->SetFocus();
         break;
     case 30:
-        if (list.ListIndex() > 0)
-            list.SetListIndex(list.ListIndex() - 1);
-        break;
     case 31:
-        if (list.ListIndex() < list.ListCount() - 1)
-            list.SetListIndex(list.ListIndex() + 1);
+        moveSelection(list, keyCode(key));
         break;
     default:
         break;
