@@ -18,64 +18,25 @@
 #include "app/main_menu_bar.h"
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/window/formula_window.h"
+#include "tests/formulas/solver_window_fixture.h"
 #include "platform/files.h"
 #include "platform/menu.h"
 
 using namespace velmora;
+using velmora::solvertest::q;
 using velmora::formulas::formulaWindow;
 namespace ui = velmora::ui;
 namespace fm = velmora::formulas;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-class FieldsWindow : public ::testing::Test {
+class FieldsWindow : public velmora::solvertest::SolverWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ui::setApplicationMenuBar(&shell::MainMenuBar());
-        files::setTestModeEnabled(true);
-        // Nothing here may reach the network.
-        shell::setUpdateBaseForTesting("http://127.0.0.1:9");
-        app().launchDone = 1;
-    }
-
     void SetUp() override
     {
-        app().settings().resetForTesting();
-        w = &ui::implicit<formulaWindow>();
+        SolverWindowTest::SetUp();
         ASSERT_EQ(w->roundingType(), 5);
     }
-
-    void TearDown() override
-    {
-        if (auto *open = ui::existing<formulaWindow>())
-            open->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    void choose(int section, int equation)
-    {
-        w->sectionList()->SetListIndex(section);
-        w->equationList()->SetListIndex(equation);
-    }
-    // Types into a row as a user does: the row's text is selected and replaced.
-    void type(int row, const QString &text)
-    {
-        ui::TextField *f = w->eqField(row);
-        f->setFocus();
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(f, text);
-    }
-    QString text(int row) const { return w->eqField(row)->Text(); }
-    void clickBox(int row) { QTest::mouseClick(w->eqRectangle(row), Qt::LeftButton, {}, QPoint(68, 15)); }
-
-    formulaWindow *w = nullptr;
 };
 
 const fm::Section *const kOwn[] = {

@@ -12,10 +12,12 @@
 #include "app/main_menu_bar.h"
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/window/formula_window.h"
+#include "tests/formulas/solver_window_fixture.h"
 #include "platform/files.h"
 #include "platform/menu.h"
 
 using namespace velmora;
+using velmora::solvertest::q;
 using velmora::formulas::formulaWindow;
 namespace ui = velmora::ui;
 
@@ -28,55 +30,10 @@ QT_END_NAMESPACE
 
 namespace {
 
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-class MotionWindow : public ::testing::Test {
+class MotionWindow : public velmora::solvertest::SolverWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ui::setApplicationMenuBar(&shell::MainMenuBar());
-        files::setTestModeEnabled(true);
-        shell::setUpdateBaseForTesting("http://127.0.0.1:9");
-        app().launchDone = 1;
-    }
-
-    void SetUp() override
-    {
-        app().settings().resetForTesting();
-        w = &ui::implicit<formulaWindow>();
-    }
-
-    void TearDown() override
-    {
-        if (auto *open = ui::existing<formulaWindow>())
-            open->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    void choose(int section, int equation)
-    {
-        w->sectionList()->SetListIndex(section);
-        w->equationList()->SetListIndex(equation);
-    }
-    void type(int row, const QString &text)
-    {
-        ui::TextField *f = w->eqField(row);
-        f->setFocus();
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(f, text);
-    }
     // Ctrl+1 to Ctrl+5: the row becomes the unknown, solved at the next edit.
     void makeUnknown(int row) { w->_SelectEquationField_Action(row); }
-    QString text(int row) const { return w->eqField(row)->Text(); }
-
-    formulaWindow *w = nullptr;
 };
 
 } // namespace

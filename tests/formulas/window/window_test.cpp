@@ -17,6 +17,7 @@
 #include "app/hosts.h"
 #include "app/main_menu_bar.h"
 #include "formulas/window/formula_window.h"
+#include "tests/formulas/solver_window_fixture.h"
 #include "platform/files.h"
 #include "platform/menu.h"
 
@@ -47,59 +48,14 @@ void flushDeletes()
 
 ui::Color fillOf(ui::Shape *s) { return s->FillColor(); }
 
-class SolverWindow : public ::testing::Test {
+class SolverWindow : public velmora::solvertest::SolverWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ui::setApplicationMenuBar(&shell::MainMenuBar());
-        files::setTestModeEnabled(true);
-        // Nothing here may reach the network.
-        shell::setUpdateBaseForTesting("http://127.0.0.1:9");
-        app().launchDone = 1;
-    }
-
-    void SetUp() override
-    {
-        app().settings().resetForTesting();
-        w = &ui::implicit<formulaWindow>();
-    }
-
-    void TearDown() override
-    {
-        if (auto *open = ui::existing<formulaWindow>())
-            open->Close();
-        flushDeletes();
-    }
-
-    void choose(int section, int equation)
-    {
-        w->sectionList()->SetListIndex(section);
-        w->equationList()->SetListIndex(equation);
-    }
-    // Types into a row as a user does: the row's text is selected and replaced
-    // key by key.
-    void type(int row, const QString &text)
-    {
-        ui::TextField *f = w->eqField(row);
-        f->setFocus();
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(f, text);
-    }
-    QString text(int row) const { return w->eqField(row)->Text(); }
     QStringList texts() const
     {
         QStringList t;
         for (int i = 0; i < 5; ++i)
             t << text(i);
         return t;
-    }
-    void clickBox(int row)
-    {
-        // Between the label and the value field, where the box shows.
-        QTest::mouseClick(w->eqRectangle(row), Qt::LeftButton, {}, QPoint(68, 15));
     }
     // A key pressed in one widget is released in whichever has the focus by then.
     static void key(QWidget *target, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -114,8 +70,6 @@ protected:
         const QRect r = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
-
-    formulaWindow *w = nullptr;
 };
 
 } // namespace

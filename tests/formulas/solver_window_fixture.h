@@ -1,0 +1,75 @@
+#pragma once
+// The real solver window for tests that drive it as a user does: the
+// application's menu bar, app-data files in test mode, no network, a fresh
+// window per test and the run's settings at their start values.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <string_view>
+
+#include "app/app.h"
+#include "app/hosts.h"
+#include "app/main_menu_bar.h"
+#include "formulas/window/formula_window.h"
+#include "platform/files.h"
+
+namespace velmora::solvertest {
+
+inline QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+class SolverWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ui::setApplicationMenuBar(&shell::MainMenuBar());
+        files::setTestModeEnabled(true);
+        // Nothing here may reach the network.
+        shell::setUpdateBaseForTesting("http://127.0.0.1:9");
+        app().launchDone = 1;
+    }
+
+    void SetUp() override
+    {
+        app().settings().resetForTesting();
+        w = &ui::implicit<formulas::formulaWindow>();
+    }
+
+    void TearDown() override
+    {
+        if (auto *open = ui::existing<formulas::formulaWindow>())
+            open->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void choose(int section, int equation)
+    {
+        w->sectionList()->SetListIndex(section);
+        w->equationList()->SetListIndex(equation);
+    }
+    // Types into a row as a user does: the row's text is selected and replaced
+    // key by key.
+    void type(int row, const QString &text)
+    {
+        ui::TextField *f = w->eqField(row);
+        f->setFocus();
+        f->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(f, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(f, text);
+    }
+    QString text(int row) const { return w->eqField(row)->Text(); }
+    // Between the label and the value field, where the box shows.
+    void clickBox(int row) { QTest::mouseClick(w->eqRectangle(row), Qt::LeftButton, {}, QPoint(68, 15)); }
+
+    formulas::formulaWindow *w = nullptr;
+};
+
+} // namespace velmora::solvertest
