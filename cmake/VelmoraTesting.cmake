@@ -14,6 +14,21 @@ function(velmora_add_test name)
                        PROPERTIES ${props})
 endfunction()
 
+# velmora_add_engine_test(<name> SOURCES <files...> LIBS <targets...>)
+# A test of a tool's physics: plain GoogleTest with no Qt at all (checked), so
+# an engine's tests build and run without Qt Widgets.
+function(velmora_add_engine_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  velmora_assert_no_qt(${name})
+  set(props "")
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
 # velmora_add_subdirectories(): adds every direct subfolder that has a CMakeLists.txt,
 # so that a new tool or test folder needs no edit elsewhere.
 function(velmora_add_subdirectories)

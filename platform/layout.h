@@ -3,21 +3,37 @@
 // also the stacking order and the order of the controls' Open events).
 //
 //   constexpr ui::Row kRows[] = {
-//       ui::Row{ui::Kind::Label, "title", ui::kNoIndex, 10, 8, 300, 20}.Text("Speed").Bold(),
-//       ui::Row{ui::Kind::TextField, "field", 0, 10, 40, 80, 22}.Text("0").Help("A value"),
-//       ui::Row{ui::Kind::Rectangle, "box", ui::kNoIndex, 5, 70, 200, 100}.Fill(ui::rgb(230, 230, 230)),
-//       ui::Row{ui::Kind::PushButton, "ok", ui::kNoIndex, 20, 80, 80, 22}.Text("OK").Parent("box").Default(),
+//       ui::Row{ctl::title, 10, 8, 300, 20}.Text("Speed").Bold(),
+//       ui::Row{ctl::field, 0, 10, 40, 80, 22}.Text("0").Help("A value"),   // element 0 of an array
+//       ui::Row{ctl::box, 5, 70, 200, 100}.Fill(ui::rgb(230, 230, 230)),
+//       ui::Row{ctl::ok, 20, 80, 80, 22}.Text("OK").Parent(ctl::box).Default(),
 //   };
+//
+// Each name is a typed handle (platform/handle.h), declared once per window.
 //
 // Positions are window content coordinates, also for controls inside a
 // container (the builder subtracts the container's own window position).
 #include "platform/control.h"
+#include "platform/handle.h"
 
 #include <span>
 
 namespace velmora::ui {
 
 struct Row {
+    constexpr Row() = default;
+    // A single control, or element `index` of a control array.
+    constexpr Row(CtlBase h, int l, int t, int w, int hgt) : kind(h.kind), name(h.name), left(l), top(t), width(w), height(hgt) {}
+    constexpr Row(CtlBase h, int i, int l, int t, int w, int hgt)
+        : kind(h.kind), name(h.name), index(i), left(l), top(t), width(w), height(hgt)
+    {
+    }
+    // By kind and name, for rows made outside any table (generated tiles).
+    constexpr Row(Kind k, const char *n, int i, int l, int t, int w, int hgt)
+        : kind(k), name(n), index(i), left(l), top(t), width(w), height(hgt)
+    {
+    }
+
     Kind kind = Kind::Label;
     const char *name = "";
     int index = kNoIndex;
@@ -65,6 +81,7 @@ struct Row {
 
     // Chained setters so that rows read well in constexpr tables.
     constexpr Row Parent(const char *p) const { Row r = *this; r.parent = p; return r; }
+    constexpr Row Parent(CtlBase p) const { Row r = *this; r.parent = p.name; return r; }
     constexpr Row Page(int p) const { Row r = *this; r.page = p; return r; }
     constexpr Row Hidden() const { Row r = *this; r.visible = false; return r; }
     constexpr Row Visible(bool v) const { Row r = *this; r.visible = v; return r; }

@@ -2,10 +2,10 @@
 // Number text: the decimal parse, the plain number-to-text conversion and the
 // format masks every window writes its results through.
 //
-// The core (namespace velmora::num) is pure C++ on std::from_chars/to_chars:
-// Qt calls setlocale(LC_ALL, "") on Unix, after which strtod, printf and stod
-// honour a decimal comma, so none of them may be used for number text here.
-// The Qt-facing functions in namespace velmora are thin QString wrappers.
+// The core (namespace velmora::num, platform/num/num.h) is pure C++; the
+// functions here are thin QString wrappers over it.
+
+#include "platform/num/num.h"
 
 #include <concepts>
 #include <cstdint>
@@ -18,59 +18,6 @@
 class QDateTime;
 
 namespace velmora {
-namespace num {
-
-// Decimal parse. Leading blanks (space, tab) are skipped; then the longest
-// leading number is read: optional sign, digits, optional point and digits,
-// optional exponent (e/E, optional sign, digits). The point is the only
-// decimal separator. "" or text not starting with a number gives 0; "inf",
-// "nan" and hex are not numbers ("0x1F" reads 0). Overflow gives +/-infinity,
-// underflow +/-0.
-double val(std::string_view text);
-
-// Truncation toward zero to a 64-bit integer, defined for every input:
-// NaN gives INT64_MIN, values beyond the range saturate.
-int64_t toInt64(double value);
-
-// A preferences line: val, then truncated toward zero.
-int64_t valInt(std::string_view text);
-
-// Plain number to text, single-precision form: at most 7 significant digits,
-// trailing zeros dropped (as "%.7g": "398.6796", "0.3333333", "1e+07").
-// Whole numbers print as bare digits. Infinity prints "INF"/"-INF", NaN "NaN";
-// negative zero prints "0".
-std::string strSingle(float value);
-
-// Double-precision form: at most 15 significant digits ("%.15g"), so the
-// double 88.62794000000001 prints "88.62794".
-std::string strDouble(double value);
-
-// Integers print as bare digits.
-std::string strInt(int64_t value);
-std::string strUInt(uint64_t value);
-
-// A date and time to the second: "YYYY-MM-DD HH:MM:SS".
-std::string strDateTime(int year, int month, int day, int hour, int minute, int second);
-
-// Format mask. The mask is: an optional leading "-" (print the sign when the
-// shown value is negative; without it the absolute value is printed), the
-// integer placeholders ("#" optional digit, "0" required digit), optionally
-// "." and the fraction placeholders, optionally "e" (scientific) or "e+"
-// (scientific with the exponent's sign always shown).
-//  - The exact binary value is rounded, exact ties away from zero.
-//  - Fraction: as many decimals as placeholders; trailing zeros are dropped
-//    down to the last "0" placeholder; no point when no decimal remains.
-//  - An integer part of "#" only prints nothing when the shown value is below
-//    1 (".50"); if nothing at all would be printed, the text is "0".
-//  - Scientific: the mantissa is always in [1, 10) after rounding (carried:
-//    the float 0.01 under "-#.00e" gives "1.00e-2"); the exponent is unpadded
-//    and signed only when negative, or always with "e+" ("1.496e+11").
-//  - A value that is shown as zero prints without sign.
-//  - Infinity and NaN print "INF", "-INF" and "NaN" under every mask.
-// Characters other than these in the mask are ignored.
-std::string format(double value, std::string_view mask);
-
-} // namespace num
 
 // ---- Qt-facing API -------------------------------------------------------
 

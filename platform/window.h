@@ -134,6 +134,13 @@ public:
     {
         return dynamic_cast<C *>(controlByName(name, index));
     }
+    // The control a handle names (element `index` of an array); nullptr
+    // before the build, after a close, or outside the array.
+    template <class C>
+    C *get(const Ctl<C> &h, int index = kNoIndex) const
+    {
+        return dynamic_cast<C *>(controlByName(QLatin1String(h.name), index));
+    }
     // Number of elements of a control array (highest index + 1), 0 if none.
     int arraySize(const QString &name) const;
     const std::vector<Control *> &controls() const { return m_order; }
@@ -235,6 +242,20 @@ protected:
             if (auto *cc = dynamic_cast<C *>(&c))
                 (cc->*event) = fn;
         });
+    }
+
+    // The same, by handle.
+    template <class H, class C, class Fn, class W, class R, class... A>
+        requires std::is_base_of_v<C, typename H::Class>
+    void bind(const H &h, std::function<Fn> C::*event, R (W::*method)(A...))
+    {
+        bind(QLatin1String(h.name), event, method);
+    }
+    template <class H, class C, class Fn, class L>
+        requires std::is_base_of_v<C, typename H::Class> && (!std::is_member_function_pointer_v<std::decay_t<L>>)
+    void bind(const H &h, std::function<Fn> C::*event, L &&fn)
+    {
+        bind(QLatin1String(h.name), event, std::forward<L>(fn));
     }
 
     void closeEvent(QCloseEvent *e) override;

@@ -9,7 +9,7 @@
 #include "tools/projectiles/engine/readout.h"
 #include "tools/projectiles/engine/texts.h"
 
-#include "platform/numtext.h"
+#include "platform/num/num.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tools/projectiles/engine/texts.h"
 
-#include "platform/numtext.h"
+#include "platform/num/num.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,0 +1,55 @@
+# A tool lives in tools/<topic>/: its physics in engine/ (plain C++, no Qt) and
+# its windows in window/. tools/<topic>/CMakeLists.txt holds one line:
+#
+#   velmora_add_tool(<topic> [WINDOW_LIBS <targets...>])
+#
+# which makes velmora_<topic>_engine (linking only the number text core) and
+# velmora_<topic> (the windows, linking the engine, the platform layer, the
+# pictures and the application core plus WINDOW_LIBS). The program links
+# every library under tools/ by itself.
+function(velmora_add_tool topic)
+  cmake_parse_arguments(T "" "" "WINDOW_LIBS;ENGINE_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB engine_sources CONFIGURE_DEPENDS ${dir}/engine/*.cpp ${dir}/engine/*.h)
+  if(engine_sources)
+    add_library(velmora_${topic}_engine STATIC ${engine_sources})
+    target_include_directories(velmora_${topic}_engine PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(velmora_${topic}_engine PUBLIC velmora_num ${T_ENGINE_LIBS})
+    velmora_assert_no_qt(velmora_${topic}_engine)
+  endif()
+  file(GLOB window_sources CONFIGURE_DEPENDS ${dir}/window/*.cpp ${dir}/window/*.h)
+  if(window_sources)
+    add_library(velmora_${topic} STATIC ${window_sources})
+    target_include_directories(velmora_${topic} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(velmora_${topic} PUBLIC velmora_platform velmora_pictures velmora_appcore ${T_WINDOW_LIBS})
+    if(engine_sources)
+      target_link_libraries(velmora_${topic} PUBLIC velmora_${topic}_engine)
+    endif()
+  endif()
+endfunction()
+
+# Fails the configure step when a target reaches any Qt library through its
+# link libraries: the engines and their tests must build without Qt.
+function(velmora_assert_no_qt target)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue t)
+    if(t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    if(t MATCHES "^Qt[0-9]*::")
+      message(FATAL_ERROR "${target} must not link Qt, but reaches ${t}")
+    endif()
+    if(TARGET ${t})
+      get_target_property(libs ${t} LINK_LIBRARIES)
+      get_target_property(ilibs ${t} INTERFACE_LINK_LIBRARIES)
+      foreach(l ${libs} ${ilibs})
+        if(l AND NOT l MATCHES "-NOTFOUND$" AND NOT l MATCHES "^\\$<")
+          list(APPEND queue ${l})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+endfunction()
