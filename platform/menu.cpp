@@ -209,6 +209,9 @@ std::vector<MenuItem *> MenuBar::items() const
 QMenu *MenuBar::buildMenu(MenuItem *item, QWidget *parent)
 {
     auto *menu = new QMenu(item->m_text, parent);
+    // Styles that collapse separators hide one that ends a menu; the menu
+    // tables place every separator on purpose, so each one is drawn.
+    menu->setSeparatorsCollapsible(false);
     item->m_menus.push_back(menu);
     menu->menuAction()->setVisible(item->m_visible);
     for (auto &c : item->m_children) {

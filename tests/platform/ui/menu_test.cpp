@@ -96,6 +96,19 @@ protected:
 
 } // namespace
 
+TEST(MenuSeparators, ASeparatorEndingAMenuIsDrawn)
+{
+    static constexpr ui::MenuDef withEnd[] = {
+        {0, "FeaturesMenu", "Features"}, {1, "FeaturesQuadratic", "Quadratic"}, {1, "UntitledSeparator2", "-"}};
+    static constexpr ui::MenuDef withoutEnd[] = {{0, "FeaturesMenu", "Features"}, {1, "FeaturesQuadratic", "Quadratic"}};
+    ui::MenuBar a(withEnd), b(withoutEnd);
+    QMenuBar *qa = a.createBar(nullptr), *qb = b.createBar(nullptr);
+    QMenu *ma = qa->actions().at(0)->menu(), *mb = qb->actions().at(0)->menu();
+    EXPECT_GT(ma->sizeHint().height(), mb->sizeHint().height());
+    delete qa;
+    delete qb;
+}
+
 TEST_F(MenuTest, ModelFindsItemsByNameAndIndex)
 {
     ASSERT_EQ(bar->Count(), 4);
