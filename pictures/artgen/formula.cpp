@@ -203,9 +203,13 @@ public:
     }
     void draw(QPainter& p, double x, double y) const override {
         if (!tall_) {
-            p.setFont(mathFont(px_, false));
+            // The body leaves the painter in whatever font it set last (a
+            // subscript's), so the closing glyph sets the bracket's font again.
+            const QFont font = mathFont(px_, false);
+            p.setFont(font);
             p.drawText(QPointF(x, y), QString(open_));
             body_->draw(p, x + fenceW_, y);
+            p.setFont(font);
             p.drawText(QPointF(x + fenceW_ + body_->w, y), QString(close_));
             return;
         }
