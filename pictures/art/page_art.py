@@ -51,8 +51,10 @@ def diagrams(g):
     a, t = g["arrow"], g["text"]
     out = {}
     # parabola with velocity arrows (slide 1)
-    pts = trajectory_points(20, 50, 0, 9.8, 9.5, 30, 190)
-    body = [f'<line x1="20" y1="190" x2="420" y2="190" stroke="{INK}" stroke-width="2"/>', poly(pts, "#1c7ed6", 3)]
+    # The ground sits high enough that the landing arrow ends inside the picture,
+    # clear of the text below it.
+    pts = trajectory_points(20, 50, 0, 9.8, 9.5, 30, 160)
+    body = [f'<line x1="20" y1="160" x2="420" y2="160" stroke="{INK}" stroke-width="2"/>', poly(pts, "#1c7ed6", 3)]
     for i in (0, 15, 30, 45, 60):
         x, y = pts[i]
         tt = i / 60
@@ -71,7 +73,7 @@ def diagrams(g):
             f'<circle cx="80" cy="36" r="6" fill="#f08c00"/>', a(80, 36, 140, 36, "#c2255c", 3, head=10),
             t(110, 28, "v₀", 16, "#c2255c", "middle", style="italic", family="DejaVu Serif"),
             f'<line x1="10" y1="36" x2="10" y2="180" stroke="{SOFT}" stroke-width="1.5"/>',
-            t(14, 112, "h", 16, SOFT, style="italic", family="DejaVu Serif"),
+            t(50, 112, "h", 16, SOFT, "middle", style="italic", family="DejaVu Serif"),
             f'<line x1="80" y1="192" x2="{pts[-1][0]:.1f}" y2="192" stroke="{SOFT}" stroke-width="1.5"/>',
             t((80 + pts[-1][0]) / 2, 205, "x", 16, SOFT, "middle", style="italic", family="DejaVu Serif")]
     out["cliff"] = g["svg"](440, 210, "".join(body))
@@ -135,7 +137,7 @@ def diagrams(g):
             f'<line x1="20" y1="190" x2="430" y2="190" stroke="{INK}" stroke-width="2"/>', poly(pts, "#1c7ed6", 3),
             a(70, 60, 70 + 60 * math.cos(math.radians(40)), 60 - 60 * math.sin(math.radians(40)), "#c2255c", 3,
               head=10),
-            t(150, 40, "15 m/s at 40°", 14, "#c2255c", "start", family="DejaVu Sans"),
+            t(124, 16, "15 m/s at 40°", 14, "#c2255c", "start", family="DejaVu Sans"),
             t(26, 130, "20 m", 14, SOFT, family="DejaVu Sans")]
     out["cliff_angle"] = g["svg"](440, 200, "".join(body))
 
@@ -307,10 +309,10 @@ def slides():
         f"text 36 78 426 50 13 {T} | A ball rolls off a 1.5 m high table at 3.0 m/s. How far from the table does "
         "it land, and how fast?",
         "svg 40 132 418 150 pages/diagrams/cliff.svg",
-        "formula 28 288 442 50 22 | t = \\sqrt{\\frac{2h}{g}} = \\sqrt{\\frac{2 × 1.5}{9.8}} = 0.553 \\text{ s}",
-        "formula 28 340 442 36 22 | x = v_0 t = 3.0 × 0.553 = 1.66 \\text{ m}",
-        "formula 28 378 442 36 22 | v_y = g t = 9.8 × 0.553 = 5.42 \\text{ m/s}",
-        "formula 28 416 442 40 22 | v = \\sqrt{3.0^2 + 5.42^2} = 6.20 \\text{ m/s}",
+        "formula 28 286 442 50 22 | t = \\sqrt{\\frac{2h}{g}} = \\sqrt{\\frac{2 × 1.5}{9.8}} = 0.553 \\text{ s}",
+        "formula 28 334 442 36 22 | x = v_0 t = 3.0 × 0.553 = 1.66 \\text{ m}",
+        "formula 28 369 442 36 22 | v_y = g t = 9.8 × 0.553 = 5.42 \\text{ m/s}",
+        "formula 28 404 442 40 22 | v = \\sqrt{3.0^2 + 5.42^2} = 6.20 \\text{ m/s}",
     ]
     s[13] = [
         f"box 24 72 450 56 #f1f5fb #c9d6ea 8 | ",
