@@ -26,7 +26,8 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE long
 
 bench: build
-	@for b in $(BUILD)/bin/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done
+	@for b in $(BUILD)/bin/bench_*; do case $$b in *startup*) ;; *) QT_QPA_PLATFORM=offscreen $$b;; esac; done
+	@$(BUILD)/bin/bench_startup_compare.sh
 
 fuzz: deps
 	@bash scripts/fuzz.sh $(FUZZ_LONG)

@@ -12,4 +12,12 @@ void registerAllWindows()
     projectiles::registerWindows();
 }
 
+void startProgram()
+{
+    App &a = app();
+    a.startUp();
+    registerAllWindows();
+    a.openDefaultWindow();
+}
+
 } // namespace velmora

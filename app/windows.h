@@ -6,4 +6,9 @@ namespace velmora {
 // menus and the toolbar can open them. Each tool adds its own line.
 void registerAllWindows();
 
+// The program's start sequence, once the Qt application exists: the shell,
+// every tool's window and the default window shown. The program's entry and
+// the start-up benchmark both run exactly this.
+void startProgram();
+
 } // namespace velmora

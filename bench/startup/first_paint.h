@@ -1,0 +1,26 @@
+#pragma once
+// Ends the process right after the first paint of a top-level window, so a
+// start-up is timed from the process's start to a painted main window.
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            auto *w = qobject_cast<QWidget *>(obj);
+            if (w && w->window()->isVisible() && w == w->window()) {
+                std::fflush(nullptr);
+                // Nothing after the first paint belongs to the measurement.
+                std::_Exit(0);
+            }
+        }
+        return false;
+    }
+};
