@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -105,6 +109,91 @@ Picture picture(std::string_view name) {
     return slot.single;
 }
 
+// The three files of a set, each read on first need and kept.
+struct ImageSet::Files {
+    std::array<QString, 3> paths;
+    std::array<QImage, 3> images;
+    std::array<bool, 3> tried{};
+
+    const QImage& get(int k) {
+        k = std::clamp(k, 0, 2);
+        const auto at = static_cast<std::size_t>(k);
+        if (!tried[at]) {
+            tried[at] = true;
+            images[at] = readImage(paths[at]);
+            if (!images[at].isNull()) images[at].setDevicePixelRatio(k + 1);
+        }
+        return images[at];
+    }
+};
+
+namespace {
+
+// Draws a set at the scale asked for, reading that scale's file only then.
+class ImageSetEngine : public QIconEngine {
+public:
+    explicit ImageSetEngine(std::shared_ptr<ImageSet::Files> files) : files_(std::move(files)) {}
+
+    // `size` is in device pixels, as QIcon asks for it.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        // The smallest file at least as fine as the display; the largest past scale 3.
+        const int k = std::clamp(static_cast<int>(std::ceil(scale - 1e-9)), 1, 3) - 1;
+        QImage image = files_->get(k);
+        for (int j = k - 1; image.isNull() && j >= 0; --j) image = files_->get(j);
+        if (image.isNull()) return QPixmap();
+        if (image.size() != size && !size.isEmpty())
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled) image = disabled(image);
+        QPixmap pm = QPixmap::fromImage(image);
+        pm.setDevicePixelRatio(scale);
+        return pm;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QImage& base = files_->get(0);
+        if (base.isNull()) return QSize();
+        const QSize natural = base.size();
+        return natural.width() <= size.width() && natural.height() <= size.height()
+                   ? natural
+                   : natural.scaled(size, Qt::KeepAspectRatio);
+    }
+    QIconEngine* clone() const override { return new ImageSetEngine(files_); }
+    QString key() const override { return QStringLiteral("VelmoraImageSet"); }
+    bool isNull() override { return files_->get(0).isNull(); }
+
+private:
+    // Greyed and faded, as a button that cannot be pressed shows its icon.
+    static QImage disabled(const QImage& in) {
+        QImage out = in.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < out.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x) {
+                const int g = qGray(line[x]);
+                line[x] = qRgba(g, g, g, qAlpha(line[x]) / 2);
+            }
+        }
+        out.setDevicePixelRatio(in.devicePixelRatio());
+        return out;
+    }
+
+    std::shared_ptr<ImageSet::Files> files_;
+};
+
+}  // namespace
+
+ImageSet::ImageSet(std::array<QString, 3> paths) : files_(std::make_shared<Files>()) {
+    files_->paths = std::move(paths);
+    icon = QIcon(new ImageSetEngine(files_));
+}
+
+const QImage& ImageSet::image(int k) const { return files_->get(k); }
+
 PictureSet imageSet(std::string_view name) {
     std::size_t at = 0;
     const Entry* entry = find(name, &at);
@@ -113,18 +202,16 @@ PictureSet imageSet(std::string_view name) {
     if (slot.set) return slot.set;
 
     const QString base = QString::fromUtf8(entry->name);
-    const QString files[3] = {base + QLatin1String(".png"), base + QLatin1String("@2x.png"),
-                              base + QLatin1String("@3x.png")};
-    auto set = std::make_shared<ImageSet>();
+    const std::array<QString, 3> files = {base + QLatin1String(".png"), base + QLatin1String("@2x.png"),
+                                          base + QLatin1String("@3x.png")};
     // A set is whole or nothing: a button with a partial icon would look
     // different on each display, so a missing file counts as a failed load.
-    for (int i = 0; i < 3; ++i) {
-        QImage image = readImage(files[i]);
-        if (image.isNull()) return nullptr;
-        image.setDevicePixelRatio(i + 1);
-        set->images[static_cast<std::size_t>(i)] = std::move(image);
-    }
-    for (const QImage& image : set->images) set->icon.addPixmap(QPixmap::fromImage(image));
+    // The larger files are only looked for here; they are read when needed.
+    const QDir folder(resourcesFolder());
+    for (std::size_t i = 1; i < 3; ++i)
+        if (!QFileInfo::exists(folder.filePath(files[i]))) return nullptr;
+    auto set = std::make_shared<ImageSet>(files);
+    if (set->image(0).isNull()) return nullptr;
     slot.set = std::move(set);
     return slot.set;
 }

@@ -23,12 +23,23 @@ namespace velmora::pictures {
 // A single picture (one file); null when it cannot be loaded.
 using Picture = std::shared_ptr<const QImage>;
 
-// One artwork at display scales 1, 2 and 3: `images[0]` from the 1x file,
-// `images[1]` from the @2x file, `images[2]` from the @3x file, each with its
-// device pixel ratio set, and `icon` holding all three for toolbar buttons.
-struct ImageSet {
+// One artwork at display scales 1, 2 and 3: `image(0)` from the 1x file,
+// `image(1)` from the @2x file, `image(2)` from the @3x file, each with its
+// device pixel ratio set, and `icon` drawing whichever the display needs for
+// toolbar buttons. Only the 1x file is read at once; a larger one is read when
+// it is first asked for or drawn at its scale, so a start-up reads only what
+// the screen shows.
+class ImageSet {
+public:
+    explicit ImageSet(std::array<QString, 3> paths);
     QIcon icon;
-    std::array<QImage, 3> images;
+    // A null image when the file can no longer be read.
+    const QImage& image(int k) const;
+
+    struct Files; // the paths and what has been read of them
+
+private:
+    std::shared_ptr<Files> files_;
 };
 using PictureSet = std::shared_ptr<const ImageSet>;
 

@@ -119,8 +119,8 @@ TEST(Pictures, EveryNamedPictureLoadsAtItsSize) {
             PictureSet s = imageSet(e.name);
             ASSERT_TRUE(s);
             for (int k = 0; k < 3; ++k) {
-                EXPECT_EQ(s->images[k].width(), e.width * (k + 1));
-                EXPECT_EQ(s->images[k].height(), e.height * (k + 1));
+                EXPECT_EQ(s->image(k).width(), e.width * (k + 1));
+                EXPECT_EQ(s->image(k).height(), e.height * (k + 1));
             }
             EXPECT_FALSE(picture(e.name));
         } else {
@@ -142,10 +142,15 @@ TEST(Pictures, NamedAccessorsReturnTheCachedPicture) {
     EXPECT_EQ(picture("Kinematics_HorizontalPosition").get(), first.get());
     PictureSet set = toolbar_motion_set();
     ASSERT_TRUE(set);
+    // A set reads its 1x file at once and a larger one when first drawn at its scale.
     const int afterSet = testhooks::filesOpened();
-    EXPECT_EQ(afterSet, opened + 3);
+    EXPECT_EQ(afterSet, opened + 1);
     EXPECT_EQ(toolbar_motion_set().get(), set.get());
     EXPECT_EQ(testhooks::filesOpened(), afterSet);
+    EXPECT_FALSE(set->icon.pixmap(QSize(32, 32), 2.0).isNull());
+    EXPECT_EQ(testhooks::filesOpened(), afterSet + 1);
+    set->icon.pixmap(QSize(32, 32), 2.0);
+    EXPECT_EQ(testhooks::filesOpened(), afterSet + 1);
 }
 
 TEST(Pictures, UnknownNamesAndCaseGiveNothing) {
@@ -162,8 +167,8 @@ TEST(Pictures, ImageSetHoldsThreeResolutions) {
     PictureSet set = Force_Set_A();
     ASSERT_TRUE(set);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(set->images[k].size(), QSize(32 * (k + 1), 32 * (k + 1)));
-        EXPECT_DOUBLE_EQ(set->images[k].devicePixelRatio(), k + 1.0);
+        EXPECT_EQ(set->image(k).size(), QSize(32 * (k + 1), 32 * (k + 1)));
+        EXPECT_DOUBLE_EQ(set->image(k).devicePixelRatio(), k + 1.0);
     }
     for (int scale = 1; scale <= 3; ++scale) {
         QPixmap pm = set->icon.pixmap(QSize(32, 32), scale);
@@ -209,9 +214,9 @@ TEST_F(PicturesInFolder, ImageSetNeedsAllThreeFilesInOrder) {
     put("toolbar_motion_set@3x.png", 12, 12);
     PictureSet set = toolbar_motion_set();
     ASSERT_TRUE(set);
-    EXPECT_EQ(set->images[0].width(), 4);
-    EXPECT_EQ(set->images[1].width(), 8);
-    EXPECT_EQ(set->images[2].width(), 12);
+    EXPECT_EQ(set->image(0).width(), 4);
+    EXPECT_EQ(set->image(1).width(), 8);
+    EXPECT_EQ(set->image(2).width(), 12);
 }
 
 TEST(Pictures, ResourcesFolderBesideTheProgram) {
