@@ -1,0 +1,92 @@
+#include "platform/draw_render.h"
+
+namespace velmora::draw {
+
+namespace {
+
+QString text(const std::string &s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+QColor toQColor(Color c)
+{
+    return RGB(red(c), green(c), blue(c), transparency(c));
+}
+
+void render(const DrawList &list, Graphics &g)
+{
+    Graphics::Batch batch(g);
+    for (const Op &op : list) {
+        switch (op.kind) {
+        case Op::Kind::ForeColor:
+            g.ForeColor = toQColor(op.color);
+            break;
+        case Op::Kind::PenWidth:
+            g.PenWidth = op.a;
+            break;
+        case Op::Kind::TextFont:
+            g.TextFont = text(op.text);
+            break;
+        case Op::Kind::TextSize:
+            g.TextSize = op.a;
+            break;
+        case Op::Kind::Bold:
+            g.Bold = op.flag;
+            break;
+        case Op::Kind::Italic:
+            g.Italic = op.flag;
+            break;
+        case Op::Kind::DrawLine:
+            g.DrawLine(op.a, op.b, op.c, op.d);
+            break;
+        case Op::Kind::DrawRect:
+            g.DrawRect(op.a, op.b, op.c, op.d);
+            break;
+        case Op::Kind::FillRect:
+            g.FillRect(op.a, op.b, op.c, op.d);
+            break;
+        case Op::Kind::ClearRect:
+            g.ClearRect(op.a, op.b, op.c, op.d);
+            break;
+        case Op::Kind::DrawOval:
+            g.DrawOval(op.a, op.b, op.c, op.d);
+            break;
+        case Op::Kind::FillOval:
+            g.FillOval(op.a, op.b, op.c, op.d);
+            break;
+        case Op::Kind::DrawPolyline:
+            // Each segment on its own, so a point that is not finite drops
+            // only the two segments that meet there.
+            for (std::size_t i = 1; i < op.points.size(); ++i)
+                g.DrawLine(op.points[i - 1].x, op.points[i - 1].y, op.points[i].x, op.points[i].y);
+            break;
+        case Op::Kind::DrawString:
+            g.DrawString(text(op.text), op.a, op.b);
+            break;
+        case Op::Kind::DrawObject: {
+            StringShape s;
+            s.Text = text(op.shape.text);
+            s.TextFont = text(op.shape.font);
+            s.TextSize = op.shape.size;
+            s.Bold = op.shape.bold;
+            s.Italic = op.shape.italic;
+            s.FillColor = toQColor(op.shape.color);
+            s.Rotation = op.shape.rotation;
+            g.DrawObject(s, op.a, op.b);
+            break;
+        }
+        }
+    }
+}
+
+PicturePtr renderPicture(const DrawList &list, int width, int height)
+{
+    PicturePtr pic = NewPicture(width, height);
+    render(list, pic->graphics());
+    return pic;
+}
+
+} // namespace velmora::draw
