@@ -3,13 +3,13 @@
 #include "app/app.h"
 #include "pictures/pictures.h"
 #include "platform/desktop.h"
+#include "platform/draw_render.h"
 #include "platform/numtext.h"
 #include "tools/projectiles/engine/grid.h"
 #include "tools/projectiles/engine/motion.h"
 #include "tools/projectiles/engine/plot.h"
 #include "tools/projectiles/engine/readout.h"
 #include "tools/projectiles/engine/texts.h"
-#include "tools/projectiles/plot_render.h"
 #include "tools/projectiles/trajectory_layout.h"
 
 #include <QHeaderView>
@@ -267,7 +267,7 @@ void trajectory::maincalc()
     req.mouseX = mousex;
     req.width = Canvas1()->Width();
     req.height = Canvas1()->Height();
-    canvaspic = renderPlot(plotOps(req), req.width, req.height);
+    canvaspic = draw::renderPicture(plotOps(req), req.width, req.height);
 
     for (const LabelText &t : resultTexts(in, f, Td, dragless()->Value(), Dragcheckbox()->Value()))
         if (ui::Label *l = control<ui::Label>(qs(t.name)))

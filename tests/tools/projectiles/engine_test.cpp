@@ -20,6 +20,7 @@
 
 using namespace velmora::projectiles;
 namespace num = velmora::num;
+namespace draw = velmora::draw;
 
 namespace {
 
@@ -430,13 +431,11 @@ TEST(ProjectileMemory, SlotsRotateAndWrap)
 
 namespace {
 
-std::vector<PlotOp> ofKind(const std::vector<PlotOp> &ops, PlotOp::Kind k)
+using Kind = draw::Op::Kind;
+
+std::vector<draw::Op> ofKind(const draw::DrawList &ops, Kind k)
 {
-    std::vector<PlotOp> out;
-    for (const PlotOp &op : ops)
-        if (op.kind == k)
-            out.push_back(op);
-    return out;
+    return ops.ofKind(k);
 }
 
 PlotRequest request(const LaunchInputs &in)
@@ -455,7 +454,7 @@ TEST(ProjectilePlot, DefaultPathsAndDots)
 {
     PlotRequest req = request(defaults());
     const auto ops = plotOps(req);
-    const auto dots = ofKind(ops, PlotOp::Kind::FillOval);
+    const auto dots = ofKind(ops, Kind::FillOval);
     ASSERT_EQ(dots.size(), 51u);
     EXPECT_EQ(dots[0].a, 0);
     EXPECT_NEAR(dots[0].b, 500 - 500 * 15 / req.flight.R, 1e-9);
@@ -465,20 +464,20 @@ TEST(ProjectilePlot, DefaultPathsAndDots)
     EXPECT_EQ(dots[0].c, 6);
     // Pen width 1 until the first dot, 2 from then on.
     std::size_t firstPen = 0;
-    while (ops[firstPen].kind != PlotOp::Kind::SetPenWidth)
+    while (ops[firstPen].kind != Kind::PenWidth)
         ++firstPen;
     EXPECT_EQ(ops[firstPen].a, 2);
-    EXPECT_EQ(ops[firstPen + 1].kind, PlotOp::Kind::FillOval);
+    EXPECT_EQ(ops[firstPen + 1].kind, Kind::FillOval);
     // No crosshair unless asked for.
-    EXPECT_TRUE(ofKind(ops, PlotOp::Kind::DrawOval).empty());
+    EXPECT_TRUE(ofKind(ops, Kind::DrawOval).empty());
 
     req.drag = true;
     req.dragTime = 2.35319;
     req.crosshair = true;
     req.mouseX = 0;
     const auto withDrag = plotOps(req);
-    EXPECT_EQ(ofKind(withDrag, PlotOp::Kind::FillOval).size(), 102u);
-    const auto circles = ofKind(withDrag, PlotOp::Kind::DrawOval);
+    EXPECT_EQ(ofKind(withDrag, Kind::FillOval).size(), 102u);
+    const auto circles = ofKind(withDrag, Kind::DrawOval);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].a, -9);
     EXPECT_NEAR(circles[0].b, dots[0].b - 9, 1e-9);
@@ -489,9 +488,9 @@ TEST(ProjectilePlot, GridLines)
     LaunchInputs in = defaults();
     PlotRequest req = request(in);
     req.cells = 5;  // an extent of 50 m in 10 m blocks
-    const auto lines = ofKind(plotOps(req), PlotOp::Kind::Line);
+    const auto lines = ofKind(plotOps(req), Kind::DrawLine);
     std::vector<double> horizontal, vertical;
-    for (const PlotOp &l : lines) {
+    for (const draw::Op &l : lines) {
         if (l.a == 0 && l.c == 500 && l.b == l.d && l.b != 1)
             horizontal.push_back(l.b);
         if (l.b == 0 && l.d == 500 && l.a == l.c)
@@ -515,10 +514,10 @@ TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
     req.drag = true;
     req.dragTime = 2.35;
     const auto ops = plotOps(req);
-    for (const PlotOp &op : ops)
+    for (const draw::Op &op : ops)
         for (double v : {op.a, op.b, op.c, op.d})
             ASSERT_TRUE(std::isfinite(v));
-    EXPECT_EQ(ofKind(ops, PlotOp::Kind::FillOval).size(), 51u);  // the ideal dots only
+    EXPECT_EQ(ofKind(ops, Kind::FillOval).size(), 51u);  // the ideal dots only
 
     // No scale (range equal to height, or not a number): grid and frame only.
     LaunchInputs still = defaults();
@@ -528,8 +527,8 @@ TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
     none.flight = idealFlight(still);
     none.crosshair = true;
     const auto bare = plotOps(none);
-    EXPECT_TRUE(ofKind(bare, PlotOp::Kind::FillOval).empty());
-    EXPECT_TRUE(ofKind(bare, PlotOp::Kind::DrawOval).empty());
+    EXPECT_TRUE(ofKind(bare, Kind::FillOval).empty());
+    EXPECT_TRUE(ofKind(bare, Kind::DrawOval).empty());
 }
 
 namespace {

@@ -6,25 +6,18 @@ namespace velmora::projectiles {
 
 namespace {
 
-constexpr std::uint32_t kBackground = 0xFAFAFA;
-constexpr std::uint32_t kGrid = 0x0080FF;
-constexpr std::uint32_t kBorder = 0x7D7D7D;
-constexpr std::uint32_t kTopLine = 0xC8C8C8;
-constexpr std::uint32_t kIdealPath = 0x969696;
-constexpr std::uint32_t kIdealDots = 0x000000;
-constexpr std::uint32_t kDragPath = 0xFF0000;
-constexpr std::uint32_t kCrosshair = 0xFF8000;
+constexpr draw::Color kBackground = 0xFAFAFA;
+constexpr draw::Color kGrid = 0x0080FF;
+constexpr draw::Color kBorder = 0x7D7D7D;
+constexpr draw::Color kTopLine = 0xC8C8C8;
+constexpr draw::Color kIdealPath = 0x969696;
+constexpr draw::Color kIdealDots = 0x000000;
+constexpr draw::Color kDragPath = 0xFF0000;
+constexpr draw::Color kCrosshair = 0xFF8000;
 
 // A grid far denser than one line per pixel says nothing; stop well before
 // the drawing itself would take noticeable time.
 constexpr int kMaxGridLines = 4000;
-
-struct Ops {
-    std::vector<PlotOp> list;
-    void color(std::uint32_t rgb) { list.push_back({PlotOp::Kind::SetColor, 0, 0, 0, 0, rgb}); }
-    void pen(double w) { list.push_back({PlotOp::Kind::SetPenWidth, w, 0, 0, 0, 0}); }
-    void add(PlotOp::Kind k, double a, double b, double c, double d) { list.push_back({k, a, b, c, d, 0}); }
-};
 
 bool finite(double a, double b)
 {
@@ -41,39 +34,39 @@ struct Mapping {
 
 } // namespace
 
-std::vector<PlotOp> plotOps(const PlotRequest &req)
+draw::DrawList plotOps(const PlotRequest &req)
 {
-    Ops ops;
+    draw::DrawList ops;
     const double W = req.width;
     const double H = req.height;
 
-    ops.color(kBackground);
-    ops.add(PlotOp::Kind::FillRect, 1, 1, W - 1, H - 1);
+    ops.ForeColor(kBackground);
+    ops.FillRect(1, 1, W - 1, H - 1);
 
     const double step = 500 / req.cells;
-    ops.color(kGrid);
+    ops.ForeColor(kGrid);
     if (step > 0 && std::isfinite(step) && H / step < kMaxGridLines && W / step < kMaxGridLines) {
         double a = std::ceil(H);
         while (a > 0) {
             a = a - step;
-            ops.add(PlotOp::Kind::Line, 0, a, W, a);
+            ops.DrawLine(0, a, W, a);
         }
         a = 0;
         while (a < W) {
-            ops.add(PlotOp::Kind::Line, a, 0, a, H);
+            ops.DrawLine(a, 0, a, H);
             a = a + step;
         }
     }
 
-    ops.color(kBorder);
-    ops.add(PlotOp::Kind::DrawRect, 0, 0, W, H);
-    ops.color(kTopLine);
-    ops.add(PlotOp::Kind::Line, 0, 1, W, 1);
+    ops.ForeColor(kBorder);
+    ops.DrawRect(0, 0, W, H);
+    ops.ForeColor(kTopLine);
+    ops.DrawLine(0, 1, W, 1);
 
     const IdealFlight &f = req.flight;
     const bool scaled = f.R > f.Hmax || f.Hmax > f.R;
     if (!scaled || !req.graphShown)
-        return ops.list;
+        return ops;
 
     const Mapping map{f.R, f.Hmax, f.R > f.Hmax};
     const DragPath drag = mainDragPath(req.inputs);
@@ -88,31 +81,31 @@ std::vector<PlotOp> plotOps(const PlotRequest &req)
             const double u = double(i) / 500;
             const double px = map.px(idealSampleX(f, T, u));
             const double py = map.py(idealSampleY(f, req.inputs.y0, T, u));
-            ops.color(kIdealPath);
+            ops.ForeColor(kIdealPath);
             if (finite(px, py) && finite(idealPrevX, idealPrevY))
-                ops.add(PlotOp::Kind::Line, idealPrevX, idealPrevY, px, py);
+                ops.DrawLine(idealPrevX, idealPrevY, px, py);
             idealPrevX = float(px);
             idealPrevY = float(py);
             if (dot) {
-                ops.color(kIdealDots);
-                ops.pen(2);
+                ops.ForeColor(kIdealDots);
+                ops.PenWidth(2);
                 if (finite(px, py))
-                    ops.add(PlotOp::Kind::FillOval, px, py, 6, 6);
+                    ops.FillOval(px, py, 6, 6);
             }
         }
         if (req.drag) {
             const double td = (double(i) / 500) * Td;
             const double px = map.px(drag.x(td));
             const double py = map.py(drag.y(td));
-            ops.color(kDragPath);
+            ops.ForeColor(kDragPath);
             if (finite(px, py) && finite(dragPrevX, dragPrevY))
-                ops.add(PlotOp::Kind::Line, dragPrevX, dragPrevY, px, py);
+                ops.DrawLine(dragPrevX, dragPrevY, px, py);
             dragPrevX = float(px);
             dragPrevY = float(py);
             if (dot) {
-                ops.pen(2);
+                ops.PenWidth(2);
                 if (finite(px, py))
-                    ops.add(PlotOp::Kind::FillOval, px, py, 6, 6);
+                    ops.FillOval(px, py, 6, 6);
             }
         }
     }
@@ -123,14 +116,14 @@ std::vector<PlotOp> plotOps(const PlotRequest &req)
         const double u = r * mx / 500;
         const double y = idealSampleY(f, req.inputs.y0, T, u);
         const double py = map.py(y);
-        ops.color(kCrosshair);
-        ops.add(PlotOp::Kind::Line, mx, 0, mx, H);
+        ops.ForeColor(kCrosshair);
+        ops.DrawLine(mx, 0, mx, H);
         if (std::isfinite(py)) {
-            ops.add(PlotOp::Kind::Line, 0, py, W, py);
-            ops.add(PlotOp::Kind::DrawOval, mx - 9, py - 9, 20, 20);
+            ops.DrawLine(0, py, W, py);
+            ops.DrawOval(mx - 9, py - 9, 20, 20);
         }
     }
-    return ops.list;
+    return ops;
 }
 
 } // namespace velmora::projectiles
