@@ -10,6 +10,8 @@
 // tried again on the next call. Callers only read the pictures, and a caller
 // that gets a null pointer simply draws nothing.
 
+#include "pictures/scaling.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QString>

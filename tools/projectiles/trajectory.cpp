@@ -74,11 +74,6 @@ QStringList cellsOf(const MotionRow &row)
 
 } // namespace
 
-float ScalingFactor()
-{
-    return 0.0f;
-}
-
 // ---------------------------------------------------------------- building
 
 ui::WindowProps trajectory::Properties() const
@@ -770,7 +765,7 @@ void Window2::Canvas1_Paint(ui::Canvas &, Graphics &g)
 {
     // The factor is asked without going through the simulator window, so
     // repainting the box never brings a closed simulator back.
-    const float factor = ScalingFactor();
+    const float factor = pictures::ScalingFactor();
     if (double(factor) > 1.0) {
         const pictures::Picture big = pictures::icon144();
         if (big && !big->isNull())

@@ -4,6 +4,7 @@
 // the plot, motion tables and help slides in the middle, the results on the
 // right. Every input change reruns the engine on the fields' texts.
 
+#include "pictures/scaling.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 #include "tools/projectiles/engine/flight.h"
@@ -15,10 +16,6 @@
 namespace velmora::projectiles {
 
 namespace ui = velmora::ui;
-
-// The display scale factor shared with the quadratic solver's window; the
-// small picture variants are always drawn.
-float ScalingFactor();
 
 class trajectory : public ui::Window {
 public:
@@ -50,7 +47,7 @@ public:
     void listboxmethod2();
     void idealtimetable();
     void dragtimetable();
-    float ScalingFactor() const { return projectiles::ScalingFactor(); }
+    float ScalingFactor() const { return pictures::ScalingFactor(); }
 
     // The inputs as the fields parse them.
     LaunchInputs readInputs() const;
