@@ -28,11 +28,12 @@ function(velmora_add_tool topic)
   endif()
 endfunction()
 
-# Fails the configure step when a target reaches any Qt library through its
-# link libraries: the engines and their tests must build without Qt.
-function(velmora_assert_no_qt target)
+# velmora_reaches_qt(<out> <targets...>): sets <out> to the first Qt library
+# the targets reach through their link libraries, or to "" when none does.
+function(velmora_reaches_qt out)
   set(seen "")
-  set(queue ${target})
+  set(queue ${ARGN})
+  set(${out} "" PARENT_SCOPE)
   while(queue)
     list(POP_FRONT queue t)
     if(t IN_LIST seen)
@@ -40,7 +41,8 @@ function(velmora_assert_no_qt target)
     endif()
     list(APPEND seen ${t})
     if(t MATCHES "^Qt[0-9]*::")
-      message(FATAL_ERROR "${target} must not link Qt, but reaches ${t}")
+      set(${out} ${t} PARENT_SCOPE)
+      return()
     endif()
     if(TARGET ${t})
       get_target_property(libs ${t} LINK_LIBRARIES)
@@ -52,4 +54,45 @@ function(velmora_assert_no_qt target)
       endforeach()
     endif()
   endwhile()
+endfunction()
+
+# Fails the configure step when a target reaches any Qt library through its
+# link libraries: the engines and their tests must build without Qt.
+function(velmora_assert_no_qt target)
+  velmora_reaches_qt(qt ${target})
+  if(qt)
+    message(FATAL_ERROR "${target} must not link Qt, but reaches ${qt}")
+  endif()
+endfunction()
+
+# velmora_window_libraries(<out>): every library defined under the folders of
+# windows (pictures, formulas, tools, help), for the programs that open every
+# window: the application, the random-input driver, the window-name check.
+# Call it once those folders are added.
+function(velmora_window_libraries out)
+  set(found "")
+  foreach(dir pictures formulas tools help)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      _velmora_libraries_below(${PROJECT_SOURCE_DIR}/${dir} libs)
+      list(APPEND found ${libs})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(_velmora_libraries_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  set(found "")
+  foreach(t ${targets})
+    get_target_property(kind ${t} TYPE)
+    if(kind MATCHES "^(STATIC|OBJECT|SHARED)_LIBRARY$")
+      list(APPEND found ${t})
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    _velmora_libraries_below(${child} sub)
+    list(APPEND found ${sub})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
