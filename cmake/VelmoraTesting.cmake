@@ -1,9 +1,11 @@
 include(GoogleTest)
 
-# velmora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# velmora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [PREFIX <text>])
 # One GoogleTest program; every test case becomes a CTest test, run headless.
+# PREFIX goes before each CTest name: two programs built from the same test
+# source need it, or CTest takes their like-named tests for one.
 function(velmora_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock velmora_test_main)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -11,7 +13,7 @@ function(velmora_add_test name)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ${props})
+                       TEST_PREFIX "${T_PREFIX}" PROPERTIES ${props})
 endfunction()
 
 # velmora_add_engine_test(<name> SOURCES <files...> LIBS <targets...>)
