@@ -1,15 +1,12 @@
 // The solver window at work: one keystroke's full recompute, from the row's
 // text change to the unknown's new text, and the window's opening.
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
 
-#include "app/app.h"
 #include "formulas/window/formula_window.h"
-#include "platform/files.h"
 
 using namespace velmora;
 using velmora::formulas::formulaWindow;
@@ -66,17 +63,3 @@ void BM_WindowOpen(benchmark::State &state)
 BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApp(argc, argv);
-    // The preferences file is left alone: the run's first opening is done.
-    files::setTestModeEnabled(true);
-    app().launchDone = 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -40,5 +40,3 @@ void BM_DragSearchNoLanding(benchmark::State &state)
 BENCHMARK(BM_DragSearchNoLanding);
 
 } // namespace
-
-BENCHMARK_MAIN();

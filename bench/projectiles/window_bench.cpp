@@ -4,7 +4,7 @@
 
 #include "tools/projectiles/trajectory.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 using namespace velmora;
@@ -66,14 +66,3 @@ void BM_KeystrokeTallDropTablePage(benchmark::State &state)
 BENCHMARK(BM_KeystrokeTallDropTablePage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
