@@ -5,6 +5,7 @@
 #include "app/prefs_window.h"
 #include "app/update_window.h"
 #include "app/version_fetch.h"
+#include "app/window_names.h"
 #include "platform/build_info.h"
 #include "platform/desktop.h"
 #include "platform/window.h"
@@ -15,58 +16,74 @@ namespace velmora {
 
 namespace {
 
-using Action = std::function<void(App &)>;
+// One menu action: an item that opens a window by name (the window is data,
+// so a test can check every name against the registered windows), or an item
+// that does something else.
+struct Action {
+    const char *item;
+    const char *window; // nullptr when the item opens no window
+    App::OpenMode mode;
+    std::function<void(App &)> run;
+};
 
-void showWindow(App &a, const char *name) { a.openWindow(name, App::OpenMode::Show); }
-void makeVisible(App &a, const char *name) { a.openWindow(name, App::OpenMode::Visible); }
+Action opens(const char *item, const char *window) { return {item, window, App::OpenMode::Show, {}}; }
+Action reveals(const char *item, const char *window) { return {item, window, App::OpenMode::Visible, {}}; }
+Action runs(const char *item, std::function<void(App &)> run)
+{
+    return {item, nullptr, App::OpenMode::Show, std::move(run)};
+}
+
 void link(const std::string &url) { ShowURL(QString::fromStdString(url)); }
+Action sheet(const char *item, const char *file)
+{
+    return runs(item, [file](App &) { link(shell::referenceSheetUrl(file)); });
+}
 
 // The application's menu actions in the order they are registered.
-const std::vector<std::pair<std::string, Action>> &actions()
+const std::vector<Action> &actions()
 {
-    using shell::referenceSheetUrl;
-    static const std::vector<std::pair<std::string, Action>> table = {
-        {"FeaturesShowmainformulawindow", [](App &a) { makeVisible(a, "formulaWindow"); }},
-        {"FileAbout", [](App &a) { makeVisible(a, "aboutwindow"); }},
-        {"FeaturesForceDiagrams", [](App &a) { showWindow(a, "fbdsim"); }},
-        {"FeaturesCalculator", [](App &a) { showWindow(a, "quickcalc"); }},
-        {"FeaturesCircuits", [](App &a) { showWindow(a, "circuitSim"); }},
-        {"FeaturesVadAduz", [](App &a) { showWindow(a, "LabReport"); }},
-        {"FeaturesMotionAnalysis", [](App &a) { showWindow(a, "motionanalysis"); }},
-        {"FeaturesOptics", [](App &a) { showWindow(a, "optics"); }},
-        {"FeaturesOrbits", [](App &a) { showWindow(a, "orbits"); }},
-        {"FeaturesOscillations", [](App &a) { showWindow(a, "GraphWindow"); }},
-        {"FeaturesPeriodicTable", [](App &a) { showWindow(a, "tabulon"); }},
-        {"FeaturesProjectiles", [](App &a) { showWindow(a, "trajectory"); }},
-        {"FeaturesQuadratic", [](App &a) { showWindow(a, "Quadratic"); }},
-        {"FeaturesZudiduvezaviRI", [](App &a) { showWindow(a, "relativitywindow"); }},
-        {"FeaturesSpectrum", [](App &a) { showWindow(a, "spectrum"); }},
-        {"FeaturesSuperposition", [](App &a) { showWindow(a, "superposition"); }},
-        {"FeaturesUnitConverter", [](App &a) { showWindow(a, "mrunit"); }},
-        {"FeaturesVectors", [](App &a) { showWindow(a, "vectorWindow"); }},
-        {"InternetGotoHyperPhysicsReference", [](App &) { link(shell::hyperPhysicsUrl()); }},
-        {"FilePreferences", [](App &a) { makeVisible(a, "prefs"); }},
-        {"InternetEmailSupport", [](App &) { link(shell::supportMailUrl()); }},
-        {"InternetGotoMakerSite", [](App &) { link(shell::makerSiteUrl()); }},
-        {"InternetCheckforUpdates", [](App &a) { a.UpdateMethod(); }},
-        {"FeaturesNumberBin", [](App &a) { showWindow(a, "traywindow"); }},
-        {"OtherThermodynamics", [](App &a) { showWindow(a, "Thermowindow"); }},
-        {"HelpHelp", [](App &a) { makeVisible(a, "newhelpwindow"); }},
-        {"FeaturesGravity", [](App &a) { showWindow(a, "gravityWindow"); }},
-        {"InternetGotoProductSite", [](App &) { link(shell::productSiteUrl()); }},
-        {"OtherVisualVectorAddition", [](App &a) { showWindow(a, "oldvectorWindow"); }},
-        {"PrintableReferenceSheetsLinksDynamics", [](App &) { link(referenceSheetUrl("Dynamics.pdf")); }},
-        {"PrintableReferenceSheetsLinksKinematics", [](App &) { link(referenceSheetUrl("Kinematics.pdf")); }},
-        {"PrintableReferenceSheetsLinksMathematics", [](App &) { link(referenceSheetUrl("Mathematics.pdf")); }},
-        {"PrintableReferenceSheetsLinksGravitation", [](App &) { link(referenceSheetUrl("Gravitation.pdf")); }},
-        {"PrintableReferenceSheetsLinksEnergy", [](App &) { link(referenceSheetUrl("Energy.pdf")); }},
-        {"PrintableReferenceSheetsLinksProjectiles", [](App &) { link(referenceSheetUrl("Projectiles.pdf")); }},
-        {"PrintableReferenceSheetsLinksVelmoraManual", [](App &) { link(referenceSheetUrl("Manual.pdf")); }},
-        {"FeaturesResistorColorBands", [](App &a) { showWindow(a, "resistorcalc"); }},
-        {"HelpShowFirstrunwindow", [](App &a) { showWindow(a, "firstRunWindow"); }},
-        {"InternetFollowusonTwitter", [](App &) { link(shell::Hosts::twitterPage); }},
-        {"InternetFollowusonFacebook", [](App &) { link(shell::Hosts::facebookPage); }},
-        {"HelpKeyboardShortcuts", [](App &a) { makeVisible(a, "keyboardWindow"); }},
+    static const std::vector<Action> table = {
+        reveals("FeaturesShowmainformulawindow", names::formulaWindow),
+        reveals("FileAbout", names::aboutwindow),
+        opens("FeaturesForceDiagrams", names::fbdsim),
+        opens("FeaturesCalculator", names::quickcalc),
+        opens("FeaturesCircuits", names::circuitSim),
+        opens("FeaturesVadAduz", names::LabReport),
+        opens("FeaturesMotionAnalysis", names::motionanalysis),
+        opens("FeaturesOptics", names::optics),
+        opens("FeaturesOrbits", names::orbits),
+        opens("FeaturesOscillations", names::GraphWindow),
+        opens("FeaturesPeriodicTable", names::tabulon),
+        opens("FeaturesProjectiles", names::trajectory),
+        opens("FeaturesQuadratic", names::Quadratic),
+        opens("FeaturesZudiduvezaviRI", names::relativitywindow),
+        opens("FeaturesSpectrum", names::spectrum),
+        opens("FeaturesSuperposition", names::superposition),
+        opens("FeaturesUnitConverter", names::mrunit),
+        opens("FeaturesVectors", names::vectorWindow),
+        runs("InternetGotoHyperPhysicsReference", [](App &) { link(shell::hyperPhysicsUrl()); }),
+        reveals("FilePreferences", names::prefs),
+        runs("InternetEmailSupport", [](App &) { link(shell::supportMailUrl()); }),
+        runs("InternetGotoMakerSite", [](App &) { link(shell::makerSiteUrl()); }),
+        runs("InternetCheckforUpdates", [](App &a) { a.UpdateMethod(); }),
+        opens("FeaturesNumberBin", names::traywindow),
+        opens("OtherThermodynamics", names::Thermowindow),
+        reveals("HelpHelp", names::newhelpwindow),
+        opens("FeaturesGravity", names::gravityWindow),
+        runs("InternetGotoProductSite", [](App &) { link(shell::productSiteUrl()); }),
+        opens("OtherVisualVectorAddition", names::oldvectorWindow),
+        sheet("PrintableReferenceSheetsLinksDynamics", "Dynamics.pdf"),
+        sheet("PrintableReferenceSheetsLinksKinematics", "Kinematics.pdf"),
+        sheet("PrintableReferenceSheetsLinksMathematics", "Mathematics.pdf"),
+        sheet("PrintableReferenceSheetsLinksGravitation", "Gravitation.pdf"),
+        sheet("PrintableReferenceSheetsLinksEnergy", "Energy.pdf"),
+        sheet("PrintableReferenceSheetsLinksProjectiles", "Projectiles.pdf"),
+        sheet("PrintableReferenceSheetsLinksVelmoraManual", "Manual.pdf"),
+        opens("FeaturesResistorColorBands", names::resistorcalc),
+        opens("HelpShowFirstrunwindow", names::firstRunWindow),
+        runs("InternetFollowusonTwitter", [](App &) { link(shell::Hosts::twitterPage); }),
+        runs("InternetFollowusonFacebook", [](App &) { link(shell::Hosts::facebookPage); }),
+        reveals("HelpKeyboardShortcuts", names::keyboardWindow),
     };
     return table;
 }
@@ -107,9 +124,9 @@ void App::startUp()
         quit();
         return true;
     });
-    registerWindow("prefs", [] { ui::implicit<shell::prefs>().Show(); },
+    registerWindow(names::prefs, [] { ui::implicit<shell::prefs>().Show(); },
                    [] { ui::implicit<shell::prefs>().SetVisible(true); });
-    registerWindow("updatewindow", [] { ui::implicit<shell::updatewindow>().Show(); },
+    registerWindow(names::updatewindow, [] { ui::implicit<shell::updatewindow>().Show(); },
                    [] { ui::implicit<shell::updatewindow>().SetVisible(true); });
     // However the run ends, the windows' closing work is done first.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { ui::closeAllWindows(); });
@@ -161,26 +178,49 @@ const std::vector<std::string> &App::handlerNames()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const auto &entry : actions())
-            n.push_back(entry.first);
+        for (const Action &entry : actions())
+            n.push_back(entry.item);
         return n;
     }();
     return names;
 }
 
+const std::vector<App::WindowAction> &App::windowActions()
+{
+    static const std::vector<WindowAction> table = [] {
+        std::vector<WindowAction> t;
+        for (const Action &entry : actions())
+            if (entry.window)
+                t.push_back({entry.item, entry.window});
+        return t;
+    }();
+    return table;
+}
+
+std::vector<std::string> App::windowNames() const
+{
+    std::vector<std::string> out;
+    for (const auto &entry : windows_)
+        out.push_back(entry.first);
+    return out;
+}
+
 bool App::hasHandler(const std::string &name) const
 {
-    for (const auto &entry : actions())
-        if (entry.first == name)
+    for (const Action &entry : actions())
+        if (entry.item == name)
             return true;
     return false;
 }
 
 bool App::runHandler(const std::string &name)
 {
-    for (const auto &entry : actions()) {
-        if (entry.first == name) {
-            entry.second(*this);
+    for (const Action &entry : actions()) {
+        if (entry.item == name) {
+            if (entry.window)
+                openWindow(entry.window, entry.mode);
+            else
+                entry.run(*this);
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/settings.h"
+#include "app/window_names.h" // the names windows are registered and opened by
 
 #include <cstdint>
 #include <functional>
@@ -55,12 +56,21 @@ public:
     bool openWindow(const std::string &name, OpenMode mode = OpenMode::Show);
     bool hasWindow(const std::string &name) const;
     void unregisterWindow(const std::string &name);
+    // The names of the registered windows, in name order.
+    std::vector<std::string> windowNames() const;
 
     // The application's menu actions, by item name, in the order they are
     // registered. Each answers true.
     static const std::vector<std::string> &handlerNames();
     bool hasHandler(const std::string &name) const;
     bool runHandler(const std::string &name);
+    // The menu actions that open a window, each with the window's name, in
+    // the order they are registered: the table the window-name check reads.
+    struct WindowAction {
+        std::string item;
+        std::string window;
+    };
+    static const std::vector<WindowAction> &windowActions();
 
     // The check the user asks for (Internet menu, preferences button): waits
     // for the answer, then shows the update window or says that there is

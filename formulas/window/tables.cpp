@@ -1,5 +1,7 @@
 #include "formulas/window/tables.h"
 
+#include "app/window_names.h"
+
 namespace velmora::formulas {
 
 const std::array<std::string_view, kSectionCount> &sectionNames()
@@ -47,27 +49,27 @@ const std::vector<std::string_view> &equationNames(int sectionRow)
 const std::array<ToolbarItem, 21> &toolbarItems()
 {
     static const std::array<ToolbarItem, 21> items = {{
-        {"MotionAnalysis", "Motion", false, "toolbar_motion_set", "motionanalysis"},
-        {"ToolItem10", "Vectors", false, "toolbar_vectors_set", "vectorWindow"},
-        {"ToolItem5", "Projectiles", false, "toolbar_projectile_set", "trajectory"},
-        {"ToolItem3", "Forces", false, "toolbar_force_set", "fbdsim"},
-        {"ToolItem17", "Gravity", false, "toolbar_gravity_set", "gravityWindow"},
-        {"ToolItem7", "Circuits", false, "toolbar_circuit_set", "circuitSim"},
-        {"ToolItem1", "Optics", false, "toolbar_optics_set", "optics"},
-        {"ToolItem6", "Spectrum", false, "toolbar_spectrum_set", "spectrum"},
-        {"ToolItem4", "Orbits", false, "toolbar_orbits_set", "orbits"},
-        {"ToolItem12", "Superposition", false, "toolbar_superposition_set", "superposition"},
-        {"ToolItem11", "Oscillations", false, "toolbar_oscillation_set", "GraphWindow"},
-        {"ToolItem8", "ZudiduvezaviRI", false, "toolbar_relativity_set", "relativitywindow"},
+        {"MotionAnalysis", "Motion", false, "toolbar_motion_set", names::motionanalysis},
+        {"ToolItem10", "Vectors", false, "toolbar_vectors_set", names::vectorWindow},
+        {"ToolItem5", "Projectiles", false, "toolbar_projectile_set", names::trajectory},
+        {"ToolItem3", "Forces", false, "toolbar_force_set", names::fbdsim},
+        {"ToolItem17", "Gravity", false, "toolbar_gravity_set", names::gravityWindow},
+        {"ToolItem7", "Circuits", false, "toolbar_circuit_set", names::circuitSim},
+        {"ToolItem1", "Optics", false, "toolbar_optics_set", names::optics},
+        {"ToolItem6", "Spectrum", false, "toolbar_spectrum_set", names::spectrum},
+        {"ToolItem4", "Orbits", false, "toolbar_orbits_set", names::orbits},
+        {"ToolItem12", "Superposition", false, "toolbar_superposition_set", names::superposition},
+        {"ToolItem11", "Oscillations", false, "toolbar_oscillation_set", names::GraphWindow},
+        {"ToolItem8", "ZudiduvezaviRI", false, "toolbar_relativity_set", names::relativitywindow},
         {"ToolItem14", "Untitled", true, "", ""},
-        {"UniitConverter", "Unit Converter", false, "toolbar_unitconverter_set", "mrunit", true},
-        {"ToolItem13", "Calculator", false, "toolbar_calculator_set", "quickcalc"},
-        {"toolbar14", "Quadratic", false, "toolbar_quadratic_set", "Quadratic"},
+        {"UniitConverter", "Unit Converter", false, "toolbar_unitconverter_set", names::mrunit, true},
+        {"ToolItem13", "Calculator", false, "toolbar_calculator_set", names::quickcalc},
+        {"toolbar14", "Quadratic", false, "toolbar_quadratic_set", names::Quadratic},
         {"ToolItem15", "Untitled", true, "", ""},
-        {"ToolItem9", "Center of Mass", false, "toolbar_centermass_set", "CenterMassWindow"},
-        {"Tabulon", "Tabulon", false, "toolbar_periodic_set", "tabulon"},
-        {"ToolItem16", "VadAduz", false, "toolbar_vadaduz_set", "LabReport"},
-        {"ToolItem2", "Preferences", false, "toolbar_preferences_set", "prefs"},
+        {"ToolItem9", "Center of Mass", false, "toolbar_centermass_set", names::CenterMassWindow},
+        {"Tabulon", "Tabulon", false, "toolbar_periodic_set", names::tabulon},
+        {"ToolItem16", "VadAduz", false, "toolbar_vadaduz_set", names::LabReport},
+        {"ToolItem2", "Preferences", false, "toolbar_preferences_set", names::prefs},
     }};
     return items;
 }

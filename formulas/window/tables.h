@@ -19,7 +19,7 @@ struct ToolbarItem {
     std::string_view caption;   // the dispatch key
     bool flexibleSpace = false;
     std::string_view picture;   // image set, empty for a space
-    std::string_view window;    // the accessor the item opens, empty for a space
+    std::string_view window;    // the window it opens (app/window_names.h), empty for a space
     bool makeVisibleOnly = false; // the unit converter is made visible, not raised
 };
 
