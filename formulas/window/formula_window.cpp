@@ -648,7 +648,7 @@ void formulaWindow::setEquationExpression(std::string_view text)
 void registerWindows()
 {
     app().registerWindow(
-        "formulaWindow", [] { ui::implicit<formulaWindow>().Show(); },
+        names::formulaWindow, [] { ui::implicit<formulaWindow>().Show(); },
         [] { ui::implicit<formulaWindow>().SetVisible(true); });
 }
 

@@ -782,7 +782,7 @@ void Window2::Canvas1_Paint(ui::Canvas &, Graphics &g)
 void registerWindows()
 {
     app().registerWindow(
-        "trajectory", [] { ui::implicit<trajectory>().Show(); }, [] { ui::implicit<trajectory>().SetVisible(true); });
+        names::trajectory, [] { ui::implicit<trajectory>().Show(); }, [] { ui::implicit<trajectory>().SetVisible(true); });
 }
 
 } // namespace velmora::projectiles
