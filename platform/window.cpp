@@ -787,6 +787,9 @@ void Window::setupControl(Control *c, const Row &row, QWidget *parentW)
         if (row.headings)
             l->SetHeadings(splitLines(row.headings));
         l->SetHasHeading(row.heading);
+        if (row.headingHeight > 0)
+            l->SetHeadingHeight(row.headingHeight);
+        l->SetHorizontalScrollBar(row.hScrollBar);
         if (row.widths)
             l->SetColumnWidths(QString::fromUtf8(row.widths));
         if (row.text) {

@@ -18,6 +18,8 @@
 
 namespace velmora::solvertest {
 
+namespace ctl = formulas::formulaWindow_ctl;
+
 inline QString q(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -50,14 +52,14 @@ protected:
 
     void choose(int section, int equation)
     {
-        w->sectionList()->SetListIndex(section);
-        w->equationList()->SetListIndex(equation);
+        w->get(ctl::sectionList)->SetListIndex(section);
+        w->get(ctl::equationList)->SetListIndex(equation);
     }
     // Types into a row as a user does: the row's text is selected and replaced
     // key by key.
     void type(int row, const QString &text)
     {
-        ui::TextField *f = w->eqField(row);
+        ui::TextField *f = w->get(ctl::eqField, row);
         f->setFocus();
         f->selectAll();
         if (text.isEmpty())
@@ -65,9 +67,9 @@ protected:
         else
             QTest::keyClicks(f, text);
     }
-    QString text(int row) const { return w->eqField(row)->Text(); }
+    QString text(int row) const { return w->get(ctl::eqField, row)->Text(); }
     // Between the label and the value field, where the box shows.
-    void clickBox(int row) { QTest::mouseClick(w->eqRectangle(row), Qt::LeftButton, {}, QPoint(68, 15)); }
+    void clickBox(int row) { QTest::mouseClick(w->get(ctl::eqRectangle, row), Qt::LeftButton, {}, QPoint(68, 15)); }
 
     formulas::formulaWindow *w = nullptr;
 };

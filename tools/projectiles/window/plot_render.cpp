@@ -1,4 +1,4 @@
-#include "tools/projectiles/plot_render.h"
+#include "tools/projectiles/window/plot_render.h"
 
 namespace velmora::projectiles {
 

@@ -1,4 +1,4 @@
-#include "tools/projectiles/trajectory.h"
+#include "tools/projectiles/window/trajectory.h"
 
 #include "app/app.h"
 #include "pictures/pictures.h"
@@ -9,15 +9,15 @@
 #include "tools/projectiles/engine/plot.h"
 #include "tools/projectiles/engine/readout.h"
 #include "tools/projectiles/engine/texts.h"
-#include "tools/projectiles/plot_render.h"
-#include "tools/projectiles/trajectory_layout.h"
-
-#include <QHeaderView>
+#include "tools/projectiles/window/plot_render.h"
+#include "tools/projectiles/window/trajectory_layout.h"
 
 #include <cmath>
 #include <string>
 
 namespace velmora::projectiles {
+
+namespace ctl = trajectory_ctl;
 
 namespace {
 
@@ -62,6 +62,20 @@ const char *const kDisplayMessage = "You must select 'Show Drag' or 'Show Dragle
 const char *const kDragEnabledMessage = "Projectile drag has been enabled for this feature to work correctly.";
 const char *const kRowLimitMessage = "The maximum number of rows cannot exceed 1000";
 
+// The labels the engine's texts are addressed to by name: the results of
+// the three tabs and the read-out strip under the plot.
+constexpr ui::Ctl<ui::Label> kEngineLabels[] = {
+    ctl::draginitialvelocity, ctl::dragvxvelocity, ctl::dragvyvelocity, ctl::dgravity, ctl::dangle, ctl::timedrag,
+    ctl::draggingdistance, ctl::dragfinalvelocity, ctl::dragheighttime, ctl::dragfke, ctl::dragheightmax,
+    ctl::initialvelocityd, ctl::vhorizontalcomponentd, ctl::vverticalcomponentd, ctl::finalvelocityd, ctl::gravityd,
+    ctl::thetad, ctl::timed, ctl::distanced, ctl::heightmaximumdistanced, ctl::heighttimed, ctl::StaticText22,
+    ctl::basictime, ctl::dragtime, ctl::minustime, ctl::basicdistance, ctl::dragdistance, ctl::minusdistance,
+    ctl::compareheightmaxtime, ctl::compareheightmaxtimedrag, ctl::heighttimedifference, ctl::cheightmax,
+    ctl::cdheightmax, ctl::cheightdifference, ctl::cfinalvelocity, ctl::cdfinalvelocity, ctl::vfdifference,
+    ctl::StaticText12, ctl::StaticText13, ctl::StaticText14, ctl::vx_text, ctl::vy_text, ctl::vmag_text,
+    ctl::theta_text,
+};
+
 QStringList cellsOf(const MotionRow &row)
 {
     QStringList cells;
@@ -103,17 +117,15 @@ void trajectory::CreateControls()
     for (int step = 0; step <= 6; ++step)
         createFrom(trajectoryLayoutStep(step));
 
-    // What the layout says of the four lists beyond their rows: no
-    // horizontal scroll bar and six columns sharing the width equally, as the
-    // framework's lists do by default; the one-row lists are just tall
-    // enough for their heading and their one row.
-    for (ui::ListBox *list : {ListBox1(), ListBox2(), ListBox3(), ListBox4()}) {
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Six columns sharing each list's width equally, as the framework's lists
+    // do by default; the one-row lists are just tall enough for their heading
+    // and their one row.
+    for (ui::ListBox *list : {get(ctl::ListBox1), get(ctl::ListBox2), get(ctl::ListBox3), get(ctl::ListBox4)}) {
         const int inner = list->height() - 2 * list->frameWidth();
         const QString column = QString::number((list->width() - 2 * list->frameWidth()) / 6);
         list->SetColumnWidths(QStringList(6, column).join(QLatin1Char(',')));
-        if (list == ListBox2() || list == ListBox4()) {
-            list->horizontalHeader()->setFixedHeight(inner / 2);
+        if (list == get(ctl::ListBox2) || list == get(ctl::ListBox4)) {
+            list->SetHeadingHeight(inner / 2);
             list->SetRowHeight(inner - inner / 2);
         }
     }
@@ -122,60 +134,53 @@ void trajectory::CreateControls()
 void trajectory::Bind()
 {
     using T = trajectory;
-    bind("mass", &ui::TextField::MouseDown, &T::mass_MouseDown);
-    bind("mass", &ui::TextField::TextChange, &T::mass_TextChange);
-    bind("kconstant", &ui::TextField::MouseDown, &T::mass_MouseDown);
-    bind("kconstant", &ui::TextField::TextChange, &T::kconstant_TextChange);
-    bind("Dragcheckbox", &ui::CheckBox::Action, &T::Dragcheckbox_Action);
-    bind("ListBox1", &ui::ListBox::CellBackgroundPaint, &T::ListBox1_CellBackgroundPaint);
-    bind("ListBox1", &ui::Control::Open, &T::ListBox1_Open);
-    bind("listboxtime", &ui::TextField::MouseDown, &T::listboxtime_MouseDown);
-    bind("listboxtime", &ui::TextField::TextChange, &T::listboxtime_TextChange);
-    bind("ListBox3", &ui::ListBox::CellTextPaint, &T::ListBox3_CellTextPaint);
-    bind("ListBox3", &ui::ListBox::CellBackgroundPaint, &T::ListBox1_CellBackgroundPaint);
-    bind("ListBox3", &ui::Control::Open, &T::ListBox3_Open);
-    bind("dragtimeenter", &ui::TextField::TextChange, &T::dragtimeenter_TextChange);
-    bind("ListBox4", &ui::ListBox::CellTextPaint, &T::ListBox3_CellTextPaint);
-    bind("ListBox4", &ui::Control::Open, &T::ListBox4_Open);
-    bind("PushButton3", &ui::PushButton::Action, &T::PushButton3_Action);
-    bind("incrementsize2", &ui::TextField::MouseDown, &T::mass_MouseDown);
-    bind("Canvas1", &ui::Canvas::MouseMove, &T::Canvas1_MouseMove);
-    bind("Canvas1", &ui::Canvas::Paint, &T::Canvas1_Paint);
-    bind("Canvas1", &ui::Canvas::MouseExit, &T::Canvas1_MouseExit);
-    bind("Canvas1", &ui::Canvas::MouseEnter, &T::Canvas1_MouseEnter);
-    bind("Canvas1", &ui::Control::Open, &T::Canvas1_Open);
-    bind("ListBox2", &ui::Control::Open, &T::ListBox2_Open);
-    bind("PushButton17", &ui::PushButton::Action, &T::PushButton17_Action);
-    bind("PushButton18", &ui::PushButton::Action, &T::PushButton18_Action);
-    bind("PopupMenuHelp", &ui::Control::Open, &T::PopupMenuHelp_Open);
-    bind("PopupMenuHelp", &ui::PopupMenu::Change, &T::PopupMenuHelp_Change);
-    bind("rightbutton", &ui::PushButton::Action, &T::rightbutton_Action);
-    bind("leftbutton", &ui::PushButton::Action, &T::leftbutton_Action);
-    bind("helpcanvas", &ui::Control::Open, [](ui::Control &) {});
-    bind("helpcanvas", &ui::Canvas::Paint, &T::helpcanvas_Paint);
-    bind("PushButton12", &ui::PushButton::Action, &T::PushButton12_Action);
-    bind("iincrementsizetime", &ui::TextField::TextChange, [](ui::TextField &) {});
-    bind("dragless", &ui::CheckBox::Action, &T::Dragcheckbox_Action);
-    bind("EditField4", &ui::TextField::TextChange, [](ui::TextField &) {});
-    bind("initialvelocity", &ui::TextField::TextChange, &T::initialvelocity_TextChange);
-    bind("landing", &ui::TextField::MouseDown, &T::mass_MouseDown);
-    bind("landing", &ui::TextField::TextChange, &T::landing_TextChange);
-    bind("Slider1", &ui::Slider::ValueChanged, &T::Slider1_ValueChanged);
-    bind("Slider2", &ui::Slider::ValueChanged, &T::Slider2_ValueChanged);
-    bind("Slider3", &ui::Slider::ValueChanged, &T::Slider3_ValueChanged);
-    bind("theta", &ui::TextField::MouseDown, &T::theta_MouseDown);
-    bind("theta", &ui::TextField::TextChange, &T::landing_TextChange);
-    bind("verticaldistance", &ui::TextField::MouseDown, &T::verticaldistance_MouseDown);
-    bind("verticaldistance", &ui::TextField::TextChange, &T::landing_TextChange);
-    bind("gravity", &ui::TextField::MouseDown, &T::gravity_MouseDown);
-    bind("gravity", &ui::TextField::TextChange, &T::gravity_TextChange);
-    bind("gravity", &ui::TextField::KeyDown, &T::gravity_KeyDown);
-    bind("PopupMenu1", &ui::Control::Open, &T::PopupMenu1_Open);
-    bind("PopupMenu1", &ui::PopupMenu::Change, &T::PopupMenu1_Change);
-    bind("DisclosureTriangle1", &ui::DisclosureTriangle::Action, &T::DisclosureTriangle1_Action);
-    bind("SegmentedControl1", &ui::SegmentedControl::Action, &T::SegmentedControl1_Action);
-    bind("SegmentedControl1", &ui::Control::Open, &T::SegmentedControl1_Open);
-    bind("PushButton15", &ui::PushButton::Action, [](ui::PushButton &) {});
+    bind(ctl::mass, &ui::TextField::MouseDown, &T::mass_MouseDown);
+    bind(ctl::mass, &ui::TextField::TextChange, &T::mass_TextChange);
+    bind(ctl::kconstant, &ui::TextField::MouseDown, &T::mass_MouseDown);
+    bind(ctl::kconstant, &ui::TextField::TextChange, &T::kconstant_TextChange);
+    bind(ctl::Dragcheckbox, &ui::CheckBox::Action, &T::Dragcheckbox_Action);
+    bind(ctl::ListBox1, &ui::ListBox::CellBackgroundPaint, &T::ListBox1_CellBackgroundPaint);
+    bind(ctl::ListBox1, &ui::Control::Open, &T::ListBox1_Open);
+    bind(ctl::listboxtime, &ui::TextField::TextChange, &T::listboxtime_TextChange);
+    bind(ctl::ListBox3, &ui::ListBox::CellTextPaint, &T::ListBox3_CellTextPaint);
+    bind(ctl::ListBox3, &ui::ListBox::CellBackgroundPaint, &T::ListBox1_CellBackgroundPaint);
+    bind(ctl::ListBox3, &ui::Control::Open, &T::ListBox3_Open);
+    bind(ctl::dragtimeenter, &ui::TextField::TextChange, &T::dragtimeenter_TextChange);
+    bind(ctl::ListBox4, &ui::ListBox::CellTextPaint, &T::ListBox3_CellTextPaint);
+    bind(ctl::ListBox4, &ui::Control::Open, &T::ListBox4_Open);
+    bind(ctl::PushButton3, &ui::PushButton::Action, &T::PushButton3_Action);
+    bind(ctl::incrementsize2, &ui::TextField::MouseDown, &T::mass_MouseDown);
+    bind(ctl::Canvas1, &ui::Canvas::MouseMove, &T::Canvas1_MouseMove);
+    bind(ctl::Canvas1, &ui::Canvas::Paint, &T::Canvas1_Paint);
+    bind(ctl::Canvas1, &ui::Canvas::MouseExit, &T::Canvas1_MouseExit);
+    bind(ctl::Canvas1, &ui::Canvas::MouseEnter, &T::Canvas1_MouseEnter);
+    bind(ctl::Canvas1, &ui::Control::Open, &T::Canvas1_Open);
+    bind(ctl::ListBox2, &ui::Control::Open, &T::ListBox2_Open);
+    bind(ctl::PushButton17, &ui::PushButton::Action, &T::PushButton17_Action);
+    bind(ctl::PushButton18, &ui::PushButton::Action, &T::PushButton18_Action);
+    bind(ctl::PopupMenuHelp, &ui::Control::Open, &T::PopupMenuHelp_Open);
+    bind(ctl::PopupMenuHelp, &ui::PopupMenu::Change, &T::PopupMenuHelp_Change);
+    bind(ctl::rightbutton, &ui::PushButton::Action, &T::rightbutton_Action);
+    bind(ctl::leftbutton, &ui::PushButton::Action, &T::leftbutton_Action);
+    bind(ctl::helpcanvas, &ui::Canvas::Paint, &T::helpcanvas_Paint);
+    bind(ctl::PushButton12, &ui::PushButton::Action, &T::PushButton12_Action);
+    bind(ctl::dragless, &ui::CheckBox::Action, &T::Dragcheckbox_Action);
+    bind(ctl::initialvelocity, &ui::TextField::TextChange, &T::initialvelocity_TextChange);
+    bind(ctl::landing, &ui::TextField::MouseDown, &T::mass_MouseDown);
+    bind(ctl::landing, &ui::TextField::TextChange, &T::landing_TextChange);
+    bind(ctl::Slider1, &ui::Slider::ValueChanged, &T::Slider1_ValueChanged);
+    bind(ctl::Slider2, &ui::Slider::ValueChanged, &T::Slider2_ValueChanged);
+    bind(ctl::Slider3, &ui::Slider::ValueChanged, &T::Slider3_ValueChanged);
+    bind(ctl::theta, &ui::TextField::TextChange, &T::landing_TextChange);
+    bind(ctl::verticaldistance, &ui::TextField::TextChange, &T::landing_TextChange);
+    bind(ctl::gravity, &ui::TextField::MouseDown, &T::gravity_MouseDown);
+    bind(ctl::gravity, &ui::TextField::TextChange, &T::gravity_TextChange);
+    bind(ctl::gravity, &ui::TextField::KeyDown, &T::gravity_KeyDown);
+    bind(ctl::PopupMenu1, &ui::Control::Open, &T::PopupMenu1_Open);
+    bind(ctl::PopupMenu1, &ui::PopupMenu::Change, &T::PopupMenu1_Change);
+    bind(ctl::DisclosureTriangle1, &ui::DisclosureTriangle::Action, &T::DisclosureTriangle1_Action);
+    bind(ctl::SegmentedControl1, &ui::SegmentedControl::Action, &T::SegmentedControl1_Action);
+    bind(ctl::SegmentedControl1, &ui::Control::Open, &T::SegmentedControl1_Open);
 }
 
 void trajectory::AddMenuHandlers()
@@ -208,16 +213,24 @@ void trajectory::Event_Paint(Graphics &g)
 
 // ---------------------------------------------------------------- engine routines
 
+ui::Label *trajectory::engineLabel(std::string_view name) const
+{
+    for (const ui::Ctl<ui::Label> &h : kEngineLabels)
+        if (name == h.name)
+            return get(h);
+    return nullptr;
+}
+
 LaunchInputs trajectory::readInputs() const
 {
     LaunchInputs in;
-    in.v0 = Val(initialvelocity()->Text());
-    in.theta = Val(theta()->Text());
-    in.y0 = Val(verticaldistance()->Text());
-    in.g = Val(gravity()->Text());
-    in.landing = Val(landing()->Text());
-    in.mass = Val(mass()->Text());
-    in.k = Val(kconstant()->Text());
+    in.v0 = Val(get(ctl::initialvelocity)->Text());
+    in.theta = Val(get(ctl::theta)->Text());
+    in.y0 = Val(get(ctl::verticaldistance)->Text());
+    in.g = Val(get(ctl::gravity)->Text());
+    in.landing = Val(get(ctl::landing)->Text());
+    in.mass = Val(get(ctl::mass)->Text());
+    in.k = Val(get(ctl::kconstant)->Text());
     return in;
 }
 
@@ -228,65 +241,65 @@ void trajectory::inputfields()
 
 void trajectory::zerocalc()
 {
-    if (!Dragcheckbox()->Value())
+    if (!get(ctl::Dragcheckbox)->Value())
         return;
     const LaunchInputs in = readInputs();
     x = 0;
     // The speed band is read with the point-only parse as well: the field
     // holds what the user typed or what this window wrote itself.
-    const double bandSpeed = std::fabs(Val(initialvelocity()->Text()));
-    const DragSearchResult r = searchDragFlightTime(in, bandSpeed, kconstant()->Text() == QStringLiteral("0"));
+    const double bandSpeed = std::fabs(Val(get(ctl::initialvelocity)->Text()));
+    const DragSearchResult r = searchDragFlightTime(in, bandSpeed, get(ctl::kconstant)->Text() == QStringLiteral("0"));
     x = r.time;
-    xfield()->SetText(Str(x));
+    get(ctl::xfield)->SetText(Str(x));
 }
 
 void trajectory::maincalc()
 {
     const LaunchInputs in = readInputs();
-    const double Td = Val(xfield()->Text());
+    const double Td = Val(get(ctl::xfield)->Text());
     const IdealFlight f = idealFlight(in);
     maintime = f.T;
     if (!f.possible()) {
         MsgBox(qs(kImpossibleFlightMessage));
-        landing()->SetText(QStringLiteral("0"));
+        get(ctl::landing)->SetText(QStringLiteral("0"));
         return;
     }
     if (const auto e = f.extent())
-        EditField2()->SetText(Str(*e));
+        get(ctl::EditField2)->SetText(Str(*e));
     gridcalc();
 
     PlotRequest req;
     req.inputs = in;
     req.flight = f;
     req.dragTime = Td;
-    req.cells = Val(cellsize()->Text());
-    req.ideal = dragless()->Value();
-    req.drag = Dragcheckbox()->Value();
-    req.graphShown = PagePanel1()->Value() == 0;
+    req.cells = Val(get(ctl::cellsize)->Text());
+    req.ideal = get(ctl::dragless)->Value();
+    req.drag = get(ctl::Dragcheckbox)->Value();
+    req.graphShown = get(ctl::PagePanel1)->Value() == 0;
     req.crosshair = canvastag == 1;
     req.mouseX = mousex;
-    req.width = Canvas1()->Width();
-    req.height = Canvas1()->Height();
+    req.width = get(ctl::Canvas1)->Width();
+    req.height = get(ctl::Canvas1)->Height();
     canvaspic = renderPlot(plotOps(req), req.width, req.height);
 
-    for (const LabelText &t : resultTexts(in, f, Td, dragless()->Value(), Dragcheckbox()->Value()))
-        if (ui::Label *l = control<ui::Label>(qs(t.name)))
+    for (const LabelText &t : resultTexts(in, f, Td, get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
+        if (ui::Label *l = engineLabel(t.name))
             l->SetText(QString::fromStdString(t.text));
 
     projectilePic = canvaspic;
-    Canvas1()->Refresh();
+    get(ctl::Canvas1)->Refresh();
 }
 
 void trajectory::gridcalc()
 {
-    const QString extent = EditField2()->Text();
+    const QString extent = get(ctl::EditField2)->Text();
     const double V = Val(extent);
     const double E = Val(extent);
     if (const auto grid = chooseGrid(E, V)) {
-        cellsize()->SetText(Str(grid->count));
-        StaticText11()->SetText(QString::fromUtf8(grid->caption));
+        get(ctl::cellsize)->SetText(Str(grid->count));
+        get(ctl::StaticText11)->SetText(QString::fromUtf8(grid->caption));
     }
-    StaticText18()->SetText(StaticText11()->Text());
+    get(ctl::StaticText18)->SetText(get(ctl::StaticText11)->Text());
 }
 
 void trajectory::setHeadings(ui::ListBox *list)
@@ -301,8 +314,8 @@ void trajectory::listboxmethod()
 {
     const double T = maintime;
     const LaunchInputs in = readInputs();
-    const double step = Val(iincrementsizetime()->Text());
-    ui::ListBox *list = ListBox1();
+    const double step = Val(get(ctl::iincrementsizetime)->Text());
+    ui::ListBox *list = get(ctl::ListBox1);
     list->DeleteAllRows();
     setHeadings(list);
     const MotionTable table = idealMotionTable(in, T, step);
@@ -317,17 +330,17 @@ void trajectory::listboxmethod()
 
 void trajectory::listboxmethod2()
 {
-    if (!Dragcheckbox()->Value()) {
+    if (!get(ctl::Dragcheckbox)->Value()) {
         MsgBox(QString::fromUtf8(kDragEnabledMessage));
-        Dragcheckbox()->SetValue(true);
+        get(ctl::Dragcheckbox)->SetValue(true);
     }
     // The table ends at the drag flight time of the inputs as they stand,
     // whichever way drag was just switched on.
     zerocalc();
     const LaunchInputs in = readInputs();
-    const double step = Val(incrementsize2()->Text());
-    const double Td = Val(xfield()->Text());
-    ui::ListBox *list = ListBox3();
+    const double step = Val(get(ctl::incrementsize2)->Text());
+    const double Td = Val(get(ctl::xfield)->Text());
+    ui::ListBox *list = get(ctl::ListBox3);
     list->DeleteAllRows();
     setHeadings(list);
     const MotionTable table = dragMotionTable(in, Td, step);
@@ -341,17 +354,17 @@ void trajectory::listboxmethod2()
 
 void trajectory::idealtimetable()
 {
-    ui::ListBox *list = ListBox2();
+    ui::ListBox *list = get(ctl::ListBox2);
     list->DeleteAllRows();
-    const MotionRow row = idealMotionAt(readInputs(), Val(listboxtime()->Text()));
+    const MotionRow row = idealMotionAt(readInputs(), Val(get(ctl::listboxtime)->Text()));
     list->AddRow(cellsOf(row));
 }
 
 void trajectory::dragtimetable()
 {
-    ui::ListBox *list = ListBox4();
+    ui::ListBox *list = get(ctl::ListBox4);
     list->DeleteAllRows();
-    const MotionRow row = dragMotionAt(readInputs(), Val(dragtimeenter()->Text()));
+    const MotionRow row = dragMotionAt(readInputs(), Val(get(ctl::dragtimeenter)->Text()));
     list->AddRow(cellsOf(row));
 }
 
@@ -359,13 +372,13 @@ void trajectory::dragtimetable()
 
 void trajectory::displayCheck()
 {
-    if (!dragless()->Value() && !Dragcheckbox()->Value())
+    if (!get(ctl::dragless)->Value() && !get(ctl::Dragcheckbox)->Value())
         MsgBox(QString::fromUtf8(kDisplayMessage));
 }
 
 void trajectory::refreshShownTable()
 {
-    const int page = PagePanel1()->Value();
+    const int page = get(ctl::PagePanel1)->Value();
     if (page == 1) {
         listboxmethod();
         idealtimetable();
@@ -378,7 +391,7 @@ void trajectory::refreshShownTable()
 void trajectory::advance()
 {
     memory.advance();
-    nfield()->SetText(Str(memory.n()));
+    get(ctl::nfield)->SetText(Str(memory.n()));
 }
 
 void trajectory::recompute(const ui::TextField *guarded, bool tables)
@@ -403,8 +416,8 @@ void trajectory::initialvelocity_TextChange(ui::TextField &f)
     recompute(&f, true);
     // On the ideal table's page the recompute has just rebuilt this table
     // from the same inputs; building it a second time would show the same.
-    if (PagePanel1()->Value() != 1) {
-        ListBox1()->DeleteAllRows();
+    if (get(ctl::PagePanel1)->Value() != 1) {
+        get(ctl::ListBox1)->DeleteAllRows();
         listboxmethod();
     }
 }
@@ -434,7 +447,7 @@ void trajectory::kconstant_TextChange(ui::TextField &f)
 
 void trajectory::Slider1_ValueChanged(ui::Slider &s)
 {
-    initialvelocity()->SetText(Str(std::int64_t(s.Value())));
+    get(ctl::initialvelocity)->SetText(Str(std::int64_t(s.Value())));
     displayCheck();
     inputfields();
     zerocalc();
@@ -444,7 +457,7 @@ void trajectory::Slider1_ValueChanged(ui::Slider &s)
 
 void trajectory::Slider2_ValueChanged(ui::Slider &s)
 {
-    theta()->SetText(Str(std::int64_t(s.Value())));
+    get(ctl::theta)->SetText(Str(std::int64_t(s.Value())));
     displayCheck();
     inputfields();
     zerocalc();
@@ -454,29 +467,14 @@ void trajectory::Slider2_ValueChanged(ui::Slider &s)
 
 void trajectory::Slider3_ValueChanged(ui::Slider &s)
 {
-    verticaldistance()->SetText(Str(std::int64_t(s.Value())));
-}
-
-bool trajectory::theta_MouseDown(ui::TextField &, int, int)
-{
-    return false;
-}
-
-bool trajectory::verticaldistance_MouseDown(ui::TextField &, int, int)
-{
-    return false;
-}
-
-bool trajectory::listboxtime_MouseDown(ui::TextField &, int, int)
-{
-    return false;
+    get(ctl::verticaldistance)->SetText(Str(std::int64_t(s.Value())));
 }
 
 // ---------------------------------------------------------------- gravity
 
 void trajectory::PopupMenu1_Open(ui::Control &)
 {
-    ui::PopupMenu *p = PopupMenu1();
+    ui::PopupMenu *p = get(ctl::PopupMenu1);
     for (const Preset &preset : kPresets)
         p->AddRow(QString::fromUtf8(preset.caption));
     p->SetListIndex(2);
@@ -486,13 +484,13 @@ void trajectory::PopupMenu1_Change(ui::PopupMenu &p)
 {
     const int i = p.ListIndex();
     if (i >= 0 && i < kCustomPreset)
-        gravity()->SetText(QString::fromUtf8(kPresets[i].value));
+        get(ctl::gravity)->SetText(QString::fromUtf8(kPresets[i].value));
     refreshShownTable();
 }
 
 bool trajectory::gravity_KeyDown(ui::TextField &, const QString &)
 {
-    PopupMenu1()->SetListIndex(kCustomPreset);
+    get(ctl::PopupMenu1)->SetListIndex(kCustomPreset);
     return false;
 }
 
@@ -511,9 +509,9 @@ bool trajectory::gravity_MouseDown(ui::TextField &, int, int)
 
 void trajectory::DisclosureTriangle1_Action(ui::DisclosureTriangle &)
 {
-    const bool show = !mass()->Visible();
-    for (ui::Control *c : std::initializer_list<ui::Control *>{StaticText15(), mass(), StaticText16(), StaticText151(),
-                                                               kconstant(), Placard1(), Dragcheckbox()})
+    const bool show = !get(ctl::mass)->Visible();
+    for (ui::Control *c : std::initializer_list<ui::Control *>{get(ctl::StaticText15), get(ctl::mass), get(ctl::StaticText16), get(ctl::StaticText151),
+                                                               get(ctl::kconstant), get(ctl::Placard1), get(ctl::Dragcheckbox)})
         c->SetVisible(show);
 }
 
@@ -534,30 +532,30 @@ bool trajectory::mass_MouseDown(ui::TextField &f, int, int)
 
 void trajectory::SegmentedControl1_Open(ui::Control &)
 {
-    SegmentedControl1()->SetSelected(0);
+    get(ctl::SegmentedControl1)->SetSelected(0);
 }
 
 void trajectory::SegmentedControl1_Action(ui::SegmentedControl &, int index)
 {
     switch (index) {
     case 0:
-        PagePanel1()->SetValue(0);
+        get(ctl::PagePanel1)->SetValue(0);
         zerocalc();
         maincalc();
         inputfields();
         break;
     case 1:
-        PagePanel1()->SetValue(1);
-        ListBox1()->DeleteAllRows();
+        get(ctl::PagePanel1)->SetValue(1);
+        get(ctl::ListBox1)->DeleteAllRows();
         zerocalc();
         maincalc();
         inputfields();
         listboxmethod();
         break;
     case 2:
-        PagePanel1()->SetValue(2);
-        if (Dragcheckbox()->Value()) {
-            ListBox3()->DeleteAllRows();
+        get(ctl::PagePanel1)->SetValue(2);
+        if (get(ctl::Dragcheckbox)->Value()) {
+            get(ctl::ListBox3)->DeleteAllRows();
             zerocalc();
             maincalc();
             inputfields();
@@ -565,7 +563,7 @@ void trajectory::SegmentedControl1_Action(ui::SegmentedControl &, int index)
         }
         break;
     case 3:
-        PagePanel1()->SetValue(3);
+        get(ctl::PagePanel1)->SetValue(3);
         break;
     default:
         break;
@@ -596,10 +594,10 @@ void trajectory::Canvas1_MouseMove(ui::Canvas &, std::int64_t X, std::int64_t Y)
     if (r.kind == Readout::Kind::Values) {
         const auto texts = readoutTexts(r);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            control<ui::Label>(qs(kReadoutLabels[i]))->SetText(QString::fromStdString(texts[i]));
+            engineLabel(kReadoutLabels[i])->SetText(QString::fromStdString(texts[i]));
     } else if (r.kind == Readout::Kind::Dashes) {
         for (std::string_view name : kReadoutLabels)
-            control<ui::Label>(qs(name))->SetText(QStringLiteral("---"));
+            engineLabel(name)->SetText(QStringLiteral("---"));
     }
     mousex = X;
     mousey = Y;
@@ -609,7 +607,7 @@ void trajectory::Canvas1_MouseMove(ui::Canvas &, std::int64_t X, std::int64_t Y)
 void trajectory::Canvas1_MouseExit(ui::Canvas &)
 {
     for (std::string_view name : kReadoutLabels)
-        control<ui::Label>(qs(name))->SetText(QStringLiteral("---"));
+        engineLabel(name)->SetText(QStringLiteral("---"));
     canvastag = 0;
     maincalc();
 }
@@ -618,22 +616,22 @@ void trajectory::Canvas1_MouseExit(ui::Canvas &)
 
 void trajectory::ListBox1_Open(ui::Control &)
 {
-    setHeadings(ListBox1());
+    setHeadings(get(ctl::ListBox1));
 }
 
 void trajectory::ListBox2_Open(ui::Control &)
 {
-    setHeadings(ListBox2());
+    setHeadings(get(ctl::ListBox2));
 }
 
 void trajectory::ListBox3_Open(ui::Control &)
 {
-    setHeadings(ListBox3());
+    setHeadings(get(ctl::ListBox3));
 }
 
 void trajectory::ListBox4_Open(ui::Control &)
 {
-    setHeadings(ListBox4());
+    setHeadings(get(ctl::ListBox4));
 }
 
 bool trajectory::ListBox1_CellBackgroundPaint(ui::ListBox &l, Graphics &g, int row, int col)
@@ -649,18 +647,18 @@ bool trajectory::ListBox3_CellTextPaint(ui::ListBox &, Graphics &g, int, int, in
 
 void trajectory::PushButton12_Action(ui::PushButton &)
 {
-    ListBox1()->DeleteAllRows();
+    get(ctl::ListBox1)->DeleteAllRows();
     listboxmethod_idealtime();
 }
 
 void trajectory::PushButton3_Action(ui::PushButton &)
 {
-    const double step = Val(incrementsize2()->Text());
+    const double step = Val(get(ctl::incrementsize2)->Text());
     if (step > 1000) {
-        incrementsize2()->SetText(QStringLiteral("1000"));
+        get(ctl::incrementsize2)->SetText(QStringLiteral("1000"));
         MsgBox(QString::fromUtf8(kRowLimitMessage));
     }
-    ListBox3()->DeleteAllRows();
+    get(ctl::ListBox3)->DeleteAllRows();
     zerocalc();
     maincalc();
     inputfields();
@@ -669,12 +667,12 @@ void trajectory::PushButton3_Action(ui::PushButton &)
 
 void trajectory::PushButton17_Action(ui::PushButton &)
 {
-    ListBox1()->DeleteAllRows();
+    get(ctl::ListBox1)->DeleteAllRows();
 }
 
 void trajectory::PushButton18_Action(ui::PushButton &)
 {
-    ListBox3()->DeleteAllRows();
+    get(ctl::ListBox3)->DeleteAllRows();
 }
 
 void trajectory::listboxtime_TextChange(ui::TextField &)
@@ -691,7 +689,7 @@ void trajectory::dragtimeenter_TextChange(ui::TextField &)
 
 void trajectory::PopupMenuHelp_Open(ui::Control &)
 {
-    ui::PopupMenu *p = PopupMenuHelp();
+    ui::PopupMenu *p = get(ctl::PopupMenuHelp);
     for (const char *title : kHelpTitles)
         p->AddRow(QString::fromUtf8(title));
     p->SetListIndex(0);
@@ -700,28 +698,28 @@ void trajectory::PopupMenuHelp_Open(ui::Control &)
 void trajectory::PopupMenuHelp_Change(ui::PopupMenu &p)
 {
     const int i = p.ListIndex();
-    helpcanvas()->Refresh();
-    leftbutton()->SetEnabled(i != 0);
-    rightbutton()->SetEnabled(i != kLastSlide);
+    get(ctl::helpcanvas)->Refresh();
+    get(ctl::leftbutton)->SetEnabled(i != 0);
+    get(ctl::rightbutton)->SetEnabled(i != kLastSlide);
 }
 
 void trajectory::rightbutton_Action(ui::PushButton &)
 {
-    const int i = PopupMenuHelp()->ListIndex();
+    const int i = get(ctl::PopupMenuHelp)->ListIndex();
     if (i < kLastSlide)
-        PopupMenuHelp()->SetListIndex(i + 1);
+        get(ctl::PopupMenuHelp)->SetListIndex(i + 1);
 }
 
 void trajectory::leftbutton_Action(ui::PushButton &)
 {
-    const int i = PopupMenuHelp()->ListIndex();
+    const int i = get(ctl::PopupMenuHelp)->ListIndex();
     if (i > 0)
-        PopupMenuHelp()->SetListIndex(i - 1);
+        get(ctl::PopupMenuHelp)->SetListIndex(i - 1);
 }
 
 void trajectory::helpcanvas_Paint(ui::Canvas &, Graphics &g)
 {
-    const int i = PopupMenuHelp()->ListIndex();
+    const int i = get(ctl::PopupMenuHelp)->ListIndex();
     if (i < 0 || i > kLastSlide)
         return;
     const pictures::Picture pic = pictures::picture("rhelppage" + std::to_string(i));
@@ -747,23 +745,22 @@ ui::WindowProps Window2::Properties() const
 std::span<const ui::Row> Window2::Layout() const
 {
     using ui::Align;
-    using ui::Kind;
     using ui::Row;
     static constexpr Row rows[] = {
-        Row{Kind::Label, "Label1", ui::kNoIndex, 54, 154, 128, 19}.Text("Projectiles").Size(16).Alignment(Align::Center),
-        Row{Kind::Label, "Label3", ui::kNoIndex, 7, 197, 223, 19}
+        Row{Window2_ctl::Label1, 54, 154, 128, 19}.Text("Projectiles").Size(16).Alignment(Align::Center),
+        Row{Window2_ctl::Label3, 7, 197, 223, 19}
             .Text("Ideal and linear-drag flight")
             .Size(10)
             .Alignment(Align::Center),
-        Row{Kind::Canvas, "Canvas1", ui::kNoIndex, 54, 14, 128, 128},
-        Row{Kind::Label, "Label2", ui::kNoIndex, 54, 177, 128, 19}.Text("Version 1.0").Size(11).Alignment(Align::Center),
+        Row{Window2_ctl::Canvas1, 54, 14, 128, 128},
+        Row{Window2_ctl::Label2, 54, 177, 128, 19}.Text("Version 1.0").Size(11).Alignment(Align::Center),
     };
     return rows;
 }
 
 void Window2::Bind()
 {
-    bind("Canvas1", &ui::Canvas::Paint, &Window2::Canvas1_Paint);
+    bind(Window2_ctl::Canvas1, &ui::Canvas::Paint, &Window2::Canvas1_Paint);
 }
 
 void Window2::Canvas1_Paint(ui::Canvas &, Graphics &g)
