@@ -236,7 +236,6 @@ public:
     void maincalc();
     void gridcalc();
     void listboxmethod();
-    void listboxmethod_idealtime() { listboxmethod(); }
     void listboxmethod2();
     void idealtimetable();
     void dragtimetable();
@@ -259,10 +258,7 @@ public:
     void kconstant_TextChange(ui::TextField &f);
     void Dragcheckbox_Action(ui::CheckBox &c);
     bool ListBox1_CellBackgroundPaint(ui::ListBox &l, Graphics &g, int row, int col);
-    void ListBox1_Open(ui::Control &c);
-    void ListBox2_Open(ui::Control &c);
-    void ListBox3_Open(ui::Control &c);
-    void ListBox4_Open(ui::Control &c);
+    void list_Open(ui::Control &c); // the four lists' headings
     void listboxtime_TextChange(ui::TextField &f);
     bool ListBox3_CellTextPaint(ui::ListBox &l, Graphics &g, int row, int col, int x, int y);
     void dragtimeenter_TextChange(ui::TextField &f);
@@ -305,6 +301,7 @@ private:
     // The recompute every input change runs: optional empty guard, display
     // check, engine, optional table of the page shown, slot advance.
     void recompute(const ui::TextField *guarded, bool tables);
+    void replot();
     void displayCheck();
     void refreshShownTable();
     void advance();
