@@ -6,6 +6,7 @@
 #include "tools/projectiles/window/trajectory_layout.h"
 
 #include "platform/desktop.h"
+#include "tests/support/window_test.h"
 #include "platform/numtext.h"
 #include "tools/projectiles/engine/flight.h"
 #include "tools/projectiles/engine/motion.h"
@@ -25,33 +26,11 @@ namespace ctl = velmora::projectiles::trajectory_ctl;
 
 namespace {
 
-class TrajectoryWindow : public ::testing::Test {
+class TrajectoryWindow : public test::WindowTest<trajectory> {
 protected:
-    desktop::Recorder boxes;
-    trajectory *w = nullptr;
-
-    void SetUp() override { w = &ui::implicit<trajectory>(); }
-
-    void TearDown() override
-    {
-        if (auto *about = ui::existing<Window2>())
-            about->Close();
-        if (auto *t = ui::existing<trajectory>())
-            t->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Replaces the field's text keystroke by keystroke, as typing over a
-    // selection does.
-    static void type(ui::TextField *f, const QString &text)
-    {
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
-
     QString label(ui::Ctl<ui::Label> h) const { return w->get(h)->Text(); }
 
-    void showDragOptions() { QTest::mouseClick(w->get(ctl::DisclosureTriangle1), Qt::LeftButton); }
+    void showDragOptions() { click(w->get(ctl::DisclosureTriangle1)); }
 
     void dragOn()
     {
