@@ -10,6 +10,7 @@
 #include "platform/window.h"
 
 #include <QCoreApplication>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +72,45 @@ void checkRows(ui::Window &w)
         EXPECT_TRUE(madeByItsClass(*c)) << where << " is not of its kind's class";
         made.emplace(name, c);
     }
+}
+
+// A table with the faults the rules catch: a control laid out twice, a
+// parent named before it is made, a page its panel lacks.
+class faultyLayout : public ui::Window {
+protected:
+    ui::WindowProps Properties() const override { return ui::WindowProps{}.Title("Faulty").Visible(false); }
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {
+            ui::Row{ui::Kind::Label, "caption", ui::kNoIndex, 10, 10, 80, 20},
+            ui::Row{ui::Kind::Label, "caption", ui::kNoIndex, 10, 40, 80, 20},
+            ui::Row{ui::Kind::TextField, "early", ui::kNoIndex, 10, 70, 80, 22}.Parent("box"),
+            ui::Row{ui::Kind::Rectangle, "box", ui::kNoIndex, 5, 60, 200, 100},
+            ui::Row{ui::Kind::PagePanel, "pages", ui::kNoIndex, 220, 10, 100, 100}.Pages(2),
+            ui::Row{ui::Kind::Label, "third", ui::kNoIndex, 230, 20, 80, 20}.Parent("pages").Page(3),
+        };
+        return rows;
+    }
+};
+
+TEST(WindowLayouts, TheRulesCatchATwiceLaidOutControlAnEarlyParentAndAMissingPage)
+{
+    ui::Window &w = ui::implicit<faultyLayout>();
+    ::testing::TestPartResultArray found;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+        checkRows(w);
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < found.size(); ++i)
+        messages.push_back(found.GetTestPartResult(i).message());
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[0].find("caption is laid out twice"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("names a parent not made before it: box"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("lies on a page its panel lacks"), std::string::npos) << messages[2];
+    w.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The names the application can open: its own list when it has one, else
