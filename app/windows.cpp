@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
-#include "tools/projectiles/trajectory.h"
+#include "tools/projectiles/window/trajectory.h"
 
 namespace velmora {
 

@@ -414,6 +414,26 @@ int ListBox::RowHeight() const
     return verticalHeader()->defaultSectionSize();
 }
 
+void ListBox::SetHeadingHeight(int h)
+{
+    horizontalHeader()->setFixedHeight(std::max(1, h));
+}
+
+int ListBox::HeadingHeight() const
+{
+    return horizontalHeader()->height();
+}
+
+void ListBox::SetHorizontalScrollBar(bool shown)
+{
+    setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool ListBox::HorizontalScrollBar() const
+{
+    return horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
 void ListBox::SetTextSize(double points)
 {
     QFont f = font();

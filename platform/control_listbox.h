@@ -95,6 +95,12 @@ public:
     void SetColumnAlignment(int col, Align a);
     void SetRowHeight(int h);
     int RowHeight() const;
+    // The heading row's height in pixels.
+    void SetHeadingHeight(int h);
+    int HeadingHeight() const;
+    // Without the bar, columns wider than the list are cut off at its edge.
+    void SetHorizontalScrollBar(bool shown);
+    bool HorizontalScrollBar() const;
     void SetTextSize(double points);
 
     // ---- editing cells (started from code)

@@ -69,6 +69,8 @@ struct Row {
     const char *widths = nullptr; // list column widths ("30,50, 70"); segment widths
     bool heading = false;     // list heading row
     const char *headings = nullptr; // list headings, CR separated
+    int headingHeight = 0;    // list heading row height; 0 = the default
+    bool hScrollBar = true;   // list horizontal scroll bar when columns overflow
     bool multiline = false;   // labels
     bool opaque = false;      // labels and canvases drawing their own background
     bool isDefault = false, isCancel = false; // push buttons
@@ -113,6 +115,8 @@ struct Row {
     constexpr Row Pages(int n) const { Row r = *this; r.columns = n; return r; } // page panels without captions
     constexpr Row Widths(const char *w) const { Row r = *this; r.widths = w; return r; }
     constexpr Row Heading(const char *h = nullptr) const { Row r = *this; r.heading = true; r.headings = h; return r; }
+    constexpr Row HeadingHeight(int h) const { Row r = *this; r.headingHeight = h; return r; }
+    constexpr Row NoHorizontalScrollBar() const { Row r = *this; r.hScrollBar = false; return r; }
     constexpr Row Multiline(bool m = true) const { Row r = *this; r.multiline = m; return r; }
     constexpr Row Opaque(bool o = true) const { Row r = *this; r.opaque = o; return r; }
     constexpr Row Default(bool d = true) const { Row r = *this; r.isDefault = d; return r; }

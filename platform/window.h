@@ -1,19 +1,22 @@
 #pragma once
 // Windows of Velmora: one implicit instance per window class, built from a
-// layout table, controls reached by name (and control arrays by name + index),
+// layout table, controls reached by handle (and control arrays by handle + index),
 // events bound to the window's handler methods, menu handlers by item name.
 //
-// A window class:
+// A window class declares each control once, as a typed handle
+// (platform/handle.h), and uses the handle in its layout row, its lookups and
+// its bindings:
 //
 //   #include "platform/window.h"
 //   namespace ui = velmora::ui;
 //
-//   class speedWindow : public ui::Window {
-//   public:
-//       // Accessors, looked up by name on every call (nullptr if missing).
-//       ui::TextField *field(int i) { return control<ui::TextField>("field", i); }
-//       ui::Label *result() { return control<ui::Label>("result"); }
+//   namespace speedWindow_ctl {
+//   inline constexpr ui::Ctl<ui::TextField> field{"field"}; // an array: field(0), field(1)
+//   inline constexpr ui::Ctl<ui::Label> result{"result"};
+//   inline constexpr ui::Ctl<ui::PushButton> go{"go"};
+//   } // namespace speedWindow_ctl
 //
+//   class speedWindow : public ui::Window {
 //   protected:
 //       ui::WindowProps Properties() const override
 //       {
@@ -21,11 +24,12 @@
 //       }
 //       std::span<const ui::Row> Layout() const override
 //       {
+//           namespace ctl = speedWindow_ctl;
 //           static constexpr ui::Row rows[] = {
-//               ui::Row{ui::Kind::TextField, "field", 0, 10, 10, 80, 22}.Text("0"),
-//               ui::Row{ui::Kind::TextField, "field", 1, 10, 40, 80, 22}.Text("0"),
-//               ui::Row{ui::Kind::Label, "result", ui::kNoIndex, 10, 70, 200, 20},
-//               ui::Row{ui::Kind::PushButton, "go", ui::kNoIndex, 10, 100, 80, 22}.Text("Go").Default(),
+//               ui::Row{ctl::field, 0, 10, 10, 80, 22}.Text("0"),
+//               ui::Row{ctl::field, 1, 10, 40, 80, 22}.Text("0"),
+//               ui::Row{ctl::result, 10, 70, 200, 20},
+//               ui::Row{ctl::go, 10, 100, 80, 22}.Text("Go").Default(),
 //           };
 //           return rows;
 //       }
@@ -33,24 +37,30 @@
 //       // to its control right after that control got its laid-out values.
 //       void Bind() override
 //       {
-//           bind("field", &ui::TextField::TextChange, &speedWindow::field_TextChange);
-//           bind("go", &ui::PushButton::Action, &speedWindow::go_Action);
+//           bind(speedWindow_ctl::field, &ui::TextField::TextChange, &speedWindow::field_TextChange);
+//           bind(speedWindow_ctl::go, &ui::PushButton::Action, &speedWindow::go_Action);
 //       }
 //       void AddMenuHandlers() override
 //       {
 //           addMenuHandler("FileCloseWindow", [this] { Close(); return true; });
 //       }
-//       void Event_Open() override { field(0)->SetText("1"); } // raises field_TextChange
+//       void Event_Open() override { get(speedWindow_ctl::field, 0)->SetText("1"); } // raises field_TextChange
 //
 //   private:
-//       void field_TextChange(ui::TextField &f) { result()->SetText(f.Text() + " m/s, row " + QString::number(f.Index())); }
-//       void go_Action(ui::PushButton &) { field(1)->SetText(field(0)->Text()); }
+//       void field_TextChange(ui::TextField &f)
+//       {
+//           get(speedWindow_ctl::result)->SetText(f.Text() + " m/s, row " + QString::number(f.Index()));
+//       }
+//       void go_Action(ui::PushButton &)
+//       {
+//           get(speedWindow_ctl::field, 1)->SetText(get(speedWindow_ctl::field, 0)->Text());
+//       }
 //   };
 //
 //   // Anywhere: creates the window on first use (and again after a close).
 //   ui::implicit<speedWindow>().Show();
 //   // Only if it exists now; never brings a closed window back.
-//   if (auto *w = ui::existing<speedWindow>()) w->result()->SetText("");
+//   if (auto *w = ui::existing<speedWindow>()) w->get(speedWindow_ctl::result)->SetText("");
 //
 // Build order: Properties (menu bar, then window properties) -> Bind ->
 // CreateControls (each control: created, given its values, registered, bound)
@@ -144,6 +154,8 @@ public:
     // Number of elements of a control array (highest index + 1), 0 if none.
     int arraySize(const QString &name) const;
     const std::vector<Control *> &controls() const { return m_order; }
+    // The window's layout table, for the checks every window is held to.
+    std::span<const Row> layoutRows() const { return Layout(); }
     // Creates the rows' controls in order. The default CreateControls calls it
     // with Layout(); a window with layout parts calls it once per part.
     void createFrom(std::span<const Row> rows);
@@ -226,6 +238,16 @@ protected:
 
     // Binds an event of every control of this name (all array elements).
     void on(const QString &name, std::function<void(Control &)> binder);
+    // Runs `setup` on every control of the handle (all array elements) as it
+    // is made, for wiring that is more than one event.
+    template <class C, class F>
+    void on(const Ctl<C> &h, F setup)
+    {
+        on(QLatin1String(h.name), [setup](Control &c) {
+            if (auto *cc = dynamic_cast<C *>(&c))
+                setup(*cc);
+        });
+    }
     template <class C, class Fn, class W, class R, class... A>
     void bind(const QString &name, std::function<Fn> C::*event, R (W::*method)(A...))
     {

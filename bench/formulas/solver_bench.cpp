@@ -10,6 +10,7 @@
 
 using namespace velmora;
 using velmora::formulas::formulaWindow;
+namespace ctl = velmora::formulas::formulaWindow_ctl;
 
 namespace {
 
@@ -23,16 +24,16 @@ void flushDeletes()
 void keystroke(benchmark::State &state, int section, int equation, int row)
 {
     formulaWindow &w = ui::implicit<formulaWindow>();
-    w.sectionList()->SetListIndex(section);
-    w.equationList()->SetListIndex(equation);
-    ui::TextField *field = w.eqField(row);
+    w.get(ctl::sectionList)->SetListIndex(section);
+    w.get(ctl::equationList)->SetListIndex(equation);
+    ui::TextField *field = w.get(ctl::eqField, row);
     const int unknown = static_cast<int>(w.memory().selection(w.currentKey())) - 1;
     const QString texts[2] = {QStringLiteral("4.5"), QStringLiteral("4.25")};
     int i = 0;
     for (auto _ : state) {
         field->SetText(texts[i]);
         i ^= 1;
-        benchmark::DoNotOptimize(w.eqField(unknown)->Text());
+        benchmark::DoNotOptimize(w.get(ctl::eqField, unknown)->Text());
     }
     w.Close();
     flushDeletes();
@@ -53,7 +54,7 @@ void BM_WindowOpen(benchmark::State &state)
 {
     for (auto _ : state) {
         formulaWindow &w = ui::implicit<formulaWindow>();
-        benchmark::DoNotOptimize(w.equationList()->ListCount());
+        benchmark::DoNotOptimize(w.get(ctl::equationList)->ListCount());
         state.PauseTiming();
         w.Close();
         flushDeletes();

@@ -2,13 +2,14 @@
 // (memory, drag search, plot, result pages and the ideal table), on the
 // default launch and on a very tall drop.
 
-#include "tools/projectiles/trajectory.h"
+#include "tools/projectiles/window/trajectory.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 using namespace velmora;
 using namespace velmora::projectiles;
+namespace ctl = velmora::projectiles::trajectory_ctl;
 
 namespace {
 
@@ -25,7 +26,7 @@ void keystrokes(benchmark::State &state, trajectory &w)
 {
     bool odd = false;
     for (auto _ : state) {
-        w.initialvelocity()->SetText(odd ? "11" : "10");
+        w.get(ctl::initialvelocity)->SetText(odd ? "11" : "10");
         odd = !odd;
     }
 }
@@ -40,8 +41,8 @@ BENCHMARK(BM_KeystrokeDefault)->Unit(benchmark::kMicrosecond);
 void BM_KeystrokeDefaultDragTablePage(benchmark::State &state)
 {
     trajectory &w = freshWindow();
-    w.Dragcheckbox()->SetValue(true);
-    w.SegmentedControl1()->Action(*w.SegmentedControl1(), 2);
+    w.get(ctl::Dragcheckbox)->SetValue(true);
+    w.get(ctl::SegmentedControl1)->Action(*w.get(ctl::SegmentedControl1), 2);
     keystrokes(state, w);
 }
 BENCHMARK(BM_KeystrokeDefaultDragTablePage)->Unit(benchmark::kMicrosecond);
@@ -49,8 +50,8 @@ BENCHMARK(BM_KeystrokeDefaultDragTablePage)->Unit(benchmark::kMicrosecond);
 void BM_KeystrokeTallDrop(benchmark::State &state)
 {
     trajectory &w = freshWindow();
-    w.Dragcheckbox()->SetValue(true);
-    w.verticaldistance()->SetText("1000000000");
+    w.get(ctl::Dragcheckbox)->SetValue(true);
+    w.get(ctl::verticaldistance)->SetText("1000000000");
     keystrokes(state, w);
 }
 BENCHMARK(BM_KeystrokeTallDrop)->Unit(benchmark::kMicrosecond);
@@ -58,9 +59,9 @@ BENCHMARK(BM_KeystrokeTallDrop)->Unit(benchmark::kMicrosecond);
 void BM_KeystrokeTallDropTablePage(benchmark::State &state)
 {
     trajectory &w = freshWindow();
-    w.Dragcheckbox()->SetValue(true);
-    w.verticaldistance()->SetText("1000000000");
-    w.SegmentedControl1()->Action(*w.SegmentedControl1(), 1);
+    w.get(ctl::Dragcheckbox)->SetValue(true);
+    w.get(ctl::verticaldistance)->SetText("1000000000");
+    w.get(ctl::SegmentedControl1)->Action(*w.get(ctl::SegmentedControl1), 1);
     keystrokes(state, w);
 }
 BENCHMARK(BM_KeystrokeTallDropTablePage)->Unit(benchmark::kMicrosecond);

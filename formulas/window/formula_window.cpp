@@ -13,6 +13,8 @@
 
 namespace velmora::formulas {
 
+namespace ctl = formulaWindow_ctl;
+
 namespace {
 
 constexpr ui::Color kUnknownBox = ui::rgb(255, 255, 255);
@@ -66,42 +68,41 @@ int formulaWindow::currentKey() const
 
 void formulaWindow::Bind()
 {
-    bind("sectionList", &ui::ListBox::Change, &formulaWindow::sectionList_Change);
-    bind("sectionList", &ui::ListBox::KeyDown, &formulaWindow::sectionList_KeyDown);
-    bind("sectionList", &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
-    on("sectionList", [this](ui::Control &c) { c.Open = [this](ui::Control &cc) { sectionList_Open(cc); }; });
-    bind("equationList", &ui::ListBox::Change, &formulaWindow::equationList_Change);
-    bind("equationList", &ui::ListBox::KeyDown, &formulaWindow::equationList_KeyDown);
-    bind("equationList", &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
-    on("equationList", [this](ui::Control &c) { c.Open = [this](ui::Control &cc) { equationList_Open(cc); }; });
+    bind(ctl::sectionList, &ui::ListBox::Change, &formulaWindow::sectionList_Change);
+    bind(ctl::sectionList, &ui::ListBox::KeyDown, &formulaWindow::sectionList_KeyDown);
+    bind(ctl::sectionList, &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
+    bind(ctl::sectionList, &ui::Control::Open, &formulaWindow::sectionList_Open);
+    bind(ctl::equationList, &ui::ListBox::Change, &formulaWindow::equationList_Change);
+    bind(ctl::equationList, &ui::ListBox::KeyDown, &formulaWindow::equationList_KeyDown);
+    bind(ctl::equationList, &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
+    bind(ctl::equationList, &ui::Control::Open, &formulaWindow::equationList_Open);
 
-    on("eqRectangle", [this](ui::Control &c) {
+    on(ctl::eqRectangle, [this](ui::Shape &c) {
         const int index = c.Index();
         onMousePress(c.widget(), [this, index](int, int) { return eqRectangle_MouseDown(index); });
     });
     // Presses on a row's label or unit, on the sweep captions and on the
     // picture's box change nothing and go on as usual.
-    for (const char *name : {"varText", "unitText", "slideVarName", "slideUnitName", "incText"})
-        bind(name, &ui::Label::MouseDown, [](ui::Label &, int, int) { return false; });
-    bind("eqField", &ui::TextField::TextChange, &formulaWindow::eqField_TextChange);
-    bind("eqField", &ui::TextField::KeyDown, &formulaWindow::eqField_KeyDown);
-    bind("eqField", &ui::TextField::MouseDown, &formulaWindow::eqField_MouseDown);
-    bind("eqField", &ui::TextField::KeyUp, &formulaWindow::eqField_KeyUp);
+    for (ui::Ctl<ui::Label> label : {ctl::varText, ctl::unitText, ctl::slideVarName, ctl::slideUnitName, ctl::incText})
+        bind(label, &ui::Label::MouseDown, [](ui::Label &, int, int) { return false; });
+    bind(ctl::eqField, &ui::TextField::TextChange, &formulaWindow::eqField_TextChange);
+    bind(ctl::eqField, &ui::TextField::KeyDown, &formulaWindow::eqField_KeyDown);
+    bind(ctl::eqField, &ui::TextField::MouseDown, &formulaWindow::eqField_MouseDown);
+    bind(ctl::eqField, &ui::TextField::KeyUp, &formulaWindow::eqField_KeyUp);
 
-    bind("varSlider", &ui::Slider::ValueChanged, &formulaWindow::varSlider_ValueChanged);
-    bind("forwardOneButton", &ui::PushButton::Action, &formulaWindow::forwardOneButton_Action);
-    bind("backOneButton", &ui::PushButton::Action, &formulaWindow::backOneButton_Action);
-    bind("initalSliderVal", &ui::TextField::TextChange, &formulaWindow::initalSliderVal_TextChange);
-    bind("finalSliderVal", &ui::TextField::TextChange, &formulaWindow::initalSliderVal_TextChange);
+    bind(ctl::varSlider, &ui::Slider::ValueChanged, &formulaWindow::varSlider_ValueChanged);
+    bind(ctl::forwardOneButton, &ui::PushButton::Action, &formulaWindow::forwardOneButton_Action);
+    bind(ctl::backOneButton, &ui::PushButton::Action, &formulaWindow::backOneButton_Action);
+    bind(ctl::initalSliderVal, &ui::TextField::TextChange, &formulaWindow::initalSliderVal_TextChange);
+    bind(ctl::finalSliderVal, &ui::TextField::TextChange, &formulaWindow::initalSliderVal_TextChange);
 
-    bind("formulaCanvas", &ui::Canvas::Paint, &formulaWindow::formulaCanvas_Paint);
-    on("abbreviationListbox", [this](ui::Control &c) { c.Open = [this](ui::Control &cc) { abbreviationListbox_Open(cc); }; });
-    bind("abbreviationListbox", &ui::ListBox::CellBackgroundPaint, &formulaWindow::abbreviationListbox_CellBackgroundPaint);
-    bind("abbreviationListbox", &ui::ListBox::Change, &formulaWindow::abbreviationListbox_Change);
+    bind(ctl::formulaCanvas, &ui::Canvas::Paint, &formulaWindow::formulaCanvas_Paint);
+    bind(ctl::abbreviationListbox, &ui::Control::Open, &formulaWindow::abbreviationListbox_Open);
+    bind(ctl::abbreviationListbox, &ui::ListBox::CellBackgroundPaint, &formulaWindow::abbreviationListbox_CellBackgroundPaint);
+    bind(ctl::abbreviationListbox, &ui::ListBox::Change, &formulaWindow::abbreviationListbox_Change);
 
     // The toolbar builds its items as it is made, before anything opens.
-    on("FormulaToolbar1", [this](ui::Control &c) {
-        auto &bar = static_cast<ui::Toolbar &>(c);
+    on(ctl::FormulaToolbar1, [this](ui::Toolbar &bar) {
         for (const ToolbarItem &item : toolbarItems()) {
             if (item.flexibleSpace) {
                 bar.AddFlexibleSpace();
@@ -144,11 +145,11 @@ void formulaWindow::Event_Open()
     memory_.resetForOpen();
     // The section list already shows its first row; the first equation must
     // still be rebuilt from the state just reset, so its handler runs here.
-    if (sectionList()->ListIndex() == 0)
-        sectionList_Change(*sectionList());
+    if (get(ctl::sectionList)->ListIndex() == 0)
+        sectionList_Change(*get(ctl::sectionList));
     else
-        sectionList()->SetListIndex(0);
-    equationList()->SetListIndex(0);
+        get(ctl::sectionList)->SetListIndex(0);
+    get(ctl::equationList)->SetListIndex(0);
     launchComplete_ = 1;
     app().launchDone = 1;
 }
@@ -162,16 +163,16 @@ void formulaWindow::OpenMethod()
 
 void formulaWindow::Event_Activate()
 {
-    blueRectangle()->SetFillColor(ui::rgb(0, 64, 141));
-    blueRectangle2()->SetFillColor(ui::rgb(30, 103, 234));
-    blueRectangle1()->SetFillColor(ui::rgb(56, 149, 233));
+    get(ctl::blueRectangle)->SetFillColor(ui::rgb(0, 64, 141));
+    get(ctl::blueRectangle2)->SetFillColor(ui::rgb(30, 103, 234));
+    get(ctl::blueRectangle1)->SetFillColor(ui::rgb(56, 149, 233));
 }
 
 void formulaWindow::Event_Deactivate()
 {
-    blueRectangle()->SetFillColor(ui::rgb(55, 55, 55));
-    blueRectangle2()->SetFillColor(ui::rgb(97, 97, 97));
-    blueRectangle1()->SetFillColor(ui::rgb(135, 135, 135));
+    get(ctl::blueRectangle)->SetFillColor(ui::rgb(55, 55, 55));
+    get(ctl::blueRectangle2)->SetFillColor(ui::rgb(97, 97, 97));
+    get(ctl::blueRectangle1)->SetFillColor(ui::rgb(135, 135, 135));
 }
 
 void formulaWindow::resizedMethod()
@@ -181,19 +182,19 @@ void formulaWindow::resizedMethod()
         Geometry ResizeTargets::*member;
     };
     const Bound bound[] = {
-        {sectionList(), &ResizeTargets::sectionList},
-        {equationList(), &ResizeTargets::equationList},
-        {blueRectangle(), &ResizeTargets::blueRectangle},
-        {descriptionRectangle(), &ResizeTargets::descriptionRectangle},
-        {descriptionRectangleSquare(), &ResizeTargets::descriptionRectangleSquare},
-        {RoundRectangle1(), &ResizeTargets::RoundRectangle1},
-        {descriptionText(), &ResizeTargets::descriptionText},
-        {abbreviationListbox(), &ResizeTargets::abbreviationListbox},
-        {sliderRoundRec(), &ResizeTargets::sliderRoundRec},
-        {varSlider(), &ResizeTargets::varSlider},
-        {forwardOneButton(), &ResizeTargets::forwardOneButton},
-        {formularect(), &ResizeTargets::formularect},
-        {formulaCanvas(), &ResizeTargets::formulaCanvas},
+        {get(ctl::sectionList), &ResizeTargets::sectionList},
+        {get(ctl::equationList), &ResizeTargets::equationList},
+        {get(ctl::blueRectangle), &ResizeTargets::blueRectangle},
+        {get(ctl::descriptionRectangle), &ResizeTargets::descriptionRectangle},
+        {get(ctl::descriptionRectangleSquare), &ResizeTargets::descriptionRectangleSquare},
+        {get(ctl::RoundRectangle1), &ResizeTargets::RoundRectangle1},
+        {get(ctl::descriptionText), &ResizeTargets::descriptionText},
+        {get(ctl::abbreviationListbox), &ResizeTargets::abbreviationListbox},
+        {get(ctl::sliderRoundRec), &ResizeTargets::sliderRoundRec},
+        {get(ctl::varSlider), &ResizeTargets::varSlider},
+        {get(ctl::forwardOneButton), &ResizeTargets::forwardOneButton},
+        {get(ctl::formularect), &ResizeTargets::formularect},
+        {get(ctl::formulaCanvas), &ResizeTargets::formulaCanvas},
     };
     ResizeTargets t;
     for (const Bound &b : bound) {
@@ -219,7 +220,7 @@ void formulaWindow::resizedMethod()
 
 void formulaWindow::sectionList_Open(ui::Control &)
 {
-    ui::ListBox *list = sectionList();
+    ui::ListBox *list = get(ctl::sectionList);
     list->SetSelectionRequired(true);
     for (std::string_view name : sectionNames())
         list->AddRow(q(name));
@@ -231,7 +232,7 @@ void formulaWindow::sectionList_Change(ui::ListBox &list)
     const int s = list.ListIndex();
     if (s < 0 || s >= kSectionCount)
         return;
-    ui::ListBox *equations = equationList();
+    ui::ListBox *equations = get(ctl::equationList);
     equations->DeleteAllRows();
     for (std::string_view name : equationNames(s))
         equations->AddRow(q(name));
@@ -252,8 +253,8 @@ bool formulaWindow::sectionList_KeyDown(ui::ListBox &list, const QString &key)
 {
     switch (keyCode(key)) {
     case 29:
-        equationList()->SetListIndex(0);
-        equationList()->SetFocus();
+        get(ctl::equationList)->SetListIndex(0);
+        get(ctl::equationList)->SetFocus();
         break;
     case 30:
     case 31:
@@ -267,8 +268,8 @@ bool formulaWindow::sectionList_KeyDown(ui::ListBox &list, const QString &key)
 
 void formulaWindow::equationList_Open(ui::Control &)
 {
-    equationList()->SetSelectionRequired(true);
-    equationList()->SetListIndex(0);
+    get(ctl::equationList)->SetSelectionRequired(true);
+    get(ctl::equationList)->SetListIndex(0);
 }
 
 void formulaWindow::equationList_Change(ui::ListBox &)
@@ -278,24 +279,24 @@ void formulaWindow::equationList_Change(ui::ListBox &)
     if (!SolverMemory::keyInRange(key))
         return;
     for (int i = 0; i < 5; ++i)
-        eqField(i)->SetText(q(restoredText(memory_.field(i, key))));
+        get(ctl::eqField, i)->SetText(q(restoredText(memory_.field(i, key))));
     changeEventFlag_ = 1;
     redirector();
     changeEventFlag_ = 0;
-    formulaCanvas()->Refresh(true);
+    get(ctl::formulaCanvas)->Refresh(true);
     setSweepEnabled(false);
-    slideVarName()->SetText("--");
-    slideUnitName()->SetText("--");
+    get(ctl::slideVarName)->SetText("--");
+    get(ctl::slideUnitName)->SetText("--");
 }
 
 bool formulaWindow::equationList_KeyDown(ui::ListBox &list, const QString &key)
 {
     switch (keyCode(key)) {
     case 28:
-        sectionList()->SetFocus();
+        get(ctl::sectionList)->SetFocus();
         break;
     case 29:
-        eqField(0)->SetFocus();
+        get(ctl::eqField, 0)->SetFocus();
         break;
     case 30:
     case 31:
@@ -311,18 +312,18 @@ bool formulaWindow::equationList_KeyDown(ui::ListBox &list, const QString &key)
 
 void formulaWindow::redirector()
 {
-    runCatalogueRoutine(sectionAt(sectionList()->ListIndex()), *this);
+    runCatalogueRoutine(sectionAt(get(ctl::sectionList)->ListIndex()), *this);
 }
 
 void formulaWindow::fieldNum(std::int64_t n)
 {
     for (int i = 0; i < 5; ++i) {
         const bool shown = i < n;
-        eqField(i)->SetVisible(shown);
-        unitText(i)->SetVisible(shown);
-        eqRectangle(i)->SetVisible(shown);
-        eqOval(i)->SetVisible(shown);
-        varText(i)->SetVisible(shown);
+        get(ctl::eqField, i)->SetVisible(shown);
+        get(ctl::unitText, i)->SetVisible(shown);
+        get(ctl::eqRectangle, i)->SetVisible(shown);
+        get(ctl::eqOval, i)->SetVisible(shown);
+        get(ctl::varText, i)->SetVisible(shown);
         if (ui::MenuItem *item = ui::menuItem("SelectEquationField", i))
             item->SetVisible(shown);
     }
@@ -349,7 +350,7 @@ void formulaWindow::roundingMethod(float value)
     const std::int64_t row = memory_.selection(key);
     if (row < 1 || row > 5)
         return;
-    eqField(static_cast<int>(row - 1))->SetText(q(*text));
+    get(ctl::eqField, static_cast<int>(row - 1))->SetText(q(*text));
 }
 
 void formulaWindow::fieldInputMethod()
@@ -357,39 +358,39 @@ void formulaWindow::fieldInputMethod()
     const int key = currentKey();
     const std::int64_t r = fieldInputSelection_;
     if (r >= 0 && r < 5) {
-        slideVarName()->SetText(varText(static_cast<int>(r))->Text());
-        slideUnitName()->SetText(unitText(static_cast<int>(r))->Text());
+        get(ctl::slideVarName)->SetText(get(ctl::varText, static_cast<int>(r))->Text());
+        get(ctl::slideUnitName)->SetText(get(ctl::unitText, static_cast<int>(r))->Text());
     }
     const bool input = memory_.selection(key) != r + 1;
     const ui::Color colour = input ? ui::rgb(0, 0, 0) : ui::rgb(130, 130, 130);
-    for (ui::Label *l : {slideVarName(), toText(), slideUnitName(), incText()})
+    for (ui::Label *l : {get(ctl::slideVarName), get(ctl::toText), get(ctl::slideUnitName), get(ctl::incText)})
         l->SetTextColor(colour);
     setSweepEnabled(input);
-    incText()->SetEnabled(input);
+    get(ctl::incText)->SetEnabled(input);
     if (!input) {
-        slideVarName()->SetText("--");
-        slideUnitName()->SetText("--");
+        get(ctl::slideVarName)->SetText("--");
+        get(ctl::slideUnitName)->SetText("--");
     }
 }
 
 void formulaWindow::setSweepEnabled(bool enabled)
 {
-    initalSliderVal()->SetEnabled(enabled);
-    finalSliderVal()->SetEnabled(enabled);
-    varSlider()->SetEnabled(enabled);
-    backOneButton()->SetEnabled(enabled);
-    forwardOneButton()->SetEnabled(enabled);
+    get(ctl::initalSliderVal)->SetEnabled(enabled);
+    get(ctl::finalSliderVal)->SetEnabled(enabled);
+    get(ctl::varSlider)->SetEnabled(enabled);
+    get(ctl::backOneButton)->SetEnabled(enabled);
+    get(ctl::forwardOneButton)->SetEnabled(enabled);
 }
 
 void formulaWindow::setDot(int row, ui::Color c)
 {
-    if (ui::Shape *s = eqOval(row))
+    if (ui::Shape *s = get(ctl::eqOval, row))
         s->SetFillColor(c);
 }
 
 void formulaWindow::setBox(int row, ui::Color c)
 {
-    if (ui::Shape *s = eqRectangle(row))
+    if (ui::Shape *s = get(ctl::eqRectangle, row))
         s->SetFillColor(c);
 }
 
@@ -427,21 +428,21 @@ bool formulaWindow::eqField_KeyDown(ui::TextField &f, const QString &key)
     case 13:
     case 3:
     case 31:
-        if (i < 4 && eqField(i + 1)->Visible()) {
-            eqField(i + 1)->SetFocus();
+        if (i < 4 && get(ctl::eqField, i + 1)->Visible()) {
+            get(ctl::eqField, i + 1)->SetFocus();
             f.SelectAll();
             return true;
         }
         return false;
     case 30:
         if (i > 0) {
-            eqField(i - 1)->SetFocus();
+            get(ctl::eqField, i - 1)->SetFocus();
             f.SelectAll();
             return true;
         }
         return false;
     case 28:
-        equationList()->SetFocus();
+        get(ctl::equationList)->SetFocus();
         return true;
     default:
         return false;
@@ -481,27 +482,27 @@ void formulaWindow::eqField_KeyUp(ui::TextField &f, const QString &)
 
 void formulaWindow::varSlider_ValueChanged(ui::Slider &s)
 {
-    const float a = parseSingle(initalSliderVal()->Text());
-    const float b = parseSingle(finalSliderVal()->Text());
-    if (ui::TextField *target = eqField(static_cast<int>(fieldInputSelection_)))
+    const float a = parseSingle(get(ctl::initalSliderVal)->Text());
+    const float b = parseSingle(get(ctl::finalSliderVal)->Text());
+    if (ui::TextField *target = get(ctl::eqField, static_cast<int>(fieldInputSelection_)))
         target->SetText(q(sweepText(sweepValue(a, b, s.Value()))));
 }
 
 void formulaWindow::forwardOneButton_Action(ui::PushButton &)
 {
-    varSlider()->SetValue(varSlider()->Value() + 1);
+    get(ctl::varSlider)->SetValue(get(ctl::varSlider)->Value() + 1);
 }
 
 void formulaWindow::backOneButton_Action(ui::PushButton &)
 {
-    varSlider()->SetValue(varSlider()->Value() - 1);
+    get(ctl::varSlider)->SetValue(get(ctl::varSlider)->Value() - 1);
 }
 
 void formulaWindow::initalSliderVal_TextChange(ui::TextField &)
 {
-    const float a = parseSingle(initalSliderVal()->Text());
-    const float b = parseSingle(finalSliderVal()->Text());
-    incText()->SetText(q(stepCaption(a, b)));
+    const float a = parseSingle(get(ctl::initalSliderVal)->Text());
+    const float b = parseSingle(get(ctl::finalSliderVal)->Text());
+    get(ctl::incText)->SetText(q(stepCaption(a, b)));
 }
 
 // ---------------------------------------------------------------- picture and abbreviations
@@ -516,7 +517,7 @@ void formulaWindow::formulaCanvas_Paint(ui::Canvas &, Graphics &g)
 
 void formulaWindow::abbreviationListbox_Open(ui::Control &)
 {
-    ui::ListBox *list = abbreviationListbox();
+    ui::ListBox *list = get(ctl::abbreviationListbox);
     list->SetHeading(0, "Abbreviation");
     list->SetHeading(1, "Meaning");
     list->SetColumnAlignment(0, ui::Align::Center);
@@ -556,19 +557,19 @@ bool formulaWindow::_SelectEquationField_Action(int index)
 bool formulaWindow::_DeleteFields_Action()
 {
     for (int i = 0; i < 5; ++i)
-        eqField(i)->SetText("0");
+        get(ctl::eqField, i)->SetText("0");
     return true;
 }
 
 bool formulaWindow::_SelectIncrementSlider_Action()
 {
-    forwardOneButton()->Push();
+    get(ctl::forwardOneButton)->Push();
     return true;
 }
 
 bool formulaWindow::_SelectDecrementSlider_Action()
 {
-    backOneButton()->Push();
+    get(ctl::backOneButton)->Push();
     return true;
 }
 
@@ -576,23 +577,23 @@ bool formulaWindow::_SelectDecrementSlider_Action()
 
 int formulaWindow::sectionIndex() const
 {
-    return sectionList() ? sectionList()->ListIndex() : -1;
+    return get(ctl::sectionList) ? get(ctl::sectionList)->ListIndex() : -1;
 }
 
 int formulaWindow::equationIndex() const
 {
-    return equationList() ? equationList()->ListIndex() : -1;
+    return get(ctl::equationList) ? get(ctl::equationList)->ListIndex() : -1;
 }
 
 std::string formulaWindow::fieldText(int row) const
 {
-    const ui::TextField *f = eqField(row);
+    const ui::TextField *f = get(ctl::eqField, row);
     return f ? f->Text().toStdString() : std::string();
 }
 
 void formulaWindow::setFieldText(int row, std::string_view text)
 {
-    if (ui::TextField *f = eqField(row))
+    if (ui::TextField *f = get(ctl::eqField, row))
         f->SetText(q(text));
 }
 
@@ -603,44 +604,44 @@ void formulaWindow::setFormulaPicture(std::string_view name)
 
 void formulaWindow::setTitle(std::string_view text)
 {
-    formulaName()->SetText(q(text));
+    get(ctl::formulaName)->SetText(q(text));
 }
 
 std::string formulaWindow::title() const
 {
-    return formulaName()->Text().toStdString();
+    return get(ctl::formulaName)->Text().toStdString();
 }
 
 void formulaWindow::setTitleShadow(std::string_view text)
 {
-    formulaNameDropShadow()->SetText(q(text));
+    get(ctl::formulaNameDropShadow)->SetText(q(text));
 }
 
 void formulaWindow::setDescription(std::string_view text)
 {
-    descriptionText()->SetText(q(text));
+    get(ctl::descriptionText)->SetText(q(text));
 }
 
 void formulaWindow::setVarText(int row, std::string_view text)
 {
-    if (ui::Label *l = varText(row))
+    if (ui::Label *l = get(ctl::varText, row))
         l->SetText(q(text));
 }
 
 void formulaWindow::setUnitText(int row, std::string_view text)
 {
-    if (ui::Label *l = unitText(row))
+    if (ui::Label *l = get(ctl::unitText, row))
         l->SetText(q(text));
 }
 
 void formulaWindow::setAbbreviationCell(int row, int column, std::string_view text)
 {
-    abbreviationListbox()->SetCell(row, column, q(text));
+    get(ctl::abbreviationListbox)->SetCell(row, column, q(text));
 }
 
 void formulaWindow::setEquationExpression(std::string_view text)
 {
-    eqExpression()->SetText(q(text));
+    get(ctl::eqExpression)->SetText(q(text));
 }
 
 // ---------------------------------------------------------------- registration

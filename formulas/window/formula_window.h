@@ -14,43 +14,61 @@ namespace velmora::formulas {
 
 namespace ui = velmora::ui;
 
+// The solver window's controls (see formula_window_layout.cpp for their places).
+namespace formulaWindow_ctl {
+// The sweep group
+inline constexpr ui::Ctl<ui::Shape> sliderRoundRec{ui::Kind::RoundRectangle, "sliderRoundRec"};
+inline constexpr ui::Ctl<ui::Slider> varSlider{"varSlider"};
+inline constexpr ui::Ctl<ui::PushButton> forwardOneButton{"forwardOneButton"};
+inline constexpr ui::Ctl<ui::PushButton> backOneButton{"backOneButton"};
+inline constexpr ui::Ctl<ui::Label> slideVarName{"slideVarName"};
+inline constexpr ui::Ctl<ui::TextField> initalSliderVal{"initalSliderVal"};
+inline constexpr ui::Ctl<ui::Label> toText{"toText"};
+inline constexpr ui::Ctl<ui::Label> slideUnitName{"slideUnitName"};
+inline constexpr ui::Ctl<ui::TextField> finalSliderVal{"finalSliderVal"};
+inline constexpr ui::Ctl<ui::Label> incText{"incText"};
+// The title bar
+inline constexpr ui::Ctl<ui::Shape> blueRectangle{ui::Kind::Rectangle, "blueRectangle"};
+inline constexpr ui::Ctl<ui::Label> formulaNameDropShadow{"formulaNameDropShadow"};
+inline constexpr ui::Ctl<ui::Label> formulaName{"formulaName"};
+// The formula picture box
+inline constexpr ui::Ctl<ui::Shape> formularect{ui::Kind::RoundRectangle, "formularect"};
+inline constexpr ui::Ctl<ui::Canvas> formulaCanvas{"formulaCanvas"};
+inline constexpr ui::Ctl<ui::Shape> selectionOval{ui::Kind::Oval, "selectionOval"};
+inline constexpr ui::Ctl<ui::Shape> SelectionOval2{ui::Kind::Oval, "SelectionOval2"};
+inline constexpr ui::Ctl<ui::Label> eqExpression{"eqExpression"};
+// The five variable rows, arrays 0..4: box, dot, name, value and unit
+inline constexpr ui::Ctl<ui::Shape> eqRectangle{ui::Kind::RoundRectangle, "eqRectangle"};
+inline constexpr ui::Ctl<ui::Shape> eqOval{ui::Kind::Oval, "eqOval"};
+inline constexpr ui::Ctl<ui::Label> varText{"varText"};
+inline constexpr ui::Ctl<ui::TextField> eqField{"eqField"};
+inline constexpr ui::Ctl<ui::Label> unitText{"unitText"};
+// The description box
+inline constexpr ui::Ctl<ui::Shape> RoundRectangle1{ui::Kind::RoundRectangle, "RoundRectangle1"};
+inline constexpr ui::Ctl<ui::Shape> descriptionRectangleSquare{ui::Kind::Rectangle, "descriptionRectangleSquare"};
+inline constexpr ui::Ctl<ui::Label> descriptionText{"descriptionText"};
+inline constexpr ui::Ctl<ui::ListBox> abbreviationListbox{"abbreviationListbox"};
+// The section and equation lists
+inline constexpr ui::Ctl<ui::ListBox> sectionList{"sectionList"};
+inline constexpr ui::Ctl<ui::ListBox> equationList{"equationList"};
+// The description bar
+inline constexpr ui::Ctl<ui::Shape> descriptionRectangle{ui::Kind::RoundRectangle, "descriptionRectangle"};
+inline constexpr ui::Ctl<ui::Label> formulaName2{"formulaName2"};
+inline constexpr ui::Ctl<ui::Label> formulaName1{"formulaName1"};
+// The toolbar
+inline constexpr ui::Ctl<ui::Toolbar> FormulaToolbar1{"FormulaToolbar1"};
+// The section and equation header bars
+inline constexpr ui::Ctl<ui::Shape> blueRectangle1{ui::Kind::Rectangle, "blueRectangle1"};
+inline constexpr ui::Ctl<ui::Label> formulaName3{"formulaName3"};
+inline constexpr ui::Ctl<ui::Label> formulaName6{"formulaName6"};
+inline constexpr ui::Ctl<ui::Shape> blueRectangle2{ui::Kind::Rectangle, "blueRectangle2"};
+inline constexpr ui::Ctl<ui::Label> formulaName4{"formulaName4"};
+inline constexpr ui::Ctl<ui::Label> formulaName5{"formulaName5"};
+} // namespace formulaWindow_ctl
+
 class formulaWindow : public ui::Window, public FrameHost {
 public:
     formulaWindow();
-
-    // ---- controls
-    ui::ListBox *sectionList() const { return control<ui::ListBox>("sectionList"); }
-    ui::ListBox *equationList() const { return control<ui::ListBox>("equationList"); }
-    ui::Label *formulaName() const { return control<ui::Label>("formulaName"); }
-    ui::Label *formulaNameDropShadow() const { return control<ui::Label>("formulaNameDropShadow"); }
-    ui::Label *descriptionText() const { return control<ui::Label>("descriptionText"); }
-    ui::ListBox *abbreviationListbox() const { return control<ui::ListBox>("abbreviationListbox"); }
-    ui::Canvas *formulaCanvas() const { return control<ui::Canvas>("formulaCanvas"); }
-    ui::Shape *formularect() const { return control<ui::Shape>("formularect"); }
-    ui::Label *eqExpression() const { return control<ui::Label>("eqExpression"); }
-    ui::Label *slideVarName() const { return control<ui::Label>("slideVarName"); }
-    ui::Label *toText() const { return control<ui::Label>("toText"); }
-    ui::Label *slideUnitName() const { return control<ui::Label>("slideUnitName"); }
-    ui::Label *incText() const { return control<ui::Label>("incText"); }
-    ui::TextField *initalSliderVal() const { return control<ui::TextField>("initalSliderVal"); }
-    ui::TextField *finalSliderVal() const { return control<ui::TextField>("finalSliderVal"); }
-    ui::Slider *varSlider() const { return control<ui::Slider>("varSlider"); }
-    ui::PushButton *backOneButton() const { return control<ui::PushButton>("backOneButton"); }
-    ui::PushButton *forwardOneButton() const { return control<ui::PushButton>("forwardOneButton"); }
-    ui::Shape *sliderRoundRec() const { return control<ui::Shape>("sliderRoundRec"); }
-    ui::Shape *blueRectangle() const { return control<ui::Shape>("blueRectangle"); }
-    ui::Shape *blueRectangle1() const { return control<ui::Shape>("blueRectangle1"); }
-    ui::Shape *blueRectangle2() const { return control<ui::Shape>("blueRectangle2"); }
-    ui::Shape *descriptionRectangle() const { return control<ui::Shape>("descriptionRectangle"); }
-    ui::Shape *descriptionRectangleSquare() const { return control<ui::Shape>("descriptionRectangleSquare"); }
-    ui::Shape *RoundRectangle1() const { return control<ui::Shape>("RoundRectangle1"); }
-    ui::Toolbar *FormulaToolbar1() const { return control<ui::Toolbar>("FormulaToolbar1"); }
-    // The row arrays; nullptr outside 0..4.
-    ui::Shape *eqRectangle(int i) const { return control<ui::Shape>("eqRectangle", i); }
-    ui::Shape *eqOval(int i) const { return control<ui::Shape>("eqOval", i); }
-    ui::Label *varText(int i) const { return control<ui::Label>("varText", i); }
-    ui::TextField *eqField(int i) const { return control<ui::TextField>("eqField", i); }
-    ui::Label *unitText(int i) const { return control<ui::Label>("unitText", i); }
 
     // ---- state
     SolverMemory &memory() { return memory_; }

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/window.h"
+#include "tests/support/window_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,11 +39,13 @@ std::string lines(const char *rounding, const char *check)
     return std::string("Velmora Preferences  - Do not modify!\n") + rounding + "\n" + check + "\n";
 }
 
-class Shell : public ::testing::Test {
+class Shell : public test::WindowTestBase {
 protected:
+    // The update check talks to a local server of the test's own.
+    Shell() { cannedNetwork = false; }
     void SetUp() override
     {
-        files::setTestModeEnabled(true);
+        WindowTestBase::SetUp();
         QDir(files::appDataFolder()).removeRecursively();
         app().startUp();
         app().settings().resetForTesting();
@@ -52,7 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        ui::closeAllWindows();
+        WindowTestBase::TearDown();
         shell::setUpdateBaseForTesting("");
         http::setDefaultTimeoutMs(0);
         files::setTestModeEnabled(false);
@@ -69,7 +72,6 @@ protected:
         return *p;
     }
 
-    desktop::Recorder recorder;
     LocalHttpServer server;
     int tourShown = 0;
 };
@@ -118,7 +120,7 @@ TEST_F(Shell, LaterStartsReadTheFileAndCheckOnlyWhenItSaysExactlyOne)
         EXPECT_EQ(app().settings().roundingType(), 2);
         EXPECT_EQ(tourShown, 0);
     }
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
 TEST_F(Shell, PreferencesChangeTheStoreAtOnceAndAreWrittenOnClose)
@@ -198,22 +200,22 @@ TEST_F(Shell, ManualCheckFindsNothingNewForEveryFailure)
         if (c.silent)
             server.neverAnswer();
         shell::setUpdateBaseForTesting(c.refused ? refusedBase() : server.base());
-        recorder.clear();
+        boxes.clear();
         // From the Internet menu and from the preferences window's button alike.
         ui::dispatcher().run("InternetCheckforUpdates", -1, nullptr);
-        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(boxes.messages(), QStringList{kNoUpdates});
         prefs &p = openPrefs();
-        recorder.clear();
+        boxes.clear();
         p.UpdateButton()->click();
-        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(boxes.messages(), QStringList{kNoUpdates});
         EXPECT_NE(ui::existing<prefs>(), nullptr); // the preferences window stays open
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
 
         // The launch check says nothing and opens nothing.
-        recorder.clear();
+        boxes.clear();
         app().launchUpdateCheck();
         settle();
-        EXPECT_TRUE(recorder.messages().isEmpty());
+        EXPECT_TRUE(boxes.messages().isEmpty());
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
     }
 }
@@ -222,7 +224,7 @@ TEST_F(Shell, NewerReleaseOpensTheUpdateWindowWithItsHeading)
 {
     server.reply(200, "9.02");
     ui::dispatcher().run("InternetCheckforUpdates", -1, nullptr);
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(boxes.messages().isEmpty());
     updatewindow *w = ui::existing<updatewindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Visible());
@@ -239,7 +241,7 @@ TEST_F(Shell, NewerReleaseOpensTheUpdateWindowWithItsHeading)
     // The buttons hand their addresses to the browser and leave the window open.
     w->PushButton2()->click();
     w->PushButton3()->click();
-    EXPECT_EQ(recorder.urls(), (QStringList{QString::fromStdString(shell::downloadUrl()), "http://velmora.app"}));
+    EXPECT_EQ(boxes.urls(), (QStringList{QString::fromStdString(shell::downloadUrl()), "http://velmora.app"}));
     EXPECT_TRUE(w->Visible());
 
     // "Close Window" hides it; a later check shows the same window, heading unchanged.
@@ -276,7 +278,7 @@ TEST_F(Shell, LaunchCheckShowsTheUpdateWindowFromTheBackground)
     EXPECT_EQ(ui::existing<updatewindow>(), nullptr); // nothing waited for the reply
     EXPECT_TRUE(QTest::qWaitFor([] { return ui::existing<updatewindow>() != nullptr; }, 5000));
     EXPECT_EQ(ui::existing<updatewindow>()->StaticText1()->Text(), "Velmora v10 is now available");
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
 TEST_F(Shell, EscapeAndReturnPressTheUpdateWindowsButtons)
@@ -286,7 +288,7 @@ TEST_F(Shell, EscapeAndReturnPressTheUpdateWindowsButtons)
     updatewindow *w = ui::existing<updatewindow>();
     ASSERT_NE(w, nullptr);
     QTest::keyClick(w, Qt::Key_Return);
-    EXPECT_EQ(recorder.urls(), QStringList{QString::fromStdString(shell::downloadUrl())});
+    EXPECT_EQ(boxes.urls(), QStringList{QString::fromStdString(shell::downloadUrl())});
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->Visible());
 }
@@ -312,9 +314,9 @@ TEST_F(Shell, WebLinksGoToTheirAddresses)
         {"InternetGotoHyperPhysicsReference", "http://hyperphysics.phy-astr.gsu.edu/hbase/index.html"},
     };
     for (const Case &c : cases) {
-        recorder.clear();
+        boxes.clear();
         EXPECT_TRUE(ui::dispatcher().run(c.item, -1, nullptr)) << c.item;
-        EXPECT_EQ(recorder.urls(), QStringList{c.url}) << c.item;
+        EXPECT_EQ(boxes.urls(), QStringList{c.url}) << c.item;
     }
 }
 
@@ -326,7 +328,7 @@ TEST_F(Shell, AHeadingThatCannotBeFetchedLeavesTheVersionOut)
     updatewindow *w = ui::existing<updatewindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->StaticText1()->Text(), "Velmora v is now available");
-    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
 TEST_F(Shell, ReleaseNotesLoadFromTheServerWithoutBlockingTheWindow)

@@ -15,15 +15,18 @@
 #include "app/main_menu_bar.h"
 #include "formulas/window/formula_window.h"
 #include "platform/files.h"
+#include "tests/support/window_test.h"
 
 namespace velmora::solvertest {
+
+namespace ctl = formulas::formulaWindow_ctl;
 
 inline QString q(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-class SolverWindowTest : public ::testing::Test {
+class SolverWindowTest : public test::WindowTest<formulas::formulaWindow> {
 protected:
     static void SetUpTestSuite()
     {
@@ -37,39 +40,21 @@ protected:
     void SetUp() override
     {
         app().settings().resetForTesting();
-        w = &ui::implicit<formulas::formulaWindow>();
+        WindowTest::SetUp();
     }
 
-    void TearDown() override
-    {
-        if (auto *open = ui::existing<formulas::formulaWindow>())
-            open->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
+    using WindowTest::type;
     void choose(int section, int equation)
     {
-        w->sectionList()->SetListIndex(section);
-        w->equationList()->SetListIndex(equation);
+        w->get(ctl::sectionList)->SetListIndex(section);
+        w->get(ctl::equationList)->SetListIndex(equation);
     }
     // Types into a row as a user does: the row's text is selected and replaced
     // key by key.
-    void type(int row, const QString &text)
-    {
-        ui::TextField *f = w->eqField(row);
-        f->setFocus();
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(f, text);
-    }
-    QString text(int row) const { return w->eqField(row)->Text(); }
+    void type(int row, const QString &text) { type(w->get(ctl::eqField, row), text); }
+    QString text(int row) const { return w->get(ctl::eqField, row)->Text(); }
     // Between the label and the value field, where the box shows.
-    void clickBox(int row) { QTest::mouseClick(w->eqRectangle(row), Qt::LeftButton, {}, QPoint(68, 15)); }
-
-    formulas::formulaWindow *w = nullptr;
+    void clickBox(int row) { QTest::mouseClick(w->get(ctl::eqRectangle, row), Qt::LeftButton, {}, QPoint(68, 15)); }
 };
 
 } // namespace velmora::solvertest

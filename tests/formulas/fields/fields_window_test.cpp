@@ -25,6 +25,7 @@
 using namespace velmora;
 using velmora::solvertest::q;
 using velmora::formulas::formulaWindow;
+namespace ctl = velmora::formulas::formulaWindow_ctl;
 namespace ui = velmora::ui;
 namespace fm = velmora::formulas;
 
@@ -52,22 +53,22 @@ TEST_F(FieldsWindow, EveryEquationShowsItsTextsRowsAndPicture)
         for (const fm::Equation &e : s->equations) {
             SCOPED_TRACE(std::string(s->name) + " / " + std::string(e.listName));
             choose(s->row, e.listRow);
-            EXPECT_EQ(w->sectionList()->Text(), q(s->name));
-            EXPECT_EQ(w->equationList()->Text(), q(e.listName));
-            EXPECT_EQ(w->formulaName()->Text(), q(e.title));
-            EXPECT_EQ(w->formulaNameDropShadow()->Text(), q(e.title));
-            EXPECT_EQ(w->descriptionText()->Text(), q(e.description));
+            EXPECT_EQ(w->get(ctl::sectionList)->Text(), q(s->name));
+            EXPECT_EQ(w->get(ctl::equationList)->Text(), q(e.listName));
+            EXPECT_EQ(w->get(ctl::formulaName)->Text(), q(e.title));
+            EXPECT_EQ(w->get(ctl::formulaNameDropShadow)->Text(), q(e.title));
+            EXPECT_EQ(w->get(ctl::descriptionText)->Text(), q(e.description));
             EXPECT_TRUE(w->formulaGraphicName());
             EXPECT_EQ(w->memory().selection(w->currentKey()), e.defaultUnknown);
             for (int i = 0; i < 5; ++i) {
                 const auto u = static_cast<size_t>(i);
-                EXPECT_EQ(w->eqField(i)->Visible(), i < e.rowsShown) << "row " << i + 1;
-                EXPECT_EQ(w->varText(i)->Text(), q(e.labels[u])) << "row " << i + 1;
-                EXPECT_EQ(w->unitText(i)->Text(), q(e.units[u])) << "row " << i + 1;
-                EXPECT_EQ(w->abbreviationListbox()->Cell(i, 0), q(e.abbreviations[u].abbreviation));
-                EXPECT_EQ(w->abbreviationListbox()->Cell(i, 1), q(e.abbreviations[u].meaning));
+                EXPECT_EQ(w->get(ctl::eqField, i)->Visible(), i < e.rowsShown) << "row " << i + 1;
+                EXPECT_EQ(w->get(ctl::varText, i)->Text(), q(e.labels[u])) << "row " << i + 1;
+                EXPECT_EQ(w->get(ctl::unitText, i)->Text(), q(e.units[u])) << "row " << i + 1;
+                EXPECT_EQ(w->get(ctl::abbreviationListbox)->Cell(i, 0), q(e.abbreviations[u].abbreviation));
+                EXPECT_EQ(w->get(ctl::abbreviationListbox)->Cell(i, 1), q(e.abbreviations[u].meaning));
                 const bool unknown = i + 1 == e.defaultUnknown;
-                EXPECT_EQ(w->eqRectangle(i)->FillColor(),
+                EXPECT_EQ(w->get(ctl::eqRectangle, i)->FillColor(),
                           unknown ? ui::rgb(255, 255, 255) : ui::rgb(230, 230, 230))
                     << "row " << i + 1;
             }
@@ -131,7 +132,7 @@ TEST_F(FieldsWindow, TypedValuesSolveUnderSmartRounding)
     type(0, "90");
     type(1, "100");
     EXPECT_EQ(text(2), "-10.00");
-    EXPECT_EQ(w->eqExpression()->Text(), "Equation Expression");
+    EXPECT_EQ(w->get(ctl::eqExpression)->Text(), "Equation Expression");
 }
 
 TEST_F(FieldsWindow, OneEquationPerSectionRenders)
@@ -141,7 +142,7 @@ TEST_F(FieldsWindow, OneEquationPerSectionRenders)
     for (auto [section, equation] : picks) {
         SCOPED_TRACE(std::to_string(section) + "/" + std::to_string(equation));
         choose(section, equation);
-        const QImage canvas = w->formulaCanvas()->grab().toImage();
+        const QImage canvas = w->get(ctl::formulaCanvas)->grab().toImage();
         ASSERT_FALSE(canvas.isNull());
         std::set<QRgb> colours;
         for (int y = 0; y < canvas.height(); y += 3)

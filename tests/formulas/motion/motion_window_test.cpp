@@ -19,6 +19,7 @@
 using namespace velmora;
 using velmora::solvertest::q;
 using velmora::formulas::formulaWindow;
+namespace ctl = velmora::formulas::formulaWindow_ctl;
 namespace ui = velmora::ui;
 
 QT_BEGIN_NAMESPACE
@@ -43,29 +44,29 @@ TEST_F(MotionWindow, ChoosingEachEquationShowsItsTextsRowsAndPicture)
     using namespace velmora::formulas;
     for (const Section *s : {&kinematicsSection(), &projectilesSection(), &dynamicsSection(),
                              &workSection(), &energySection(), &momentumSection()}) {
-        w->sectionList()->SetListIndex(s->row);
-        ASSERT_EQ(w->equationList()->ListCount(), static_cast<int>(s->equations.size())) << s->name;
+        w->get(ctl::sectionList)->SetListIndex(s->row);
+        ASSERT_EQ(w->get(ctl::equationList)->ListCount(), static_cast<int>(s->equations.size())) << s->name;
         for (const Equation &e : s->equations) {
             const std::string at = std::string(s->name) + " / " + std::string(e.listName);
-            w->equationList()->SetListIndex(e.listRow);
-            EXPECT_EQ(w->equationList()->Text(), q(e.listName)) << at;
-            EXPECT_EQ(w->formulaName()->Text(), q(e.title)) << at;
-            EXPECT_EQ(w->formulaNameDropShadow()->Text(), q(e.title)) << at;
-            EXPECT_EQ(w->descriptionText()->Text(), q(e.description)) << at;
+            w->get(ctl::equationList)->SetListIndex(e.listRow);
+            EXPECT_EQ(w->get(ctl::equationList)->Text(), q(e.listName)) << at;
+            EXPECT_EQ(w->get(ctl::formulaName)->Text(), q(e.title)) << at;
+            EXPECT_EQ(w->get(ctl::formulaNameDropShadow)->Text(), q(e.title)) << at;
+            EXPECT_EQ(w->get(ctl::descriptionText)->Text(), q(e.description)) << at;
             EXPECT_TRUE(w->formulaGraphicName()) << at << ": picture " << e.picture;
             EXPECT_EQ(w->memory().selection(w->currentKey()), e.rowsShown) << at;
             for (int i = 0; i < 5; ++i) {
                 const auto k = static_cast<size_t>(i);
                 const bool shown = i < e.rowsShown;
-                EXPECT_EQ(w->eqField(i)->Visible(), shown) << at << " row " << i + 1;
-                EXPECT_EQ(w->varText(i)->Visible(), shown) << at << " row " << i + 1;
-                EXPECT_EQ(w->unitText(i)->Visible(), shown) << at << " row " << i + 1;
+                EXPECT_EQ(w->get(ctl::eqField, i)->Visible(), shown) << at << " row " << i + 1;
+                EXPECT_EQ(w->get(ctl::varText, i)->Visible(), shown) << at << " row " << i + 1;
+                EXPECT_EQ(w->get(ctl::unitText, i)->Visible(), shown) << at << " row " << i + 1;
                 if (shown || !s->labelsOnlyForShownRows) {
-                    EXPECT_EQ(w->varText(i)->Text(), q(e.labels[k])) << at << " row " << i + 1;
-                    EXPECT_EQ(w->unitText(i)->Text(), q(e.units[k])) << at << " row " << i + 1;
+                    EXPECT_EQ(w->get(ctl::varText, i)->Text(), q(e.labels[k])) << at << " row " << i + 1;
+                    EXPECT_EQ(w->get(ctl::unitText, i)->Text(), q(e.units[k])) << at << " row " << i + 1;
                 }
-                EXPECT_EQ(w->abbreviationListbox()->Cell(i, 0), q(e.abbreviations[k].abbreviation)) << at;
-                EXPECT_EQ(w->abbreviationListbox()->Cell(i, 1), q(e.abbreviations[k].meaning)) << at;
+                EXPECT_EQ(w->get(ctl::abbreviationListbox)->Cell(i, 0), q(e.abbreviations[k].abbreviation)) << at;
+                EXPECT_EQ(w->get(ctl::abbreviationListbox)->Cell(i, 1), q(e.abbreviations[k].meaning)) << at;
             }
             for (const Constant &c : e.constants)
                 EXPECT_EQ(text(c.row - 1), "9.80") << at;
@@ -136,8 +137,8 @@ TEST_F(MotionWindow, TypingShowsTheUnknownUnderSmartRounding)
     type(3, "0");
     EXPECT_EQ(text(4), "2.00");
     // Typing into a row leaves the title and labels as the choice set them.
-    EXPECT_EQ(w->formulaName()->Text(), "Inelastic Collision");
-    EXPECT_EQ(w->eqExpression()->Text(), "Equation Expression");
+    EXPECT_EQ(w->get(ctl::formulaName)->Text(), "Inelastic Collision");
+    EXPECT_EQ(w->get(ctl::eqExpression)->Text(), "Equation Expression");
 }
 
 TEST_F(MotionWindow, ValuesAndUnknownsAreRememberedPerEquation)
@@ -147,10 +148,10 @@ TEST_F(MotionWindow, ValuesAndUnknownsAreRememberedPerEquation)
     type(1, "3");
     EXPECT_EQ(text(2), "9.00");
     choose(4, 4); // Power
-    EXPECT_EQ(w->formulaName()->Text(), "Power");
-    EXPECT_EQ(w->varText(3)->Text(), "") << "hidden rows are rewritten by the mechanics frame";
+    EXPECT_EQ(w->get(ctl::formulaName)->Text(), "Power");
+    EXPECT_EQ(w->get(ctl::varText, 3)->Text(), "") << "hidden rows are rewritten by the mechanics frame";
     choose(4, 2);
     EXPECT_EQ(text(0), "2");
     EXPECT_EQ(text(2), "9.00");
-    EXPECT_EQ(w->varText(3)->Text(), "x = ");
+    EXPECT_EQ(w->get(ctl::varText, 3)->Text(), "x = ");
 }

@@ -19,6 +19,7 @@
 
 using namespace velmora;
 using velmora::formulas::formulaWindow;
+namespace ctl = velmora::formulas::formulaWindow_ctl;
 
 namespace {
 
@@ -116,8 +117,8 @@ TEST(SolverFirstOpen, CreatesThePreferencesReadsThemAndChecksInTheBackground)
     EXPECT_TRUE(waitFor([&] { return updates == 1; }));
     EXPECT_EQ(newer.requests, 1);
     EXPECT_EQ(tours, 1);
-    w->eqField(0)->SetText("1");
-    EXPECT_EQ(w->eqField(4)->Text(), "1.0");
+    w->get(ctl::eqField, 0)->SetText("1");
+    EXPECT_EQ(w->get(ctl::eqField, 4)->Text(), "1.0");
     closeSolver();
 
     // Hand-edited values: "3.7" is rounding type 3, "0" asks for no check.

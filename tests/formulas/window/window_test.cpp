@@ -23,6 +23,7 @@
 
 using namespace velmora;
 using velmora::formulas::formulaWindow;
+namespace ctl = velmora::formulas::formulaWindow_ctl;
 namespace ui = velmora::ui;
 
 namespace velmora::ui {
@@ -64,7 +65,7 @@ protected:
         QWidget *focus = QApplication::focusWidget();
         QTest::keyRelease(focus ? focus : target, k, m);
     }
-    void clickField(int row) { QTest::mouseClick(w->eqField(row), Qt::LeftButton, {}, QPoint(10, 10)); }
+    void clickField(int row) { QTest::mouseClick(w->get(ctl::eqField, row), Qt::LeftButton, {}, QPoint(10, 10)); }
     void clickListRow(ui::ListBox *list, int row)
     {
         const QRect r = list->visualRect(list->model()->index(row, 0));
@@ -80,30 +81,30 @@ TEST_F(SolverWindow, OpensOnTheFirstEquationWithRowFiveUnknown)
     EXPECT_EQ(w->Width(), 1200);
     EXPECT_EQ(w->MinWidth(), 1200);
     EXPECT_EQ(w->Height(), 594);
-    ASSERT_EQ(w->sectionList()->ListCount(), 13);
-    EXPECT_EQ(w->sectionList()->List(7), "Optics & Waves");
-    EXPECT_EQ(w->sectionList()->ListIndex(), 0);
-    EXPECT_EQ(w->equationList()->ListCount(), 9);
-    EXPECT_EQ(w->equationList()->Text(), "Horizontal Position");
+    ASSERT_EQ(w->get(ctl::sectionList)->ListCount(), 13);
+    EXPECT_EQ(w->get(ctl::sectionList)->List(7), "Optics & Waves");
+    EXPECT_EQ(w->get(ctl::sectionList)->ListIndex(), 0);
+    EXPECT_EQ(w->get(ctl::equationList)->ListCount(), 9);
+    EXPECT_EQ(w->get(ctl::equationList)->Text(), "Horizontal Position");
     EXPECT_EQ(texts(), QStringList({"0", "0", "0", "0", "0"}));
     EXPECT_EQ(w->memory().selection(0), 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(w->eqField(i)->Visible());
+        EXPECT_TRUE(w->get(ctl::eqField, i)->Visible());
         const bool unknown = i == 4;
-        EXPECT_EQ(fillOf(w->eqRectangle(i)), unknown ? ui::rgb(255, 255, 255) : ui::rgb(230, 230, 230));
-        EXPECT_EQ(fillOf(w->eqOval(i)), unknown ? ui::rgb(0, 255, 0) : ui::rgb(125, 125, 125));
+        EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, i)), unknown ? ui::rgb(255, 255, 255) : ui::rgb(230, 230, 230));
+        EXPECT_EQ(fillOf(w->get(ctl::eqOval, i)), unknown ? ui::rgb(0, 255, 0) : ui::rgb(125, 125, 125));
     }
-    EXPECT_EQ(w->formulaName()->Text(), "Horizontal Position");
-    EXPECT_EQ(w->formulaNameDropShadow()->Text(), "Horizontal Position");
-    EXPECT_EQ(w->varText(0)->Text(), "xi = ");
-    EXPECT_EQ(w->unitText(2)->Text(), "m/s\u00b2");
-    EXPECT_EQ(w->abbreviationListbox()->ListCount(), 5);
-    EXPECT_EQ(w->abbreviationListbox()->Cell(2, 0), "t");
-    EXPECT_EQ(w->abbreviationListbox()->Heading(1), "Meaning");
-    EXPECT_FALSE(w->eqExpression()->Visible());
-    EXPECT_EQ(w->slideVarName()->Text(), "--");
-    EXPECT_FALSE(w->varSlider()->Enabled());
-    EXPECT_EQ(w->incText()->Text(), "\u2206 = 1");
+    EXPECT_EQ(w->get(ctl::formulaName)->Text(), "Horizontal Position");
+    EXPECT_EQ(w->get(ctl::formulaNameDropShadow)->Text(), "Horizontal Position");
+    EXPECT_EQ(w->get(ctl::varText, 0)->Text(), "xi = ");
+    EXPECT_EQ(w->get(ctl::unitText, 2)->Text(), "m/s\u00b2");
+    EXPECT_EQ(w->get(ctl::abbreviationListbox)->ListCount(), 5);
+    EXPECT_EQ(w->get(ctl::abbreviationListbox)->Cell(2, 0), "t");
+    EXPECT_EQ(w->get(ctl::abbreviationListbox)->Heading(1), "Meaning");
+    EXPECT_FALSE(w->get(ctl::eqExpression)->Visible());
+    EXPECT_EQ(w->get(ctl::slideVarName)->Text(), "--");
+    EXPECT_FALSE(w->get(ctl::varSlider)->Enabled());
+    EXPECT_EQ(w->get(ctl::incText)->Text(), "\u2206 = 1");
     EXPECT_TRUE(w->formulaGraphicName()) << "the first equation's picture";
 }
 
@@ -121,7 +122,7 @@ TEST_F(SolverWindow, EveryKeystrokeSolvesTheUnknown)
     type(3, "");
     EXPECT_EQ(text(4), "1.00") << "an empty row reads 0";
     // Titles and labels stay as the equation set them.
-    EXPECT_EQ(w->varText(3)->Text(), "t = ");
+    EXPECT_EQ(w->get(ctl::varText, 3)->Text(), "t = ");
 }
 
 TEST_F(SolverWindow, ClickingABoxMakesItsRowTheUnknown)
@@ -133,17 +134,17 @@ TEST_F(SolverWindow, ClickingABoxMakesItsRowTheUnknown)
     EXPECT_EQ(text(4), "33.00");
     clickBox(0);
     EXPECT_EQ(w->memory().selection(0), 1);
-    EXPECT_EQ(fillOf(w->eqRectangle(0)), ui::rgb(255, 255, 255));
-    EXPECT_EQ(fillOf(w->eqOval(0)), ui::rgb(0, 255, 0));
-    EXPECT_EQ(fillOf(w->eqRectangle(4)), ui::rgb(230, 230, 230));
-    EXPECT_EQ(fillOf(w->eqOval(3)), ui::rgb(0, 125, 255)) << "the row typed in last is the input row";
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 0)), ui::rgb(255, 255, 255));
+    EXPECT_EQ(fillOf(w->get(ctl::eqOval, 0)), ui::rgb(0, 255, 0));
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 4)), ui::rgb(230, 230, 230));
+    EXPECT_EQ(fillOf(w->get(ctl::eqOval, 3)), ui::rgb(0, 125, 255)) << "the row typed in last is the input row";
     EXPECT_EQ(text(0), "1") << "nothing is solved until the next change";
     EXPECT_EQ(text(4), "33.00") << "the old unknown keeps its value as an input";
     type(3, "2");
     EXPECT_EQ(text(0), "23.00");
     // Pressing a row's label or unit changes nothing.
-    QTest::mouseClick(w->varText(2), Qt::LeftButton);
-    QTest::mouseClick(w->unitText(2), Qt::LeftButton);
+    QTest::mouseClick(w->get(ctl::varText, 2), Qt::LeftButton);
+    QTest::mouseClick(w->get(ctl::unitText, 2), Qt::LeftButton);
     EXPECT_EQ(w->memory().selection(0), 1);
 }
 
@@ -151,85 +152,85 @@ TEST_F(SolverWindow, KeysMoveBetweenRowsAndLists)
 {
     w->show();
     QApplication::setActiveWindow(w);
-    ui::TextField *f1 = w->eqField(1);
+    ui::TextField *f1 = w->get(ctl::eqField, 1);
     f1->setFocus();
     key(f1, Qt::Key_Return);
-    EXPECT_TRUE(w->eqField(2)->hasFocus());
+    EXPECT_TRUE(w->get(ctl::eqField, 2)->hasFocus());
     EXPECT_EQ(w->fieldInputSelection(), 2) << "the key's release marks the row it lands in";
-    EXPECT_EQ(fillOf(w->eqOval(2)), ui::rgb(0, 125, 255));
-    key(w->eqField(2), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(w->eqField(3)->hasFocus());
-    key(w->eqField(3), Qt::Key_Down);
-    EXPECT_TRUE(w->eqField(4)->hasFocus());
-    key(w->eqField(4), Qt::Key_Return);
-    EXPECT_TRUE(w->eqField(4)->hasFocus()) << "the last row keeps the focus";
-    key(w->eqField(4), Qt::Key_Up);
-    EXPECT_TRUE(w->eqField(3)->hasFocus());
-    key(w->eqField(3), Qt::Key_Left);
-    EXPECT_TRUE(w->equationList()->hasFocus());
+    EXPECT_EQ(fillOf(w->get(ctl::eqOval, 2)), ui::rgb(0, 125, 255));
+    key(w->get(ctl::eqField, 2), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(w->get(ctl::eqField, 3)->hasFocus());
+    key(w->get(ctl::eqField, 3), Qt::Key_Down);
+    EXPECT_TRUE(w->get(ctl::eqField, 4)->hasFocus());
+    key(w->get(ctl::eqField, 4), Qt::Key_Return);
+    EXPECT_TRUE(w->get(ctl::eqField, 4)->hasFocus()) << "the last row keeps the focus";
+    key(w->get(ctl::eqField, 4), Qt::Key_Up);
+    EXPECT_TRUE(w->get(ctl::eqField, 3)->hasFocus());
+    key(w->get(ctl::eqField, 3), Qt::Key_Left);
+    EXPECT_TRUE(w->get(ctl::equationList)->hasFocus());
 
     // In the equation list: down, up, right to the first row; left to the sections.
-    key(w->equationList(), Qt::Key_Down);
-    EXPECT_EQ(w->equationList()->Text(), "Vertical Position");
-    key(w->equationList(), Qt::Key_Down);
-    key(w->equationList(), Qt::Key_Up);
-    EXPECT_EQ(w->equationList()->ListIndex(), 1);
-    key(w->equationList(), Qt::Key_Up);
-    key(w->equationList(), Qt::Key_Up);
-    EXPECT_EQ(w->equationList()->ListIndex(), 0) << "the top row stays";
-    key(w->equationList(), Qt::Key_A);
-    EXPECT_EQ(w->equationList()->ListIndex(), 0) << "other keys are swallowed";
-    key(w->equationList(), Qt::Key_Right);
-    EXPECT_TRUE(w->eqField(0)->hasFocus());
-    EXPECT_EQ(w->equationList()->ListIndex(), 0);
-    key(w->eqField(0), Qt::Key_Left);
-    key(w->equationList(), Qt::Key_Left);
-    EXPECT_TRUE(w->sectionList()->hasFocus());
+    key(w->get(ctl::equationList), Qt::Key_Down);
+    EXPECT_EQ(w->get(ctl::equationList)->Text(), "Vertical Position");
+    key(w->get(ctl::equationList), Qt::Key_Down);
+    key(w->get(ctl::equationList), Qt::Key_Up);
+    EXPECT_EQ(w->get(ctl::equationList)->ListIndex(), 1);
+    key(w->get(ctl::equationList), Qt::Key_Up);
+    key(w->get(ctl::equationList), Qt::Key_Up);
+    EXPECT_EQ(w->get(ctl::equationList)->ListIndex(), 0) << "the top row stays";
+    key(w->get(ctl::equationList), Qt::Key_A);
+    EXPECT_EQ(w->get(ctl::equationList)->ListIndex(), 0) << "other keys are swallowed";
+    key(w->get(ctl::equationList), Qt::Key_Right);
+    EXPECT_TRUE(w->get(ctl::eqField, 0)->hasFocus());
+    EXPECT_EQ(w->get(ctl::equationList)->ListIndex(), 0);
+    key(w->get(ctl::eqField, 0), Qt::Key_Left);
+    key(w->get(ctl::equationList), Qt::Key_Left);
+    EXPECT_TRUE(w->get(ctl::sectionList)->hasFocus());
 
     // In the section list: the ends hold, right lands on the first equation.
-    key(w->sectionList(), Qt::Key_Up);
-    EXPECT_EQ(w->sectionList()->ListIndex(), 0);
+    key(w->get(ctl::sectionList), Qt::Key_Up);
+    EXPECT_EQ(w->get(ctl::sectionList)->ListIndex(), 0);
     for (int i = 0; i < 15; ++i)
-        key(w->sectionList(), Qt::Key_Down);
-    EXPECT_EQ(w->sectionList()->Text(), "Other");
-    EXPECT_EQ(w->equationList()->Text(), "Percent Error");
-    key(w->sectionList(), Qt::Key_Up);
-    EXPECT_EQ(w->equationList()->Text(), "Lorentz Velocity Transformation");
-    w->equationList()->SetListIndex(2);
-    key(w->sectionList(), Qt::Key_Right);
-    EXPECT_EQ(w->equationList()->ListIndex(), 0);
-    EXPECT_TRUE(w->equationList()->hasFocus());
+        key(w->get(ctl::sectionList), Qt::Key_Down);
+    EXPECT_EQ(w->get(ctl::sectionList)->Text(), "Other");
+    EXPECT_EQ(w->get(ctl::equationList)->Text(), "Percent Error");
+    key(w->get(ctl::sectionList), Qt::Key_Up);
+    EXPECT_EQ(w->get(ctl::equationList)->Text(), "Lorentz Velocity Transformation");
+    w->get(ctl::equationList)->SetListIndex(2);
+    key(w->get(ctl::sectionList), Qt::Key_Right);
+    EXPECT_EQ(w->get(ctl::equationList)->ListIndex(), 0);
+    EXPECT_TRUE(w->get(ctl::equationList)->hasFocus());
 }
 
 TEST_F(SolverWindow, ListsPickSectionsAndEquationsByClick)
 {
-    clickListRow(w->sectionList(), 3);
-    EXPECT_EQ(w->sectionList()->Text(), "Work");
-    ASSERT_EQ(w->equationList()->ListCount(), 2);
-    EXPECT_EQ(w->equationList()->List(1), "Work-Kinetic Energy Theorem");
-    EXPECT_EQ(w->equationList()->ListIndex(), 0);
-    clickListRow(w->sectionList(), 2);
-    clickListRow(w->equationList(), 6);
-    EXPECT_EQ(w->formulaName()->Text(), "Simple Harmonic Motion of a Pendulum");
-    EXPECT_EQ(w->formulaNameDropShadow()->Text(), w->formulaName()->Text());
+    clickListRow(w->get(ctl::sectionList), 3);
+    EXPECT_EQ(w->get(ctl::sectionList)->Text(), "Work");
+    ASSERT_EQ(w->get(ctl::equationList)->ListCount(), 2);
+    EXPECT_EQ(w->get(ctl::equationList)->List(1), "Work-Kinetic Energy Theorem");
+    EXPECT_EQ(w->get(ctl::equationList)->ListIndex(), 0);
+    clickListRow(w->get(ctl::sectionList), 2);
+    clickListRow(w->get(ctl::equationList), 6);
+    EXPECT_EQ(w->get(ctl::formulaName)->Text(), "Simple Harmonic Motion of a Pendulum");
+    EXPECT_EQ(w->get(ctl::formulaNameDropShadow)->Text(), w->get(ctl::formulaName)->Text());
     EXPECT_EQ(text(1), "9.80") << "the empty gravity row gets its default";
-    EXPECT_FALSE(w->eqField(3)->Visible());
-    EXPECT_FALSE(w->eqRectangle(4)->Visible());
-    EXPECT_EQ(fillOf(w->eqRectangle(2)), ui::rgb(255, 255, 255));
+    EXPECT_FALSE(w->get(ctl::eqField, 3)->Visible());
+    EXPECT_FALSE(w->get(ctl::eqRectangle, 4)->Visible());
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 2)), ui::rgb(255, 255, 255));
     // Switching sections always lands on the first equation.
-    clickListRow(w->sectionList(), 4);
-    EXPECT_EQ(w->equationList()->ListIndex(), 0);
+    clickListRow(w->get(ctl::sectionList), 4);
+    EXPECT_EQ(w->get(ctl::equationList)->ListIndex(), 0);
     // A click on the abbreviation list leaves nothing selected.
-    clickListRow(w->abbreviationListbox(), 1);
-    EXPECT_EQ(w->abbreviationListbox()->ListIndex(), -1);
+    clickListRow(w->get(ctl::abbreviationListbox), 1);
+    EXPECT_EQ(w->get(ctl::abbreviationListbox)->ListIndex(), -1);
 }
 
 TEST_F(SolverWindow, ValuesAndUnknownsSurviveSwitchingEquationsAndSections)
 {
     choose(2, 6); // Pendulum
-    EXPECT_EQ(w->eqExpression()->Text(), "Expression");
+    EXPECT_EQ(w->get(ctl::eqExpression)->Text(), "Expression");
     type(0, "2");
-    EXPECT_EQ(w->eqExpression()->Text(), "Equation Expression") << "a keystroke without a rebuild";
+    EXPECT_EQ(w->get(ctl::eqExpression)->Text(), "Equation Expression") << "a keystroke without a rebuild";
     const QString period = text(2);
     EXPECT_NE(period, "0");
     clickBox(1);
@@ -241,7 +242,7 @@ TEST_F(SolverWindow, ValuesAndUnknownsSurviveSwitchingEquationsAndSections)
     EXPECT_EQ(text(0), "2");
     EXPECT_EQ(text(2), period);
     EXPECT_EQ(w->memory().selection(26), 2) << "the chosen unknown is kept";
-    EXPECT_EQ(fillOf(w->eqRectangle(1)), ui::rgb(255, 255, 255));
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 1)), ui::rgb(255, 255, 255));
     choose(0, 0);
     choose(2, 1);
     EXPECT_EQ(text(0), "5.00e-4") << "small and large values come back in scientific form";
@@ -280,44 +281,44 @@ TEST_F(SolverWindow, SweepDrivesTheInputRow)
     type(1, "1");
     type(2, "0");
     clickField(3); // t: an input row
-    EXPECT_TRUE(w->varSlider()->Enabled());
-    EXPECT_EQ(w->slideVarName()->Text(), "t = ");
-    EXPECT_EQ(w->slideUnitName()->Text(), "s");
-    w->varSlider()->SetValue(37);
+    EXPECT_TRUE(w->get(ctl::varSlider)->Enabled());
+    EXPECT_EQ(w->get(ctl::slideVarName)->Text(), "t = ");
+    EXPECT_EQ(w->get(ctl::slideUnitName)->Text(), "s");
+    w->get(ctl::varSlider)->SetValue(37);
     EXPECT_EQ(text(3), "37.00");
     EXPECT_EQ(text(4), "37.00");
-    QTest::mouseClick(w->forwardOneButton(), Qt::LeftButton);
+    QTest::mouseClick(w->get(ctl::forwardOneButton), Qt::LeftButton);
     EXPECT_EQ(text(3), "38.00");
-    QTest::mouseClick(w->backOneButton(), Qt::LeftButton);
-    QTest::mouseClick(w->backOneButton(), Qt::LeftButton);
+    QTest::mouseClick(w->get(ctl::backOneButton), Qt::LeftButton);
+    QTest::mouseClick(w->get(ctl::backOneButton), Qt::LeftButton);
     EXPECT_EQ(text(3), "36.00");
-    w->varSlider()->SetValue(0);
+    w->get(ctl::varSlider)->SetValue(0);
     EXPECT_EQ(text(3), ".00");
-    QTest::mouseClick(w->backOneButton(), Qt::LeftButton);
-    EXPECT_EQ(w->varSlider()->Value(), 0);
+    QTest::mouseClick(w->get(ctl::backOneButton), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), 0);
 
-    w->initalSliderVal()->setFocus();
-    w->initalSliderVal()->selectAll();
-    QTest::keyClicks(w->initalSliderVal(), "-10");
-    w->finalSliderVal()->selectAll();
-    QTest::keyClicks(w->finalSliderVal(), "10");
-    EXPECT_EQ(w->incText()->Text(), "\u2206 = 0.2");
+    w->get(ctl::initalSliderVal)->setFocus();
+    w->get(ctl::initalSliderVal)->selectAll();
+    QTest::keyClicks(w->get(ctl::initalSliderVal), "-10");
+    w->get(ctl::finalSliderVal)->selectAll();
+    QTest::keyClicks(w->get(ctl::finalSliderVal), "10");
+    EXPECT_EQ(w->get(ctl::incText)->Text(), "\u2206 = 0.2");
     EXPECT_EQ(text(3), ".00") << "a new end moves nothing";
-    w->varSlider()->SetValue(25);
+    w->get(ctl::varSlider)->SetValue(25);
     EXPECT_EQ(text(3), "-5.00");
 
     // The unknown's own field switches the group off.
     clickField(4);
-    EXPECT_FALSE(w->varSlider()->Enabled());
-    EXPECT_FALSE(w->incText()->Enabled());
-    EXPECT_EQ(w->slideVarName()->Text(), "--");
-    EXPECT_EQ(fillOf(w->eqOval(4)), ui::rgb(0, 255, 0));
+    EXPECT_FALSE(w->get(ctl::varSlider)->Enabled());
+    EXPECT_FALSE(w->get(ctl::incText)->Enabled());
+    EXPECT_EQ(w->get(ctl::slideVarName)->Text(), "--");
+    EXPECT_EQ(fillOf(w->get(ctl::eqOval, 4)), ui::rgb(0, 255, 0));
     // A change of equation switches it off too.
     clickField(3);
-    EXPECT_TRUE(w->varSlider()->Enabled());
+    EXPECT_TRUE(w->get(ctl::varSlider)->Enabled());
     choose(0, 1);
-    EXPECT_FALSE(w->forwardOneButton()->Enabled());
-    EXPECT_EQ(w->slideUnitName()->Text(), "--");
+    EXPECT_FALSE(w->get(ctl::forwardOneButton)->Enabled());
+    EXPECT_EQ(w->get(ctl::slideUnitName)->Text(), "--");
 }
 
 TEST_F(SolverWindow, SelectAndEditMenuItems)
@@ -326,8 +327,8 @@ TEST_F(SolverWindow, SelectAndEditMenuItems)
     type(1, "2");
     ui::dispatcher().run("SelectEquationField", 1, w);
     EXPECT_EQ(w->memory().selection(0), 2);
-    EXPECT_EQ(fillOf(w->eqRectangle(1)), ui::rgb(255, 255, 255));
-    EXPECT_EQ(fillOf(w->eqOval(1)), ui::rgb(0, 255, 0)) << "green, although it is the input row";
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 1)), ui::rgb(255, 255, 255));
+    EXPECT_EQ(fillOf(w->get(ctl::eqOval, 1)), ui::rgb(0, 255, 0)) << "green, although it is the input row";
     EXPECT_EQ(text(1), "2");
     type(3, "2");
     EXPECT_EQ(text(1), "0") << "the next keystroke solves for the new unknown";
@@ -350,11 +351,11 @@ TEST_F(SolverWindow, SelectAndEditMenuItems)
 
     // The slider items push the buttons.
     clickField(3);
-    const int before = w->varSlider()->Value();
+    const int before = w->get(ctl::varSlider)->Value();
     ui::dispatcher().run("SelectIncrementSlider", 1, w);
-    EXPECT_EQ(w->varSlider()->Value(), before + 1);
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), before + 1);
     ui::dispatcher().run("SelectDecrementSlider", -1, w);
-    EXPECT_EQ(w->varSlider()->Value(), before);
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), before);
 }
 
 TEST_F(SolverWindow, CloseAndReopenStartsAfreshWithTheRunsSettings)
@@ -373,7 +374,7 @@ TEST_F(SolverWindow, CloseAndReopenStartsAfreshWithTheRunsSettings)
 
 TEST_F(SolverWindow, ToolbarCaptionsOpenTheirWindows)
 {
-    ui::Toolbar *bar = w->FormulaToolbar1();
+    ui::Toolbar *bar = w->get(ctl::FormulaToolbar1);
     ASSERT_NE(bar, nullptr);
     QStringList captions;
     for (QAction *a : bar->actions())
@@ -402,39 +403,39 @@ TEST_F(SolverWindow, ToolbarCaptionsOpenTheirWindows)
 TEST_F(SolverWindow, HeaderColoursFollowActivation)
 {
     w->Event_Deactivate();
-    EXPECT_EQ(fillOf(w->blueRectangle()), ui::rgb(55, 55, 55));
-    EXPECT_EQ(fillOf(w->blueRectangle2()), ui::rgb(97, 97, 97));
-    EXPECT_EQ(fillOf(w->blueRectangle1()), ui::rgb(135, 135, 135));
+    EXPECT_EQ(fillOf(w->get(ctl::blueRectangle)), ui::rgb(55, 55, 55));
+    EXPECT_EQ(fillOf(w->get(ctl::blueRectangle2)), ui::rgb(97, 97, 97));
+    EXPECT_EQ(fillOf(w->get(ctl::blueRectangle1)), ui::rgb(135, 135, 135));
     w->Event_Activate();
-    EXPECT_EQ(fillOf(w->blueRectangle()), ui::rgb(0, 64, 141));
-    EXPECT_EQ(fillOf(w->blueRectangle2()), ui::rgb(30, 103, 234));
-    EXPECT_EQ(fillOf(w->blueRectangle1()), ui::rgb(56, 149, 233));
+    EXPECT_EQ(fillOf(w->get(ctl::blueRectangle)), ui::rgb(0, 64, 141));
+    EXPECT_EQ(fillOf(w->get(ctl::blueRectangle2)), ui::rgb(30, 103, 234));
+    EXPECT_EQ(fillOf(w->get(ctl::blueRectangle1)), ui::rgb(56, 149, 233));
 }
 
 TEST_F(SolverWindow, ResizingStretchesThePanels)
 {
-    EXPECT_EQ(w->blueRectangle()->Width(), 837);
-    EXPECT_EQ(w->RoundRectangle1()->Height(), 289);
-    EXPECT_EQ(w->abbreviationListbox()->Top(), 456);
-    EXPECT_EQ(w->forwardOneButton()->Left(), 1145);
-    EXPECT_EQ(w->formulaCanvas()->Left(), 741);
+    EXPECT_EQ(w->get(ctl::blueRectangle)->Width(), 837);
+    EXPECT_EQ(w->get(ctl::RoundRectangle1)->Height(), 289);
+    EXPECT_EQ(w->get(ctl::abbreviationListbox)->Top(), 456);
+    EXPECT_EQ(w->get(ctl::forwardOneButton)->Left(), 1145);
+    EXPECT_EQ(w->get(ctl::formulaCanvas)->Left(), 741);
     w->SetSize(1400, 700);
-    EXPECT_EQ(w->blueRectangle()->Width(), 1037);
-    EXPECT_EQ(w->RoundRectangle1()->Width(), 999);
-    EXPECT_EQ(w->RoundRectangle1()->Height(), 395);
-    EXPECT_EQ(w->abbreviationListbox()->Top(), 562);
-    EXPECT_EQ(w->abbreviationListbox()->Width(), 956);
-    EXPECT_EQ(w->varSlider()->Width(), 555);
-    EXPECT_EQ(w->sectionList()->Height(), 700);
-    EXPECT_EQ(w->formulaCanvas()->Left(), 641 + (734 - 333) / 2);
-    EXPECT_EQ(w->eqField(0)->Left(), 451) << "the rows stay where they are";
+    EXPECT_EQ(w->get(ctl::blueRectangle)->Width(), 1037);
+    EXPECT_EQ(w->get(ctl::RoundRectangle1)->Width(), 999);
+    EXPECT_EQ(w->get(ctl::RoundRectangle1)->Height(), 395);
+    EXPECT_EQ(w->get(ctl::abbreviationListbox)->Top(), 562);
+    EXPECT_EQ(w->get(ctl::abbreviationListbox)->Width(), 956);
+    EXPECT_EQ(w->get(ctl::varSlider)->Width(), 555);
+    EXPECT_EQ(w->get(ctl::sectionList)->Height(), 700);
+    EXPECT_EQ(w->get(ctl::formulaCanvas)->Left(), 641 + (734 - 333) / 2);
+    EXPECT_EQ(w->get(ctl::eqField, 0)->Left(), 451) << "the rows stay where they are";
 }
 
 TEST_F(SolverWindow, PictureFillsTheCanvasAndTheWindowRenders)
 {
     w->show();
     choose(0, 2);
-    QImage canvas = w->formulaCanvas()->grab().toImage();
+    QImage canvas = w->get(ctl::formulaCanvas)->grab().toImage();
     ASSERT_FALSE(canvas.isNull());
     EXPECT_EQ(canvas.size(), QSize(333, 125));
     std::set<QRgb> colours;
@@ -461,16 +462,16 @@ TEST_F(SolverWindow, OutOfRangeStateWritesNothing)
     w->memory().setSelection(0, 5);
 
     // With no section selected there is no key: nothing is stored or solved.
-    w->sectionList()->SetListIndex(-1);
-    ASSERT_EQ(w->sectionList()->ListIndex(), -1);
+    w->get(ctl::sectionList)->SetListIndex(-1);
+    ASSERT_EQ(w->get(ctl::sectionList)->ListIndex(), -1);
     type(1, "7");
     EXPECT_FLOAT_EQ(w->memory().field(1, 0), 0.0f);
     EXPECT_EQ(text(4), "0");
     ui::dispatcher().run("SelectEquationField", 2, w);
     clickBox(1);
     EXPECT_EQ(w->memory().selection(0), 5);
-    EXPECT_EQ(fillOf(w->eqRectangle(4)), ui::rgb(255, 255, 255)) << "the marking stays as it was";
-    EXPECT_EQ(fillOf(w->eqRectangle(2)), ui::rgb(230, 230, 230));
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 4)), ui::rgb(255, 255, 255)) << "the marking stays as it was";
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 2)), ui::rgb(230, 230, 230));
 }
 
 TEST_F(SolverWindow, MissingPictureDrawsNothing)
@@ -478,8 +479,8 @@ TEST_F(SolverWindow, MissingPictureDrawsNothing)
     w->show();
     w->setFormulaPicture("NoSuchPicture");
     EXPECT_FALSE(w->formulaGraphicName());
-    w->formulaCanvas()->Refresh(true);
-    const QImage canvas = w->formulaCanvas()->grab().toImage();
+    w->get(ctl::formulaCanvas)->Refresh(true);
+    const QImage canvas = w->get(ctl::formulaCanvas)->grab().toImage();
     std::set<QRgb> colours;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
@@ -511,7 +512,7 @@ TEST_F(SolverWindow, ShortcutsReachTheWindowWhileARowHasTheFocus)
     if (!QTest::qWaitForWindowActive(w))
         GTEST_SKIP() << "this platform does not activate windows";
     type(0, "4");
-    ui::TextField *f = w->eqField(0);
+    ui::TextField *f = w->get(ctl::eqField, 0);
     f->setFocus();
     QTest::keyClick(f, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(w->memory().selection(0), 2);
@@ -525,16 +526,16 @@ TEST_F(SolverWindow, EveryCatalogueEquationIsChosenTypedIntoAndSettles)
     using velmora::formulas::sectionAt;
     for (int s = 0; s < 13; ++s) {
         choose(s, 0);
-        for (int e = 0; e < w->equationList()->ListCount(); ++e) {
+        for (int e = 0; e < w->get(ctl::equationList)->ListCount(); ++e) {
             const auto *eq = equationAt(*sectionAt(s), e);
             if (!eq)
                 continue; // not in the catalogue yet
             SCOPED_TRACE(std::string(eq->listName));
             choose(s, e);
-            EXPECT_EQ(w->formulaName()->Text(), QString::fromUtf8(eq->title.data(), qsizetype(eq->title.size())));
-            EXPECT_EQ(w->formulaNameDropShadow()->Text(), w->formulaName()->Text());
+            EXPECT_EQ(w->get(ctl::formulaName)->Text(), QString::fromUtf8(eq->title.data(), qsizetype(eq->title.size())));
+            EXPECT_EQ(w->get(ctl::formulaNameDropShadow)->Text(), w->get(ctl::formulaName)->Text());
             for (int i = 0; i < 5; ++i)
-                EXPECT_EQ(w->eqField(i)->Visible(), i < eq->rowsShown);
+                EXPECT_EQ(w->get(ctl::eqField, i)->Visible(), i < eq->rowsShown);
             const int key = s * 10 + e;
             const int unknown = int(w->memory().selection(key));
             ASSERT_GE(unknown, 1);
@@ -546,7 +547,7 @@ TEST_F(SolverWindow, EveryCatalogueEquationIsChosenTypedIntoAndSettles)
             for (int r = 0; r < eq->rowsShown; ++r) {
                 ui::dispatcher().run("SelectEquationField", r, w);
                 type(r == 0 ? 1 : 0, "0");
-                choose(s, e == 0 ? 1 % w->equationList()->ListCount() : 0);
+                choose(s, e == 0 ? 1 % w->get(ctl::equationList)->ListCount() : 0);
                 choose(s, e);
                 EXPECT_EQ(w->memory().selection(key), r + 1);
             }

@@ -2,9 +2,11 @@
 // fields, choosing presets and pages, moving over the plot, stepping through
 // the help slides and opening the About box.
 
-#include "tools/projectiles/trajectory.h"
+#include "tools/projectiles/window/trajectory.h"
+#include "tools/projectiles/window/trajectory_layout.h"
 
 #include "platform/desktop.h"
+#include "tests/support/window_test.h"
 #include "platform/numtext.h"
 #include "tools/projectiles/engine/flight.h"
 #include "tools/projectiles/engine/motion.h"
@@ -20,45 +22,24 @@
 
 using namespace velmora;
 using namespace velmora::projectiles;
+namespace ctl = velmora::projectiles::trajectory_ctl;
 
 namespace {
 
-class TrajectoryWindow : public ::testing::Test {
+class TrajectoryWindow : public test::WindowTest<trajectory> {
 protected:
-    desktop::Recorder boxes;
-    trajectory *w = nullptr;
+    QString label(ui::Ctl<ui::Label> h) const { return w->get(h)->Text(); }
 
-    void SetUp() override { w = &ui::implicit<trajectory>(); }
-
-    void TearDown() override
-    {
-        if (auto *about = ui::existing<Window2>())
-            about->Close();
-        if (auto *t = ui::existing<trajectory>())
-            t->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Replaces the field's text keystroke by keystroke, as typing over a
-    // selection does.
-    static void type(ui::TextField *f, const QString &text)
-    {
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
-
-    QString label(const char *name) const { return w->control<ui::Label>(QString::fromUtf8(name))->Text(); }
-
-    void showDragOptions() { QTest::mouseClick(w->DisclosureTriangle1(), Qt::LeftButton); }
+    void showDragOptions() { click(w->get(ctl::DisclosureTriangle1)); }
 
     void dragOn()
     {
         showDragOptions();
-        QTest::mouseClick(w->Dragcheckbox(), Qt::LeftButton, {}, QPoint(8, 10));
-        ASSERT_TRUE(w->Dragcheckbox()->Value());
+        QTest::mouseClick(w->get(ctl::Dragcheckbox), Qt::LeftButton, {}, QPoint(8, 10));
+        ASSERT_TRUE(w->get(ctl::Dragcheckbox)->Value());
     }
 
-    void page(int segment) { w->SegmentedControl1()->segmentButton(segment)->click(); }
+    void page(int segment) { w->get(ctl::SegmentedControl1)->segmentButton(segment)->click(); }
 
     static QStringList row(ui::ListBox *list, int r)
     {
@@ -86,47 +67,46 @@ TEST_F(TrajectoryWindow, OpensWithItsLayoutAndTheFirstPlot)
     for (ui::Control *c : w->controls())
         names.insert(c->Name());
     EXPECT_EQ(names.size(), 184u);
-#define VELMORA_EXPECT_ACCESSOR(Class, name) EXPECT_NE(w->name(), nullptr) << #name;
-    VELMORA_TRAJECTORY_CONTROLS(VELMORA_EXPECT_ACCESSOR)
-#undef VELMORA_EXPECT_ACCESSOR
+    for (const ui::Row &r : trajectoryLayout())
+        EXPECT_NE(w->controlByName(QString::fromUtf8(r.name), r.index), nullptr) << r.name;
 
     // Settings as laid out, the presets filled, the graph page shown.
-    EXPECT_EQ(w->initialvelocity()->Text(), "10");
-    EXPECT_EQ(w->kconstant()->Text(), ".05");
-    EXPECT_EQ(w->Slider1()->Value(), 0);
-    EXPECT_FALSE(w->Placard1()->Visible());
-    EXPECT_FALSE(w->mass()->Visible());
-    EXPECT_EQ(w->PopupMenu1()->ListCount(), 12);
-    EXPECT_EQ(w->PopupMenu1()->Text(), "Earth");
-    EXPECT_EQ(w->PagePanel1()->Value(), 0);
-    EXPECT_EQ(w->SegmentedControl1()->Selected(), 0);
-    EXPECT_TRUE(w->dragless()->Value());
+    EXPECT_EQ(w->get(ctl::initialvelocity)->Text(), "10");
+    EXPECT_EQ(w->get(ctl::kconstant)->Text(), ".05");
+    EXPECT_EQ(w->get(ctl::Slider1)->Value(), 0);
+    EXPECT_FALSE(w->get(ctl::Placard1)->Visible());
+    EXPECT_FALSE(w->get(ctl::mass)->Visible());
+    EXPECT_EQ(w->get(ctl::PopupMenu1)->ListCount(), 12);
+    EXPECT_EQ(w->get(ctl::PopupMenu1)->Text(), "Earth");
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 0);
+    EXPECT_EQ(w->get(ctl::SegmentedControl1)->Selected(), 0);
+    EXPECT_TRUE(w->get(ctl::dragless)->Value());
     EXPECT_EQ(w->N(), 1);
     EXPECT_EQ(w->canvastag, 1);
 
     // The plot canvas's opening ran the first pass.
-    EXPECT_EQ(label("initialvelocityd"), "Vi = 10.00 m/s\r");
-    EXPECT_EQ(label("timed"), "T = 2.333 s\r");
-    EXPECT_EQ(label("StaticText22"), "Fke = 197.00 J");
-    EXPECT_EQ(label("StaticText11"), "Gridsize = 10 m");
-    EXPECT_EQ(label("StaticText18"), "Gridsize = 10 m");
-    EXPECT_EQ(label("basictime"), "T: 2.333 s\r");
-    EXPECT_EQ(label("dragtime"), "T: ");
-    EXPECT_EQ(label("minustime"), "");
-    EXPECT_EQ(label("timedrag"), "T =");
-    EXPECT_EQ(label("StaticText14"), "---");
-    EXPECT_EQ(w->xfield()->Text(), "0.01");
-    EXPECT_EQ(Val(w->EditField2()->Text()), Val(Str(idealFlight(LaunchInputs{}).R)));
+    EXPECT_EQ(label(ctl::initialvelocityd), "Vi = 10.00 m/s\r");
+    EXPECT_EQ(label(ctl::timed), "T = 2.333 s\r");
+    EXPECT_EQ(label(ctl::StaticText22), "Fke = 197.00 J");
+    EXPECT_EQ(label(ctl::StaticText11), "Gridsize = 10 m");
+    EXPECT_EQ(label(ctl::StaticText18), "Gridsize = 10 m");
+    EXPECT_EQ(label(ctl::basictime), "T: 2.333 s\r");
+    EXPECT_EQ(label(ctl::dragtime), "T: ");
+    EXPECT_EQ(label(ctl::minustime), "");
+    EXPECT_EQ(label(ctl::timedrag), "T =");
+    EXPECT_EQ(label(ctl::StaticText14), "---");
+    EXPECT_EQ(w->get(ctl::xfield)->Text(), "0.01");
+    EXPECT_EQ(Val(w->get(ctl::EditField2)->Text()), Val(Str(idealFlight(LaunchInputs{}).R)));
     ASSERT_TRUE(w->projectilePic);
 
     // Lists with their headings and no rows; the help slides at the first.
-    EXPECT_EQ(w->ListBox3()->Heading(1), q("\u03B8 (\u00BA)"));
-    EXPECT_EQ(w->ListBox2()->Heading(5), "Y (m)");
-    EXPECT_EQ(w->ListBox1()->ListCount(), 0);
-    EXPECT_EQ(w->PopupMenuHelp()->ListCount(), 17);
-    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 0);
-    EXPECT_FALSE(w->leftbutton()->Enabled());
-    EXPECT_TRUE(w->rightbutton()->Enabled());
+    EXPECT_EQ(w->get(ctl::ListBox3)->Heading(1), q("\u03B8 (\u00BA)"));
+    EXPECT_EQ(w->get(ctl::ListBox2)->Heading(5), "Y (m)");
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
+    EXPECT_EQ(w->get(ctl::PopupMenuHelp)->ListCount(), 17);
+    EXPECT_EQ(w->get(ctl::PopupMenuHelp)->ListIndex(), 0);
+    EXPECT_FALSE(w->get(ctl::leftbutton)->Enabled());
+    EXPECT_TRUE(w->get(ctl::rightbutton)->Enabled());
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
@@ -134,135 +114,136 @@ TEST_F(TrajectoryWindow, TypingIntoEachInputRecomputesThePanels)
 {
     showDragOptions();
     struct Case {
-        ui::TextField *(trajectory::*field)() const;
+        ui::Ctl<ui::TextField> field;
         const char *typed;
-        const char *label;
+        ui::Ctl<ui::Label> label;
         const char *shows;
     };
     const Case cases[] = {
-        {&trajectory::initialvelocity, "12", "initialvelocityd", "Vi = 12.00 m/s\r"},
-        {&trajectory::theta, "45", "thetad", "\u03B8 = 45.00 \u00BA\r"},
-        {&trajectory::verticaldistance, "20", "heightmaximumdistanced", "Hm = 23.67 m\r"},
-        {&trajectory::gravity, "3.7", "gravityd", "g = 3.70 m/s\u00B2\r"},
-        {&trajectory::landing, "2", "timed", "T = 6.165 s\r"},
-        {&trajectory::mass, "2", "StaticText22", "Fke = 277.20 J"},
+        {ctl::initialvelocity, "12", ctl::initialvelocityd, "Vi = 12.00 m/s\r"},
+        {ctl::theta, "45", ctl::thetad, "\u03B8 = 45.00 \u00BA\r"},
+        {ctl::verticaldistance, "20", ctl::heightmaximumdistanced, "Hm = 23.67 m\r"},
+        {ctl::gravity, "3.7", ctl::gravityd, "g = 3.70 m/s\u00B2\r"},
+        {ctl::landing, "2", ctl::timed, "T = 6.165 s\r"},
+        {ctl::mass, "2", ctl::StaticText22, "Fke = 277.20 J"},
     };
     for (const Case &c : cases) {
-        type((w->*c.field)(), q(c.typed));
-        EXPECT_EQ(label(c.label), q(c.shows)) << c.label;
-        EXPECT_EQ(w->nfield()->Text(), Str(w->N())) << c.label;
+        type(w->get(c.field), q(c.typed));
+        EXPECT_EQ(label(c.label), q(c.shows)) << c.label.name;
+        EXPECT_EQ(w->get(ctl::nfield)->Text(), Str(w->N())) << c.label.name;
     }
     // Typing into the gravity field chose "Custom".
-    EXPECT_EQ(w->PopupMenu1()->Text(), "Custom");
+    EXPECT_EQ(w->get(ctl::PopupMenu1)->Text(), "Custom");
 
     // The drag constant, with drag on: the drag flight time follows it.
-    QTest::mouseClick(w->Dragcheckbox(), Qt::LeftButton, {}, QPoint(8, 10));
-    ASSERT_TRUE(w->Dragcheckbox()->Value());
-    type(w->kconstant(), "0.2");
+    QTest::mouseClick(w->get(ctl::Dragcheckbox), Qt::LeftButton, {}, QPoint(8, 10));
+    ASSERT_TRUE(w->get(ctl::Dragcheckbox)->Value());
+    type(w->get(ctl::kconstant), "0.2");
     const LaunchInputs in = w->readInputs();
     EXPECT_EQ(in.k, 0.2);
     const double Td = searchDragFlightTime(in, in.v0, false).time;
-    EXPECT_EQ(w->xfield()->Text(), Str(Td));
-    EXPECT_EQ(label("timedrag"), "T = " + Format(Val(Str(Td)), "0.000") + " s\r");
+    EXPECT_EQ(w->get(ctl::xfield)->Text(), Str(Td));
+    EXPECT_EQ(label(ctl::timedrag), "T = " + Format(Val(Str(Td)), "0.000") + " s\r");
 
     // An emptied field stops its own recompute; an emptied mass counts as 0.
     const std::int64_t before = w->N();
-    w->initialvelocity()->SetText("");
+    w->get(ctl::initialvelocity)->SetText("");
     EXPECT_EQ(w->N(), before);
-    w->mass()->SetText("");
+    w->get(ctl::mass)->SetText("");
     EXPECT_EQ(w->N(), before + 1);
-    EXPECT_EQ(label("StaticText22"), "Fke = 0.00 J");
+    EXPECT_EQ(label(ctl::StaticText22), "Fke = 0.00 J");
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
 TEST_F(TrajectoryWindow, GravityPresets)
 {
-    w->PopupMenu1()->SetListIndex(9);
-    EXPECT_EQ(w->gravity()->Text(), "274");
-    EXPECT_EQ(label("gravityd"), q("g = 274.00 m/s\u00B2\r"));
-    w->PopupMenu1()->SetListIndex(11);  // Custom writes nothing
-    EXPECT_EQ(w->gravity()->Text(), "274");
-    w->PopupMenu1()->SetListIndex(10);
-    EXPECT_EQ(w->gravity()->Text(), "1.62");
-    EXPECT_EQ(label("gravityd"), q("g = 1.62 m/s\u00B2\r"));
+    w->get(ctl::PopupMenu1)->SetListIndex(9);
+    EXPECT_EQ(w->get(ctl::gravity)->Text(), "274");
+    EXPECT_EQ(label(ctl::gravityd), q("g = 274.00 m/s\u00B2\r"));
+    w->get(ctl::PopupMenu1)->SetListIndex(11);  // Custom writes nothing
+    EXPECT_EQ(w->get(ctl::gravity)->Text(), "274");
+    w->get(ctl::PopupMenu1)->SetListIndex(10);
+    EXPECT_EQ(w->get(ctl::gravity)->Text(), "1.62");
+    EXPECT_EQ(label(ctl::gravityd), q("g = 1.62 m/s\u00B2\r"));
     // A key in the field switches to Custom before it changes the text.
-    QTest::keyClick(w->gravity(), Qt::Key_Left);
-    EXPECT_EQ(w->PopupMenu1()->ListIndex(), 11);
-    EXPECT_EQ(w->gravity()->Text(), "1.62");
+    QTest::keyClick(w->get(ctl::gravity), Qt::Key_Left);
+    EXPECT_EQ(w->get(ctl::PopupMenu1)->ListIndex(), 11);
+    EXPECT_EQ(w->get(ctl::gravity)->Text(), "1.62");
 }
 
 TEST_F(TrajectoryWindow, SwitchingPages)
 {
     const std::int64_t n = w->N();
     page(1);
-    EXPECT_EQ(w->PagePanel1()->Value(), 1);
-    EXPECT_TRUE(w->ListBox1()->isVisible());
-    EXPECT_FALSE(w->Canvas1()->isVisible());
-    EXPECT_FALSE(w->ListBox3()->isVisible());
-    ASSERT_EQ(w->ListBox1()->ListCount(), 49);  // blank, 47 steps, blank
-    EXPECT_EQ(row(w->ListBox1(), 1), (QStringList{"0.05", "27.509", "9.764", "4.51", "0.433", "15.238"}));
-    EXPECT_EQ(row(w->ListBox1(), 47), (QStringList{"2.35", "-64.344", "20.002", "-18.03", "20.352", "-0.31"}));
-    EXPECT_EQ(w->ListBox1()->Cell(48, 0), "");
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 1);
+    EXPECT_TRUE(w->get(ctl::ListBox1)->isVisible());
+    EXPECT_FALSE(w->get(ctl::Canvas1)->isVisible());
+    EXPECT_FALSE(w->get(ctl::ListBox3)->isVisible());
+    ASSERT_EQ(w->get(ctl::ListBox1)->ListCount(), 49);  // blank, 47 steps, blank
+    EXPECT_EQ(row(w->get(ctl::ListBox1), 1), (QStringList{"0.05", "27.509", "9.764", "4.51", "0.433", "15.238"}));
+    EXPECT_EQ(row(w->get(ctl::ListBox1), 47), (QStringList{"2.35", "-64.344", "20.002", "-18.03", "20.352", "-0.31"}));
+    EXPECT_EQ(w->get(ctl::ListBox1)->Cell(48, 0), "");
 
     page(2);  // drag off: the page shows, nothing is filled, nothing said
-    EXPECT_EQ(w->PagePanel1()->Value(), 2);
-    EXPECT_EQ(w->ListBox3()->ListCount(), 0);
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 2);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 0);
     EXPECT_TRUE(boxes.messages().isEmpty());
 
     page(3);
-    EXPECT_EQ(w->PagePanel1()->Value(), 3);
-    EXPECT_TRUE(w->helpcanvas()->isVisible());
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 3);
+    EXPECT_TRUE(w->get(ctl::helpcanvas)->isVisible());
     page(0);
-    EXPECT_EQ(w->PagePanel1()->Value(), 0);
-    EXPECT_TRUE(w->Canvas1()->isVisible());
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 0);
+    EXPECT_TRUE(w->get(ctl::Canvas1)->isVisible());
     EXPECT_EQ(w->N(), n);  // page choices store without advancing
 
     // An input change on the drag page with drag off switches drag on.
     page(2);
-    type(w->theta(), "3");
+    type(w->get(ctl::theta), "3");
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(boxes.messages()[0], "Projectile drag has been enabled for this feature to work correctly.");
-    EXPECT_TRUE(w->Dragcheckbox()->Value());
-    EXPECT_GT(w->ListBox3()->ListCount(), 1);
-    EXPECT_EQ(w->ListBox4()->ListCount(), 1);
+    EXPECT_TRUE(w->get(ctl::Dragcheckbox)->Value());
+    EXPECT_GT(w->get(ctl::ListBox3)->ListCount(), 1);
+    EXPECT_EQ(w->get(ctl::ListBox4)->ListCount(), 1);
 }
 
 TEST_F(TrajectoryWindow, CursorReadoutFollowsTheMouse)
 {
-    ui::Canvas *c = w->Canvas1();
+    ui::Canvas *c = w->get(ctl::Canvas1);
     c->MouseEnter(*c);
     c->MouseMove(*c, 250, 40);
-    EXPECT_EQ(label("StaticText13"), "x = 10.10 m");
-    EXPECT_EQ(label("StaticText12"), "y = 14.17 m");
-    EXPECT_EQ(label("StaticText14"), "t = 1.17 s");
-    EXPECT_EQ(label("vx_text"), "vx = 8.66 m/s");
-    EXPECT_EQ(label("vy_text"), "vy = -6.43 m/s");
-    EXPECT_EQ(label("vmag_text"), "v = 10.79 m/s");
-    EXPECT_EQ(label("theta_text"), q("\u03B8 = -36.59\u00BA"));
+    EXPECT_EQ(label(ctl::StaticText13), "x = 10.10 m");
+    EXPECT_EQ(label(ctl::StaticText12), "y = 14.17 m");
+    EXPECT_EQ(label(ctl::StaticText14), "t = 1.17 s");
+    EXPECT_EQ(label(ctl::vx_text), "vx = 8.66 m/s");
+    EXPECT_EQ(label(ctl::vy_text), "vy = -6.43 m/s");
+    EXPECT_EQ(label(ctl::vmag_text), "v = 10.79 m/s");
+    EXPECT_EQ(label(ctl::theta_text), q("\u03B8 = -36.59\u00BA"));
     EXPECT_EQ(w->mousex, 250);
     // The plot's crosshair stands at that column.
     EXPECT_EQ(w->projectilePic->image().pixelColor(250, 5), QColor(255, 128, 0));
 
     c->MouseMove(*c, 0, 300);
-    EXPECT_EQ(label("StaticText12"), "y = 15.00 m");
-    EXPECT_EQ(label("theta_text"), q("\u03B8 = 30.00\u00BA"));
+    EXPECT_EQ(label(ctl::StaticText12), "y = 15.00 m");
+    EXPECT_EQ(label(ctl::theta_text), q("\u03B8 = 30.00\u00BA"));
 
     // A steep launch ends before the right edge: past it the strip shows dashes.
-    type(w->initialvelocity(), "20");
-    type(w->theta(), "80");
-    type(w->verticaldistance(), "0");
+    type(w->get(ctl::initialvelocity), "20");
+    type(w->get(ctl::theta), "80");
+    type(w->get(ctl::verticaldistance), "0");
     c->MouseMove(*c, 100, 0);
-    EXPECT_EQ(label("StaticText13"), "x = 3.96 m");
-    EXPECT_EQ(label("theta_text"), q("\u03B8 = 67.84\u00BA"));
+    EXPECT_EQ(label(ctl::StaticText13), "x = 3.96 m");
+    EXPECT_EQ(label(ctl::theta_text), q("\u03B8 = 67.84\u00BA"));
     c->MouseMove(*c, 353, 0);
-    EXPECT_EQ(label("StaticText13"), "---");
-    EXPECT_EQ(label("vmag_text"), "---");
+    EXPECT_EQ(label(ctl::StaticText13), "---");
+    EXPECT_EQ(label(ctl::vmag_text), "---");
 
     c->MouseMove(*c, 100, 0);
     c->MouseExit(*c);
     EXPECT_EQ(w->canvastag, 0);
-    for (const char *name : {"StaticText12", "StaticText13", "StaticText14", "vx_text", "vy_text", "vmag_text", "theta_text"})
-        EXPECT_EQ(label(name), "---") << name;
+    for (ui::Ctl<ui::Label> h : {ctl::StaticText12, ctl::StaticText13, ctl::StaticText14, ctl::vx_text, ctl::vy_text,
+                                 ctl::vmag_text, ctl::theta_text})
+        EXPECT_EQ(label(h), "---") << h.name;
     EXPECT_NE(w->projectilePic->image().pixelColor(100, 5), QColor(255, 128, 0));
 }
 
@@ -270,64 +251,64 @@ TEST_F(TrajectoryWindow, TablePages)
 {
     dragOn();
     page(2);
-    ui::ListBox *drag = w->ListBox3();
+    ui::ListBox *drag = w->get(ctl::ListBox3);
     ASSERT_EQ(drag->ListCount(), 49);  // blank and 48 steps
     EXPECT_EQ(row(drag, 1), (QStringList{"0.05", "27.506", "9.74", "4.498", "0.432", "15.237"}));
     EXPECT_EQ(row(drag, 48), (QStringList{"2.4", "-66.576", "19.321", "-17.729", "19.586", "-0.82"}));
-    type(w->dragtimeenter(), "1");
-    ASSERT_EQ(w->ListBox4()->ListCount(), 1);
-    EXPECT_EQ(row(w->ListBox4(), 0), (QStringList{"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"}));
+    type(w->get(ctl::dragtimeenter), "1");
+    ASSERT_EQ(w->get(ctl::ListBox4)->ListCount(), 1);
+    EXPECT_EQ(row(w->get(ctl::ListBox4), 0), (QStringList{"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"}));
 
     // The drag step limit.
-    type(w->incrementsize2(), "1000.5");
-    QTest::mouseClick(w->PushButton3(), Qt::LeftButton);
-    EXPECT_EQ(w->incrementsize2()->Text(), "1000");
+    type(w->get(ctl::incrementsize2), "1000.5");
+    QTest::mouseClick(w->get(ctl::PushButton3), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::incrementsize2)->Text(), "1000");
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(boxes.messages()[0], "The maximum number of rows cannot exceed 1000");
     EXPECT_EQ(drag->ListCount(), 2);
     EXPECT_EQ(drag->Cell(1, 0), "1000.0");
     // A step of 0 ends at once with the blank row.
-    type(w->incrementsize2(), "0");
-    QTest::mouseClick(w->PushButton3(), Qt::LeftButton);
+    type(w->get(ctl::incrementsize2), "0");
+    QTest::mouseClick(w->get(ctl::PushButton3), Qt::LeftButton);
     EXPECT_EQ(drag->ListCount(), 1);
-    QTest::mouseClick(w->PushButton18(), Qt::LeftButton);
+    QTest::mouseClick(w->get(ctl::PushButton18), Qt::LeftButton);
     EXPECT_EQ(drag->ListCount(), 0);
-    EXPECT_EQ(w->ListBox4()->ListCount(), 1);
+    EXPECT_EQ(w->get(ctl::ListBox4)->ListCount(), 1);
 
     page(1);
-    type(w->listboxtime(), "2.5");
-    EXPECT_EQ(row(w->ListBox2(), 0), (QStringList{"2.5", "-66.053", "21.337", "-19.5", "21.651", "-3.125"}));
-    type(w->iincrementsizetime(), "1");
-    QTest::mouseClick(w->PushButton12(), Qt::LeftButton);
-    EXPECT_EQ(w->ListBox1()->ListCount(), 5);  // 1, 2 and 3 s around the 2.33 s flight
-    QTest::mouseClick(w->PushButton17(), Qt::LeftButton);
-    EXPECT_EQ(w->ListBox1()->ListCount(), 0);
-    EXPECT_EQ(w->ListBox2()->ListCount(), 1);
+    type(w->get(ctl::listboxtime), "2.5");
+    EXPECT_EQ(row(w->get(ctl::ListBox2), 0), (QStringList{"2.5", "-66.053", "21.337", "-19.5", "21.651", "-3.125"}));
+    type(w->get(ctl::iincrementsizetime), "1");
+    QTest::mouseClick(w->get(ctl::PushButton12), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 5);  // 1, 2 and 3 s around the 2.33 s flight
+    QTest::mouseClick(w->get(ctl::PushButton17), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
+    EXPECT_EQ(w->get(ctl::ListBox2)->ListCount(), 1);
 }
 
 TEST_F(TrajectoryWindow, HelpSlidesForwardAndBack)
 {
     page(3);
-    QImage first = w->helpcanvas()->grab().toImage();
+    QImage first = w->get(ctl::helpcanvas)->grab().toImage();
     for (int i = 0; i < 16; ++i)
-        QTest::mouseClick(w->rightbutton(), Qt::LeftButton);
-    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 16);
-    EXPECT_EQ(w->PopupMenuHelp()->Text(), "Variable Abbreviations");
-    EXPECT_FALSE(w->rightbutton()->Enabled());
-    EXPECT_TRUE(w->leftbutton()->Enabled());
-    QTest::mouseClick(w->rightbutton(), Qt::LeftButton);  // disabled: nothing
-    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 16);
-    QImage last = w->helpcanvas()->grab().toImage();
+        QTest::mouseClick(w->get(ctl::rightbutton), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PopupMenuHelp)->ListIndex(), 16);
+    EXPECT_EQ(w->get(ctl::PopupMenuHelp)->Text(), "Variable Abbreviations");
+    EXPECT_FALSE(w->get(ctl::rightbutton)->Enabled());
+    EXPECT_TRUE(w->get(ctl::leftbutton)->Enabled());
+    QTest::mouseClick(w->get(ctl::rightbutton), Qt::LeftButton);  // disabled: nothing
+    EXPECT_EQ(w->get(ctl::PopupMenuHelp)->ListIndex(), 16);
+    QImage last = w->get(ctl::helpcanvas)->grab().toImage();
     EXPECT_NE(first, last);
 
-    QTest::mouseClick(w->leftbutton(), Qt::LeftButton);
-    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 15);
-    EXPECT_TRUE(w->rightbutton()->Enabled());
-    w->PopupMenuHelp()->SetListIndex(1);
-    QTest::mouseClick(w->leftbutton(), Qt::LeftButton);
-    EXPECT_EQ(w->PopupMenuHelp()->ListIndex(), 0);
-    EXPECT_FALSE(w->leftbutton()->Enabled());
-    EXPECT_EQ(w->helpcanvas()->grab().toImage(), first);
+    QTest::mouseClick(w->get(ctl::leftbutton), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PopupMenuHelp)->ListIndex(), 15);
+    EXPECT_TRUE(w->get(ctl::rightbutton)->Enabled());
+    w->get(ctl::PopupMenuHelp)->SetListIndex(1);
+    QTest::mouseClick(w->get(ctl::leftbutton), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PopupMenuHelp)->ListIndex(), 0);
+    EXPECT_FALSE(w->get(ctl::leftbutton)->Enabled());
+    EXPECT_EQ(w->get(ctl::helpcanvas)->grab().toImage(), first);
 }
 
 TEST_F(TrajectoryWindow, AboutBox)
@@ -337,13 +318,13 @@ TEST_F(TrajectoryWindow, AboutBox)
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->Visible());
     EXPECT_EQ(about->Title(), "About");
-    EXPECT_EQ(about->Label1()->Text(), "Projectiles");
-    EXPECT_EQ(about->Label2()->Text(), "Version 1.0");
+    EXPECT_EQ(about->get(Window2_ctl::Label1)->Text(), "Projectiles");
+    EXPECT_EQ(about->get(Window2_ctl::Label2)->Text(), "Version 1.0");
     w->runMenuHandler("FileAbout", -1);
     EXPECT_EQ(ui::existing<Window2>(), about);  // the same box again
 
     // The small icon at its own size in the corner of the canvas.
-    const QImage icon = about->Canvas1()->grab().toImage();
+    const QImage icon = about->get(Window2_ctl::Canvas1)->grab().toImage();
     EXPECT_NE(icon.pixelColor(10, 10), icon.pixelColor(127, 127));
 
     // Closing the simulator leaves the box open, and painting the box does
@@ -352,41 +333,41 @@ TEST_F(TrajectoryWindow, AboutBox)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::existing<trajectory>(), nullptr);
     ASSERT_NE(ui::existing<Window2>(), nullptr);
-    ui::existing<Window2>()->Canvas1()->grab();
+    ui::existing<Window2>()->get(Window2_ctl::Canvas1)->grab();
     EXPECT_EQ(ui::existing<trajectory>(), nullptr);
 }
 
 TEST_F(TrajectoryWindow, ImpossibleLandingResetsOnce)
 {
-    type(w->landing(), "30");
+    type(w->get(ctl::landing), "30");
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_TRUE(boxes.messages()[0].startsWith("The parameters you have chosen"));
-    EXPECT_EQ(w->landing()->Text(), "0");
-    EXPECT_EQ(label("timed"), "T = 2.333 s\r");
+    EXPECT_EQ(w->get(ctl::landing)->Text(), "0");
+    EXPECT_EQ(label(ctl::timed), "T = 2.333 s\r");
 
     // No flight at all from the ground: one message, no endless chain.
     boxes.clear();
-    type(w->verticaldistance(), "0");
-    type(w->initialvelocity(), "0");
+    type(w->get(ctl::verticaldistance), "0");
+    type(w->get(ctl::initialvelocity), "0");
     EXPECT_EQ(boxes.messages().size(), 1);
 }
 
 TEST_F(TrajectoryWindow, DisplayCheckAndSliders)
 {
-    w->dragless()->SetValue(false);
+    w->get(ctl::dragless)->SetValue(false);
     EXPECT_TRUE(boxes.messages().isEmpty());  // the box's own action says nothing
-    type(w->theta(), "4");
+    type(w->get(ctl::theta), "4");
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(boxes.messages()[0], "You must select 'Show Drag' or 'Show Dragless' or both");
-    w->dragless()->SetValue(true);
+    w->get(ctl::dragless)->SetValue(true);
     boxes.clear();
 
     w->memory.setN(1);
-    w->Slider1()->SetValue(20);
-    EXPECT_EQ(w->initialvelocity()->Text(), "20");
-    EXPECT_EQ(label("initialvelocityd"), "Vi = 20.00 m/s\r");
-    w->Slider3()->SetValue(7);
-    EXPECT_EQ(w->verticaldistance()->Text(), "7");
+    w->get(ctl::Slider1)->SetValue(20);
+    EXPECT_EQ(w->get(ctl::initialvelocity)->Text(), "20");
+    EXPECT_EQ(label(ctl::initialvelocityd), "Vi = 20.00 m/s\r");
+    w->get(ctl::Slider3)->SetValue(7);
+    EXPECT_EQ(w->get(ctl::verticaldistance)->Text(), "7");
     // The speed slider recomputes through its field and again itself: two
     // stores and two advances, then one more for the height slider's field.
     EXPECT_EQ(w->memory.slot(1)[0], 20);
@@ -400,15 +381,15 @@ TEST_F(TrajectoryWindow, DisplayCheckAndSliders)
 TEST_F(TrajectoryWindow, Screenshots)
 {
     dragOn();
-    ui::Canvas *c = w->Canvas1();
+    ui::Canvas *c = w->get(ctl::Canvas1);
     c->MouseEnter(*c);
     c->MouseMove(*c, 180, 100);
     EXPECT_TRUE(w->grab().save("/tmp/projectiles_graph_drag.png"));
     page(2);
-    type(w->dragtimeenter(), "1.5");
+    type(w->get(ctl::dragtimeenter), "1.5");
     EXPECT_TRUE(w->grab().save("/tmp/projectiles_drag_table.png"));
     page(3);
-    w->PopupMenuHelp()->SetListIndex(4);
+    w->get(ctl::PopupMenuHelp)->SetListIndex(4);
     EXPECT_TRUE(w->grab().save("/tmp/projectiles_help_slide.png"));
 }
 
@@ -416,32 +397,32 @@ TEST_F(TrajectoryWindow, DragOptionsAndTheMemoryOfInputs)
 {
     // The triangle shows and hides the seven drag controls one by one.
     showDragOptions();
-    for (ui::Control *c : std::initializer_list<ui::Control *>{w->Placard1(), w->Dragcheckbox(), w->mass(),
-                                                               w->kconstant(), w->StaticText15(), w->StaticText16(),
-                                                               w->StaticText151()})
+    for (ui::Control *c : std::initializer_list<ui::Control *>{w->get(ctl::Placard1), w->get(ctl::Dragcheckbox), w->get(ctl::mass),
+                                                               w->get(ctl::kconstant), w->get(ctl::StaticText15), w->get(ctl::StaticText16),
+                                                               w->get(ctl::StaticText151)})
         EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
     showDragOptions();
-    EXPECT_FALSE(w->mass()->Visible());
-    EXPECT_FALSE(w->Placard1()->Visible());
-    EXPECT_TRUE(w->Label2()->Visible());
+    EXPECT_FALSE(w->get(ctl::mass)->Visible());
+    EXPECT_FALSE(w->get(ctl::Placard1)->Visible());
+    EXPECT_TRUE(w->get(ctl::Label2)->Visible());
 
     // Each input change stores into the slot N names, then advances N; the
     // cycle restarts after slot d and keeps rotating past nested recomputes.
     EXPECT_EQ(w->N(), 1);
-    type(w->initialvelocity(), "7");
+    type(w->get(ctl::initialvelocity), "7");
     EXPECT_EQ(w->memory.slot(1), (MemorySlot{7, 30, 9.8, 15, 0, 1, 0.05}));
-    EXPECT_EQ(w->nfield()->Text(), "2");
-    type(w->theta(), "4");
-    type(w->gravity(), "5");
+    EXPECT_EQ(w->get(ctl::nfield)->Text(), "2");
+    type(w->get(ctl::theta), "4");
+    type(w->get(ctl::gravity), "5");
     EXPECT_EQ(w->memory.slot(3)[2], 5);
     EXPECT_EQ(w->N(), 4);
-    type(w->verticaldistance(), "9");  // stores nothing, restarts, advances
+    type(w->get(ctl::verticaldistance), "9");  // stores nothing, restarts, advances
     EXPECT_EQ(w->N(), 1);
     EXPECT_EQ(w->memory.slot(0)[0], 0);
     w->memory.setN(5);  // as nested recomputes can leave it
-    type(w->landing(), "1");
+    type(w->get(ctl::landing), "1");
     EXPECT_EQ(w->N(), 1);
-    type(w->landing(), "2");
+    type(w->get(ctl::landing), "2");
     EXPECT_EQ(w->memory.slot(1)[4], 2);
     // A page choice stores without advancing.
     page(0);
@@ -451,39 +432,51 @@ TEST_F(TrajectoryWindow, DragOptionsAndTheMemoryOfInputs)
 
 TEST_F(TrajectoryWindow, ReopeningStartsAfresh)
 {
-    type(w->initialvelocity(), "33");
+    type(w->get(ctl::initialvelocity), "33");
     dragOn();
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(ui::existing<trajectory>(), nullptr);
     w = &ui::implicit<trajectory>();
-    EXPECT_EQ(w->initialvelocity()->Text(), "10");
-    EXPECT_FALSE(w->Dragcheckbox()->Value());
+    EXPECT_EQ(w->get(ctl::initialvelocity)->Text(), "10");
+    EXPECT_FALSE(w->get(ctl::Dragcheckbox)->Value());
     EXPECT_EQ(w->N(), 1);
     EXPECT_EQ(w->memory.slot(1)[0], 0);
-    EXPECT_EQ(label("initialvelocityd"), "Vi = 10.00 m/s\r");
+    EXPECT_EQ(label(ctl::initialvelocityd), "Vi = 10.00 m/s\r");
 }
 
 TEST_F(TrajectoryWindow, TallDropStaysBoundedAndBeyondTheSearchNothingHangs)
 {
     dragOn();
-    type(w->verticaldistance(), "1000000000");
-    EXPECT_GT(Val(w->xfield()->Text()), 1e6);  // millions of seconds of drag flight, found
-    type(w->initialvelocity(), "10");  // rebuilds the ideal table
-    EXPECT_EQ(w->ListBox1()->ListCount(), int(kMaxTableRows) + 2);
+    type(w->get(ctl::verticaldistance), "1000000000");
+    EXPECT_GT(Val(w->get(ctl::xfield)->Text()), 1e6);  // millions of seconds of drag flight, found
+    type(w->get(ctl::initialvelocity), "10");  // rebuilds the ideal table
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), int(kMaxTableRows) + 2);
     page(2);
-    EXPECT_EQ(w->ListBox3()->ListCount(), int(kMaxTableRows) + 1);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), int(kMaxTableRows) + 1);
     // No landing within the search's bound, gravity 0, a negative drag
     // constant: the drag flight time is 0 and the drag table has no rows.
-    type(w->verticaldistance(), "1e300");
-    EXPECT_EQ(w->xfield()->Text(), "0");
-    type(w->verticaldistance(), "15");
-    type(w->gravity(), "0");
-    EXPECT_EQ(w->xfield()->Text(), "0");
+    type(w->get(ctl::verticaldistance), "1e300");
+    EXPECT_EQ(w->get(ctl::xfield)->Text(), "0");
+    type(w->get(ctl::verticaldistance), "15");
+    type(w->get(ctl::gravity), "0");
+    EXPECT_EQ(w->get(ctl::xfield)->Text(), "0");
     // Typing into gravity refreshed the table before the key; a click into
     // the field brings it up to date.
-    EXPECT_EQ(w->ListBox3()->ListCount(), 49);
-    QTest::mouseClick(w->gravity(), Qt::LeftButton);
-    EXPECT_EQ(w->ListBox3()->ListCount(), 1);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
+    QTest::mouseClick(w->get(ctl::gravity), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
     EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+TEST_F(TrajectoryWindow, EveryLabelTheEngineWritesToIsInTheWindow)
+{
+    const LaunchInputs in;
+    for (bool ideal : {false, true})
+        for (bool drag : {false, true})
+            for (const LabelText &t : resultTexts(in, idealFlight(in), 1.0, ideal, drag))
+                EXPECT_NE(w->engineLabel(t.name), nullptr) << t.name;
+    for (std::string_view name : kReadoutLabels)
+        EXPECT_NE(w->engineLabel(name), nullptr) << name;
+    EXPECT_EQ(w->engineLabel("nothing"), nullptr);
 }

@@ -1,0 +1,166 @@
+// Containers and bars: page and tab panels, placards, separators, group
+// boxes and the toolbar.
+#include "platform/controls.h"
+#include "platform/window.h"
+
+#include <QEvent>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace velmora::ui {
+
+// ---------------------------------------------------------------- PagePanel / TabPanel
+
+PagePanel::PagePanel(QWidget *parent, Kind kind) : QWidget(parent), Control(kind)
+{
+    if (kind == Kind::TabPanel) {
+        m_tabs = new QTabBar(this);
+        m_tabs->setDrawBase(true);
+        m_tabs->setExpanding(false);
+        QObject::connect(m_tabs, &QTabBar::currentChanged, this, [this](int i) {
+            if (i >= 0 && i != m_value)
+                show(i, true);
+        });
+    }
+}
+
+void PagePanel::AddPage(const QString &caption)
+{
+    auto *page = new QWidget(this);
+    page->setGeometry(0, 0, width(), height());
+    page->setVisible(false);
+    m_pages.push_back(page);
+    if (m_tabs) {
+        const QSignalBlocker block(m_tabs);
+        m_tabs->addTab(caption);
+        m_tabs->raise();
+    }
+    if (m_value < 0)
+        show(0, false);
+}
+
+QWidget *PagePanel::page(int i) const
+{
+    return (i >= 0 && i < PanelCount()) ? m_pages[size_t(i)] : nullptr;
+}
+
+void PagePanel::SetValue(int v)
+{
+    if (v < 0 || v >= PanelCount() || v == m_value)
+        return;
+    show(v, true);
+}
+
+void PagePanel::show(int v, bool fire)
+{
+    m_value = v;
+    for (int i = 0; i < PanelCount(); ++i)
+        m_pages[size_t(i)]->setVisible(i == v);
+    if (m_tabs) {
+        const QSignalBlocker block(m_tabs);
+        m_tabs->setCurrentIndex(v);
+        m_tabs->raise();
+    }
+    if (fire && Change) {
+        auto keep = Change;
+        keep(*this);
+    }
+}
+
+void PagePanel::SetWidth(int w)
+{
+    Control::SetWidth(w);
+}
+
+void PagePanel::SetHeight(int h)
+{
+    Control::SetHeight(h);
+}
+
+void PagePanel::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    for (auto *p : m_pages)
+        p->setGeometry(0, 0, width(), height());
+    if (m_tabs)
+        m_tabs->setGeometry(0, 0, width(), m_tabs->sizeHint().height());
+}
+
+// ---------------------------------------------------------------- Placard, Separator, GroupBox
+
+Placard::Placard(QWidget *parent) : QFrame(parent), Control(Kind::Placard)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+}
+
+Separator::Separator(QWidget *parent) : QFrame(parent), Control(Kind::Separator)
+{
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+}
+
+GroupBox::GroupBox(QWidget *parent) : QGroupBox(parent), Control(Kind::GroupBox) {}
+
+// ---------------------------------------------------------------- Toolbar
+
+Toolbar::Toolbar(QWidget *parent) : QToolBar(parent), Control(Kind::Toolbar)
+{
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+namespace {
+// Tool buttons show no tooltip (Qt would show the caption).
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::ToolTip; }
+};
+} // namespace
+
+QAction *Toolbar::AddButton(const QString &caption, const QIcon &icon)
+{
+    QAction *a = addAction(icon, caption);
+    if (auto *b = qobject_cast<QToolButton *>(widgetForAction(a))) {
+        b->installEventFilter(new NoToolTip(b));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    QObject::connect(a, &QAction::triggered, this, [this, caption] {
+        if (Action)
+            Action(*this, caption);
+    });
+    m_items.push_back(a);
+    if (ownerWindow())
+        ownerWindow()->refreshFrame();
+    return a;
+}
+
+void Toolbar::AddFlexibleSpace()
+{
+    auto *spacer = new QWidget(this);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_items.push_back(addWidget(spacer));
+    if (ownerWindow())
+        ownerWindow()->refreshFrame();
+}
+
+QAction *Toolbar::item(const QString &caption) const
+{
+    for (QAction *a : m_items)
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
+void Toolbar::Press(const QString &caption)
+{
+    if (QAction *a = item(caption))
+        a->trigger();
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,308 @@
+// Text controls: labels and text fields.
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/keys.h"
+#include "platform/window.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+
+namespace velmora::ui {
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget *parent) : QLabel(parent), Control(Kind::Label)
+{
+    // Captions are never read as markup.
+    setTextFormat(Qt::PlainText);
+    setAlignment(toQtAlignment(Align::Default, true));
+    setWordWrap(false);
+}
+
+void Label::refreshShown()
+{
+    QString shown = m_text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!m_multiline) {
+        // A single-line label shows its first line; a trailing break shows nothing.
+        const int nl = shown.indexOf(QLatin1Char('\n'));
+        if (nl >= 0)
+            shown.truncate(nl);
+    }
+    setText(shown);
+}
+
+void Label::SetText(const QString &t)
+{
+    m_text = t;
+    refreshShown();
+}
+
+void Label::SetMultiline(bool m)
+{
+    m_multiline = m;
+    setWordWrap(m);
+    refreshShown();
+}
+
+void Label::SetTextColor(Color c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c.valid ? c.toQColor() : QColor(Qt::black));
+    setPalette(p);
+}
+
+void Label::SetBackColor(Color c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c.toQColor());
+    setPalette(p);
+    setAutoFillBackground(c.valid);
+}
+
+void Label::SetTransparent(bool t)
+{
+    setAutoFillBackground(!t);
+}
+
+void Label::SetTextSize(double points)
+{
+    QFont f = font();
+    setTextSize(f, points);
+    setFont(f);
+}
+
+void Label::SetBold(bool b)
+{
+    QFont f = font();
+    f.setBold(b);
+    setFont(f);
+}
+
+void Label::SetItalic(bool i)
+{
+    QFont f = font();
+    f.setItalic(i);
+    setFont(f);
+}
+
+void Label::SetUnderline(bool u)
+{
+    QFont f = font();
+    f.setUnderline(u);
+    setFont(f);
+}
+
+void Label::SetAlignment(Align a)
+{
+    m_align = a;
+    setAlignment(toQtAlignment(a, true));
+}
+
+void Label::mousePressEvent(QMouseEvent *e)
+{
+    m_pressClaimed = MouseDown && MouseDown(*this, int(e->position().x()), int(e->position().y()));
+    if (!m_pressClaimed)
+        QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (m_pressClaimed) {
+        m_pressClaimed = false;
+        if (MouseUp)
+            MouseUp(*this, int(e->position().x()), int(e->position().y()));
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- TextField
+
+namespace {
+// The framework's mask syntax as a pattern that accepts any prefix of a
+// matching text while typing: "9" and "#" optional digits ("#" also a sign),
+// "0" a digit, "." an optional decimal point, other characters literal.
+QString maskToPattern(const QString &mask)
+{
+    QString re;
+    for (QChar ch : mask) {
+        switch (ch.unicode()) {
+        case '9':
+            re += QLatin1String("[0-9]?");
+            break;
+        case '#':
+            re += QLatin1String("[-+0-9]?");
+            break;
+        case '0':
+            re += QLatin1String("[0-9]?");
+            break;
+        case '.':
+            re += QLatin1String("\\.?");
+            break;
+        default:
+            re += QRegularExpression::escape(QString(ch)) + QLatin1Char('?');
+            break;
+        }
+    }
+    return re;
+}
+} // namespace
+
+TextField::TextField(QWidget *parent) : QLineEdit(parent), Control(Kind::TextField)
+{
+    connectChange();
+    installKeyHook(
+        this,
+        [this](const QString &k) { return KeyDown && KeyDown(*this, k); },
+        [this](const QString &k) {
+            if (KeyUp)
+                KeyUp(*this, k);
+        });
+}
+
+void TextField::connectChange()
+{
+    QObject::disconnect(m_conn);
+    if (m_userOnly)
+        m_conn = QObject::connect(this, &QLineEdit::textEdited, this, [this] { fireTextChange(); });
+    else
+        m_conn = QObject::connect(this, &QLineEdit::textChanged, this, [this] { fireTextChange(); });
+}
+
+void TextField::SetUserEditsOnly(bool on)
+{
+    m_userOnly = on;
+    connectChange();
+}
+
+void TextField::fireTextChange()
+{
+    if (TextChange) {
+        auto keep = TextChange; // the handler may rebind
+        keep(*this);
+    }
+}
+
+void TextField::SetText(const QString &t)
+{
+    if (text() == t) {
+        // Qt's setText would reset the caret and the undo history for nothing.
+        if (!m_userOnly && ownerWindow() && ownerWindow()->EqualTextFires())
+            fireTextChange();
+        return;
+    }
+    setText(t);
+}
+
+int TextField::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TextField::SelLength() const
+{
+    return int(selectedText().size());
+}
+
+void TextField::SetSelection(int start, int length)
+{
+    setSelection(std::max(0, start), std::max(0, length));
+}
+
+void TextField::SetTextColor(Color c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, c.valid ? c.toQColor() : QColor(Qt::black));
+    setPalette(p);
+}
+
+void TextField::SetBackColor(Color c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, c.valid ? c.toQColor() : QColor(Qt::white));
+    setPalette(p);
+}
+
+void TextField::SetBorder(bool b)
+{
+    setFrame(b);
+}
+
+void TextField::SetAlignment(Align a)
+{
+    setAlignment(toQtAlignment(a, false));
+}
+
+void TextField::SetTextSize(double points)
+{
+    QFont f = font();
+    setTextSize(f, points);
+    setFont(f);
+}
+
+void TextField::SetBold(bool b)
+{
+    QFont f = font();
+    f.setBold(b);
+    setFont(f);
+}
+
+void TextField::SetMask(const QString &mask)
+{
+    if (mask == m_mask)
+        return;
+    m_mask = mask;
+    if (mask.isEmpty()) {
+        setValidator(nullptr);
+        return;
+    }
+    // A validator restricts typing only and never rewrites the text, so
+    // setting a mask inside a TextChange handler cannot recurse.
+    auto *v = new QRegularExpressionValidator(QRegularExpression(maskToPattern(mask)), this);
+    setValidator(v);
+}
+
+void TextField::mousePressEvent(QMouseEvent *e)
+{
+    if (MouseDown && MouseDown(*this, int(e->position().x()), int(e->position().y()))) {
+        m_swallowMouse = true;
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void TextField::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_swallowMouse)
+        return;
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (m_swallowMouse) {
+        m_swallowMouse = false;
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TextField::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    // Focus coming back with the window is no new focus.
+    if (e->reason() != Qt::ActiveWindowFocusReason && GotFocus)
+        GotFocus(*this);
+}
+
+void TextField::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && LostFocus)
+        LostFocus(*this);
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,157 @@
+// Every registered window, built: its layout table names each control once
+// (name and index), names as a parent only a control made before it, and
+// each row made a control of its kind, of the class that kind belongs to.
+// Generic over the windows, so each new window is held to the same rules.
+#include "app/app.h"
+#include "app/window_names.h"
+#include "app/windows.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/window.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// The class a control of this kind must be, for each class that makes kinds.
+template <class... C>
+bool madeByItsClass(ui::Control &c)
+{
+    bool fits = true;
+    auto check = [&](auto *tag, const auto &kinds) {
+        using Class = std::remove_pointer_t<decltype(tag)>;
+        if (std::find(std::begin(kinds), std::end(kinds), c.kind()) != std::end(kinds))
+            fits = fits && dynamic_cast<Class *>(&c) != nullptr;
+    };
+    (check(static_cast<C *>(nullptr), ui::ControlKinds<C>::kinds), ...);
+    return fits;
+}
+
+bool madeByItsClass(ui::Control &c)
+{
+    using namespace ui;
+    return madeByItsClass<Label, TextField, PushButton, CheckBox, SegmentedControl, PagePanel, DisclosureTriangle,
+                          Placard, Separator, GroupBox, Shape, Line, Toolbar, PopupMenu, ComboBox, ListBox, Slider,
+                          Canvas, HTMLViewer, Timer>(c);
+}
+
+void checkRows(ui::Window &w)
+{
+    const std::string window = w.Title().toStdString() + " (" + typeid(w).name() + ")";
+    std::set<std::pair<std::string, int>> seen;
+    std::map<std::string, ui::Control *> made;
+    for (const ui::Row &row : w.layoutRows()) {
+        const std::string name = row.name;
+        const std::string where = window + ": " + name + (row.index == ui::kNoIndex ? "" : "(" + std::to_string(row.index) + ")");
+        EXPECT_FALSE(name.empty()) << where;
+        EXPECT_TRUE(seen.insert({name, row.index}).second) << where << " is laid out twice";
+        if (row.parent && *row.parent) {
+            const auto parent = made.find(row.parent);
+            EXPECT_NE(parent, made.end()) << where << " names a parent not made before it: " << row.parent;
+            auto *panel = parent != made.end() ? dynamic_cast<ui::PagePanel *>(parent->second) : nullptr;
+            if (panel) {
+                EXPECT_LE(row.page, panel->PanelCount()) << where << " lies on a page its panel lacks";
+            }
+        }
+        ui::Control *c = w.controlByName(QString::fromUtf8(row.name), row.index);
+        EXPECT_NE(c, nullptr) << where << " was not made";
+        if (!c)
+            continue;
+        EXPECT_EQ(c->kind(), row.kind) << where;
+        EXPECT_TRUE(madeByItsClass(*c)) << where << " is not of its kind's class";
+        made.emplace(name, c);
+    }
+}
+
+// A table with the faults the rules catch: a control laid out twice, a
+// parent named before it is made, a page its panel lacks.
+class faultyLayout : public ui::Window {
+protected:
+    ui::WindowProps Properties() const override { return ui::WindowProps{}.Title("Faulty").Visible(false); }
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {
+            ui::Row{ui::Kind::Label, "caption", ui::kNoIndex, 10, 10, 80, 20},
+            ui::Row{ui::Kind::Label, "caption", ui::kNoIndex, 10, 40, 80, 20},
+            ui::Row{ui::Kind::TextField, "early", ui::kNoIndex, 10, 70, 80, 22}.Parent("box"),
+            ui::Row{ui::Kind::Rectangle, "box", ui::kNoIndex, 5, 60, 200, 100},
+            ui::Row{ui::Kind::PagePanel, "pages", ui::kNoIndex, 220, 10, 100, 100}.Pages(2),
+            ui::Row{ui::Kind::Label, "third", ui::kNoIndex, 230, 20, 80, 20}.Parent("pages").Page(3),
+        };
+        return rows;
+    }
+};
+
+TEST(WindowLayouts, TheRulesCatchATwiceLaidOutControlAnEarlyParentAndAMissingPage)
+{
+    ui::Window &w = ui::implicit<faultyLayout>();
+    ::testing::TestPartResultArray found;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+        checkRows(w);
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < found.size(); ++i)
+        messages.push_back(found.GetTestPartResult(i).message());
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[0].find("caption is laid out twice"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("names a parent not made before it: box"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("lies on a page its panel lacks"), std::string::npos) << messages[2];
+    w.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The names the application can open: its own list when it has one, else
+// every name of the table that is registered.
+template <class A>
+std::vector<std::string> openableNames(A &a)
+{
+    std::vector<std::string> out;
+    if constexpr (requires { a.windowNames(); }) {
+        for (const auto &n : a.windowNames())
+            out.push_back(std::string(n));
+    } else {
+        for (const char *n : {names::formulaWindow, names::prefs, names::updatewindow, names::trajectory})
+            out.push_back(n);
+    }
+    std::erase_if(out, [&](const std::string &n) { return !a.hasWindow(n); });
+    return out;
+}
+
+TEST(WindowLayouts, EveryRegisteredWindowKeepsTheLayoutRules)
+{
+    files::setTestModeEnabled(true);
+    http::CannedFetcher canned;
+    http::ScopedFetcher noNetwork(&canned);
+    app().startUp();
+    registerAllWindows();
+    app().launchDone = 1; // no first-run set-up while the windows open
+
+    std::set<std::type_index> checked;
+    for (const std::string &name : openableNames(app())) {
+        const std::vector<ui::Window *> before = ui::openWindows();
+        app().openWindow(name);
+        for (ui::Window *w : ui::openWindows())
+            if (std::find(before.begin(), before.end(), w) == before.end() && checked.insert(typeid(*w)).second)
+                checkRows(*w);
+        ui::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // At least the solver and the projectile simulator.
+    EXPECT_GE(checked.size(), 2u);
+}
+
+} // namespace
+} // namespace velmora

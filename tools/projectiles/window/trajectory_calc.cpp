@@ -1,0 +1,181 @@
+// The simulator's passes: the inputs read from the fields, the engine run on
+// them, the plot and the result labels written, and the recompute every input
+// change goes through.
+
+#include "tools/projectiles/window/trajectory.h"
+
+#include "platform/desktop.h"
+#include "platform/draw_render.h"
+#include "platform/numtext.h"
+#include "tools/projectiles/engine/grid.h"
+#include "tools/projectiles/engine/plot.h"
+#include "tools/projectiles/engine/texts.h"
+
+#include <cmath>
+
+namespace velmora::projectiles {
+
+namespace ctl = trajectory_ctl;
+
+namespace {
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+const char *const kDisplayMessage = "You must select 'Show Drag' or 'Show Dragless' or both";
+
+// The labels the engine's texts are addressed to by name: the results of
+// the three tabs and the read-out strip under the plot.
+constexpr ui::Ctl<ui::Label> kEngineLabels[] = {
+    ctl::draginitialvelocity, ctl::dragvxvelocity, ctl::dragvyvelocity, ctl::dgravity, ctl::dangle, ctl::timedrag,
+    ctl::draggingdistance, ctl::dragfinalvelocity, ctl::dragheighttime, ctl::dragfke, ctl::dragheightmax,
+    ctl::initialvelocityd, ctl::vhorizontalcomponentd, ctl::vverticalcomponentd, ctl::finalvelocityd, ctl::gravityd,
+    ctl::thetad, ctl::timed, ctl::distanced, ctl::heightmaximumdistanced, ctl::heighttimed, ctl::StaticText22,
+    ctl::basictime, ctl::dragtime, ctl::minustime, ctl::basicdistance, ctl::dragdistance, ctl::minusdistance,
+    ctl::compareheightmaxtime, ctl::compareheightmaxtimedrag, ctl::heighttimedifference, ctl::cheightmax,
+    ctl::cdheightmax, ctl::cheightdifference, ctl::cfinalvelocity, ctl::cdfinalvelocity, ctl::vfdifference,
+    ctl::StaticText12, ctl::StaticText13, ctl::StaticText14, ctl::vx_text, ctl::vy_text, ctl::vmag_text,
+    ctl::theta_text,
+};
+
+} // namespace
+
+ui::Label *trajectory::engineLabel(std::string_view name) const
+{
+    for (const ui::Ctl<ui::Label> &h : kEngineLabels)
+        if (name == h.name)
+            return get(h);
+    return nullptr;
+}
+
+LaunchInputs trajectory::readInputs() const
+{
+    LaunchInputs in;
+    in.v0 = Val(get(ctl::initialvelocity)->Text());
+    in.theta = Val(get(ctl::theta)->Text());
+    in.y0 = Val(get(ctl::verticaldistance)->Text());
+    in.g = Val(get(ctl::gravity)->Text());
+    in.landing = Val(get(ctl::landing)->Text());
+    in.mass = Val(get(ctl::mass)->Text());
+    in.k = Val(get(ctl::kconstant)->Text());
+    return in;
+}
+
+void trajectory::inputfields()
+{
+    memory.store(readInputs());
+}
+
+void trajectory::zerocalc()
+{
+    if (!get(ctl::Dragcheckbox)->Value())
+        return;
+    const LaunchInputs in = readInputs();
+    x = 0;
+    // The speed band is read with the point-only parse as well: the field
+    // holds what the user typed or what this window wrote itself.
+    const double bandSpeed = std::fabs(Val(get(ctl::initialvelocity)->Text()));
+    const DragSearchResult r = searchDragFlightTime(in, bandSpeed, get(ctl::kconstant)->Text() == QStringLiteral("0"));
+    x = r.time;
+    get(ctl::xfield)->SetText(Str(x));
+}
+
+void trajectory::maincalc()
+{
+    const LaunchInputs in = readInputs();
+    const double Td = Val(get(ctl::xfield)->Text());
+    const IdealFlight f = idealFlight(in);
+    maintime = f.T;
+    if (!f.possible()) {
+        MsgBox(qs(kImpossibleFlightMessage));
+        get(ctl::landing)->SetText(QStringLiteral("0"));
+        return;
+    }
+    if (const auto e = f.extent())
+        get(ctl::EditField2)->SetText(Str(*e));
+    gridcalc();
+
+    PlotRequest req;
+    req.inputs = in;
+    req.flight = f;
+    req.dragTime = Td;
+    req.cells = Val(get(ctl::cellsize)->Text());
+    req.ideal = get(ctl::dragless)->Value();
+    req.drag = get(ctl::Dragcheckbox)->Value();
+    req.graphShown = get(ctl::PagePanel1)->Value() == 0;
+    req.crosshair = canvastag == 1;
+    req.mouseX = mousex;
+    req.width = get(ctl::Canvas1)->Width();
+    req.height = get(ctl::Canvas1)->Height();
+    canvaspic = draw::renderPicture(plotOps(req), req.width, req.height);
+
+    for (const LabelText &t : resultTexts(in, f, Td, get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
+        if (ui::Label *l = engineLabel(t.name))
+            l->SetText(QString::fromStdString(t.text));
+
+    projectilePic = canvaspic;
+    get(ctl::Canvas1)->Refresh();
+}
+
+void trajectory::gridcalc()
+{
+    const QString extent = get(ctl::EditField2)->Text();
+    const double V = Val(extent);
+    const double E = Val(extent);
+    if (const auto grid = chooseGrid(E, V)) {
+        get(ctl::cellsize)->SetText(Str(grid->count));
+        get(ctl::StaticText11)->SetText(QString::fromUtf8(grid->caption));
+    }
+    get(ctl::StaticText18)->SetText(get(ctl::StaticText11)->Text());
+}
+
+void trajectory::displayCheck()
+{
+    if (!get(ctl::dragless)->Value() && !get(ctl::Dragcheckbox)->Value())
+        MsgBox(QString::fromUtf8(kDisplayMessage));
+}
+
+void trajectory::refreshShownTable()
+{
+    const int page = get(ctl::PagePanel1)->Value();
+    if (page == 1) {
+        listboxmethod();
+        idealtimetable();
+    } else if (page == 2) {
+        listboxmethod2();
+        dragtimetable();
+    }
+}
+
+void trajectory::advance()
+{
+    memory.advance();
+    get(ctl::nfield)->SetText(Str(memory.n()));
+}
+
+void trajectory::recompute(const ui::TextField *guarded, bool tables)
+{
+    if (guarded && guarded->Text().isEmpty())
+        return;
+    displayCheck();
+    inputfields();
+    zerocalc();
+    maincalc();
+    if (tables)
+        refreshShownTable();
+    advance();
+}
+
+// The plot again from the fields as they stand, the inputs stored, without
+// the display check and without advancing the slot: what the drag switch,
+// the page choices and the drag table's Generate do.
+void trajectory::replot()
+{
+    zerocalc();
+    maincalc();
+    inputfields();
+}
+
+} // namespace velmora::projectiles
