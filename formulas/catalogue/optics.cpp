@@ -18,6 +18,7 @@ using fields::kRadToDeg;
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
 double d(const Rows &x, int i) { return f(x, i); }
 
+// n = c / v  (no unit, m/s, m/s)
 // Rows: v, c, n.
 double indexOfRefraction(int unknown, const Rows &x)
 {
@@ -29,7 +30,8 @@ double indexOfRefraction(int unknown, const Rows &x)
     }
 }
 
-// Rows: n₁, n₂, θ (degrees).
+// sin θ = n₂ / n₁  (degrees, no unit, no unit)
+// Rows: n₁, n₂, θ.
 double criticalAngle(int unknown, const Rows &x)
 {
     const double n1 = d(x, 0), n2 = d(x, 1), theta = d(x, 2);
@@ -41,7 +43,8 @@ double criticalAngle(int unknown, const Rows &x)
     }
 }
 
-// Rows: n₁, θ₁, n₂, θ₂ (degrees).
+// n₁·sin θ₁ = n₂·sin θ₂  (no unit, degrees, no unit, degrees)
+// Rows: n₁, θ₁, n₂, θ₂.
 double snellesLaw(int unknown, const Rows &x)
 {
     const double n1 = d(x, 0), theta1 = d(x, 1), n2 = d(x, 2), theta2 = d(x, 3);
@@ -54,8 +57,9 @@ double snellesLaw(int unknown, const Rows &x)
     }
 }
 
-// Rows: n, λ, θ (degrees), d. The wavelength was never solved before and
-// showed 0; it is solved like n, in double from the widened rows.
+// n·λ = d·sin θ  (no unit, m, m, degrees)
+// Rows: n, λ, θ, d. The wavelength was never solved before and showed 0; it is
+// solved like n, in double from the widened rows.
 double interferenceFringes(int unknown, const Rows &x)
 {
     const double n = d(x, 0), lambda = d(x, 1), theta = d(x, 2), spacing = d(x, 3);
@@ -69,6 +73,7 @@ double interferenceFringes(int unknown, const Rows &x)
     }
 }
 
+// v = f·λ  (m/s, Hz, m)
 // Rows: f, λ, v.
 double waveVelocity(int unknown, const Rows &x)
 {
@@ -80,6 +85,7 @@ double waveVelocity(int unknown, const Rows &x)
     }
 }
 
+// f = 1 / T  (Hz, s)
 // Rows: f, T.
 double frequency(int unknown, const Rows &x)
 {

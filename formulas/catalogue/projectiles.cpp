@@ -17,7 +17,8 @@ constexpr double degree = 0.017453292519943;
 constexpr double rangeRadianToDegree = 57.29577951308232;
 constexpr double angleRadianToDegree = 57.2957;
 
-// vix = vi · cos θ. Rows: 1 vi, 2 θ, 3 vix.
+// vix = vi·cos θ  (m/s, m/s, degrees)
+// Rows: 1 vi, 2 θ, 3 vix.
 double solveXComponent(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), vix = row(r, 3);
@@ -29,7 +30,8 @@ double solveXComponent(int unknown, const Rows &r)
     }
 }
 
-// viy = vi · sin θ. Rows: 1 vi, 2 θ, 3 viy.
+// viy = vi·sin θ  (m/s, m/s, degrees)
+// Rows: 1 vi, 2 θ, 3 viy.
 double solveYComponent(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), viy = row(r, 3);
@@ -41,7 +43,8 @@ double solveYComponent(int unknown, const Rows &r)
     }
 }
 
-// x = xi + vix · t. Rows: 1 xi, 2 vix, 3 t, 4 x.
+// x = xi + vix·t  (m, m, m/s, s)
+// Rows: 1 xi, 2 vix, 3 t, 4 x.
 double solveHorizontalPosition(int unknown, const Rows &r)
 {
     const float xi = row(r, 1), vix = row(r, 2), t = row(r, 3), x = row(r, 4);
@@ -54,7 +57,8 @@ double solveHorizontalPosition(int unknown, const Rows &r)
     }
 }
 
-// y = yi + viy · t − ½ · g · t². Rows: 1 yi, 2 viy, 3 t, 4 g, 5 y.
+// y = yi + viy·t − ½·g·t²  (m, m, m/s, s, m/s², s)
+// Rows: 1 yi, 2 viy, 3 t, 4 g, 5 y.
 double solveVerticalPosition(int unknown, const Rows &r)
 {
     const float yi = row(r, 1), viy = row(r, 2), t = row(r, 3), g = row(r, 4), y = row(r, 5);
@@ -89,7 +93,8 @@ double solveVerticalPosition(int unknown, const Rows &r)
     }
 }
 
-// ∆x = vi² · sin 2θ / g. Rows: 1 vi, 2 θ, 3 g, 4 ∆x.
+// ∆x = vi²·sin 2θ / g  (m, m/s, degrees, m/s²)
+// Rows: 1 vi, 2 θ, 3 g, 4 ∆x.
 double solveRange(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), g = row(r, 3), dx = row(r, 4);
@@ -102,7 +107,8 @@ double solveRange(int unknown, const Rows &r)
     }
 }
 
-// v² = vx² + vy². Rows: 1 vx, 2 vy, 3 v. Components come out without sign.
+// v² = vx² + vy²  (m/s, m/s, m/s)
+// Rows: 1 vx, 2 vy, 3 v. Components come out without sign.
 double solveOverallVelocity(int unknown, const Rows &r)
 {
     const float vx = row(r, 1), vy = row(r, 2), v = row(r, 3);
@@ -114,8 +120,8 @@ double solveOverallVelocity(int unknown, const Rows &r)
     }
 }
 
-// tan θ = vy / vx. Rows: 1 vx, 2 vy, 3 θ. The one-argument arctangent ignores
-// the quadrant.
+// tan θ = vy / vx  (degrees, m/s, m/s)
+// Rows: 1 vx, 2 vy, 3 θ. The one-argument arctangent ignores the quadrant.
 double solveAngle(int unknown, const Rows &r)
 {
     const float vx = row(r, 1), vy = row(r, 2), theta = row(r, 3);
@@ -127,7 +133,8 @@ double solveAngle(int unknown, const Rows &r)
     }
 }
 
-// vfy = viy − g · t. Rows: 1 viy, 2 g, 3 t, 4 vfy.
+// vfy = viy − g·t  (m/s, m/s, m/s², s)
+// Rows: 1 viy, 2 g, 3 t, 4 vfy.
 double solveVerticalVelocityTime(int unknown, const Rows &r)
 {
     const float viy = row(r, 1), g = row(r, 2), t = row(r, 3), vfy = row(r, 4);
@@ -140,8 +147,8 @@ double solveVerticalVelocityTime(int unknown, const Rows &r)
     }
 }
 
-// vfy² = viy² − 2 · g · ∆y. Rows: 1 viy, 2 g, 3 ∆y, 4 vfy. Both velocities
-// come out as the non-negative root.
+// vfy² = viy² − 2·g·∆y  (m/s, m/s, m/s², m)
+// Rows: 1 viy, 2 g, 3 ∆y, 4 vfy. Both velocities come out as the non-negative root.
 double solveVerticalVelocityDisplacement(int unknown, const Rows &r)
 {
     const float viy = row(r, 1), g = row(r, 2), dy = row(r, 3), vfy = row(r, 4);
@@ -161,8 +168,6 @@ const Section &projectilesSection()
     static const Section s{
         .row = 1,
         .name = "Projectiles",
-        .doublePrecision = false,
-        .waitsForLaunch = false,
         .setsEquationExpression = false,
         .labelsOnlyForShownRows = true,
         .equations = {

@@ -9,6 +9,7 @@ namespace {
 
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
 
+// Q = m·c·∆T  (J, kg, J/kg·ºC, ºC)
 // Rows: m, c, ∆T, Q.
 double sensibleHeat(int unknown, const Rows &x)
 {
@@ -22,6 +23,7 @@ double sensibleHeat(int unknown, const Rows &x)
     }
 }
 
+// Q = m·L  (J, kg, J/kg)
 // Rows: m, L, Q.
 double latentHeat(int unknown, const Rows &x)
 {
@@ -34,6 +36,7 @@ double latentHeat(int unknown, const Rows &x)
     }
 }
 
+// L = Li·α·∆T  (m, m, /ºC, ºC)
 // Rows: Li, α, ∆T, L. L is the product of the other three (not Li plus the
 // expansion), as the solver has always computed it.
 double linearExpansion(int unknown, const Rows &x)
@@ -48,6 +51,7 @@ double linearExpansion(int unknown, const Rows &x)
     }
 }
 
+// P·V = n·r·t  (ATM, L, mol, J/K, K)
 // Rows: V, n, r, t, P.
 double idealGasLaw(int unknown, const Rows &x)
 {
