@@ -10,6 +10,20 @@ namespace {
 using motion::row;
 using motion::wide;
 
+// The two times at which x = xi + vi·t + ½·a·t² reaches x, the +√D root first:
+// t = (−vi ± √(vi² − 2·(xi − x)·a)) / a, with vi² and xi − x in single precision.
+struct PositionTimes {
+    double plus, minus;
+};
+PositionTimes positionTimes(const Rows &r)
+{
+    const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), x = row(r, 5);
+    const float q = vi * vi;
+    const float d = xi - x;
+    const double root = std::sqrt(wide(q) - (2.0 * wide(d)) * wide(a));
+    return {(-wide(vi) + root) / wide(a), (-wide(vi) - root) / wide(a)};
+}
+
 // x = xi + vi·t + ½·a·t²  (m, m, m/s, s, m/s², s); the vertical position is the
 // same relation with y. Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
 double solvePosition(int unknown, const Rows &r)
@@ -28,13 +42,9 @@ double solvePosition(int unknown, const Rows &r)
         const float rest = (x - vi * t) - xi;
         return wide(rest) / ((0.5 * wide(t)) * wide(t));
     }
-    case 4: {
-        // Always the +√D root, even when a is 0 or the other root is the later one.
-        const float q = vi * vi;
-        const float d = xi - x;
-        const double disc = wide(q) - (2.0 * wide(d)) * wide(a);
-        return (-wide(vi) + std::sqrt(disc)) / wide(a);
-    }
+    case 4:
+        // The +√D root, even when a is 0 or the other root is the later one.
+        return positionTimes(r).plus;
     case 5: {
         const float s = vi * t + xi;
         return wide(s) + ((0.5 * wide(a)) * wide(t)) * wide(t);
@@ -42,6 +52,18 @@ double solvePosition(int unknown, const Rows &r)
     default:
         return 0.0;
     }
+}
+
+// x = xi + vi·t + ½·a·t²  (m, m, m/s, s, m/s², s), as solvePosition, but a
+// time before the start is no answer to "when is it at x": where the +√D root
+// is negative and the other root is not (only possible with a < 0), t is the
+// other root. Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
+double solveHorizontalPosition(int unknown, const Rows &r)
+{
+    if (unknown != 4)
+        return solvePosition(unknown, r);
+    const PositionTimes t = positionTimes(r);
+    return t.plus < 0.0 && t.minus >= 0.0 ? t.minus : t.plus;
 }
 
 // a = (vf − vi) / ∆t  (m/s², m/s, m/s, s)
@@ -169,7 +191,7 @@ const Section &kinematicsSection()
                     {"x", "final horizontal position in meters"},
                 }},
                 .constants = {},
-                .solve = solvePosition,
+                .solve = solveHorizontalPosition,
             },
             {
                 .listRow = 1,

@@ -227,8 +227,9 @@ TEST(CatalogueData, RowsUnknownsConstantsAndPictures)
             EXPECT_EQ(e->constants[0].text, x.constantText);
             EXPECT_EQ(e->constants[0].at, x.constantAt);
             // The motion and mechanics constant is always the gravity default.
-            if (std::string_view(x.constantText) == "9.80")
+            if (std::string_view(x.constantText) == "9.80") {
                 EXPECT_EQ(e->labels[static_cast<size_t>(x.constantRow - 1)], "g = ");
+            }
         }
     }
 }

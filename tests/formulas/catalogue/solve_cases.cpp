@@ -34,7 +34,12 @@ std::vector<SolveCase> kinematicsCases()
         {"t with a = 0 and vi -2 is infinite, no linear fallback", 0, 4, {0, -2, 0, 0, 6}, kInf},
         {"vi with t = 0", 0, 2, {1, 0, 3, 0, 33}, kInf},
         {"the unknown's own row is not read", 0, 5, {1, 2, 3, 4, 99}, 33.0f},
-        // Vertical Position: always the +root.
+        // A negative +root gives way to the other root when that one is not negative.
+        {"t is the later root when the +root lies before the start", 0, 4, {10, -4, -9.8f, 0, -7.025f}, 1.5f, "1.50"},
+        {"t at x = xi moving backwards is the start, not -0.82", 0, 4, {5, -4, -9.8f, 0, 5}, -0.0f, "0"},
+        {"t keeps the +root when both roots are negative", 0, 4, {0, 10, 2, 0, -9}, -1.0f, "-1.00"},
+        {"t keeps the +root when it is the first of two crossings", 0, 4, {0, 10, -9.8f, 0, 3}, 0.36543646f, ".37"},
+        // Vertical Position: always the +root, a time before the start included.
         {"first crossing of y = 3", 1, 4, {0, 10, -9.8f, 0, 3}, 0.36543646f},
         {"dropped ball comes out negative", 1, 4, {10, 0, -9.8f, 0, 0}, -1.4285715f},
         {"y = yi gives the start (0 / -9.8 is -0)", 1, 4, {0, 10, -9.8f, 0, 0}, -0.0f},

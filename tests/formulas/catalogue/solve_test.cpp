@@ -35,7 +35,7 @@ std::string sectionName(const ::testing::TestParamInfo<std::size_t> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, CatalogueSolve, ::testing::Range<std::size_t>(0, 13), sectionName);
+INSTANTIATE_TEST_SUITE_P(Sections, CatalogueSolve, ::testing::Range<std::size_t>(0, sectionCases().size()), sectionName);
 
 TEST(CatalogueSolveTables, EverySectionHasItsTable)
 {
