@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/motion_rows.h"
 
 #include <cmath>
@@ -23,10 +24,10 @@ double solveIncline(int unknown, const Rows &r)
 {
     const float m = row(r, 1), g = row(r, 2), theta = row(r, 3), normal = row(r, 4);
     switch (unknown) {
-    case 1: return wide(normal) / (wide(g) * std::cos(wide(theta) * degree));
-    case 2: return wide(normal) / (wide(m) * std::cos(wide(theta) * degree));
+    case 1: return wide(normal) / (wide(g) * cosDegrees(wide(theta), degree));
+    case 2: return wide(normal) / (wide(m) * cosDegrees(wide(theta), degree));
     case 3: return std::acos(wide(normal) / wide(g * m)) * radianToDegree;
-    case 4: return wide(g * m) * std::cos(wide(theta) * degree);
+    case 4: return wide(g * m) * cosDegrees(wide(theta), degree);
     default: return 0.0;
     }
 }

@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/fields_angles.h"
 
 #include <cmath>
@@ -37,11 +38,11 @@ double magneticForce(int unknown, const Rows &x)
 {
     const double q = x[0], v = x[1], B = x[2], theta = x[3], F = x[4];
     switch (unknown) {
-    case 1: return F / ((B * v) * std::sin(theta * kDegToRad));
-    case 2: return F / ((B * q) * std::sin(theta * kDegToRad));
-    case 3: return F / ((q * v) * std::sin(theta * kDegToRad));
+    case 1: return F / ((B * v) * sinDegrees(theta, kDegToRad));
+    case 2: return F / ((B * q) * sinDegrees(theta, kDegToRad));
+    case 3: return F / ((q * v) * sinDegrees(theta, kDegToRad));
     case 4: return std::asin(F / ((B * q) * v)) * kRadToDeg;
-    case 5: return ((B * q) * v) * std::sin(theta * kDegToRad);
+    case 5: return ((B * q) * v) * sinDegrees(theta, kDegToRad);
     default: return 0;
     }
 }
@@ -53,10 +54,10 @@ double flux(int unknown, const Rows &x)
 {
     const double field = x[0], A = x[1], theta = x[2], phi = x[3];
     switch (unknown) {
-    case 1: return phi / (std::cos(theta * kDegToRad) * A);
-    case 2: return phi / (std::cos(theta * kDegToRad) * field);
+    case 1: return phi / (cosDegrees(theta, kDegToRad) * A);
+    case 2: return phi / (cosDegrees(theta, kDegToRad) * field);
     case 3: return std::acos(phi / (A * field)) * kRadToDeg;
-    case 4: return (A * field) * std::cos(theta * kDegToRad);
+    case 4: return (A * field) * cosDegrees(theta, kDegToRad);
     default: return 0;
     }
 }

@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/fields_angles.h"
 
 #include <cmath>
@@ -36,8 +37,8 @@ double criticalAngle(int unknown, const Rows &x)
 {
     const double n1 = d(x, 0), n2 = d(x, 1), theta = d(x, 2);
     switch (unknown) {
-    case 1: return n2 / std::sin(kDegToRad * theta);
-    case 2: return n1 * std::sin(kDegToRad * theta);
+    case 1: return n2 / sinDegrees(theta, kDegToRad);
+    case 2: return n1 * sinDegrees(theta, kDegToRad);
     case 3: return kRadToDeg * std::asin(n2 / n1);
     default: return 0;
     }
@@ -49,10 +50,10 @@ double snellesLaw(int unknown, const Rows &x)
 {
     const double n1 = d(x, 0), theta1 = d(x, 1), n2 = d(x, 2), theta2 = d(x, 3);
     switch (unknown) {
-    case 1: return (n2 * std::sin(kDegToRad * theta2)) / std::sin(kDegToRad * theta1);
-    case 2: return kRadToDeg * std::asin((n2 * std::sin(kDegToRad * theta2)) / n1);
-    case 3: return (n1 * std::sin(kDegToRad * theta1)) / std::sin(kDegToRad * theta2);
-    case 4: return kRadToDeg * std::asin((n1 * std::sin(kDegToRad * theta1)) / n2);
+    case 1: return (n2 * sinDegrees(theta2, kDegToRad)) / sinDegrees(theta1, kDegToRad);
+    case 2: return kRadToDeg * std::asin((n2 * sinDegrees(theta2, kDegToRad)) / n1);
+    case 3: return (n1 * sinDegrees(theta1, kDegToRad)) / sinDegrees(theta2, kDegToRad);
+    case 4: return kRadToDeg * std::asin((n1 * sinDegrees(theta1, kDegToRad)) / n2);
     default: return 0;
     }
 }
@@ -65,10 +66,10 @@ double interferenceFringes(int unknown, const Rows &x)
     const double n = d(x, 0), lambda = d(x, 1), theta = d(x, 2), spacing = d(x, 3);
     const double nLambda = f(x, 0) * f(x, 1);
     switch (unknown) {
-    case 1: return (spacing * std::sin(kDegToRad * theta)) / lambda;
-    case 2: return (spacing * std::sin(kDegToRad * theta)) / n;
+    case 1: return (spacing * sinDegrees(theta, kDegToRad)) / lambda;
+    case 2: return (spacing * sinDegrees(theta, kDegToRad)) / n;
     case 3: return kRadToDeg * std::asin(nLambda / spacing);
-    case 4: return nLambda / std::sin(kDegToRad * theta);
+    case 4: return nLambda / sinDegrees(theta, kDegToRad);
     default: return 0;
     }
 }

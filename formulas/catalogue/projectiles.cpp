@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/motion_rows.h"
 
 #include <cmath>
@@ -23,9 +24,9 @@ double solveXComponent(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), vix = row(r, 3);
     switch (unknown) {
-    case 1: return wide(vix) / std::cos(wide(theta) * componentDegree);
+    case 1: return wide(vix) / cosDegrees(wide(theta), componentDegree);
     case 2: return std::acos(wide(vix) / wide(vi)) / componentDegree;
-    case 3: return wide(vi) * std::cos(componentDegree * wide(theta));
+    case 3: return wide(vi) * cosDegrees(wide(theta), componentDegree);
     default: return 0.0;
     }
 }
@@ -36,9 +37,9 @@ double solveYComponent(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), viy = row(r, 3);
     switch (unknown) {
-    case 1: return wide(viy) / std::sin(wide(theta) * componentDegree);
+    case 1: return wide(viy) / sinDegrees(wide(theta), componentDegree);
     case 2: return std::asin(wide(viy) / wide(vi)) / componentDegree;
-    case 3: return wide(vi) * std::sin(componentDegree * wide(theta));
+    case 3: return wide(vi) * sinDegrees(wide(theta), componentDegree);
     default: return 0.0;
     }
 }
@@ -99,10 +100,10 @@ double solveRange(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), g = row(r, 3), dx = row(r, 4);
     switch (unknown) {
-    case 1: return std::sqrt(wide(g * dx) / std::sin((2.0 * wide(theta)) * degree));
+    case 1: return std::sqrt(wide(g * dx) / sinDegrees(2.0 * wide(theta), degree));
     case 2: return (rangeRadianToDegree * std::asin(wide(g * dx) / wide(vi * vi))) / 2.0;
-    case 3: return (wide(vi * vi) * std::sin((2.0 * wide(theta)) * degree)) / wide(dx);
-    case 4: return (wide(vi * vi) * std::sin((2.0 * wide(theta)) * degree)) / wide(g);
+    case 3: return (wide(vi * vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(dx);
+    case 4: return (wide(vi * vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(g);
     default: return 0.0;
     }
 }
@@ -126,8 +127,8 @@ double solveAngle(int unknown, const Rows &r)
 {
     const float vx = row(r, 1), vy = row(r, 2), theta = row(r, 3);
     switch (unknown) {
-    case 1: return wide(vy) / std::tan(degree * wide(theta));
-    case 2: return wide(vx) * std::tan(degree * wide(theta));
+    case 1: return wide(vy) / tanDegrees(wide(theta), degree);
+    case 2: return wide(vx) * tanDegrees(wide(theta), degree);
     case 3: return angleRadianToDegree * std::atan(wide(vy) / wide(vx));
     default: return 0.0;
     }
