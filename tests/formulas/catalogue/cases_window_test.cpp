@@ -67,3 +67,15 @@ TEST_F(CatalogueWindowCases, ShownTextsOfEverySectionTable)
     EXPECT_GT(typedCases, 0);
 }
 
+// The gas constant's default alone gives one atmosphere for one mole at
+// 273.15 K in 22.4 L: the constant is in the rows' own units.
+TEST_F(CatalogueWindowCases, IdealGasConstantDefaultIsInTheRowsUnits)
+{
+    choose(10, 3);
+    EXPECT_EQ(text(2), "0.08206");
+    type(0, "22.4");
+    type(1, "1");
+    type(3, "273.15");
+    EXPECT_EQ(text(2), "0.08206");
+    EXPECT_EQ(text(4), "1.00");
+}

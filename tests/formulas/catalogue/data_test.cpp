@@ -197,7 +197,7 @@ TEST(CatalogueData, RowsUnknownsConstantsAndPictures)
         {10, 0, "Sensible Heat", "thermo_heatEq", 4, 4, 0, nullptr, kField},
         {10, 1, "Latent Heat", "thermo_LatentHeat", 3, 3, 0, nullptr, kField},
         {10, 2, "Linear Expansion", "thermo_LinearExpansion", 4, 4, 0, nullptr, kField},
-        {10, 3, "Ideal Gas Law", "thermo_idealGasLaw", 5, 5, 3, "1.38e-23", kShadow},
+        {10, 3, "Ideal Gas Law", "thermo_idealGasLaw", 5, 5, 3, "0.08206", kShadow},
         {11, 0, "Lorentz Velocity Transformation", "modern_velocityTransformation", 3, 3, 0, nullptr, kField},
         {11, 1, "Time Dilation", "modern_timeDilation", 3, 3, 0, nullptr, kField},
         {11, 2, "Length Contraction", "modern_lengthContraction", 3, 3, 0, nullptr, kField},
@@ -409,6 +409,26 @@ TEST(CatalogueData, OddTextsStayAsTheyAre)
               "with a given  expansion value and change in temperature in Kelvin");
     EXPECT_EQ(eq(circuitsSection(), 5).description, eq(circuitsSection(), 7).description);
     EXPECT_FALSE(eq(circuitsSection(), 5).description.ends_with("."));
+}
+
+// Row 4 of Linear Expansion is the change in length, and the gas constant is
+// given in the Ideal Gas Law's own units (litres, atmospheres, moles, kelvin).
+TEST(CatalogueData, ThermodynamicsTextsSayWhatIsComputed)
+{
+    const Equation &expansion = *equationAt(thermodynamicsSection(), 2);
+    EXPECT_EQ(expansion.labels[3], "\xE2\x88\x86L = ");
+    EXPECT_EQ(expansion.units[3], "m");
+    EXPECT_EQ(expansion.abbreviations[3].abbreviation, "\xE2\x88\x86L");
+    EXPECT_EQ(expansion.abbreviations[3].meaning, "the change in length of the metal in meters");
+
+    const Equation &gas = *equationAt(thermodynamicsSection(), 3);
+    EXPECT_EQ(gas.labels[2], "r = ");
+    EXPECT_EQ(gas.units[2], "L\xC2\xB7" "atm/(mol\xC2\xB7K)");
+    EXPECT_EQ(gas.abbreviations[2].abbreviation, "r");
+    EXPECT_EQ(gas.abbreviations[2].meaning, "the gas constant in liter-atmospheres per mole-kelvin");
+    EXPECT_EQ(gas.units[0], "L");
+    EXPECT_EQ(gas.units[3], "K");
+    EXPECT_EQ(gas.units[4], "ATM");
 }
 
 // Every row past the equation's rows has no formula (result 0), and no

@@ -324,7 +324,7 @@ TEST(CatalogueThroughFrame, ConstantDefaultsAreWrittenInTheirPlace)
         {7, 0, {"fieldNum", "field 2 3e8"}},
         {8, 0, {"fieldNum", "field 3 9e9"}},
         {8, 6, {"fieldNum", "title", "shadow", "field 3 9e9"}},
-        {10, 3, {"fieldNum", "title", "shadow", "field 3 1.38e-23"}},
+        {10, 3, {"fieldNum", "title", "shadow", "field 3 0.08206"}},
         {11, 3, {"fieldNum", "title", "shadow", "field 2 3e8"}},
     };
     for (const Place &p : places) {

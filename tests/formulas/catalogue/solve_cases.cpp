@@ -568,8 +568,9 @@ std::vector<SolveCase> thermodynamicsCases()
         // Rows: m, L, Q.
         {"heat to melt two kilograms of ice", 1, 3, {2, 334000, 0, 0, 0}, 668000.0f},
         {"latent heat of no mass", 1, 2, {0, 0, 668000, 0, 0}, kInf},
-        // Rows: Li, α, ∆T, L.
-        {"new length is the product, not the sum", 2, 4, {2, 0.5, 3, 0, 0}, 3.0f},
+        // Rows: Li, α, ∆T, ∆L.
+        {"the change in length is the product of the three", 2, 4, {2, 0.5, 3, 0, 0}, 3.0f},
+        {"a 2 m bar heated by 50 ºC grows by 1.2 mm", 2, 4, {2, 1.2e-5, 50, 0, 0}, 0x1.3a92a4p-10f, "1.20e-3"},
         {"initial length", 2, 1, {0, 0.5, 3, 3, 0}, 2.0f},
         // Rows: V, n, r, t, P.
         {"pressure without unit factors", 3, 5, {2, 1, 0.5, 4, 0}, 1.0f},
@@ -577,6 +578,8 @@ std::vector<SolveCase> thermodynamicsCases()
         {"pressure in that call with no volume is NaN", 3, 5, {0, 1, 0, 4, 0}, kNaN},
         {"pressure in float steps", 3, 5, {7.56, 7.8, 6.23, 1.96, 0}, 0x1.932678p+3f},
         {"moles", 3, 2, {2, 0, 0.5, 4, 1}, 1.0f},
+        {"one mole at 273.15 K in 22.4 L is one atmosphere", 3, 5, {22.4, 1, 0.08206, 273.15, 0}, 0x1.002afap+0f,
+         "1.00"},
     };
 }
 
