@@ -190,7 +190,7 @@ std::vector<SolveCase> dynamicsCases()
         // Normal Force on an Incline.
         {"N at 30 deg", 4, 4, {1, 9.8f, 30, 0, 0}, 8.4870491f},
         {"N on a 90 deg incline is exactly 0", 4, 4, {1, 9.8f, 90, 0, 0}, 0.0f, "0"},
-        {"m at 90 deg divides by cos 90 = 0", 4, 1, {0, 9.8f, 90, 1, 0}, kInf},
+        {"m at 90 deg divides by cos 90 = 0", 4, 1, {0, 9.8f, 90, 1, 0}, kInf, "INF"},
         {"N upside down at 180 deg", 4, 4, {1, 9.8f, 180, 0, 0}, -9.8f, "-9.80"},
         {"theta", 4, 3, {1, 9.8f, 0, 4.9f, 0}, 60.0f},
         {"N above g*m", 4, 3, {1, 9.8f, 0, 10, 0}, kNaN},
