@@ -41,11 +41,11 @@ double latentHeat(int unknown, const Rows &x)
 // other three (not the new length Li + ∆L).
 double linearExpansion(int unknown, const Rows &x)
 {
-    const float Li = f(x, 0), alpha = f(x, 1), dT = f(x, 2), L = f(x, 3);
+    const float Li = f(x, 0), alpha = f(x, 1), dT = f(x, 2), dL = f(x, 3);
     switch (unknown) {
-    case 1: return L / (dT * alpha);
-    case 2: return L / (dT * Li);
-    case 3: return L / (alpha * Li);
+    case 1: return dL / (dT * alpha);
+    case 2: return dL / (dT * Li);
+    case 3: return dL / (alpha * Li);
     case 4: return (Li * alpha) * dT;
     default: return 0;
     }
