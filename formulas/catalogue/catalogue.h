@@ -49,6 +49,8 @@ struct Equation {
     SolveFn solve = nullptr;
 };
 
+// The flags default to what most sections do; a section names only the ones
+// it changes.
 struct Section {
     int row = 0;                   // row of sectionList
     std::string_view name;         // text shown in sectionList

@@ -17,6 +17,7 @@ using fields::single;
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
 double quotient(float a, float b) { return single(static_cast<double>(a) / static_cast<double>(b)); }
 
+// I = ∆q / ∆t  (A, C, s)
 // Rows: ∆q, ∆t, I.
 double current(int unknown, const Rows &x)
 {
@@ -29,6 +30,7 @@ double current(int unknown, const Rows &x)
     }
 }
 
+// V = I·R  (V, A, Ω)
 // Rows: I, R, V.
 double ohmsLaw(int unknown, const Rows &x)
 {
@@ -41,6 +43,7 @@ double ohmsLaw(int unknown, const Rows &x)
     }
 }
 
+// P = I·V  (W, A, V)
 // Rows: I, V, P.
 double powerOne(int unknown, const Rows &x)
 {
@@ -53,6 +56,7 @@ double powerOne(int unknown, const Rows &x)
     }
 }
 
+// P = V² / R  (W, V, Ω)
 // Rows: V, R, P.
 double powerTwo(int unknown, const Rows &x)
 {
@@ -74,8 +78,9 @@ double powerTwo(int unknown, const Rows &x)
     }
 }
 
-// Rows: R₁, R₂, R₃, R₄, Rt; strictly left to right in float, so a large
-// resistor taken first swallows small ones exactly as the solver always did.
+// Rt = R₁ + R₂ + R₃ + R₄  (Ω, Ω, Ω, Ω, Ω)
+// Rows: R₁, R₂, R₃, R₄, Rt; strictly left to right in float, so a large resistor taken
+// first swallows small ones exactly as the solver always did.
 double series(int unknown, const Rows &x)
 {
     const float R1 = f(x, 0), R2 = f(x, 1), R3 = f(x, 2), R4 = f(x, 3), Rt = f(x, 4);
@@ -94,6 +99,7 @@ double inv(const Rows &x, int i) { return 1.0 / static_cast<double>(f(x, i)); }
 double negInv(const Rows &x, int i) { return -1.0 / static_cast<double>(f(x, i)); }
 double close(double sum) { return single(1.0 / sum); }
 
+// 1/Rt = 1/R₁ + 1/R₂  (Ω, Ω, Ω)
 // Rows: R₁, R₂, Rt.
 double parallelTwo(int unknown, const Rows &x)
 {
@@ -105,6 +111,7 @@ double parallelTwo(int unknown, const Rows &x)
     }
 }
 
+// 1/Rt = 1/R₁ + 1/R₂ + 1/R₃  (Ω, Ω, Ω, Ω)
 // Rows: R₁, R₂, R₃, Rt.
 double parallelThree(int unknown, const Rows &x)
 {
@@ -117,6 +124,7 @@ double parallelThree(int unknown, const Rows &x)
     }
 }
 
+// 1/Rt = 1/R₁ + 1/R₂ + 1/R₃ + 1/R₄  (Ω, Ω, Ω, Ω, Ω)
 // Rows: R₁, R₂, R₃, R₄, Rt.
 double parallelFour(int unknown, const Rows &x)
 {

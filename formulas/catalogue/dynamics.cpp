@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/motion_rows.h"
 
 #include <cmath>
@@ -17,20 +18,22 @@ constexpr double pi = 3.141592653589793;
 constexpr double twoPi = 6.283185307179586;
 constexpr double fourPiSquared = 39.47841760435743;
 
-// N = m · g · cos θ. Rows: 1 m, 2 g, 3 θ, 4 N.
+// N = m·g·cos θ  (N, kg, m/s², degrees)
+// Rows: 1 m, 2 g, 3 θ, 4 N.
 double solveIncline(int unknown, const Rows &r)
 {
     const float m = row(r, 1), g = row(r, 2), theta = row(r, 3), normal = row(r, 4);
     switch (unknown) {
-    case 1: return wide(normal) / (wide(g) * std::cos(wide(theta) * degree));
-    case 2: return wide(normal) / (wide(m) * std::cos(wide(theta) * degree));
+    case 1: return wide(normal) / (wide(g) * cosDegrees(wide(theta), degree));
+    case 2: return wide(normal) / (wide(m) * cosDegrees(wide(theta), degree));
     case 3: return std::acos(wide(normal) / wide(g * m)) * radianToDegree;
-    case 4: return wide(g * m) * std::cos(wide(theta) * degree);
+    case 4: return wide(g * m) * cosDegrees(wide(theta), degree);
     default: return 0.0;
     }
 }
 
-// F = −k · x. Rows: 1 k, 2 x, 3 F.
+// F = −k·x  (N, N/m, m)
+// Rows: 1 k, 2 x, 3 F.
 double solveHooke(int unknown, const Rows &r)
 {
     const float k = row(r, 1), x = row(r, 2), force = row(r, 3);
@@ -42,7 +45,8 @@ double solveHooke(int unknown, const Rows &r)
     }
 }
 
-// T = 2π · √(L / g). Rows: 1 L, 2 g, 3 T.
+// T = 2π·√(L / g)  (s, m, m/s²)
+// Rows: 1 L, 2 g, 3 T.
 double solvePendulum(int unknown, const Rows &r)
 {
     const float length = row(r, 1), g = row(r, 2), period = row(r, 3);
@@ -54,7 +58,8 @@ double solvePendulum(int unknown, const Rows &r)
     }
 }
 
-// T = 2π · √(m / k). Rows: 1 k, 2 m, 3 T.
+// T = 2π·√(m / k)  (s, kg, N/m)
+// Rows: 1 k, 2 m, 3 T.
 double solveMassOnSpring(int unknown, const Rows &r)
 {
     const float k = row(r, 1), m = row(r, 2), period = row(r, 3);
@@ -73,10 +78,6 @@ const Section &dynamicsSection()
     static const Section s{
         .row = 2,
         .name = "Dynamics",
-        .doublePrecision = false,
-        .waitsForLaunch = false,
-        .setsEquationExpression = true,
-        .labelsOnlyForShownRows = false,
         .equations = {
             {
                 .listRow = 0,

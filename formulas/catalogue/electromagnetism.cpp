@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/fields_angles.h"
 
 #include <cmath>
@@ -16,6 +17,7 @@ using fields::kRadToDeg;
 constexpr std::string_view kCoulombUnit = "N·m²/C²";
 constexpr std::string_view kCoulombDefault = "9e9";
 
+// F = k·Q₁·q₂ / r²  (N, N·m²/C², C, C, m)
 // Rows: Q₁, q₂, k, r, F.
 double coulombsLaw(int unknown, const Rows &x)
 {
@@ -30,34 +32,37 @@ double coulombsLaw(int unknown, const Rows &x)
     }
 }
 
-// Rows: q, v, B, θ (degrees), F.
+// F = q·v·B·sin θ  (N, C, m/s, T, degrees)
+// Rows: q, v, B, θ, F.
 double magneticForce(int unknown, const Rows &x)
 {
     const double q = x[0], v = x[1], B = x[2], theta = x[3], F = x[4];
     switch (unknown) {
-    case 1: return F / ((B * v) * std::sin(theta * kDegToRad));
-    case 2: return F / ((B * q) * std::sin(theta * kDegToRad));
-    case 3: return F / ((q * v) * std::sin(theta * kDegToRad));
+    case 1: return F / ((B * v) * sinDegrees(theta, kDegToRad));
+    case 2: return F / ((B * q) * sinDegrees(theta, kDegToRad));
+    case 3: return F / ((q * v) * sinDegrees(theta, kDegToRad));
     case 4: return std::asin(F / ((B * q) * v)) * kRadToDeg;
-    case 5: return ((B * q) * v) * std::sin(theta * kDegToRad);
+    case 5: return ((B * q) * v) * sinDegrees(theta, kDegToRad);
     default: return 0;
     }
 }
 
-// Electric and magnetic flux share one form, φ = field·A·cos θ.
-// Rows: field (E or B), A, θ (degrees), φ; the fifth row is never read.
+// φ = E·A·cos θ  (N·m²/C, N/C, m², degrees), or with B  (T·m², T, m², degrees)
+// Electric and magnetic flux share this one form. Rows: field (E or B), A, θ, φ;
+// the fifth row is never read.
 double flux(int unknown, const Rows &x)
 {
     const double field = x[0], A = x[1], theta = x[2], phi = x[3];
     switch (unknown) {
-    case 1: return phi / (std::cos(theta * kDegToRad) * A);
-    case 2: return phi / (std::cos(theta * kDegToRad) * field);
+    case 1: return phi / (cosDegrees(theta, kDegToRad) * A);
+    case 2: return phi / (cosDegrees(theta, kDegToRad) * field);
     case 3: return std::acos(phi / (A * field)) * kRadToDeg;
-    case 4: return (A * field) * std::cos(theta * kDegToRad);
+    case 4: return (A * field) * cosDegrees(theta, kDegToRad);
     default: return 0;
     }
 }
 
+// E = k·q / r²  (N/C, N·m²/C², C, m)
 // Rows: q, r, k, E.
 double electricField(int unknown, const Rows &x)
 {
@@ -71,6 +76,7 @@ double electricField(int unknown, const Rows &x)
     }
 }
 
+// V = k·q / r  (J/C, N·m²/C², C, m)
 // Rows: q, r, k, V. r is a plain quotient and keeps whatever sign it gets.
 double electricPotential(int unknown, const Rows &x)
 {
@@ -84,6 +90,7 @@ double electricPotential(int unknown, const Rows &x)
     }
 }
 
+// U = k·Q₁·q₂ / r  (J, N·m²/C², C, C, m)
 // Rows: Q₁, q₂, k, r, U.
 double electricPotentialEnergy(int unknown, const Rows &x)
 {

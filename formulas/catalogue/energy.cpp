@@ -10,7 +10,8 @@ namespace {
 using motion::row;
 using motion::wide;
 
-// U = m · g · h. Rows: 1 m, 2 g, 3 h, 4 U.
+// U = m·g·h  (J, kg, m/s², m)
+// Rows: 1 m, 2 g, 3 h, 4 U.
 double solveGravitationalPotential(int unknown, const Rows &r)
 {
     const float m = row(r, 1), g = row(r, 2), h = row(r, 3), energy = row(r, 4);
@@ -23,8 +24,9 @@ double solveGravitationalPotential(int unknown, const Rows &r)
     }
 }
 
-// U = ½ · c · q², shared by the elastic (c = k, q = x) and the kinetic
-// (c = m, q = v) energy. Rows: 1 c, 2 q, 3 U. The root is never negative.
+// U = ½·c·q²  (J; c = k in N/m with q = x in m, or c = m in kg with q = v
+// in m/s), shared by the elastic and the kinetic energy. Rows: 1 c, 2 q, 3 U.
+// The root is never negative.
 double solveHalfSquare(int unknown, const Rows &r)
 {
     const float c = row(r, 1), q = row(r, 2), energy = row(r, 3);
@@ -36,7 +38,8 @@ double solveHalfSquare(int unknown, const Rows &r)
     }
 }
 
-// Et = U + K. Rows: 1 U, 2 K, 3 Et.
+// Et = U + K  (J, J, J)
+// Rows: 1 U, 2 K, 3 Et.
 double solveTotalEnergy(int unknown, const Rows &r)
 {
     const float potential = row(r, 1), kinetic = row(r, 2), total = row(r, 3);
@@ -48,7 +51,8 @@ double solveTotalEnergy(int unknown, const Rows &r)
     }
 }
 
-// P = W / t. Rows: 1 W, 2 t, 3 P.
+// P = W / t  (W, J, s)
+// Rows: 1 W, 2 t, 3 P.
 double solvePower(int unknown, const Rows &r)
 {
     const float work = row(r, 1), t = row(r, 2), power = row(r, 3);
@@ -60,7 +64,8 @@ double solvePower(int unknown, const Rows &r)
     }
 }
 
-// E = µ · N · x. Rows: 1 µ, 2 N, 3 x, 4 E.
+// E = µ·N·x  (J, no unit, N, m)
+// Rows: 1 µ, 2 N, 3 x, 4 E.
 double solveFrictionLoss(int unknown, const Rows &r)
 {
     const float mu = row(r, 1), normal = row(r, 2), x = row(r, 3), energy = row(r, 4);
@@ -73,7 +78,8 @@ double solveFrictionLoss(int unknown, const Rows &r)
     }
 }
 
-// Ui + Ki = Uf + Kf, every step in single precision. Rows: 1 Ui, 2 Ki, 3 Uf, 4 Kf.
+// Ui + Ki = Uf + Kf  (J, J, J, J)
+// Rows: 1 Ui, 2 Ki, 3 Uf, 4 Kf; every step in single precision.
 double solveConservation(int unknown, const Rows &r)
 {
     const float ui = row(r, 1), ki = row(r, 2), uf = row(r, 3), kf = row(r, 4);
@@ -93,10 +99,6 @@ const Section &energySection()
     static const Section s{
         .row = 4,
         .name = "Energy",
-        .doublePrecision = false,
-        .waitsForLaunch = false,
-        .setsEquationExpression = true,
-        .labelsOnlyForShownRows = false,
         .equations = {
             {
                 .listRow = 0,

@@ -1,8 +1,9 @@
 #pragma once
 // Angle factors shared by the field, wave and optics equations. The degree
 // factor is the fifteen-decimal value the solver has always used, a little
-// short of pi/180, so sin(180 degrees) and cos(90 degrees) are not exactly 0;
-// results depend on that, so it must not be replaced by a computed pi/180.
+// short of pi/180; results at every angle but the whole multiples of 90
+// degrees (see degrees.h) depend on it, so it must not be replaced by a
+// computed pi/180.
 
 namespace velmora::formulas::fields {
 

@@ -16,6 +16,7 @@ constexpr double kCubeRootPower = 0.3333333;
 constexpr std::string_view kGravityUnit = "N·m²/kg²";
 constexpr std::string_view kGravityDefault = "6.67e-11";
 
+// T² = 4π²·r³ / (G·M)  (s, m, N·m²/kg², kg)
 // Rows: M, G, r, T.
 double orbitalPeriod(int unknown, const Rows &v)
 {
@@ -29,6 +30,7 @@ double orbitalPeriod(int unknown, const Rows &v)
     }
 }
 
+// v = √(G·M / r)  (m/s, N·m²/kg², kg, m)
 // Rows: M, G, r, v.
 double orbitalVelocity(int unknown, const Rows &x)
 {
@@ -42,6 +44,7 @@ double orbitalVelocity(int unknown, const Rows &x)
     }
 }
 
+// v = √(2·G·M / r)  (m/s, N·m²/kg², kg, m)
 // Rows: M, G, r, v.
 double escapeVelocity(int unknown, const Rows &x)
 {
@@ -55,6 +58,7 @@ double escapeVelocity(int unknown, const Rows &x)
     }
 }
 
+// a = G·M / r²  (m/s², N·m²/kg², kg, m)
 // Rows: M, G, r, a.
 double acceleration(int unknown, const Rows &x)
 {
@@ -68,6 +72,7 @@ double acceleration(int unknown, const Rows &x)
     }
 }
 
+// F = G·M·m / r²  (N, N·m²/kg², kg, kg, m)
 // Rows: M, m, G, r, F.
 double force(int unknown, const Rows &x)
 {
@@ -82,7 +87,8 @@ double force(int unknown, const Rows &x)
     }
 }
 
-// Rows: M, m, G, r, U. U = −G·M·m / r.
+// U = −G·M·m / r  (J, N·m²/kg², kg, kg, m)
+// Rows: M, m, G, r, U.
 double potentialEnergy(int unknown, const Rows &x)
 {
     const double M = x[0], m = x[1], G = x[2], r = x[3], U = x[4];

@@ -10,8 +10,22 @@ namespace {
 using motion::row;
 using motion::wide;
 
-// x = xi + vi·t + ½·a·t² (the vertical position is the same relation with y).
-// Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
+// The two times at which x = xi + vi·t + ½·a·t² reaches x, the +√D root first:
+// t = (−vi ± √(vi² − 2·(xi − x)·a)) / a, with vi² and xi − x in single precision.
+struct PositionTimes {
+    double plus, minus;
+};
+PositionTimes positionTimes(const Rows &r)
+{
+    const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), x = row(r, 5);
+    const float q = vi * vi;
+    const float d = xi - x;
+    const double root = std::sqrt(wide(q) - (2.0 * wide(d)) * wide(a));
+    return {(-wide(vi) + root) / wide(a), (-wide(vi) - root) / wide(a)};
+}
+
+// x = xi + vi·t + ½·a·t²  (m, m, m/s, s, m/s², s); the vertical position is the
+// same relation with y. Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
 double solvePosition(int unknown, const Rows &r)
 {
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), t = row(r, 4), x = row(r, 5);
@@ -28,13 +42,9 @@ double solvePosition(int unknown, const Rows &r)
         const float rest = (x - vi * t) - xi;
         return wide(rest) / ((0.5 * wide(t)) * wide(t));
     }
-    case 4: {
-        // Always the +√D root, even when a is 0 or the other root is the later one.
-        const float q = vi * vi;
-        const float d = xi - x;
-        const double disc = wide(q) - (2.0 * wide(d)) * wide(a);
-        return (-wide(vi) + std::sqrt(disc)) / wide(a);
-    }
+    case 4:
+        // The +√D root, even when a is 0 or the other root is the later one.
+        return positionTimes(r).plus;
     case 5: {
         const float s = vi * t + xi;
         return wide(s) + ((0.5 * wide(a)) * wide(t)) * wide(t);
@@ -44,7 +54,20 @@ double solvePosition(int unknown, const Rows &r)
     }
 }
 
-// a = (vf − vi) / ∆t. Rows: 1 vi, 2 vf, 3 ∆t, 4 a.
+// x = xi + vi·t + ½·a·t²  (m, m, m/s, s, m/s², s), as solvePosition, but a
+// time before the start is no answer to "when is it at x": where the +√D root
+// is negative and the other root is not (only possible with a < 0), t is the
+// other root. Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
+double solveHorizontalPosition(int unknown, const Rows &r)
+{
+    if (unknown != 4)
+        return solvePosition(unknown, r);
+    const PositionTimes t = positionTimes(r);
+    return t.plus < 0.0 && t.minus >= 0.0 ? t.minus : t.plus;
+}
+
+// a = (vf − vi) / ∆t  (m/s², m/s, m/s, s)
+// Rows: 1 vi, 2 vf, 3 ∆t, 4 a.
 double solveLinearAcceleration(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), vf = row(r, 2), dt = row(r, 3), a = row(r, 4);
@@ -57,7 +80,8 @@ double solveLinearAcceleration(int unknown, const Rows &r)
     }
 }
 
-// a = v² / r. Rows: 1 v, 2 r, 3 a.
+// a = v² / r  (m/s², m/s, m)
+// Rows: 1 v, 2 r, 3 a.
 double solveCentripetal(int unknown, const Rows &r)
 {
     const float v = row(r, 1), radius = row(r, 2), a = row(r, 3);
@@ -69,7 +93,8 @@ double solveCentripetal(int unknown, const Rows &r)
     }
 }
 
-// vf = vi + a·t. Rows: 1 vi, 2 a, 3 t, 4 vf.
+// vf = vi + a·t  (m/s, m/s, m/s², s)
+// Rows: 1 vi, 2 a, 3 t, 4 vf.
 double solveInstantaneousVelocity(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), a = row(r, 2), t = row(r, 3), vf = row(r, 4);
@@ -82,8 +107,8 @@ double solveInstantaneousVelocity(int unknown, const Rows &r)
     }
 }
 
-// vf² = vi² + 2·a·∆x. Rows: 1 vi, 2 a, 3 ∆x, 4 vf. Velocities come out as the
-// non-negative root.
+// vf² = vi² + 2·a·∆x  (m/s, m/s, m/s², m)
+// Rows: 1 vi, 2 a, 3 ∆x, 4 vf. Velocities come out as the non-negative root.
 double solveVelocityThruDisplacement(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), a = row(r, 2), dx = row(r, 3), vf = row(r, 4);
@@ -96,7 +121,8 @@ double solveVelocityThruDisplacement(int unknown, const Rows &r)
     }
 }
 
-// v = (x − xi) / ∆t. Rows: 1 x, 2 xi, 3 ∆t, 4 v.
+// v = (x − xi) / ∆t  (m/s, m, m, s)
+// Rows: 1 x, 2 xi, 3 ∆t, 4 v.
 double solveAverageVelocity(int unknown, const Rows &r)
 {
     const float x = row(r, 1), xi = row(r, 2), dt = row(r, 3), v = row(r, 4);
@@ -109,7 +135,8 @@ double solveAverageVelocity(int unknown, const Rows &r)
     }
 }
 
-// v = (vi + vf) / 2. Rows: 1 vi, 2 vf, 3 v.
+// v = (vi + vf) / 2  (m/s, m/s, m/s)
+// Rows: 1 vi, 2 vf, 3 v.
 double solveAverageVelocity2(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), vf = row(r, 2), v = row(r, 3);
@@ -121,7 +148,8 @@ double solveAverageVelocity2(int unknown, const Rows &r)
     }
 }
 
-// v = 2π·r / t. Rows: 1 r, 2 t, 3 v.
+// v = 2π·r / t  (m/s, m, s)
+// Rows: 1 r, 2 t, 3 v.
 double solveCircularVelocity(int unknown, const Rows &r)
 {
     constexpr double twoPi = 6.283185307179586;
@@ -141,7 +169,6 @@ const Section &kinematicsSection()
     static const Section s{
         .row = 0,
         .name = "Kinematics",
-        .doublePrecision = false,
         .waitsForLaunch = true,
         .setsEquationExpression = false,
         .labelsOnlyForShownRows = true,
@@ -164,7 +191,7 @@ const Section &kinematicsSection()
                     {"x", "final horizontal position in meters"},
                 }},
                 .constants = {},
-                .solve = solvePosition,
+                .solve = solveHorizontalPosition,
             },
             {
                 .listRow = 1,

@@ -12,6 +12,7 @@ namespace {
 
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
 
+// u' = (u + v) / (1 + u·v)  (c, c, c)
 // Rows: u, v, u'. Float steps: the sum or difference and the product.
 double lorentzVelocity(int unknown, const Rows &x)
 {
@@ -47,6 +48,7 @@ double speedFromRatio(float a, float b)
     return std::sqrt(static_cast<double>(-a2) / static_cast<double>(b2) + 1.0);
 }
 
+// T = To / √(1 − v²)  (s, s, c)
 // Rows: To, v, T.
 double timeDilation(int unknown, const Rows &x)
 {
@@ -59,6 +61,7 @@ double timeDilation(int unknown, const Rows &x)
     }
 }
 
+// L = Li·√(1 − v²)  (m, m, c)
 // Rows: Li, v, L.
 double lengthContraction(int unknown, const Rows &x)
 {
@@ -71,6 +74,7 @@ double lengthContraction(int unknown, const Rows &x)
     }
 }
 
+// E = m·c²  (J, kg, m/s)
 // Rows: m, c, E.
 double massEnergy(int unknown, const Rows &x)
 {

@@ -9,8 +9,9 @@ using motion::row;
 using motion::wide;
 using motion::solveProduct;
 
-// ∆p = m · (vf − vi). Rows: 1 m, 2 vi, 3 vf, 4 ∆p. The sums after a quotient
-// stay in double: rounding the quotient first would change the last digit.
+// ∆p = m·(vf − vi)  (kg·m/s, kg, m/s, m/s)
+// Rows: 1 m, 2 vi, 3 vf, 4 ∆p. The sums after a quotient stay in double: rounding
+// the quotient first would change the last digit.
 double solveChangeInMomentum(int unknown, const Rows &r)
 {
     const float m = row(r, 1), vi = row(r, 2), vf = row(r, 3), dp = row(r, 4);
@@ -23,7 +24,8 @@ double solveChangeInMomentum(int unknown, const Rows &r)
     }
 }
 
-// m₁ · v₁ = m₂ · v₂. Rows: 1 m₁, 2 v₁, 3 m₂, 4 v₂.
+// m₁·v₁ = m₂·v₂  (kg, m/s, kg, m/s)
+// Rows: 1 m₁, 2 v₁, 3 m₂, 4 v₂.
 double solveElasticCollision(int unknown, const Rows &r)
 {
     const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4);
@@ -36,7 +38,8 @@ double solveElasticCollision(int unknown, const Rows &r)
     }
 }
 
-// m₁ · v₁ + m₂ · v₂ = (m₁ + m₂) · v. Rows: 1 m₁, 2 v₁, 3 m₂, 4 v₂, 5 v.
+// m₁·v₁ + m₂·v₂ = (m₁ + m₂)·v  (kg, m/s, kg, m/s, m/s)
+// Rows: 1 m₁, 2 v₁, 3 m₂, 4 v₂, 5 v.
 double solveInelasticCollision(int unknown, const Rows &r)
 {
     const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4), v = row(r, 5);
@@ -57,10 +60,6 @@ const Section &momentumSection()
     static const Section s{
         .row = 5,
         .name = "Momentum",
-        .doublePrecision = false,
-        .waitsForLaunch = false,
-        .setsEquationExpression = true,
-        .labelsOnlyForShownRows = false,
         .equations = {
             {
                 .listRow = 0,

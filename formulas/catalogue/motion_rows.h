@@ -19,8 +19,10 @@ inline double wide(float v)
     return static_cast<double>(v);
 }
 
-// Row 3 is the product of rows 1 and 2 (second law, weight, frictions, work,
-// momentum, impulse): the product in single precision, the quotients in double.
+// c = a·b, row 3 the product of rows 1 and 2: ΣF = m·a  (N, kg, m/s²),
+// W = m·g  (N, kg, N/kg), Ff = µ·N  (N, no unit, N), W = F·∆x  (N·m, N, m),
+// p = m·v  (kg·m/s, kg, m/s), I = F·∆t  (N·s, N, s). The product in single
+// precision, the quotients in double.
 inline double solveProduct(int unknown, const Rows &r)
 {
     const float first = row(r, 1), second = row(r, 2), product = row(r, 3);

@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/fields_angles.h"
 
 #include <cmath>
@@ -18,6 +19,7 @@ using fields::kRadToDeg;
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
 double d(const Rows &x, int i) { return f(x, i); }
 
+// n = c / v  (no unit, m/s, m/s)
 // Rows: v, c, n.
 double indexOfRefraction(int unknown, const Rows &x)
 {
@@ -29,46 +31,50 @@ double indexOfRefraction(int unknown, const Rows &x)
     }
 }
 
-// Rows: n₁, n₂, θ (degrees).
+// sin θ = n₂ / n₁  (degrees, no unit, no unit)
+// Rows: n₁, n₂, θ.
 double criticalAngle(int unknown, const Rows &x)
 {
     const double n1 = d(x, 0), n2 = d(x, 1), theta = d(x, 2);
     switch (unknown) {
-    case 1: return n2 / std::sin(kDegToRad * theta);
-    case 2: return n1 * std::sin(kDegToRad * theta);
+    case 1: return n2 / sinDegrees(theta, kDegToRad);
+    case 2: return n1 * sinDegrees(theta, kDegToRad);
     case 3: return kRadToDeg * std::asin(n2 / n1);
     default: return 0;
     }
 }
 
-// Rows: n₁, θ₁, n₂, θ₂ (degrees).
+// n₁·sin θ₁ = n₂·sin θ₂  (no unit, degrees, no unit, degrees)
+// Rows: n₁, θ₁, n₂, θ₂.
 double snellesLaw(int unknown, const Rows &x)
 {
     const double n1 = d(x, 0), theta1 = d(x, 1), n2 = d(x, 2), theta2 = d(x, 3);
     switch (unknown) {
-    case 1: return (n2 * std::sin(kDegToRad * theta2)) / std::sin(kDegToRad * theta1);
-    case 2: return kRadToDeg * std::asin((n2 * std::sin(kDegToRad * theta2)) / n1);
-    case 3: return (n1 * std::sin(kDegToRad * theta1)) / std::sin(kDegToRad * theta2);
-    case 4: return kRadToDeg * std::asin((n1 * std::sin(kDegToRad * theta1)) / n2);
+    case 1: return (n2 * sinDegrees(theta2, kDegToRad)) / sinDegrees(theta1, kDegToRad);
+    case 2: return kRadToDeg * std::asin((n2 * sinDegrees(theta2, kDegToRad)) / n1);
+    case 3: return (n1 * sinDegrees(theta1, kDegToRad)) / sinDegrees(theta2, kDegToRad);
+    case 4: return kRadToDeg * std::asin((n1 * sinDegrees(theta1, kDegToRad)) / n2);
     default: return 0;
     }
 }
 
-// Rows: n, λ, θ (degrees), d. The wavelength was never solved before and
-// showed 0; it is solved like n, in double from the widened rows.
+// n·λ = d·sin θ  (no unit, m, m, degrees)
+// Rows: n, λ, θ, d. The wavelength was never solved before and showed 0; it is
+// solved like n, in double from the widened rows.
 double interferenceFringes(int unknown, const Rows &x)
 {
     const double n = d(x, 0), lambda = d(x, 1), theta = d(x, 2), spacing = d(x, 3);
     const double nLambda = f(x, 0) * f(x, 1);
     switch (unknown) {
-    case 1: return (spacing * std::sin(kDegToRad * theta)) / lambda;
-    case 2: return (spacing * std::sin(kDegToRad * theta)) / n;
+    case 1: return (spacing * sinDegrees(theta, kDegToRad)) / lambda;
+    case 2: return (spacing * sinDegrees(theta, kDegToRad)) / n;
     case 3: return kRadToDeg * std::asin(nLambda / spacing);
-    case 4: return nLambda / std::sin(kDegToRad * theta);
+    case 4: return nLambda / sinDegrees(theta, kDegToRad);
     default: return 0;
     }
 }
 
+// v = f·λ  (m/s, Hz, m)
 // Rows: f, λ, v.
 double waveVelocity(int unknown, const Rows &x)
 {
@@ -80,6 +86,7 @@ double waveVelocity(int unknown, const Rows &x)
     }
 }
 
+// f = 1 / T  (Hz, s)
 // Rows: f, T.
 double frequency(int unknown, const Rows &x)
 {

@@ -9,6 +9,7 @@ namespace {
 
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
 
+// P% = 100·(M / A − 1)  (%, as measured, as accepted)
 // Rows: M, A, P%.
 double percentError(int unknown, const Rows &x)
 {

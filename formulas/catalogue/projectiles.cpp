@@ -1,4 +1,5 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/motion_rows.h"
 
 #include <cmath>
@@ -17,31 +18,34 @@ constexpr double degree = 0.017453292519943;
 constexpr double rangeRadianToDegree = 57.29577951308232;
 constexpr double angleRadianToDegree = 57.2957;
 
-// vix = vi · cos θ. Rows: 1 vi, 2 θ, 3 vix.
+// vix = vi·cos θ  (m/s, m/s, degrees)
+// Rows: 1 vi, 2 θ, 3 vix.
 double solveXComponent(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), vix = row(r, 3);
     switch (unknown) {
-    case 1: return wide(vix) / std::cos(wide(theta) * componentDegree);
+    case 1: return wide(vix) / cosDegrees(wide(theta), componentDegree);
     case 2: return std::acos(wide(vix) / wide(vi)) / componentDegree;
-    case 3: return wide(vi) * std::cos(componentDegree * wide(theta));
+    case 3: return wide(vi) * cosDegrees(wide(theta), componentDegree);
     default: return 0.0;
     }
 }
 
-// viy = vi · sin θ. Rows: 1 vi, 2 θ, 3 viy.
+// viy = vi·sin θ  (m/s, m/s, degrees)
+// Rows: 1 vi, 2 θ, 3 viy.
 double solveYComponent(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), viy = row(r, 3);
     switch (unknown) {
-    case 1: return wide(viy) / std::sin(wide(theta) * componentDegree);
+    case 1: return wide(viy) / sinDegrees(wide(theta), componentDegree);
     case 2: return std::asin(wide(viy) / wide(vi)) / componentDegree;
-    case 3: return wide(vi) * std::sin(componentDegree * wide(theta));
+    case 3: return wide(vi) * sinDegrees(wide(theta), componentDegree);
     default: return 0.0;
     }
 }
 
-// x = xi + vix · t. Rows: 1 xi, 2 vix, 3 t, 4 x.
+// x = xi + vix·t  (m, m, m/s, s)
+// Rows: 1 xi, 2 vix, 3 t, 4 x.
 double solveHorizontalPosition(int unknown, const Rows &r)
 {
     const float xi = row(r, 1), vix = row(r, 2), t = row(r, 3), x = row(r, 4);
@@ -54,7 +58,8 @@ double solveHorizontalPosition(int unknown, const Rows &r)
     }
 }
 
-// y = yi + viy · t − ½ · g · t². Rows: 1 yi, 2 viy, 3 t, 4 g, 5 y.
+// y = yi + viy·t − ½·g·t²  (m, m, m/s, s, m/s², s)
+// Rows: 1 yi, 2 viy, 3 t, 4 g, 5 y.
 double solveVerticalPosition(int unknown, const Rows &r)
 {
     const float yi = row(r, 1), viy = row(r, 2), t = row(r, 3), g = row(r, 4), y = row(r, 5);
@@ -89,20 +94,22 @@ double solveVerticalPosition(int unknown, const Rows &r)
     }
 }
 
-// ∆x = vi² · sin 2θ / g. Rows: 1 vi, 2 θ, 3 g, 4 ∆x.
+// ∆x = vi²·sin 2θ / g  (m, m/s, degrees, m/s²)
+// Rows: 1 vi, 2 θ, 3 g, 4 ∆x.
 double solveRange(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), g = row(r, 3), dx = row(r, 4);
     switch (unknown) {
-    case 1: return std::sqrt(wide(g * dx) / std::sin((2.0 * wide(theta)) * degree));
+    case 1: return std::sqrt(wide(g * dx) / sinDegrees(2.0 * wide(theta), degree));
     case 2: return (rangeRadianToDegree * std::asin(wide(g * dx) / wide(vi * vi))) / 2.0;
-    case 3: return (wide(vi * vi) * std::sin((2.0 * wide(theta)) * degree)) / wide(dx);
-    case 4: return (wide(vi * vi) * std::sin((2.0 * wide(theta)) * degree)) / wide(g);
+    case 3: return (wide(vi * vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(dx);
+    case 4: return (wide(vi * vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(g);
     default: return 0.0;
     }
 }
 
-// v² = vx² + vy². Rows: 1 vx, 2 vy, 3 v. Components come out without sign.
+// v² = vx² + vy²  (m/s, m/s, m/s)
+// Rows: 1 vx, 2 vy, 3 v. Components come out without sign.
 double solveOverallVelocity(int unknown, const Rows &r)
 {
     const float vx = row(r, 1), vy = row(r, 2), v = row(r, 3);
@@ -114,20 +121,21 @@ double solveOverallVelocity(int unknown, const Rows &r)
     }
 }
 
-// tan θ = vy / vx. Rows: 1 vx, 2 vy, 3 θ. The one-argument arctangent ignores
-// the quadrant.
+// tan θ = vy / vx  (degrees, m/s, m/s)
+// Rows: 1 vx, 2 vy, 3 θ. The one-argument arctangent ignores the quadrant.
 double solveAngle(int unknown, const Rows &r)
 {
     const float vx = row(r, 1), vy = row(r, 2), theta = row(r, 3);
     switch (unknown) {
-    case 1: return wide(vy) / std::tan(degree * wide(theta));
-    case 2: return wide(vx) * std::tan(degree * wide(theta));
+    case 1: return wide(vy) / tanDegrees(wide(theta), degree);
+    case 2: return wide(vx) * tanDegrees(wide(theta), degree);
     case 3: return angleRadianToDegree * std::atan(wide(vy) / wide(vx));
     default: return 0.0;
     }
 }
 
-// vfy = viy − g · t. Rows: 1 viy, 2 g, 3 t, 4 vfy.
+// vfy = viy − g·t  (m/s, m/s, m/s², s)
+// Rows: 1 viy, 2 g, 3 t, 4 vfy.
 double solveVerticalVelocityTime(int unknown, const Rows &r)
 {
     const float viy = row(r, 1), g = row(r, 2), t = row(r, 3), vfy = row(r, 4);
@@ -140,8 +148,8 @@ double solveVerticalVelocityTime(int unknown, const Rows &r)
     }
 }
 
-// vfy² = viy² − 2 · g · ∆y. Rows: 1 viy, 2 g, 3 ∆y, 4 vfy. Both velocities
-// come out as the non-negative root.
+// vfy² = viy² − 2·g·∆y  (m/s, m/s, m/s², m)
+// Rows: 1 viy, 2 g, 3 ∆y, 4 vfy. Both velocities come out as the non-negative root.
 double solveVerticalVelocityDisplacement(int unknown, const Rows &r)
 {
     const float viy = row(r, 1), g = row(r, 2), dy = row(r, 3), vfy = row(r, 4);
@@ -161,8 +169,6 @@ const Section &projectilesSection()
     static const Section s{
         .row = 1,
         .name = "Projectiles",
-        .doublePrecision = false,
-        .waitsForLaunch = false,
         .setsEquationExpression = false,
         .labelsOnlyForShownRows = true,
         .equations = {

@@ -2,13 +2,14 @@
 
 // Thermodynamics is computed wholly in single precision: every product and
 // quotient is rounded to float as it is formed, in the order written. No unit
-// factor enters: litres, atmospheres and joules per kelvin are used as typed.
+// factor enters: the rows are used as typed, in the units they name.
 
 namespace velmora::formulas {
 namespace {
 
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
 
+// Q = m·c·∆T  (J, kg, J/kg·ºC, ºC)
 // Rows: m, c, ∆T, Q.
 double sensibleHeat(int unknown, const Rows &x)
 {
@@ -22,6 +23,7 @@ double sensibleHeat(int unknown, const Rows &x)
     }
 }
 
+// Q = m·L  (J, kg, J/kg)
 // Rows: m, L, Q.
 double latentHeat(int unknown, const Rows &x)
 {
@@ -34,20 +36,22 @@ double latentHeat(int unknown, const Rows &x)
     }
 }
 
-// Rows: Li, α, ∆T, L. L is the product of the other three (not Li plus the
-// expansion), as the solver has always computed it.
+// ∆L = α·Li·∆T  (m, /ºC, m, ºC)
+// Rows: Li, α, ∆T, ∆L. Row 4 is the change in length, the product of the
+// other three (not the new length Li + ∆L).
 double linearExpansion(int unknown, const Rows &x)
 {
-    const float Li = f(x, 0), alpha = f(x, 1), dT = f(x, 2), L = f(x, 3);
+    const float Li = f(x, 0), alpha = f(x, 1), dT = f(x, 2), dL = f(x, 3);
     switch (unknown) {
-    case 1: return L / (dT * alpha);
-    case 2: return L / (dT * Li);
-    case 3: return L / (alpha * Li);
+    case 1: return dL / (dT * alpha);
+    case 2: return dL / (dT * Li);
+    case 3: return dL / (alpha * Li);
     case 4: return (Li * alpha) * dT;
     default: return 0;
     }
 }
 
+// P·V = n·r·t  (atm, L, mol, L·atm/(mol·K), K)
 // Rows: V, n, r, t, P.
 double idealGasLaw(int unknown, const Rows &x)
 {
@@ -119,13 +123,13 @@ Section makeSection()
         .picture = "thermo_LinearExpansion",
         .rowsShown = 4,
         .defaultUnknown = 4,
-        .labels = {"Li = ", "α = ", "∆T = ", "L = ", ""},
+        .labels = {"Li = ", "α = ", "∆T = ", "∆L = ", ""},
         .units = {"m", "/ºC", "C", "m", ""},
         .abbreviations = {{
             {"Li", "the initial length of the metal in meters"},
             {"α", "the expansion value of the metal per degree celsius"},
             {"∆T", "the change in temperature in celsius"},
-            {"L", "the new length of metal in meters"},
+            {"∆L", "the change in length of the metal in meters"},
             {"", ""},
         }},
         .constants = {},
@@ -142,15 +146,15 @@ Section makeSection()
         .rowsShown = 5,
         .defaultUnknown = 5,
         .labels = {"V = ", "n = ", "r = ", "t = ", "P = "},
-        .units = {"L", "mol", "J/K", "K", "ATM"},
+        .units = {"L", "mol", "L·atm/(mol·K)", "K", "ATM"},
         .abbreviations = {{
             {"V", "the volume in liters"},
             {"n", "the number of moles"},
-            {"r", "the Boltzmann constant in joules per kelvin"},
+            {"r", "the gas constant in liter-atmospheres per mole-kelvin"},
             {"t", "the temperature in kelvin"},
             {"P", "the presure in atmospheres"},
         }},
-        .constants = {{3, "1.38e-23", ConstantAt::AfterShadow}},
+        .constants = {{3, "0.08206", ConstantAt::AfterShadow}},
         .solve = idealGasLaw,
     });
 

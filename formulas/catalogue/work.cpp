@@ -9,7 +9,8 @@ using motion::row;
 using motion::wide;
 using motion::solveProduct;
 
-// ΣW = Kf − Ki. Rows: 1 Ki, 2 Kf, 3 ΣW.
+// ΣW = Kf − Ki  (J, J, J)
+// Rows: 1 Ki, 2 Kf, 3 ΣW.
 double solveKineticEnergyTheorem(int unknown, const Rows &r)
 {
     const float ki = row(r, 1), kf = row(r, 2), net = row(r, 3);
@@ -28,10 +29,6 @@ const Section &workSection()
     static const Section s{
         .row = 3,
         .name = "Work",
-        .doublePrecision = false,
-        .waitsForLaunch = false,
-        .setsEquationExpression = true,
-        .labelsOnlyForShownRows = false,
         .equations = {
             {
                 .listRow = 0,

@@ -1,6 +1,6 @@
-// Every field, wave, heat and modern equation names a picture that the
-// picture library has and can load (spellings such as "Paralle" included), so
-// no equation shows an empty picture area.
+// Every equation of the thirteen sections names a picture that the picture
+// library has and can load (spellings such as "Paralle" included), so no
+// equation shows an empty picture area.
 #include "formulas/catalogue/catalogue.h"
 #include "pictures/pictures.h"
 
@@ -10,10 +10,9 @@ namespace {
 
 using namespace velmora::formulas;
 
-TEST(FieldsPictures, EveryEquationPictureLoads)
+TEST(CataloguePictures, EveryEquationPictureLoads)
 {
-    for (const Section *s : {&gravitationSection(), &opticsSection(), &electromagnetismSection(),
-                             &circuitsSection(), &thermodynamicsSection(), &modernSection(), &otherSection()}) {
+    for (const Section *s : sections()) {
         for (const Equation &e : s->equations) {
             EXPECT_TRUE(velmora::pictures::isNamedPicture(e.picture)) << e.picture;
             const velmora::pictures::Picture p = velmora::pictures::picture(e.picture);

@@ -101,7 +101,7 @@ TEST_F(MotionWindow, TypingShowsTheUnknownUnderSmartRounding)
     type(1, "45");
     EXPECT_EQ(text(3), "40.82");
     type(1, "90");
-    EXPECT_EQ(text(3), "2.16e-12");
+    EXPECT_EQ(text(3), "0");
 
     // Projectile Angle falls short of 45 with its radian factor.
     choose(1, 6);

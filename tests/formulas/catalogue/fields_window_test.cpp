@@ -114,7 +114,7 @@ TEST_F(FieldsWindow, TypedValuesSolveUnderSmartRounding)
     EXPECT_EQ(text(4), "1.68e7");
 
     choose(10, 3); // Ideal Gas Law: r filled
-    EXPECT_EQ(text(2), "1.38e-23");
+    EXPECT_EQ(text(2), "0.08206");
     type(0, "2");
     type(1, "1");
     type(2, "0.5");

@@ -1,7 +1,7 @@
-// The 36 field, wave, heat and modern equations run through the real routine
-// frame against a stand-in window that behaves like the solver's fields: a
-// text written into a field stores it and solves again, nested, and a result
-// goes through the real rounding (smart rounding).
+// Every equation of the thirteen sections run through the real routine frame
+// against a stand-in window that behaves like the solver's fields: a text
+// written into a field stores it and solves again, nested, and a result goes
+// through the real rounding (smart rounding).
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/window/frame.h"
 #include "formulas/window/memory.h"
@@ -60,7 +60,7 @@ public:
     std::int64_t fieldSelection(int key) const override { return memory.selection(key); }
     void setFieldSelection(int key, std::int64_t row) override { memory.setSelection(key, row); }
     std::int64_t changeEventFlag() const override { return flag; }
-    std::int64_t launchComplete() const override { return 1; }
+    std::int64_t launchComplete() const override { return launched; }
     void setFormulaPicture(std::string_view name) override { picture = std::string(name); }
     void fieldNum(std::int64_t n) override
     {
@@ -74,6 +74,7 @@ public:
     {
         log.push_back("title");
         titleText = std::string(text);
+        ++titleWrites;
     }
     std::string title() const override { return titleText; }
     void setTitleShadow(std::string_view text) override
@@ -95,6 +96,7 @@ public:
     void setEquationExpression(std::string_view text) override { expression = std::string(text); }
     void roundingMethod(float value) override
     {
+        ++handOvers;
         const std::int64_t s = memory.selection(equationKey(sectionRow, equationRow));
         if (s < 1 || s > 5)
             return;
@@ -103,11 +105,12 @@ public:
     }
 
     std::int64_t unknown() const { return memory.selection(equationKey(sectionRow, equationRow)); }
+    const std::string &unknownText() const { return fields[static_cast<size_t>(unknown() - 1)]; }
 
     SolverMemory memory;
     int sectionRow = 0, equationRow = 0;
-    std::int64_t flag = 0, shown = 0;
-    int depth = 0;
+    std::int64_t flag = 0, launched = 1, shown = 0;
+    int depth = 0, titleWrites = 0, handOvers = 0;
     std::array<std::string, 5> fields{"", "", "", "", ""};
     std::array<std::string, 5> labels{}, units{};
     std::array<std::array<std::string, 2>, 5> cells{};
@@ -115,21 +118,12 @@ public:
     std::vector<std::string> log;
 };
 
-const std::vector<const Section *> &ownSections()
+// Choosing any of the 76 equations shows its texts, its rows and its picture,
+// makes its default row the unknown and fills its constant; the list the
+// window fills names the same equation at the same row.
+TEST(CatalogueThroughFrame, ChoosingEachEquationShowsItsData)
 {
-    static const std::vector<const Section *> all = {
-        &gravitationSection(), &opticsSection(),  &electromagnetismSection(), &circuitsSection(),
-        &thermodynamicsSection(), &modernSection(), &otherSection(),
-    };
-    return all;
-}
-
-// Choosing any of the 36 equations shows its texts, rows and picture, makes
-// its default row the unknown and fills its constant; the list the window
-// fills names the same equation at the same row.
-TEST(FieldsThroughFrame, ChoosingEachEquationShowsItsData)
-{
-    for (const Section *s : ownSections()) {
+    for (const Section *s : sections()) {
         const auto &names = equationNames(s->row);
         ASSERT_EQ(names.size(), s->equations.size()) << s->name;
         for (const Equation &e : s->equations) {
@@ -137,6 +131,7 @@ TEST(FieldsThroughFrame, ChoosingEachEquationShowsItsData)
             EXPECT_EQ(names[static_cast<size_t>(e.listRow)], e.listName);
 
             FakeSolver w;
+            // Leftovers of a previous equation must be overwritten or kept as the frame says.
             w.labels.fill("old");
             w.units.fill("old");
             w.choose(s->row, e.listRow);
@@ -147,64 +142,38 @@ TEST(FieldsThroughFrame, ChoosingEachEquationShowsItsData)
             EXPECT_EQ(w.shadow, e.title);
             EXPECT_EQ(w.description, e.description);
             for (size_t i = 0; i < 5; ++i) {
-                EXPECT_EQ(w.labels[i], e.labels[i]) << "row " << i + 1;
-                EXPECT_EQ(w.units[i], e.units[i]) << "row " << i + 1;
+                const bool written = !s->labelsOnlyForShownRows || static_cast<int>(i) < e.rowsShown;
+                EXPECT_EQ(w.labels[i], written ? std::string(e.labels[i]) : "old") << "row " << i + 1;
+                EXPECT_EQ(w.units[i], written ? std::string(e.units[i]) : "old") << "row " << i + 1;
                 EXPECT_EQ(w.cells[i][0], e.abbreviations[i].abbreviation) << "row " << i + 1;
                 EXPECT_EQ(w.cells[i][1], e.abbreviations[i].meaning) << "row " << i + 1;
             }
             for (const Constant &c : e.constants)
                 EXPECT_EQ(w.fields[static_cast<size_t>(c.row - 1)], c.text);
-            EXPECT_EQ(w.expression, "Equation Expression") << "set by the nested solves only";
+            // Sections that set it do so in the nested solves only.
+            EXPECT_EQ(w.expression, s->setsEquationExpression ? "Equation Expression" : "Expression");
             EXPECT_EQ(w.depth, 0);
         }
     }
 }
 
-// Where in the rebuild each constant is written: right after the rows are
-// shown, or after the title's shadow, before the description.
-TEST(FieldsThroughFrame, ConstantDefaultsAreWrittenInTheirPlace)
+TEST(CatalogueThroughFrame, TypingSolvesUnderSmartRoundingAndLeavesTheTexts)
 {
-    struct Place {
-        int section, equation;
-        std::vector<std::string> head;
-    };
-    const Place places[] = {
-        {6, 0, {"fieldNum", "field 2 6.67e-11"}},
-        {6, 4, {"fieldNum", "field 3 6.67e-11"}},
-        {7, 0, {"fieldNum", "field 2 3e8"}},
-        {8, 0, {"fieldNum", "field 3 9e9"}},
-        {8, 6, {"fieldNum", "title", "shadow", "field 3 9e9"}},
-        {10, 3, {"fieldNum", "title", "shadow", "field 3 1.38e-23"}},
-        {11, 3, {"fieldNum", "title", "shadow", "field 2 3e8"}},
-    };
-    for (const Place &p : places) {
-        SCOPED_TRACE(std::to_string(p.section) + "/" + std::to_string(p.equation));
-        FakeSolver w;
-        w.choose(p.section, p.equation);
-        ASSERT_GE(w.log.size(), p.head.size());
-        EXPECT_EQ(std::vector<std::string>(w.log.begin(), w.log.begin() + static_cast<long>(p.head.size())),
-                  p.head);
-    }
-
-    // A nonzero constant, negative included, stays; a typed 0 stays until the
-    // equation is chosen again.
     FakeSolver w;
-    w.choose(6, 4);
-    w.type(2, "-6.67e-11");
-    w.choose(6, 3);
-    w.choose(6, 4);
-    EXPECT_EQ(w.fields[2], "-6.67e-11");
-    FakeSolver k;
-    k.choose(8, 0);
-    k.type(2, "0");
-    k.type(0, "1e-6");
-    EXPECT_EQ(k.fields[2], "0");
-    k.choose(8, 0);
-    EXPECT_EQ(k.fields[2], "9e9");
-}
+    w.choose(0, 4); // Instantaneous Velocity
+    const int titles = w.titleWrites;
+    w.type(0, "2");
+    w.type(1, "3");
+    w.type(2, "4");
+    EXPECT_EQ(w.fields[3], "14.00");
+    EXPECT_EQ(w.titleWrites, titles);
 
-TEST(FieldsThroughFrame, TypingSolvesUnderSmartRounding)
-{
+    w.choose(4, 4); // Power
+    w.type(0, "1");
+    w.type(1, "3");
+    EXPECT_EQ(w.fields[2], ".33") << "the mask's leading # drops the zero";
+    EXPECT_EQ(w.expression, "Equation Expression");
+
     FakeSolver g;
     g.choose(6, 3); // Gravitational Acceleration, a unknown
     g.type(0, "5.97e24");
@@ -247,8 +216,81 @@ TEST(FieldsThroughFrame, TypingSolvesUnderSmartRounding)
     EXPECT_EQ(p.fields[2], "-10.00");
 }
 
-TEST(FieldsThroughFrame, OddResultsShowAsTheRoundingSays)
+TEST(CatalogueThroughFrame, KinematicsWritesOnlyOnceTheWindowHasOpened)
 {
+    FakeSolver w;
+    w.launched = 0;
+    w.choose(0, 0);
+    w.type(0, "1");
+    w.type(1, "2");
+    w.type(2, "3");
+    w.type(3, "4");
+    EXPECT_EQ(w.fields[4], "0");
+    w.launched = 1;
+    w.type(3, "4.0");
+    EXPECT_EQ(w.fields[4], "33.00");
+}
+
+// A gravity default written during a rebuild ends up in the solved value: the
+// write solves again with 9.8 before the rebuild's own result is written.
+TEST(CatalogueThroughFrame, GravityDefaultsReachTheResult)
+{
+    FakeSolver w;
+    w.choose(2, 6); // Pendulum, T unknown
+    EXPECT_EQ(w.fields[1], "9.80");
+    w.type(0, "1");
+    EXPECT_EQ(w.fields[2], "2.01");
+
+    // Choosing it again with the length remembered: the run that writes the
+    // default still sees g = 0, yet T ends computed with 9.8.
+    FakeSolver v;
+    v.memory.setField(0, 26, 1.0f);
+    v.choose(2, 6);
+    EXPECT_EQ(v.fields[1], "9.80");
+    EXPECT_EQ(v.fields[2], "2.01");
+
+    FakeSolver p;
+    p.choose(1, 3); // Projectiles Vertical Position, y unknown
+    EXPECT_EQ(p.fields[3], "9.80");
+    p.type(1, "20");
+    p.type(2, "2");
+    EXPECT_EQ(p.fields[4], "20.40");
+
+    // A typed g of 0 stays until the next rebuild; "-9.8" is kept.
+    FakeSolver r;
+    r.choose(1, 4); // Horizontal Range
+    EXPECT_EQ(r.fields[2], "9.80");
+    r.type(2, "0");
+    EXPECT_EQ(r.fields[2], "0");
+    r.choose(1, 4);
+    EXPECT_EQ(r.fields[2], "9.80");
+    r.type(2, "-9.8");
+    r.choose(1, 4);
+    EXPECT_EQ(r.fields[2], "-9.8");
+
+    // Weight has no default for g.
+    FakeSolver weight;
+    weight.choose(2, 1);
+    EXPECT_EQ(weight.fields[1], "0");
+}
+
+TEST(CatalogueThroughFrame, OddResultsShowAsTheRoundingSays)
+{
+    FakeSolver w;
+    w.choose(1, 8); // Vertical Velocity (displacement)
+    w.type(0, "10");
+    w.type(2, "6");
+    EXPECT_EQ(w.fields[3], "0") << "the root of a negative shows as 0";
+
+    FakeSolver m;
+    m.choose(5, 4); // Inelastic Collision with all rows 0: 0/0
+    EXPECT_EQ(m.fields[4], "0");
+
+    FakeSolver a;
+    a.choose(0, 6); // Average Velocity, v unknown
+    a.type(3, "5"); // typing into the unknown is overwritten by the solve
+    EXPECT_EQ(a.fields[3], "0");
+
     FakeSolver t;
     t.choose(11, 1); // Time Dilation faster than light
     t.type(0, "1");
@@ -266,6 +308,49 @@ TEST(FieldsThroughFrame, OddResultsShowAsTheRoundingSays)
     c.type(0, "10");
     EXPECT_NE(c.fields[2], "0");
     EXPECT_NE(c.fields[2], "");
+}
+
+// Where in the rebuild each constant is written: right after the rows are
+// shown, or after the title's shadow, before the description.
+TEST(CatalogueThroughFrame, ConstantDefaultsAreWrittenInTheirPlace)
+{
+    struct Place {
+        int section, equation;
+        std::vector<std::string> head;
+    };
+    const Place places[] = {
+        {6, 0, {"fieldNum", "field 2 6.67e-11"}},
+        {6, 4, {"fieldNum", "field 3 6.67e-11"}},
+        {7, 0, {"fieldNum", "field 2 3e8"}},
+        {8, 0, {"fieldNum", "field 3 9e9"}},
+        {8, 6, {"fieldNum", "title", "shadow", "field 3 9e9"}},
+        {10, 3, {"fieldNum", "title", "shadow", "field 3 0.08206"}},
+        {11, 3, {"fieldNum", "title", "shadow", "field 2 3e8"}},
+    };
+    for (const Place &p : places) {
+        SCOPED_TRACE(std::to_string(p.section) + "/" + std::to_string(p.equation));
+        FakeSolver w;
+        w.choose(p.section, p.equation);
+        ASSERT_GE(w.log.size(), p.head.size());
+        EXPECT_EQ(std::vector<std::string>(w.log.begin(), w.log.begin() + static_cast<long>(p.head.size())),
+                  p.head);
+    }
+
+    // A nonzero constant, negative included, stays; a typed 0 stays until the
+    // equation is chosen again.
+    FakeSolver w;
+    w.choose(6, 4);
+    w.type(2, "-6.67e-11");
+    w.choose(6, 3);
+    w.choose(6, 4);
+    EXPECT_EQ(w.fields[2], "-6.67e-11");
+    FakeSolver k;
+    k.choose(8, 0);
+    k.type(2, "0");
+    k.type(0, "1e-6");
+    EXPECT_EQ(k.fields[2], "0");
+    k.choose(8, 0);
+    EXPECT_EQ(k.fields[2], "9e9");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Shared by the field, wave and modern catalogue tests: run one solve the way
-// the solver frame does (single-precision sections read their rows as float,
-// every result is handed over as float) and compare results bit for bit.
+// Shared by the catalogue tests: run one solve the way the solver frame does
+// (single-precision sections read their rows as float, every result is handed
+// over as float) and compare results bit for bit.
 #include "formulas/catalogue/catalogue.h"
 
 #include <bit>
@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace velmora::formulas::test {
 
@@ -19,10 +21,23 @@ inline constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 struct SolveCase {
     const char *what;
     int listRow;
-    int unknown;
-    Rows rows;
-    float expected;
+    int unknown;     // 1-based
+    Rows rows;       // row 1 first
+    float expected;  // compared bit for bit; any NaN matches a NaN
+    // What the unknown's field shows under the default (smart) rounding when
+    // the rows are typed into the real window; cases without it are checked
+    // on the solve function only.
+    const char *shown = nullptr;
 };
+
+// One section's table of cases.
+struct SectionCases {
+    const Section &(*section)();
+    std::vector<SolveCase> cases;
+};
+
+// Every section's table, in section order (solve_cases.cpp).
+const std::vector<SectionCases> &sectionCases();
 
 inline Rows asRead(const Section &s, Rows rows)
 {
