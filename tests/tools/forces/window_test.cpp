@@ -10,6 +10,7 @@
 #include "platform/menu.h"
 #include "tools/forces/engine/scenarios.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
@@ -400,4 +401,36 @@ TEST_F(ForceWindow, ScreenshotsOfScenes)
         for (int x = 0; x < canvas.width(); x += 7)
             distinct += canvas.pixel(x, y) != first ? 1 : 0;
     EXPECT_GT(distinct, 50);
+}
+
+TEST_F(ForceWindow, TabGoesFromTheSwitchThroughTheSweepToTheRows)
+{
+    w->get(ctl::frictionCheckbox)->setFocus();
+    QList<QWidget *> order;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
+    }
+    const QList<QWidget *> expected = {w->get(ctl::RangeSlider), w->get(ctl::startField), w->get(ctl::EndField),
+                                       field(0), field(1), field(2), field(3), field(4), field(5),
+                                       w->get(ctl::frictionCheckbox)};
+    EXPECT_EQ(order, expected) << "row 6 is hidden in scenario A";
+    // Tabbing into a row makes it the swept one, as a click does.
+    EXPECT_EQ(w->fieldSelection, 5);
+}
+
+TEST_F(ForceWindow, AWarningIsRedAndAResultBlackAgain)
+{
+    pick("G");
+    EXPECT_EQ(accel(), q("M₁ is too small to overcome friction or the weight of m₂"));
+    EXPECT_TRUE(accelIsWarning());
+    pick("H"); // no mass: dashes in the style left from before
+    EXPECT_EQ(accel(), "a = --");
+    EXPECT_TRUE(accelIsWarning());
+    type(0, "2");
+    EXPECT_TRUE(accelIsResult());
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    pick("G");
+    if (!dir.isEmpty())
+        w->grab().toImage().save(dir + "/fbdsim_G_warning.png");
 }
