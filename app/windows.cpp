@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
+#include "tools/forces/window/fbdsim.h"
 #include "tools/projectiles/window/trajectory.h"
 
 namespace velmora {
@@ -10,6 +11,7 @@ void registerAllWindows()
 {
     formulas::registerWindows();
     projectiles::registerWindows();
+    forces::registerWindows();
 }
 
 void startProgram()

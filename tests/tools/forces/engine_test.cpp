@@ -1,0 +1,375 @@
+// The force scenarios against their worked values: the rows a user types,
+// with and without friction, and the texts the result labels then show.
+
+#include "tools/forces/engine/blocks.h"
+#include "tools/forces/engine/diagram.h"
+#include "tools/forces/engine/dynamic_range.h"
+#include "tools/forces/engine/half_atwood.h"
+#include "tools/forces/engine/hanging.h"
+#include "tools/forces/engine/scenarios.h"
+#include "tools/forces/engine/solution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+using namespace velmora::forces;
+
+namespace {
+
+constexpr float g = 9.8f;
+using Opt = std::optional<std::string>;
+const Opt keep = std::nullopt;
+
+struct Case {
+    const char *what;
+    int selection;
+    Rows rows;
+    bool friction;
+    Style style;
+    Opt accel;
+    Opt sub1 = std::nullopt, sub2 = std::nullopt, sub3 = std::nullopt;
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ScenarioTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ScenarioTable, ShowsTheWorkedTexts)
+{
+    const Case &c = GetParam();
+    const Solution s = solve(c.selection, c.rows, c.friction);
+    EXPECT_EQ(s.style, c.style);
+    EXPECT_EQ(s.accel, c.accel);
+    EXPECT_EQ(s.sub[0], c.sub1);
+    EXPECT_EQ(s.sub[1], c.sub2);
+    EXPECT_EQ(s.sub[2], c.sub3);
+}
+
+const std::string notEnough = "Not enough tension to cause an acceleration";
+const std::string staticT = "Min Tension to overcome static friction: ";
+const std::string steadyT = "Min Tension to move at a constant speed: ";
+const std::string lowAngle = "Insufficient angle to cause an acceleration";
+const std::string staticAngle = "Min Angle to overcome static friction > ";
+const std::string steadyAngle = "Min angle to move at a constant speed > ";
+const std::string gravityLow = "Insufficient gravity component to overcome other components";
+const std::string eLow = "Insufficient mass two to overcome static friction";
+const std::string eCoeff = "Min coefficient of friction for system to remain at rest: ";
+const std::string eMass = "Min mass two to overcome static friction > ";
+const std::string fLow = "M₂ is too small to overcome the friction or gravity of m₁";
+const std::string fRest = "Min static friction for system to remain at rest > ";
+const std::string fMassRest = "Mass two such that the system remains at rest < ";
+const std::string fMassSteady = "Mass two such that the system moves at a consant speed = ";
+const std::string gLow = "M₁ is too small to overcome friction or the weight of m₂";
+const std::string jTension = "Tension between m₁ and m₂:  T = ";
+
+// Rows per scenario, in row order.
+// A: m1, T, φ, µk, µs, g            B: θ, g, µk, µs
+// C/D: m1, θ, T, φ, g, µk, µs       E: m1, m2, g, µk, µs
+// F/G: m1, θ1, m2, g, µk, µs        H/I: m1, θ1, m2, θ2, g, µk, µs
+// J/K: m1, m2, g    L: m1, T, g    M: m1, θ1, θ2, g
+INSTANTIATE_TEST_SUITE_P(
+    BlocksAToD, ScenarioTable,
+    ::testing::Values(
+        Case{"A first selection: 0/0 takes the warning, both limits .00", 1, {0, 0, 0, 0, 0, g}, true, Style::Warning,
+             notEnough, staticT + ".00 N", steadyT + ".00 N", ""},
+        Case{"A pulled exactly at the kinetic limit: a = 0 is a result", 1, {2, 9.8f, 0, 0.5f, 0.6f, g}, true,
+             Style::Result, "a = .00m/s²", staticT + "11.76 N", steadyT + "9.80 N", ""},
+        Case{"A without friction: a = T/m1, kinetic limit .00, static still from µs", 1, {2, 10, 0, 0.5f, 0.6f, g},
+             false, Style::Result, "a = 5.00m/s²", staticT + "11.76 N", steadyT + ".00 N", ""},
+        Case{"A rope at 30 degrees without friction", 1, {2, 10, 30, 0, 0, g}, false, Style::Result, "a = 4.33m/s²",
+             staticT + ".00 N", steadyT + ".00 N", ""},
+        Case{"A pull below the friction", 1, {2, 5, 0, 0.5f, 0.6f, g}, true, Style::Warning, notEnough,
+             staticT + "11.76 N", steadyT + "9.80 N", ""},
+        Case{"A zero mass with a pull: +INF counts as an acceleration", 1, {0, 5, 0, 0, 0, g}, true, Style::Result,
+             "a = INFm/s²", staticT + ".00 N", steadyT + ".00 N", ""},
+        Case{"B flat ramp with friction", 2, {0, g, 0.3f, 0.5f}, true, Style::Warning, lowAngle,
+             staticAngle + "26.57º", steadyAngle + "16.70 º", ""},
+        Case{"B flat ramp without friction", 2, {0, g, 0.3f, 0}, false, Style::Warning, lowAngle,
+             staticAngle + ".00º", steadyAngle + ".00 º", ""},
+        Case{"B 30 degrees without friction", 2, {30, g, 0.3f, 0.5f}, false, Style::Result, "a = 4.90m/s²",
+             staticAngle + "26.57º", steadyAngle + ".00 º", ""},
+        Case{"B 45 degrees with µk = 1 lands just below zero", 2, {45, g, 1, 0}, true, Style::Warning, lowAngle,
+             staticAngle + ".00º", steadyAngle + "45.00 º", ""},
+        Case{"B 40 degrees with µk = .5", 2, {40, g, 0.5f, 0}, true, Style::Result, "a = 2.55m/s²",
+             staticAngle + ".00º", steadyAngle + "26.57 º", ""},
+        Case{"C first selection", 3, {0, 0, 0, 0, g, 0, 0}, true, Style::Warning, gravityLow},
+        Case{"C no rope without friction", 3, {2, 30, 0, 0, g, 0.4f, 0.9f}, false, Style::Result, "a = 4.90m/s²"},
+        Case{"C rope stronger than the slope", 3, {1, 30, 10, 0, g, 0, 0}, false, Style::Warning, gravityLow},
+        Case{"C with friction", 3, {2, 30, 0, 0, g, 0.2f, 0}, true, Style::Result, "a = 3.20m/s²"},
+        Case{"D without mass", 4, {0, 30, 10, 0, g, 0, 0}, true, Style::Result, "a = -- m/s²"},
+        Case{"D weak pull on the level: negative, no warning", 4, {2, 0, 5, 0, g, 0.5f, 0.9f}, true, Style::Result,
+             "a = -2.40m/s²"},
+        Case{"D without friction", 4, {2, 30, 20, 0, g, 0.5f, 0}, false, Style::Result, "a = 5.10m/s²"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfAtwoodEToI, ScenarioTable,
+    ::testing::Values(
+        Case{"E without friction", 5, {2, 1, g, 0.5f, 0}, false, Style::Result, "a = 3.27 m/s²\rT = 6.53 N",
+             eCoeff + ".50", ""},
+        Case{"E at the kinetic limit", 5, {2, 1, g, 0.5f, 0}, true, Style::Result, "a = .00 m/s²\rT = 9.80 N",
+             eCoeff + ".50", ""},
+        Case{"E mass two too small", 5, {2, 0.5f, g, 0.5f, 0.4f}, true, Style::Warning, eLow, eCoeff + ".25",
+             eMass + ".80 kg"},
+        Case{"E without masses", 5, {0, 0, g, 0, 0.3f}, true, Style::Result, "a = --", "", eMass + ".00 kg"},
+        Case{"E mass one zero: free fall, no coefficient line", 5, {0, 1, g, 0, 0}, true, Style::Result,
+             "a = 9.80 m/s²\rT = .00 N", "", ""},
+        Case{"F on the level equals E", 6, {2, 0, 1, g, 0.5f, 0.4f}, true, Style::Result, "a = .00m/s²\rT = 9.80 N",
+             fRest + ".50", fMassRest + ".80 kg", fMassSteady + "1.00 kg"},
+        Case{"F 30 degrees without friction", 6, {2, 30, 2, g, 0.5f, 0}, false, Style::Result,
+             "a = 2.45m/s²\rT = 14.70 N", fRest + ".58", fMassRest + "1.00 kg", fMassSteady + "1.00 kg"},
+        Case{"F mass two too small", 6, {5, 30, 1, g, 0.2f, 0}, true, Style::Warning, fLow, fRest + "-.35",
+             fMassRest + "2.50 kg", fMassSteady + "3.37 kg"},
+        Case{"F without masses: NaN through the mask", 6, {0, 0, 0, g, 0, 0}, true, Style::Result, "a = --",
+             fRest + "NaN", fMassRest + ".00 kg", fMassSteady + ".00 kg"},
+        Case{"G first selection", 7, {0, 0, 0, g, 0, 0}, true, Style::Warning, gLow},
+        Case{"G mass one zero", 7, {0, 0, 1, g, 0, 0}, true, Style::Warning, gLow},
+        Case{"G on the level, no mass two: a = 0 exactly", 7, {2, 0, 0, g, 0.5f, 0}, false, Style::Result,
+             "a = .00m/s²\rT = .00 N"},
+        Case{"G 30 degrees, no mass two", 7, {2, 30, 0, g, 0.5f, 0}, false, Style::Result, "a = 4.90m/s²\rT = .00 N"},
+        Case{"G 30 degrees without friction", 7, {4, 30, 1, g, 0.5f, 0}, false, Style::Result,
+             "a = 1.96m/s²\rT = 11.76 N"},
+        Case{"G the same with friction", 7, {4, 30, 1, g, 0.5f, 0}, true, Style::Warning, gLow},
+        Case{"H first selection keeps the style", 8, {0, 0, 0, 0, g, 0, 0}, true, Style::Keep, "a = --"},
+        Case{"H mass two zero", 8, {2, 30, 0, 0, g, 0, 0}, false, Style::Result, "a = 4.90m/s²\rT = .00 N"},
+        Case{"H m2 pulls back: negative, no warning", 8, {1, 30, 2, 60, g, 0, 0}, false, Style::Result,
+             "a = -4.02m/s²\rT = 8.92 N"},
+        Case{"H with friction", 8, {4, 60, 1, 30, g, 0.1f, 0}, true, Style::Result, "a = 5.25m/s²\rT = 11.00 N"},
+        Case{"H opposite masses: infinite through the mask", 8, {1, 30, -1, 0, g, 0, 0}, false, Style::Result,
+             "a = INFm/s²\rT = -INF N"},
+        Case{"I first selection keeps the style", 9, {0, 0, 0, 0, g, 0, 0}, false, Style::Keep, "a = --"},
+        Case{"I balanced inclines", 9, {2, 30, 2, 30, g, 0.4f, 0}, false, Style::Result, "a = .00m/s²\rT = 9.80 N"},
+        Case{"I with friction", 9, {1, 30, 4, 60, g, 0.1f, 0}, true, Style::Result, "a = 5.25m/s²\rT = 11.00 N"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HangingJToM, ScenarioTable,
+    ::testing::Values(
+        Case{"J heavier mass one", 10, {3, 2, g}, true, Style::Result, "a = 1.96m/s²\rT = 23.52 N",
+             jTension + "23.52 N", "", ""},
+        Case{"J equal masses", 10, {2, 2, g}, false, Style::Result, "a = .00m/s²\rT = 19.60 N", jTension + "19.60 N",
+             "", ""},
+        Case{"J lighter mass one", 10, {2, 3, g}, false, Style::Warning, "Mass one must be larger than mass two",
+             jTension + "23.52 N", "", ""},
+        Case{"J first selection", 10, {0, 0, g}, true, Style::Warning, "Mass one must be larger than mass two",
+             jTension + "NaN N", "", ""},
+        Case{"K heavier mass one", 11, {3, 2, g}, true, Style::Warning, "Mass two must be larger than mass one",
+             jTension + "23.52 N", "", ""},
+        Case{"K heavier mass two", 11, {2, 3, g}, true, Style::Result, "a = 1.96m/s²\rT = 23.52 N",
+             jTension + "23.52 N", "", ""},
+        Case{"L pulled up", 12, {2, 30, g}, true, Style::Result, "a = 5.20m/s²\rT = 30.00 N", "", "", ""},
+        Case{"L sinking", 12, {2, 10, g}, false, Style::Result, "a = -4.80m/s²\rT = 10.00 N", "", "", ""},
+        Case{"L no mass", 12, {0, 10, g}, true, Style::Result, "a = --", "", "", ""},
+        Case{"M 30 and 60 degrees", 13, {1, 30, 60, g}, true, Style::Result, "T₁ = 4.90N\rT₂ =8.49 N", "", "", ""},
+        Case{"M both strings upright", 13, {1, 90, 90, g}, false, Style::Result, "T₁ = 4.90N\rT₂ =4.90 N", "", "",
+             ""},
+        Case{"M one string upright", 13, {1, 30, 90, g}, false, Style::Result, "T₁ = .00N\rT₂ =9.80 N", "", "", ""},
+        Case{"M both strings level: infinite", 13, {1, 0, 0, g}, true, Style::Result, "T₁ = INFN\rT₂ =INF N", "", "",
+             ""},
+        Case{"M no mass", 13, {0, 30, 60, g}, true, Style::Result, "T₁ = --\rT₂ = --", "", "", ""}));
+
+TEST(Scenarios, FrictionFreeScenariosIgnoreTheSwitch)
+{
+    for (int sel = 10; sel <= 13; ++sel) {
+        const Rows rows{3, 2, 40, g, 0.5f, 0.5f, 0.5f};
+        const Solution on = solve(sel, rows, true), off = solve(sel, rows, false);
+        EXPECT_EQ(on.accel, off.accel) << sel;
+        EXPECT_EQ(on.sub, off.sub) << sel;
+    }
+}
+
+TEST(Scenarios, UnusedStaticCoefficientChangesNothing)
+{
+    // µs enters no result of C, D, G, H and I.
+    for (int sel : {3, 4, 7, 8, 9}) {
+        Rows rows{2, 30, 1.5f, 20, g, 0.2f, 0.0f};
+        if (sel == 7)
+            rows = {2, 30, 0.5f, g, 0.2f, 0.0f, 0};
+        Rows other = rows;
+        other[sel == 7 ? 5 : 6] = 0.9f;
+        EXPECT_EQ(solve(sel, rows, true).accel, solve(sel, other, true).accel) << sel;
+    }
+}
+
+TEST(Scenarios, OnlySelectionsOneToThirteenSolve)
+{
+    for (int sel : {0, -1, 14, 1000}) {
+        const Solution s = solve(sel, Rows{1, 1, 1, 1, 1, 1, 1}, true);
+        EXPECT_FALSE(s.accel.has_value());
+        EXPECT_EQ(s.style, Style::Keep);
+    }
+}
+
+TEST(Scenarios, NonFiniteRowsNeverBreakATextOrTheStyle)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int sel = 1; sel <= 13; ++sel)
+        for (float v : {inf, -inf, nan, 3.4e38f, -0.0f})
+            for (int row = 0; row < 7; ++row) {
+                Rows rows{1, 2, 3, 4, 5, 6, 7};
+                rows[static_cast<size_t>(row)] = v;
+                for (bool friction : {true, false}) {
+                    const Solution s = solve(sel, rows, friction);
+                    ASSERT_TRUE(s.accel.has_value());
+                    EXPECT_FALSE(s.accel->empty());
+                }
+            }
+}
+
+TEST(Scenarios, MaskShowsFractionsWithoutLeadingDigit)
+{
+    EXPECT_EQ(shown(0.5f), ".50");
+    EXPECT_EQ(shown(-0.25f), "-.25");
+    EXPECT_EQ(shown(0.0f), ".00");
+    EXPECT_EQ(shown(std::numeric_limits<float>::infinity()), "INF");
+    EXPECT_EQ(shown(-std::numeric_limits<float>::infinity()), "-INF");
+    EXPECT_EQ(shown(std::numeric_limits<float>::quiet_NaN()), "NaN");
+}
+
+struct SetUpCase {
+    const char *caption;
+    int selection;
+    const char *name;
+    int rows;
+    int gRow;
+    const char *picture;
+};
+
+TEST(Scenarios, SetUpTable)
+{
+    const SetUpCase cases[] = {
+        {"A", 1, "Block pulled along with a tension", 6, 5, "fbd_simA"},
+        {"B", 2, "Block on an angled ramp", 4, 1, "fbd_simB"},
+        {"C", 3, "Block being pulled up a ramp", 7, 4, "fbd_simC"},
+        {"D", 4, "Block being pulled down a ramp", 7, 4, "fbd_simD"},
+        {"E", 5, "Half-Atwood", 5, 2, "fbd_simE"},
+        {"F", 6, "Angled Half-Atwood (Down)", 6, 3, "fbd_simF"},
+        {"G", 7, "Angled Half-Atwood (Down)", 6, 3, "fbd_simG"},
+        {"H", 8, "Dual Angled Half-Atwood (Up)", 7, 4, "fbd_simH"},
+        {"I", 9, "Angled Half-Atwood (Up)", 7, 4, "fbd_simI"},
+        {"J", 10, "Atwood (Up)", 3, 2, "fbd_simJ"},
+        {"K", 11, "Atwood (Down)", 3, 2, "fbd_simK"},
+        {"L", 12, "Mass on a string", 3, 2, "fbd_simL"},
+        {"M", 13, "Mass on two angled tensions", 4, 3, "fbd_simM"},
+    };
+    for (const SetUpCase &c : cases) {
+        const Scenario *s = scenarioForCaption(c.caption);
+        ASSERT_NE(s, nullptr) << c.caption;
+        EXPECT_EQ(s, scenarioFor(c.selection));
+        EXPECT_EQ(s->selection, c.selection);
+        EXPECT_EQ(s->name, c.name);
+        EXPECT_EQ(s->rowsShown, c.rows);
+        EXPECT_EQ(s->gRow, c.gRow);
+        EXPECT_EQ(s->rows[static_cast<size_t>(c.gRow)].label, "g =") << c.caption;
+        EXPECT_EQ(s->rows[static_cast<size_t>(c.gRow)].unit, "m/s²") << c.caption;
+        EXPECT_EQ(s->picture, c.picture);
+        for (int r = 0; r < c.rows; ++r)
+            EXPECT_FALSE(s->rows[static_cast<size_t>(r)].label.empty()) << c.caption << r;
+    }
+    EXPECT_EQ(scenarioForCaption("Untitled"), nullptr);
+    EXPECT_EQ(scenarioForCaption(""), nullptr);
+    EXPECT_EQ(scenarioFor(0), nullptr);
+    EXPECT_EQ(scenarioFor(14), nullptr);
+}
+
+TEST(Scenarios, EquationLinesFollowTheSwitchWithTheirSpacing)
+{
+    const Scenario &a = *scenarioFor(1);
+    EXPECT_EQ(equationLines(a, true)[0], "m₁:    ΣFx = T·cosφ - μ(m₁g - T·sinφ) = m₁a"); // U+03BC here
+    EXPECT_EQ(equationLines(a, false)[0], "m₁:    ΣFx = T·cosφ = m₁a");
+    EXPECT_EQ(equationLines(a, true)[2], "m₂:    ");
+    EXPECT_EQ(equationLines(*scenarioFor(2), false)[0], "m₁:    ΣFx = m₁g·sinθ= m₁a");
+    EXPECT_EQ(equationLines(*scenarioFor(9), false)[0], "m₁:   ΣFx = T - m₁g·sinθ₁= m₁a");
+    EXPECT_EQ(equationLines(*scenarioFor(10), false)[1], "m₁:     ΣFy = m₁g - T = m₁a");
+    EXPECT_EQ(equationLines(*scenarioFor(11), false)[3], "m₂:     ΣFy = m₂g - T= m₂a");
+    EXPECT_EQ(equationLines(*scenarioFor(12), false)[3], "m₂:     ");
+    EXPECT_EQ(equationLines(*scenarioFor(13), true), equationLines(*scenarioFor(13), false));
+    // Row labels: ɸ (U+0278) in C and D, φ (U+03C6) in A.
+    EXPECT_EQ(scenarioFor(3)->rows[3].label, "ɸ =");
+    EXPECT_EQ(scenarioFor(1)->rows[2].label, "φ =");
+}
+
+TEST(Scenarios, DiagramPictureByTheSwitch)
+{
+    EXPECT_EQ(diagramFor(1, true), "fbd_simA");
+    EXPECT_EQ(diagramFor(1, false), "fbd_simA_alt");
+    EXPECT_EQ(diagramFor(9, false), "fbd_simI_alt");
+    EXPECT_EQ(diagramFor(10, false), "fbd_simJ");
+    EXPECT_EQ(diagramFor(11, true), "fbd_simK");
+    EXPECT_EQ(diagramFor(12, false), "");
+    EXPECT_EQ(diagramFor(13, true), "");
+    EXPECT_EQ(diagramFor(0, true), "");
+}
+
+TEST(Scenarios, ToolbarOrder)
+{
+    std::string captions;
+    for (const ToolItem &t : toolItems())
+        captions += std::string(t.caption) + ",";
+    EXPECT_EQ(captions, "Untitled,A,B,C,D,E,F,G,H,I,J,K,L,M,Untitled,");
+    EXPECT_TRUE(toolItems().front().flexibleSpace);
+    EXPECT_TRUE(toolItems().back().flexibleSpace);
+    EXPECT_EQ(toolItems()[10].property, "ToolItem7");
+    EXPECT_EQ(toolItems()[10].iconSet, "Force_Set_J");
+}
+
+TEST(DynamicRange, SweepAndStep)
+{
+    struct {
+        const char *start, *end;
+        int slider;
+        const char *row, *step;
+    } cases[] = {
+        {"0", "100", 37, "37", "∆ = 1"},     {"10", "0", 25, "7.5", "∆ = -0.1"},
+        {"2", "3", 50, "2.5", "∆ = 0.01"},   {"abc", "4", 50, "2", "∆ = 0.04"},
+        {"2", "3", 0, "2", "∆ = 0.01"},      {"2", "3", 100, "3", "∆ = 0.01"},
+        {"5", "5", 63, "5", "∆ = 0"},        {"", "", 40, "0", "∆ = 0"},
+        {"1e39", "0", 50, "NaN", "∆ = -INF"}, {"0", "1e39", 50, "INF", "∆ = INF"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(sweptText(c.start, c.end, c.slider), c.row) << c.start << " " << c.end << " " << c.slider;
+        EXPECT_EQ(stepLabel(c.start, c.end), c.step) << c.start << " " << c.end;
+    }
+}
+
+TEST(DynamicRange, RowMemoryPerScenario)
+{
+    RowMemory m;
+    EXPECT_EQ(m.text(1, 0), "0");
+    m.store(1, 0, rowValue("2.50"));
+    m.store(2, 0, rowValue("x"));
+    m.store(13, 6, 7);
+    m.store(14, 0, 1);  // ignored
+    m.store(1, 7, 1);   // ignored
+    m.store(-1, 0, 1);  // ignored
+    EXPECT_EQ(m.text(1, 0), "2.5");
+    EXPECT_EQ(m.text(2, 0), "0");
+    EXPECT_EQ(m.value(13, 6), 7);
+    EXPECT_EQ(m.value(14, 0), 0);
+    EXPECT_EQ(m.value(1, 7), 0);
+}
+
+TEST(Drawing, PicturesStretchedOverTheirCanvas)
+{
+    const auto diagram = diagramOps("fbd_simA", 800, 508);
+    ASSERT_EQ(diagram.size(), 1u);
+    EXPECT_EQ(diagram[0].picture, "fbd_simA");
+    EXPECT_EQ(diagram[0].width, 800);
+    EXPECT_EQ(diagram[0].height, 508);
+    EXPECT_TRUE(diagramOps("", 800, 508).empty());
+
+    EXPECT_EQ(helpIconOps(1, 25, 25).at(0).picture, "orange_questionmark144");
+    EXPECT_EQ(helpIconOps(0, 25, 25).at(0).picture, "gray_questionmark144");
+    EXPECT_TRUE(helpIconOps(2, 25, 25).empty());
+    EXPECT_NE(kMassOneHelp.find("for mass one."), std::string_view::npos);
+    EXPECT_NE(kMassTwoHelp.find("for mass two."), std::string_view::npos);
+    EXPECT_NE(kMassTwoHelp.back(), '.');
+}
+
+} // namespace

@@ -1,0 +1,436 @@
+// The force diagram window driven as a user would: picking scenarios on the
+// toolbar, typing into the rows, switching friction, sweeping a row with the
+// Dynamic Range slider and the Select menu, and the help icons.
+
+#include "tools/forces/window/fbdsim.h"
+
+#include "app/app.h"
+#include "app/window_names.h"
+#include "platform/desktop.h"
+#include "platform/menu.h"
+#include "tools/forces/engine/scenarios.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::forces;
+namespace ctl = velmora::forces::fbdsim_ctl;
+
+namespace {
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+class ForceWindow : public ::testing::Test {
+protected:
+    desktop::Recorder boxes;
+    fbdsim *w = nullptr;
+
+    void SetUp() override { open(); }
+
+    // Rows take the focus (and so the sweep) only in the active window.
+    void open()
+    {
+        w = &ui::implicit<fbdsim>();
+        w->Show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    void TearDown() override
+    {
+        if (auto *f = ui::existing<fbdsim>())
+            f->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ui::TextField *field(int r) const { return w->get(ctl::field, r); }
+    QString label(const ui::Ctl<ui::Label> &h) const { return w->get(h)->Text(); }
+    QString accel() const { return label(ctl::accelText); }
+    QString sub(int i) const
+    {
+        const ui::Ctl<ui::Label> subs[] = {ctl::subCalcText1, ctl::subCalcText2, ctl::subCalcText3};
+        return label(subs[i]);
+    }
+    QStringList equations() const
+    {
+        return {label(ctl::m1fx), label(ctl::m1fy), label(ctl::m2fx), label(ctl::m2fy)};
+    }
+    QStringList expectedEquations(int selection, bool friction) const
+    {
+        QStringList out;
+        for (std::string_view line : equationLines(*scenarioFor(selection), friction))
+            out << q(line);
+        return out;
+    }
+    int rowsShown() const
+    {
+        int n = 0;
+        for (int r = 0; r < 7; ++r)
+            n += field(r)->Visible() ? 1 : 0;
+        return n;
+    }
+    bool accelIsWarning() const
+    {
+        const ui::Label *a = w->get(ctl::accelText);
+        return a->font().pixelSize() == 14 && a->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    }
+    bool accelIsResult() const
+    {
+        const ui::Label *a = w->get(ctl::accelText);
+        return a->font().pixelSize() == 20 && a->palette().color(QPalette::WindowText) == QColor(0, 0, 0);
+    }
+
+    void pick(const char *caption) { w->get(ctl::fbdToolbar1)->Press(q(caption)); }
+
+    // Replaces the row's text keystroke by keystroke, as typing over a selection does.
+    void type(int r, const QString &text)
+    {
+        clickRow(r);
+        field(r)->selectAll();
+        QTest::keyClicks(field(r), text);
+    }
+    void clickRow(int r) { QTest::mouseClick(field(r), Qt::LeftButton, {}, QPoint(10, 10)); }
+    void setFriction(bool on)
+    {
+        if (w->get(ctl::frictionCheckbox)->Value() != on)
+            QTest::mouseClick(w->get(ctl::frictionCheckbox), Qt::LeftButton, {}, QPoint(8, 10));
+        ASSERT_EQ(w->get(ctl::frictionCheckbox)->Value(), on);
+    }
+    void menu(const char *item) { ui::dispatcher().run(q(item), -1, w); }
+};
+
+} // namespace
+
+TEST_F(ForceWindow, OpensOnScenarioAWithFrictionOn)
+{
+    EXPECT_EQ(w->Title(), "Free Body Diagram Situations");
+    EXPECT_EQ(w->Width(), 1026);
+    EXPECT_EQ(w->Height(), 569);
+    EXPECT_EQ(w->forceSelection, 1);
+    EXPECT_EQ(label(ctl::NameDisplay), "Block pulled along with a tension");
+    EXPECT_TRUE(w->get(ctl::frictionCheckbox)->Value());
+    EXPECT_EQ(rowsShown(), 6);
+    EXPECT_FALSE(w->get(ctl::OvalSelection, 6)->Visible());
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(field(r)->Text(), "0") << r;
+    EXPECT_EQ(field(5)->Text(), "9.8");
+    EXPECT_EQ(w->get(ctl::variableName, 2)->Text(), q("φ ="));
+    EXPECT_EQ(w->get(ctl::unitName, 5)->Text(), q("m/s²"));
+    EXPECT_EQ(w->forceDiagramName, "fbd_simA");
+    EXPECT_EQ(equations(), expectedEquations(1, true));
+    // 0/0: no acceleration, and both limits .00.
+    EXPECT_EQ(accel(), "Not enough tension to cause an acceleration");
+    EXPECT_TRUE(accelIsWarning());
+    EXPECT_EQ(sub(0), "Min Tension to overcome static friction: .00 N");
+    EXPECT_EQ(sub(1), "Min Tension to move at a constant speed: .00 N");
+    EXPECT_EQ(sub(2), "");
+    // The sweep box keeps its laid-out state until a row takes the focus.
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), "Dynamic Range");
+    EXPECT_EQ(label(ctl::unitStart), "m");
+    EXPECT_EQ(label(ctl::incText), q("∆ = 1"));
+    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(15, 127, 254));
+}
+
+TEST_F(ForceWindow, TypingSolvesAndFrictionSwitchesTextsAndPicture)
+{
+    type(0, "2");
+    type(1, "9.8");
+    type(3, "0.5");
+    type(4, "0.6");
+    EXPECT_EQ(accel(), q("a = .00m/s²"));
+    EXPECT_TRUE(accelIsResult()) << "a warning gives way to a result";
+    EXPECT_EQ(sub(0), "Min Tension to overcome static friction: 11.76 N");
+    EXPECT_EQ(sub(1), "Min Tension to move at a constant speed: 9.80 N");
+
+    setFriction(false);
+    EXPECT_EQ(accel(), q("a = 4.90m/s²"));
+    EXPECT_EQ(sub(0), "Min Tension to overcome static friction: 11.76 N");
+    EXPECT_EQ(sub(1), "Min Tension to move at a constant speed: .00 N");
+    EXPECT_EQ(w->forceDiagramName, "fbd_simA_alt");
+    EXPECT_EQ(equations(), expectedEquations(1, false));
+    EXPECT_EQ(field(3)->Text(), "0.5") << "the coefficient keeps its text";
+
+    setFriction(true);
+    EXPECT_EQ(w->forceDiagramName, "fbd_simA");
+    EXPECT_EQ(accel(), q("a = .00m/s²"));
+
+    // Not a number reads 0.
+    type(1, "abc");
+    EXPECT_EQ(accel(), "Not enough tension to cause an acceleration");
+    EXPECT_TRUE(accelIsWarning());
+}
+
+TEST_F(ForceWindow, EveryScenarioSetsItselfUp)
+{
+    for (const Scenario &s : scenarios()) {
+        pick(std::string(s.caption).c_str());
+        SCOPED_TRACE(std::string(s.caption));
+        EXPECT_EQ(w->forceSelection, s.selection);
+        EXPECT_EQ(label(ctl::NameDisplay), q(s.name));
+        EXPECT_EQ(rowsShown(), s.rowsShown);
+        for (int r = 0; r < s.rowsShown; ++r) {
+            EXPECT_EQ(w->get(ctl::variableName, r)->Text(), q(s.rows[size_t(r)].label));
+            EXPECT_EQ(w->get(ctl::unitName, r)->Text(), q(s.rows[size_t(r)].unit));
+            EXPECT_EQ(field(r)->Text(), r == s.gRow ? "9.8" : "0");
+        }
+        EXPECT_EQ(w->forceDiagramName, std::string(s.picture));
+        EXPECT_EQ(equations(), expectedEquations(s.selection, true));
+        EXPECT_FALSE(accel().isEmpty());
+    }
+}
+
+TEST_F(ForceWindow, WorkedValuesThroughTheRows)
+{
+    struct {
+        const char *caption;
+        std::vector<const char *> rows; // from row 0; nullptr keeps the row
+        bool friction;
+        const char *accel;
+        const char *sub1;
+    } cases[] = {
+        {"B", {"30", nullptr, "0.3", "0.5"}, false, "a = 4.90m/s²", "Min Angle to overcome static friction > 26.57º"},
+        {"C", {"2", "30", "0", "0"}, false, "a = 4.90m/s²", ""},
+        {"D", {"0", "30", "10"}, true, "a = -- m/s²", ""},
+        {"E", {"2", "1", nullptr, "0.5"}, false, "a = 3.27 m/s²\rT = 6.53 N",
+         "Min coefficient of friction for system to remain at rest: .50"},
+        {"E", {"2", "1", nullptr, "0.5"}, true, "a = .00 m/s²\rT = 9.80 N",
+         "Min coefficient of friction for system to remain at rest: .50"},
+        {"F", {"2", "30", "2"}, false, "a = 2.45m/s²\rT = 14.70 N", "Min static friction for system to remain at rest > .58"},
+        {"G", {"4", "30", "1"}, false, "a = 1.96m/s²\rT = 11.76 N", ""},
+        {"H", {"1", "30", "2", "60"}, false, "a = -4.02m/s²\rT = 8.92 N", ""},
+        {"I", {"2", "30", "2", "30"}, false, "a = .00m/s²\rT = 9.80 N", ""},
+        {"J", {"3", "2"}, true, "a = 1.96m/s²\rT = 23.52 N", "Tension between m₁ and m₂:  T = 23.52 N"},
+        {"K", {"3", "2"}, true, "Mass two must be larger than mass one", "Tension between m₁ and m₂:  T = 23.52 N"},
+        {"L", {"2", "30"}, true, "a = 5.20m/s²\rT = 30.00 N", ""},
+        {"M", {"1", "30", "60"}, false, "T₁ = 4.90N\rT₂ =8.49 N", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        setFriction(c.friction);
+        pick(c.caption);
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            if (c.rows[r])
+                type(int(r), q(c.rows[r]));
+        EXPECT_EQ(accel(), q(c.accel));
+        EXPECT_EQ(sub(0), q(c.sub1));
+    }
+}
+
+TEST_F(ForceWindow, ValuesComeBackPerScenarioExceptG)
+{
+    type(0, "2.50");
+    type(5, "5");
+    pick("B");
+    EXPECT_EQ(field(0)->Text(), "0") << "B's first row is its own";
+    type(0, "30");
+    pick("A");
+    EXPECT_EQ(field(0)->Text(), "2.5");
+    EXPECT_EQ(field(5)->Text(), "9.8") << "the set-up writes g again";
+    pick("B");
+    EXPECT_EQ(field(0)->Text(), "30");
+    // Scenarios without secondary lines keep them empty.
+    pick("C");
+    type(0, "3");
+    EXPECT_EQ(sub(0), "");
+    EXPECT_EQ(sub(2), "");
+
+    // Closing forgets everything.
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+    EXPECT_EQ(w->forceSelection, 1);
+    EXPECT_EQ(field(0)->Text(), "0");
+}
+
+TEST_F(ForceWindow, FrictionOffShowsTheOtherLinesOnEverySwitch)
+{
+    setFriction(false);
+    for (const char *c : {"D", "J", "K", "L"}) {
+        pick(c);
+        const int sel = scenarioForCaption(c)->selection;
+        EXPECT_EQ(equations(), expectedEquations(sel, false)) << c;
+    }
+    // L keeps its picture when the switch changes; J and K have one either way.
+    setFriction(true);
+    EXPECT_EQ(w->forceDiagramName, "fbd_simL");
+    pick("J");
+    setFriction(false);
+    EXPECT_EQ(w->forceDiagramName, "fbd_simJ");
+    // D's set-up picture is the friction one whatever the switch says.
+    pick("D");
+    EXPECT_EQ(w->forceDiagramName, "fbd_simD");
+    setFriction(true);
+    setFriction(false);
+    EXPECT_EQ(w->forceDiagramName, "fbd_simD_alt");
+}
+
+TEST_F(ForceWindow, DynamicRangeSweepsTheFocusedRow)
+{
+    clickRow(5); // g
+    EXPECT_EQ(w->fieldSelection, 5);
+    EXPECT_EQ(w->get(ctl::OvalSelection, 5)->FillColor(), ui::rgb(15, 127, 255));
+    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(128, 128, 128));
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), "Dynamic Range of g =");
+    EXPECT_EQ(label(ctl::unitStart), q("m/s²"));
+    EXPECT_EQ(label(ctl::unitEnd), q("m/s²"));
+    clickRow(3);
+    EXPECT_EQ(label(ctl::unitStart), "") << "µk has no unit";
+
+    type(0, "2");
+    type(1, "10");
+    clickRow(1); // T
+    w->get(ctl::startField)->SetText("2");
+    w->get(ctl::EndField)->SetText("3");
+    EXPECT_EQ(label(ctl::incText), q("∆ = 0.01"));
+    EXPECT_EQ(field(1)->Text(), "10") << "editing the ends moves nothing";
+
+    w->get(ctl::RangeSlider)->SetValue(50);
+    EXPECT_EQ(field(1)->Text(), "2.5");
+    EXPECT_EQ(accel(), q("a = 1.25m/s²"));
+
+    menu("SelectIncrementSlider");
+    EXPECT_EQ(w->get(ctl::RangeSlider)->Value(), 51);
+    EXPECT_EQ(field(1)->Text(), "2.51");
+    menu("SelectDecrementSlider");
+    menu("SelectDecrementSlider");
+    EXPECT_EQ(field(1)->Text(), "2.49");
+
+    w->get(ctl::RangeSlider)->SetValue(100);
+    menu("SelectIncrementSlider");
+    EXPECT_EQ(w->get(ctl::RangeSlider)->Value(), 100);
+    EXPECT_EQ(field(1)->Text(), "3");
+
+    w->get(ctl::startField)->SetText("abc");
+    w->get(ctl::EndField)->SetText("4");
+    EXPECT_EQ(label(ctl::incText), q("∆ = 0.04"));
+    w->get(ctl::RangeSlider)->SetValue(50);
+    EXPECT_EQ(field(1)->Text(), "2");
+
+    // The swept row survives a switch to a scenario that hides it.
+    clickRow(5);
+    pick("J");
+    EXPECT_EQ(w->fieldSelection, 5);
+    EXPECT_FALSE(field(5)->Visible());
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), "Dynamic Range of g =");
+    w->get(ctl::RangeSlider)->SetValue(25);
+    EXPECT_EQ(field(5)->Text(), "1");
+    EXPECT_EQ(w->fieldArray.value(10, 5), 1.0f);
+}
+
+TEST_F(ForceWindow, HelpIconsHoverAndExplain)
+{
+    ui::Canvas *one = w->get(ctl::Canvas3);
+    ui::Canvas *two = w->get(ctl::Canvas4);
+    EXPECT_EQ(one->toolTip(), "Show the help pages");
+    EXPECT_EQ(w->helptag, 0);
+    w->Canvas3_MouseEnter(*two);
+    EXPECT_EQ(w->helptag, 1);
+    const QImage hovered = two->grab().toImage();
+    w->Canvas3_MouseExit(*two);
+    EXPECT_EQ(w->helptag, 0);
+    const QImage rest = two->grab().toImage();
+    EXPECT_NE(hovered, rest) << "orange under the mouse, grey at rest";
+
+    pick("L"); // one mass: both icons still explain
+    QTest::mouseClick(one, Qt::LeftButton, {}, QPoint(12, 12));
+    QTest::mouseClick(two, Qt::LeftButton, {}, QPoint(12, 12));
+    ASSERT_EQ(boxes.messages().size(), 2);
+    EXPECT_TRUE(boxes.messages()[0].startsWith("These are the net force expressions for mass one."));
+    EXPECT_TRUE(boxes.messages()[1].startsWith("These are the net force expressions for mass two."));
+    EXPECT_TRUE(boxes.messages()[1].endsWith("x and y-directions"));
+}
+
+TEST_F(ForceWindow, OpenedByNameAndClosedByTheMenu)
+{
+    registerWindows();
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<fbdsim>(), nullptr);
+    EXPECT_TRUE(app().openWindow(names::fbdsim));
+    w = ui::existing<fbdsim>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->runMenuHandler("FileCloseWindow", -1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<fbdsim>(), nullptr);
+}
+
+TEST_F(ForceWindow, ScreenshotsOfScenes)
+{
+    type(0, "2");
+    type(1, "15");
+    type(2, "20");
+    type(3, "0.3");
+    type(4, "0.4");
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    QImage a = w->grab().toImage();
+    EXPECT_FALSE(a.isNull());
+    pick("H");
+    type(0, "4");
+    type(1, "60");
+    type(2, "1");
+    type(3, "30");
+    type(5, "0.1");
+    QImage h = w->grab().toImage();
+    pick("M");
+    type(0, "1");
+    type(1, "30");
+    type(2, "60");
+    QImage m = w->grab().toImage();
+    if (!dir.isEmpty()) {
+        a.save(dir + "/fbdsim_A.png");
+        h.save(dir + "/fbdsim_H.png");
+        m.save(dir + "/fbdsim_M.png");
+    }
+    // The diagram is drawn: the canvas is not one flat colour.
+    const QImage canvas = w->get(ctl::diagramBackdrop)->grab().toImage();
+    int distinct = 0;
+    const QRgb first = canvas.pixel(0, 0);
+    for (int y = 0; y < canvas.height(); y += 7)
+        for (int x = 0; x < canvas.width(); x += 7)
+            distinct += canvas.pixel(x, y) != first ? 1 : 0;
+    EXPECT_GT(distinct, 50);
+}
+
+TEST_F(ForceWindow, TabGoesFromTheSwitchThroughTheSweepToTheRows)
+{
+    w->get(ctl::frictionCheckbox)->setFocus();
+    QList<QWidget *> order;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
+    }
+    const QList<QWidget *> expected = {w->get(ctl::RangeSlider), w->get(ctl::startField), w->get(ctl::EndField),
+                                       field(0), field(1), field(2), field(3), field(4), field(5),
+                                       w->get(ctl::frictionCheckbox)};
+    EXPECT_EQ(order, expected) << "row 6 is hidden in scenario A";
+    // Tabbing into a row makes it the swept one, as a click does.
+    EXPECT_EQ(w->fieldSelection, 5);
+}
+
+TEST_F(ForceWindow, AWarningIsRedAndAResultBlackAgain)
+{
+    pick("G");
+    EXPECT_EQ(accel(), q("M₁ is too small to overcome friction or the weight of m₂"));
+    EXPECT_TRUE(accelIsWarning());
+    pick("H"); // no mass: dashes in the style left from before
+    EXPECT_EQ(accel(), "a = --");
+    EXPECT_TRUE(accelIsWarning());
+    type(0, "2");
+    EXPECT_TRUE(accelIsResult());
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    pick("G");
+    if (!dir.isEmpty())
+        w->grab().toImage().save(dir + "/fbdsim_G_warning.png");
+}

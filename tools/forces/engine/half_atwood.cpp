@@ -1,0 +1,134 @@
+#include "tools/forces/engine/half_atwood.h"
+
+#include <cmath>
+
+namespace velmora::forces {
+
+namespace {
+double d(float v)
+{
+    return static_cast<double>(v);
+}
+
+// "a = <a>m/s²", carriage return, "T = <T> N".
+std::string accelAndTension(float a, float T)
+{
+    return "a = " + shown(a) + "m/s²" + "\r" + "T = " + shown(T) + " N";
+}
+
+Solution styled(Style style, std::string text)
+{
+    Solution s;
+    s.style = style;
+    s.accel = std::move(text);
+    return s;
+}
+} // namespace
+
+Solution halfAtwood(const Rows &r, bool friction)
+{
+    const float m1 = r[0], m2 = r[1], g = r[2], muS = r[4];
+    const float muK = friction ? r[3] : 0.0f;
+    const float net = m2 * g - (muK * m1) * g;
+    const float total = m1 + m2;
+    const float a = static_cast<float>(d(net) / d(total));
+    const float T = g * m2 - a * m2;
+
+    Solution s;
+    if (a >= 0)
+        s = styled(Style::Result, "a = " + shown(a) + " m/s²" + "\r" + "T = " + shown(T) + " N");
+    else if (a < 0)
+        s = styled(Style::Warning, "Insufficient mass two to overcome static friction");
+    else
+        s = styled(Style::Result, "a = --");
+
+    if (m1 > 0 && m2 > 0)
+        s.sub[0] = "Min coefficient of friction for system to remain at rest: " +
+                   shown(static_cast<float>(d(m2) / d(m1)));
+    else
+        s.sub[0] = "";
+    if (muS > 0)
+        s.sub[1] = "Min mass two to overcome static friction > " + shown(muS * m1) + " kg";
+    else
+        s.sub[1] = "";
+    return s;
+}
+
+Solution angledHalfAtwoodF(const Rows &r, bool friction)
+{
+    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muS = r[5];
+    const float muK = friction ? r[4] : 0.0f;
+    const double rad = kDegToRad * d(theta);
+    const double s1 = std::sin(rad), c1 = std::cos(rad);
+
+    const float m2g = m2 * g;
+    const float m1g = m1 * g;
+    const float drag = (m1 * muK) * g;
+    const float total = m1 + m2;
+    const float a = static_cast<float>((d(m2g) - d(m1g) * s1 - d(drag) * c1) / d(total));
+    const float T = g * m2 - a * m2;
+
+    Solution s;
+    if (a >= 0)
+        s = styled(Style::Result, accelAndTension(a, T));
+    else if (a < 0)
+        s = styled(Style::Warning, "M₂ is too small to overcome the friction or gravity of m₁");
+    else
+        s = styled(Style::Result, "a = --");
+
+    // No guard: with m1·g·cos θ1 = 0 this shows the platform's INF or NaN.
+    const float restCoefficient = static_cast<float>((d(m2g) - d(m1g) * s1) / (d(m1g) * c1));
+    const float restMass = static_cast<float>(d(m1) * s1 + d(m1 * muS) * c1);
+    const float steadyMass = static_cast<float>(d(m1) * s1 + d(m1 * muK) * c1);
+    s.sub[0] = "Min static friction for system to remain at rest > " + shown(restCoefficient);
+    s.sub[1] = "Mass two such that the system remains at rest < " + shown(restMass) + " kg";
+    s.sub[2] = "Mass two such that the system moves at a consant speed = " + shown(steadyMass) + " kg";
+    return s;
+}
+
+Solution angledHalfAtwoodG(const Rows &r, bool friction)
+{
+    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3];
+    const float muK = friction ? r[4] : 0.0f;
+    const double rad = kDegToRad * d(theta);
+    const double s1 = std::sin(rad), c1 = std::cos(rad);
+
+    const float a = static_cast<float>((d(m1 * g) * s1 - d((muK * m1) * g) * c1 - d(m2 * g)) / d(m1 + m2));
+    const float T = m2 * (a + g);
+    if (a >= 0)
+        return styled(Style::Result, accelAndTension(a, T));
+    return styled(Style::Warning, "M₁ is too small to overcome friction or the weight of m₂");
+}
+
+Solution dualAngledHalfAtwood(const Rows &r, bool friction)
+{
+    const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4];
+    const float muK = friction ? r[5] : 0.0f;
+    const double s1 = std::sin(kDegToRad * d(theta1)), c1 = std::cos(kDegToRad * d(theta1));
+    const double s2 = std::sin(kDegToRad * d(theta2)), c2 = std::cos(kDegToRad * d(theta2));
+
+    const double down1 = d(m1 * g) * s1 - d((muK * m1) * g) * c1;
+    const float a = static_cast<float>((down1 - d(m2 * g) * s2 - d((muK * m2) * g) * c2) / d(m1 + m2));
+    const float T = static_cast<float>(down1 - d(m1 * a));
+    // A negative a is the other sense of motion and is shown as it is.
+    if (m1 > 0 || m2 > 0)
+        return styled(Style::Result, accelAndTension(a, T));
+    return styled(Style::Keep, "a = --");
+}
+
+Solution angledHalfAtwoodUp(const Rows &r, bool friction)
+{
+    const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4];
+    const float muK = friction ? r[5] : 0.0f;
+    const double s1 = std::sin(kDegToRad * d(theta1)), c1 = std::cos(kDegToRad * d(theta1));
+    const double s2 = std::sin(kDegToRad * d(theta2)), c2 = std::cos(kDegToRad * d(theta2));
+
+    const double m1g = d(m1 * g), f1 = d((muK * m1) * g);
+    const float a = static_cast<float>((-m1g * s1 - f1 * c1 + d(m2 * g) * s2 - d((muK * m2) * g) * c2) / d(m1 + m2));
+    const float T = static_cast<float>(m1g * s1 + f1 * c1 + d(m1 * a));
+    if (m1 > 0 || m2 > 0)
+        return styled(Style::Result, accelAndTension(a, T));
+    return styled(Style::Keep, "a = --");
+}
+
+} // namespace velmora::forces

@@ -1,0 +1,53 @@
+#pragma once
+
+// What one solve of a force scenario shows: the main result line (or a
+// warning) and the up to three secondary lines under it. Every number is a
+// single-precision result put through the mask "-#.00"; the solutions keep
+// the single/double steps of each formula as the scenario files say.
+//
+// A line a solution does not write is left as the window shows it; the
+// acceleration line carries the style it is written in (or none, keeping the
+// previous style).
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace velmora::forces {
+
+// The seven input rows as read from their fields, single precision.
+using Rows = std::array<float, 7>;
+
+// How the main result line is styled before its text is set.
+enum class Style {
+    Keep,    // size and colour stay as the previous solve left them
+    Result,  // text size 20, black
+    Warning, // text size 14, red
+};
+
+struct Solution {
+    Style style = Style::Keep;
+    std::optional<std::string> accel;            // nullopt: not written
+    std::array<std::optional<std::string>, 3> sub; // the secondary lines; nullopt: not written
+    bool showSub1 = false;                       // the solution makes the first secondary line visible
+};
+
+// Degrees to radians as the solutions multiply it (in double precision); the
+// 15 digits are part of the results (45 degrees lands just below pi/4).
+inline constexpr double kDegToRad = 0.017453292519943;
+// Radians to degrees, for the angles a solution shows.
+inline constexpr double kRadToDeg = 57.29577951308232;
+
+// A result number under the mask "-#.00" (".50", "-.25", "12.00"); infinity
+// and NaN give the platform's fixed texts.
+std::string shown(float value);
+
+// The number of scenarios, A (1) to M (13).
+inline constexpr int kScenarioCount = 13;
+
+// Solves scenario `selection` (1 to 13) on the rows; `friction` is the
+// "Include Friction" switch, which scenarios 10 to 13 never read. Any other
+// selection writes nothing.
+Solution solve(int selection, const Rows &rows, bool friction);
+
+} // namespace velmora::forces
