@@ -52,11 +52,26 @@ public:
     std::function<bool(Label &, int x, int y)> MouseDown;
     std::function<void(Label &, int x, int y)> MouseUp;
 
+    // The font the label's line is drawn in: its own font, with the line
+    // moved and made smaller only as far as the glyphs need to stay inside
+    // the label's box. The box itself never moves or grows, so
+    // a caption never runs under the control beside it.
+    QFont shownFont() const;
+    // Where the shown line's glyphs are drawn, in the label's coordinates
+    // (empty for a multiline label or no text).
+    QRect shownInk() const;
+
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
+    struct LinePlacement {
+        QFont font;
+        QPoint shift; // pixels the line moves from where its alignment puts it
+    };
+    LinePlacement placeLine() const;
     void refreshShown();
     QString m_text;
     bool m_multiline = false;

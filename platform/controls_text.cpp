@@ -6,6 +6,8 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QRegularExpressionValidator>
 
 namespace velmora::ui {
@@ -99,6 +101,78 @@ void Label::SetAlignment(Align a)
 {
     m_align = a;
     setAlignment(toQtAlignment(a, true));
+}
+
+namespace {
+
+// The ink of one line of text as the style places it in `box`.
+QRect lineInk(const QFont &font, const QString &text, const QRect &box, Qt::Alignment align)
+{
+    const QFontMetrics fm(font);
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, align, QSize(fm.horizontalAdvance(text), fm.height()), box);
+    return fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
+}
+
+// The least move that brings a line of ink inside the box, on each axis
+// where it is small enough to fit at all.
+QPoint shiftInto(const QRect &ink, const QRect &box)
+{
+    auto axis = [](int lo, int hi, int boxLo, int boxHi) {
+        if (hi - lo > boxHi - boxLo)
+            return 0;
+        return lo < boxLo ? boxLo - lo : hi > boxHi ? boxHi - hi : 0;
+    };
+    return {axis(ink.left(), ink.right(), box.left(), box.right()),
+            axis(ink.top(), ink.bottom(), box.top(), box.bottom())};
+}
+
+} // namespace
+
+Label::LinePlacement Label::placeLine() const
+{
+    LinePlacement out{font(), {}};
+    if (m_multiline || text().isEmpty())
+        return out;
+    const QRect box = contentsRect();
+    QRect ink = lineInk(out.font, text(), box, alignment());
+    out.shift = shiftInto(ink, box);
+    if (box.contains(ink.translated(out.shift)))
+        return out;
+    // Smaller a pixel at a time, down to six tenths of the size: a caption
+    // that still does not fit is drawn at that size rather than unreadably.
+    const int px = out.font.pixelSize() > 0 ? out.font.pixelSize() : QFontInfo(out.font).pixelSize();
+    const int floor = std::max(1, px * 6 / 10);
+    for (int size = px - 1; size >= floor; --size) {
+        out.font.setPixelSize(size);
+        ink = lineInk(out.font, text(), box, alignment());
+        out.shift = shiftInto(ink, box);
+        if (box.contains(ink.translated(out.shift)))
+            break;
+    }
+    return out;
+}
+
+QFont Label::shownFont() const { return placeLine().font; }
+
+QRect Label::shownInk() const
+{
+    if (m_multiline || text().isEmpty())
+        return {};
+    const LinePlacement at = placeLine();
+    return lineInk(at.font, text(), contentsRect(), alignment()).translated(at.shift);
+}
+
+void Label::paintEvent(QPaintEvent *e)
+{
+    const LinePlacement at = placeLine();
+    if (at.shift.isNull() && at.font == font()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(at.font);
+    style()->drawItemText(&p, contentsRect().translated(at.shift), int(alignment()), palette(), isEnabled(), text(),
+                          foregroundRole());
 }
 
 void Label::mousePressEvent(QMouseEvent *e)

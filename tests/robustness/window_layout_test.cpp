@@ -1,4 +1,4 @@
-// Every registered window, built: its layout table names each control once
+// Every registered window, built: its captions fit their labels, and its layout table names each control once
 // (name and index), names as a parent only a control made before it, and
 // each row made a control of its kind, of the class that kind belongs to.
 // Generic over the windows, so each new window is held to the same rules.
@@ -113,6 +113,63 @@ TEST(WindowLayouts, TheRulesCatchATwiceLaidOutControlAnEarlyParentAndAMissingPag
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// No shown caption's glyphs leave its label's box: the platform draws a
+// caption that would not fit in a smaller font, and this catches one that
+// still does not fit at the smallest size it allows.
+void checkLabelsFit(ui::Window &w)
+{
+    const std::string window = w.Title().toStdString();
+    for (ui::Control *c : w.controls()) {
+        auto *l = dynamic_cast<ui::Label *>(c);
+        if (!l || l->Multiline() || l->text().isEmpty())
+            continue;
+        const QRect box = l->contentsRect(), ink = l->shownInk();
+        EXPECT_TRUE(box.contains(ink)) << window << ": " << l->Name().toStdString() << "(" << l->Index() << ") \""
+                                       << l->text().toStdString() << "\" needs " << ink.width() << "x" << ink.height()
+                                       << " at " << ink.x() << "," << ink.y() << " in a " << box.width() << "x"
+                                       << box.height() << " box";
+    }
+}
+
+class crampedLabel : public ui::Window {
+protected:
+    ui::WindowProps Properties() const override { return ui::WindowProps{}.Title("Cramped").Visible(false); }
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {
+            ui::Row{ui::Kind::Label, "fits", ui::kNoIndex, 10, 10, 80, 24}.Text("y = ").Size(16),
+            ui::Row{ui::Kind::Label, "shrinks", ui::kNoIndex, 10, 40, 20, 20}.Text("yᵢ = ").Size(16).Alignment(ui::Align::Right),
+            ui::Row{ui::Kind::Label, "descends", ui::kNoIndex, 10, 70, 150, 20}.Text("Projectile g").Size(16),
+            ui::Row{ui::Kind::Label, "never", ui::kNoIndex, 10, 100, 20, 20}.Text("A caption far too long").Size(16),
+        };
+        return rows;
+    }
+};
+
+TEST(WindowLayouts, ACaptionIsDrawnSmallerOnlyAsFarAsItsBoxNeeds)
+{
+    auto &w = ui::implicit<crampedLabel>();
+    auto label = [&](const char *n) { return w.control<ui::Label>(n); };
+    // A line whose descenders would leave the box moves up rather than shrinks;
+    // one too wide for its box is drawn smaller.
+    for (const char *n : {"fits", "descends"})
+        EXPECT_EQ(label(n)->shownFont().pixelSize(), 16) << n;
+    EXPECT_LT(label("shrinks")->shownFont().pixelSize(), 16);
+    for (const char *n : {"fits", "descends", "shrinks"})
+        EXPECT_TRUE(label(n)->contentsRect().contains(label(n)->shownInk())) << n;
+    // The check names the one caption that does not fit even at the smallest size.
+    ::testing::TestPartResultArray found;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+        checkLabelsFit(w);
+    }
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_NE(std::string(found.GetTestPartResult(0).message()).find("never"), std::string::npos);
+    w.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The names the application can open: its own list when it has one, else
 // every name of the table that is registered.
 template <class A>
@@ -144,8 +201,10 @@ TEST(WindowLayouts, EveryRegisteredWindowKeepsTheLayoutRules)
         const std::vector<ui::Window *> before = ui::openWindows();
         app().openWindow(name);
         for (ui::Window *w : ui::openWindows())
-            if (std::find(before.begin(), before.end(), w) == before.end() && checked.insert(typeid(*w)).second)
+            if (std::find(before.begin(), before.end(), w) == before.end() && checked.insert(typeid(*w)).second) {
                 checkRows(*w);
+                checkLabelsFit(*w);
+            }
         ui::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
