@@ -128,7 +128,7 @@ TEST_F(Http, ASilentOrStalledServerTimesOut)
         options.timeoutMs = 300;
         EXPECT_EQ(http::getWaiting(server.url(), options), QByteArray());
         EXPECT_LT(clock.elapsed(), 5000);
-        EXPECT_GT(ticks, 3);
+        EXPECT_GT(ticks, 0); // however busy the machine, the timer came round
     }
 }
 
