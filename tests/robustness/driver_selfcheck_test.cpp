@@ -83,8 +83,12 @@ constexpr int kStuckLimitMs = 300;
 
 // A window whose button never comes back. The short limit starts when the
 // button's handler does, so a slow opening or a slow earlier step on a busy
-// machine is never taken for the hang.
+// machine is never taken for the hang. Its opening is slower than that limit
+// on purpose, as any opening may be on a loaded machine.
 class stuckWindow : public ui::Window {
+public:
+    void Event_Open() override { std::this_thread::sleep_for(std::chrono::milliseconds(2 * kStuckLimitMs)); }
+
 protected:
     std::span<const ui::Row> Layout() const override
     {
