@@ -232,7 +232,7 @@ void App::UpdateMethod()
     std::string body = shell::fetchTextWaiting(shell::versionUrl(), shell::kWaitingCheckDeadlineMs);
     if (shell::isNewerRelease(body)) {
         shell::ReleaseAnnouncement announce(body);
-        openWindow("updatewindow", OpenMode::Show);
+        openWindow(names::updatewindow, OpenMode::Show);
     } else {
         MsgBox("There are no updates available");
     }
@@ -243,7 +243,7 @@ void App::launchUpdateCheck()
     shell::fetchTextInBackground(shell::versionUrl(), qApp, [this](std::string body) {
         if (shell::isNewerRelease(body)) {
             shell::ReleaseAnnouncement announce(body);
-            openWindow("updatewindow", OpenMode::Show);
+            openWindow(names::updatewindow, OpenMode::Show);
         }
     });
 }

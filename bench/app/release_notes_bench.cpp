@@ -9,7 +9,7 @@
 #include "platform/http.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWidget>
@@ -192,14 +192,3 @@ BENCHMARK(BM_NestedTablesCutAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnbrokenWordCutAtTheCap)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

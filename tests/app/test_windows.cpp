@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/hosts.h"
 #include "app/prefs_window.h"
+#include "app/window_names.h"
 #include "app/update_window.h"
 #include "app/version_fetch.h"
 #include "local_http_server.h"
@@ -341,7 +342,7 @@ TEST_F(Shell, TheHeadingIsTheChecksOwnReplyAndIsNeverFetchedAgain)
     EXPECT_TRUE(boxes.messages().isEmpty());
     // Opened by name with no check behind it, it keeps its general heading.
     w->Close();
-    app().openWindow("updatewindow");
+    app().openWindow(names::updatewindow);
     ASSERT_NE(ui::existing<updatewindow>(), nullptr);
     EXPECT_EQ(ui::existing<updatewindow>()->StaticText1()->Text(), "The following update is available");
     EXPECT_EQ(server.requestsFor(kVersionPath), 1);
