@@ -54,9 +54,9 @@ inline constexpr int kMaxTableNesting = 3;
 inline constexpr int kMaxTableCells = 500;
 inline constexpr int kMaxNesting = 8;
 inline constexpr int kMaxElements = 2000;
-inline constexpr int kMaxWordLength = 200;
+inline constexpr int kMaxWordLength = 80;
 // A plain-text line may break after this many characters of one word.
-inline constexpr int kPlainBreakEvery = 80;
+inline constexpr int kPlainBreakEvery = 40;
 // Past this many lines, plain text runs on in its last paragraph: thousands
 // of tiny paragraphs cost more to lay out than the same text in one.
 inline constexpr int kMaxPlainLines = 2000;

@@ -39,8 +39,8 @@ TEST(HtmlPage, RichLayoutOnlyForPagesThatAreCheapToLayOut)
         {"one element more", repeat("<p>x</p>", page::kMaxElements + 1), false},
         {"a word at the limit", "<p>" + QString(page::kMaxWordLength, 'w') + "</p>", true},
         {"a word one longer", "<p>" + QString(page::kMaxWordLength + 1, 'w') + "</p>", false},
-        {"a long word split by markup", "<p>" + repeat(QString(100, 'w') + "<b>w</b>", 3) + "</p>", false},
-        {"cells break words", repeat("<td>" + QString(150, 'w'), 3), true},
+        {"a long word split by markup", "<p>" + repeat(QString(page::kMaxWordLength / 2, 'w') + "<b>w</b>", 3) + "</p>", false},
+        {"cells break words", repeat("<td>" + QString(page::kMaxWordLength, 'w'), 3), true},
         {"a tag that never ends", "<p>text <table", true},
         {"empty", "", true},
     };
