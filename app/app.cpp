@@ -229,18 +229,22 @@ bool App::runHandler(const std::string &name)
 
 void App::UpdateMethod()
 {
-    std::string body = shell::fetchTextWaiting(shell::versionUrl());
-    if (shell::isNewerRelease(body))
-        openWindow("updatewindow", OpenMode::Show);
-    else
+    std::string body = shell::fetchTextWaiting(shell::versionUrl(), shell::kWaitingCheckDeadlineMs);
+    if (shell::isNewerRelease(body)) {
+        shell::ReleaseAnnouncement announce(body);
+        openWindow(names::updatewindow, OpenMode::Show);
+    } else {
         MsgBox("There are no updates available");
+    }
 }
 
 void App::launchUpdateCheck()
 {
     shell::fetchTextInBackground(shell::versionUrl(), qApp, [this](std::string body) {
-        if (shell::isNewerRelease(body))
-            openWindow("updatewindow", OpenMode::Show);
+        if (shell::isNewerRelease(body)) {
+            shell::ReleaseAnnouncement announce(body);
+            openWindow(names::updatewindow, OpenMode::Show);
+        }
     });
 }
 

@@ -73,8 +73,8 @@ public:
     static const std::vector<WindowAction> &windowActions();
 
     // The check the user asks for (Internet menu, preferences button): waits
-    // for the answer, then shows the update window or says that there is
-    // nothing new.
+    // for the answer, at most 10 seconds, then shows the update window or
+    // says that there is nothing new.
     void UpdateMethod();
     // The silent check at launch: runs in the background and shows the
     // update window only when a newer release is found.

@@ -84,7 +84,7 @@ void prefs::Event_Close()
 {
     auto *menu = roundingmenu();
     auto *box = CheckUpdateBox();
-    app().settings().write(menu ? menu->ListIndex() : app().settings().roundingType(), box && box->Value());
+    app().settings().save(menu ? menu->ListIndex() : app().settings().roundingType(), box && box->Value());
 }
 
 } // namespace velmora::shell

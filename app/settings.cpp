@@ -1,7 +1,10 @@
 #include "app/settings.h"
 
 #include "app/prefs_file.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
+
+#include <QDir>
 
 namespace velmora::shell {
 
@@ -20,7 +23,7 @@ Settings::LoadOutcome Settings::loadOrCreate()
         checkUpdates_ = v.checkUpdates;
         return LoadOutcome::Read;
     }
-    write(kDefaultRoundingType, true);
+    save(kDefaultRoundingType, true);
     roundingType_ = kDefaultRoundingType;
     checkUpdates_ = 1; // the file just written asks for the launch check: keep the two in step
     return LoadOutcome::Created;
@@ -31,10 +34,31 @@ bool Settings::write(int64_t roundingType, bool checkOnLaunch) const
     return files::writeLines(filePath(), formatPrefs(roundingType, checkOnLaunch));
 }
 
+bool Settings::save(int64_t roundingType, bool checkOnLaunch)
+{
+    if (write(roundingType, checkOnLaunch))
+        return true;
+    // Once is enough: the next close of the preferences window would only
+    // say the same again.
+    if (!toldSaveFailed_) {
+        toldSaveFailed_ = true;
+        MsgBox(saveFailedMessage());
+    }
+    return false;
+}
+
+QString Settings::saveFailedMessage() const
+{
+    return QStringLiteral("Your preferences could not be saved in the folder \"%1\". "
+                          "The settings you chose stay in effect until you quit Velmora.")
+        .arg(QDir::toNativeSeparators(folderPath()));
+}
+
 void Settings::resetForTesting()
 {
     roundingType_ = kDefaultRoundingType;
     checkUpdates_ = 0;
+    toldSaveFailed_ = false;
 }
 
 } // namespace velmora::shell

@@ -38,6 +38,13 @@ public:
     // file could not be written.
     bool write(int64_t roundingType, bool checkOnLaunch) const;
 
+    // Writes the file as write() does; when that fails, tells the user once
+    // in the run, with the folder's path, that the preferences could not be
+    // saved. The settings in memory stay as they are either way.
+    bool save(int64_t roundingType, bool checkOnLaunch);
+    // The message a failed save shows.
+    QString saveFailedMessage() const;
+
     // Back to the start values (tests only: a real run has one store).
     void resetForTesting();
 
@@ -45,6 +52,7 @@ private:
     int64_t roundingType_ = kDefaultRoundingType;
     int64_t checkUpdates_ = 0;
     QString testFolder_;
+    bool toldSaveFailed_ = false;
 };
 
 } // namespace velmora::shell

@@ -13,6 +13,14 @@ using ui::kNoIndex;
 using ui::Row;
 
 namespace {
+// The reply for the heading of a window built now, set only while a
+// ReleaseAnnouncement lives.
+const std::string *&announcedReply()
+{
+    static const std::string *reply = nullptr;
+    return reply;
+}
+
 const std::string &productButtonCaption()
 {
     static const std::string caption = std::string("Go to ") + Hosts::productHost;
@@ -78,9 +86,13 @@ void updatewindow::AddMenuHandlers()
 
 void updatewindow::StaticText1_Open(ui::Control &c)
 {
-    // The reply is shown as the server sent it, as plain text only.
-    std::string body = fetchTextWaiting(versionUrl());
-    static_cast<ui::Label &>(c).SetText("Velmora v" + QString::fromStdString(body) + " is now available");
+    // The heading names the reply the check found newer, as the server sent
+    // it and as plain text only. It is not asked for again: a second request
+    // could hold the opening for as long as the server likes, or come back
+    // different or cut short. Opened with no check behind it, the window keeps
+    // its general heading.
+    if (const std::string *reply = announcedReply())
+        static_cast<ui::Label &>(c).SetText("Velmora v" + QString::fromStdString(*reply) + " is now available");
 }
 
 void updatewindow::Label1_Open(ui::Control &c)
@@ -103,5 +115,12 @@ void updatewindow::Event_Open()
 {
     // Menu items are always enabled here, so Close Window needs nothing more.
 }
+
+ReleaseAnnouncement::ReleaseAnnouncement(const std::string &reply) : previous_(announcedReply())
+{
+    announcedReply() = &reply;
+}
+
+ReleaseAnnouncement::~ReleaseAnnouncement() { announcedReply() = previous_; }
 
 } // namespace velmora::shell

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/window.h"
 
+#include <string>
+
 namespace velmora::shell {
 
 // Announces a newer release: its number as the server gave it, the running
@@ -29,6 +31,20 @@ private:
     void PushButton1_Action(ui::PushButton &);
     void PushButton2_Action(ui::PushButton &);
     void PushButton3_Action(ui::PushButton &);
+};
+
+// The reply a check found newer, for the heading of an update window built
+// while this lives, so that opening the window never waits on the network.
+// A window that exists already, shown or hidden, keeps its heading.
+class ReleaseAnnouncement {
+public:
+    explicit ReleaseAnnouncement(const std::string &reply);
+    ~ReleaseAnnouncement();
+    ReleaseAnnouncement(const ReleaseAnnouncement &) = delete;
+    ReleaseAnnouncement &operator=(const ReleaseAnnouncement &) = delete;
+
+private:
+    const std::string *previous_;
 };
 
 } // namespace velmora::shell

@@ -3,31 +3,55 @@
 #include "platform/http.h"
 #include "platform/numtext.h"
 
+#include <QStringDecoder>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace velmora::shell {
 
 namespace {
-http::Options options()
+bool isInvalidUtf8(const std::string &text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(decoder(QByteArrayView(text.data(), qsizetype(text.size()))));
+    return decoder.hasError();
+}
+
+http::Options options(int timeoutMs = 0)
 {
     http::Options o;
-    o.maxBytes = kMaxReplyBytes;
+    o.maxBytes = kMaxReplyBytes + 1; // one byte more tells a reply that was cut
+    o.timeoutMs = timeoutMs;
     return o;
 }
 } // namespace
 
 bool isNewerRelease(std::string_view body) { return num::val(body) > kRunningRelease; }
 
-std::string fetchTextWaiting(const std::string &url)
+std::string versionReply(const std::string &body)
 {
-    return http::getWaiting(QUrl(QString::fromStdString(url)), options()).toStdString();
+    if (body.size() > size_t(kMaxReplyBytes))
+        return {};
+    for (unsigned char c : body)
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n')
+            return {};
+    if (isInvalidUtf8(body))
+        return {};
+    return body;
+}
+
+std::string fetchTextWaiting(const std::string &url, int deadlineMs)
+{
+    const int timeout = std::min(deadlineMs > 0 ? deadlineMs : kWaitingCheckDeadlineMs, http::defaultTimeoutMs());
+    return versionReply(http::getWaiting(QUrl(QString::fromStdString(url)), options(timeout)).toStdString());
 }
 
 void fetchTextInBackground(const std::string &url, QObject *context, std::function<void(std::string)> done)
 {
     http::getAsync(
         QUrl(QString::fromStdString(url)), context,
-        [done = std::move(done)](const QByteArray &body) { done(body.toStdString()); }, options());
+        [done = std::move(done)](const QByteArray &body) { done(versionReply(body.toStdString())); }, options());
 }
 
 } // namespace velmora::shell

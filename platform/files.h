@@ -23,13 +23,40 @@ bool exists(const QString& path);
 // line, and a final line end adds no empty line. A missing or unreadable file
 // gives no lines. At most the first megabyte is read.
 QStringList readLines(const QString& path);
+// The same split of bytes already in memory (UTF-8; invalid bytes become
+// U+FFFD). readLines uses it for what it read.
+QStringList splitLines(const QByteArray& bytes);
+// No more of a file is read.
+inline constexpr qint64 kMaxReadBytes = 1 << 20;
 // Line `index` (0-based) of the list, or "" when the file has no such line.
 QString lineAt(const QStringList& lines, int index);
 
 // Replaces the file by the lines, each ended by LF, in one step: a crash or a
 // full disk never leaves a half-written file. The folder is created again if
-// it was deleted. False when the file could not be written.
+// it was deleted. False when the file could not be written for any reason (no
+// space, no permission, something else where the folder or the file should
+// be); the old file is then left as it was.
+//
+// The new text goes first into a temporary file beside the old one, named
+// after it with "." and six letters or digits. One left behind by a program
+// that was killed mid-write is removed by the next successful write, once it
+// is a minute old (a younger one may be another program's write under way).
 bool writeLines(const QString& path, const QStringList& lines);
+
+// Tests make writes fail at one step, as a full disk, a folder gone or a
+// rename refused would: at opening the temporary file, when its buffered text
+// goes to the disk (flush), or when it takes the old file's place (commit).
+enum class WriteStep { None, Open, Flush, Commit };
+class ScopedWriteFailure {
+public:
+    explicit ScopedWriteFailure(WriteStep step);
+    ~ScopedWriteFailure();
+    ScopedWriteFailure(const ScopedWriteFailure&) = delete;
+    ScopedWriteFailure& operator=(const ScopedWriteFailure&) = delete;
+
+private:
+    WriteStep previous_;
+};
 
 // Test mode redirects appDataFolder() to a temporary folder of this process,
 // removed at exit, so tests never touch the user's files and parallel test

@@ -20,11 +20,15 @@ status=0
 for target in val format masks prefs; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
+  # Committed seed files (real and hostile inputs) are read, never written.
+  seeds=()
+  [ -d "$root/fuzz/corpus/$target" ] && seeds=("$root/fuzz/corpus/$target")
   # A finding leaves crash-* in the build folder and prints its input; the
   # run stops at the first one.
   if "$build/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-       -artifact_prefix="$build/" "$corpus" > "$build/$target.log" 2>&1; then
-    echo "fuzz_$target: $(grep -Eo 'Done [0-9]+ runs' "$build/$target.log" | tail -1), no finding"
+       -artifact_prefix="$build/" "$corpus" "${seeds[@]}" > "$build/$target.log" 2>&1; then
+    runs=$(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$build/$target.log" | tail -1)
+    echo "fuzz_$target: ${runs:-no run count}, no finding"
   else
     echo "fuzz_$target: FINDING, see $build/$target.log"
     tail -30 "$build/$target.log"

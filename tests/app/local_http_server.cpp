@@ -1,5 +1,10 @@
 #include "local_http_server.h"
 
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
 LocalHttpServer::LocalHttpServer()
 {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -23,7 +28,60 @@ void LocalHttpServer::replyFor(const QByteArray &path, int status, QByteArray bo
     byPath_[path] = {status, std::move(body)};
 }
 
+LocalHttpServer::~LocalHttpServer()
+{
+    // Whatever still trickles or streams stops here.
+    for (QTcpSocket *s : findChildren<QTcpSocket *>())
+        s->abort();
+}
+
 void LocalHttpServer::neverAnswer() { silent_ = true; }
+
+void LocalHttpServer::redirectFor(const QByteArray &path, int status, const QByteArray &location)
+{
+    redirects_[path] = {status, location};
+}
+
+void LocalHttpServer::trickleAfter(int fastAnswers, int everyMs)
+{
+    fastAnswers_ = fastAnswers;
+    trickleMs_ = everyMs;
+}
+
+void LocalHttpServer::streamFor(const QByteArray &path, QByteArray pattern, qint64 bytes)
+{
+    streams_[path] = {std::move(pattern), bytes};
+}
+
+void LocalHttpServer::trickle(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000000\r\n\r\n9");
+    auto *timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket] {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            socket->write(".");
+    });
+    timer->start(trickleMs_);
+}
+
+void LocalHttpServer::stream(QTcpSocket *socket, QByteArray pattern, qint64 bytes)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(bytes)
+                  + "\r\nConnection: close\r\n\r\n");
+    auto left = std::make_shared<qint64>(bytes);
+    auto more = [socket, pattern, left] {
+        // Keeps about a megabyte queued: as fast as the client reads, no faster.
+        while (*left > 0 && socket->bytesToWrite() < (1 << 20) && socket->state() == QAbstractSocket::ConnectedState) {
+            const QByteArray piece = pattern.left(int(std::min<qint64>(*left, pattern.size())));
+            socket->write(piece);
+            *left -= piece.size();
+        }
+        if (*left == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
+}
 
 std::string LocalHttpServer::base() const
 {
@@ -44,6 +102,21 @@ void LocalHttpServer::serve(QTcpSocket *socket)
     }
     if (answersLeft_ > 0)
         --answersLeft_;
+    const QByteArray path = paths_.last();
+    if (fastAnswers_ >= 0 && answered_++ >= fastAnswers_) {
+        trickle(socket);
+        return;
+    }
+    if (redirects_.contains(path)) {
+        socket->write("HTTP/1.1 " + QByteArray::number(redirects_[path].first) + " Moved\r\nLocation: "
+                      + redirects_[path].second + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    if (streams_.contains(path)) {
+        stream(socket, streams_[path].first, streams_[path].second);
+        return;
+    }
     int status = status_;
     QByteArray body = body_;
     if (byPath_.contains(paths_.last())) {

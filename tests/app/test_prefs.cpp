@@ -6,7 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/mount.h>
+#endif
 
 using namespace velmora;
 using namespace velmora::shell;
@@ -110,3 +119,76 @@ TEST_F(PrefsFile, AWriteThatCannotHappenSaysSo)
     QDir().mkpath(settings.filePath()); // a folder stands where the file should go
     EXPECT_FALSE(settings.write(3, false));
 }
+
+#ifdef __linux__
+namespace {
+
+// A file system of its own, 64 KB large, mounted for one test and filled to
+// the last byte. Mounting needs the right to mount; without it the test says
+// so and is skipped.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        if (!dir_.isValid())
+            return;
+        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    "size=64k,mode=0700") != 0) {
+            why_ = std::string("mounting a 64 KB tmpfs is not allowed here: ") + std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~FullDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string &why() const { return why_; }
+    QString path() const { return dir_.path(); }
+
+    // Writes a filler file until the file system has no byte left.
+    void fill()
+    {
+        int fd = ::open(QFile::encodeName(dir_.path() + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, block.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    std::string why_ = "no temporary folder to mount on";
+};
+
+} // namespace
+
+TEST_F(PrefsFile, AFullDiskKeepsTheOldFileAndSaysTheWriteFailed)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    settings.setFolderForTesting((disk.path() + "/Velmora").toStdString());
+    ASSERT_TRUE(settings.write(2, false));
+    const std::string before = readAll(settings.filePath());
+    ASSERT_EQ(before, kHeader + "\n2\n0\n");
+
+    disk.fill();
+    EXPECT_FALSE(settings.write(3, true));
+    EXPECT_EQ(readAll(settings.filePath()), before);
+    // Nothing is left beside it: the half-made copy is gone.
+    EXPECT_EQ(QDir(settings.folderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"VelmoraPrefs"});
+    // The next start still reads the user's values.
+    Settings next;
+    next.setFolderForTesting((disk.path() + "/Velmora").toStdString());
+    EXPECT_EQ(next.loadOrCreate(), Settings::LoadOutcome::Read);
+    EXPECT_EQ(next.roundingType(), 2);
+    EXPECT_EQ(next.checkUpdates(), 0);
+}
+#endif

@@ -33,3 +33,28 @@ TEST(UpdateAddresses, HeldInOnePlaceAndInjectableForTests)
     EXPECT_EQ(hyperPhysicsUrl(), "http://hyperphysics.phy-astr.gsu.edu/hbase/index.html");
 }
 
+
+TEST(UpdateDecision, AReplyThatCannotBeAVersionTextCountsAsNone)
+{
+    struct Case {
+        std::string body;
+        bool kept;
+    } cases[] = {
+        {"9.02", true},
+        {"9.1\r\n", true},
+        {"\t10 ", true},
+        {"10<b>bold</b>", true}, // shown as text, never as markup
+        {std::string(256, '9'), true},
+        {std::string(257, '9'), false}, // more than a version text can be: it was cut
+        {std::string("9.5\0x", 5), false},
+        {"9.5\x1b[2J", false},
+        {"9.5\xff", false},
+        {"9.5 \xc3\xa9", true}, // UTF-8 text
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(versionReply(c.body), c.kept ? c.body : std::string()) << c.body;
+        if (!c.kept) {
+            EXPECT_FALSE(isNewerRelease(versionReply(c.body)));
+        }
+    }
+}

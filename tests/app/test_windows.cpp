@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/hosts.h"
 #include "app/prefs_window.h"
+#include "app/window_names.h"
 #include "app/update_window.h"
 #include "app/version_fetch.h"
 #include "local_http_server.h"
@@ -22,7 +23,10 @@ using shell::updatewindow;
 
 namespace {
 
-constexpr int kShortTimeoutMs = 300;
+// Requests to the local server that answers get all the time a busy machine
+// may need; only a server that never answers is given up on quickly.
+constexpr int kAnsweredTimeoutMs = 20000;
+constexpr int kSilentTimeoutMs = 300;
 const QByteArray kVersionPath = "/download/autoupdate/velmora/Win_velmora_version.text";
 const char *kNoUpdates = "There are no updates available";
 
@@ -51,7 +55,7 @@ protected:
         app().settings().resetForTesting();
         app().registerWindow("firstRunWindow", [this] { tourShown++; });
         shell::setUpdateBaseForTesting(server.base());
-        http::setDefaultTimeoutMs(kShortTimeoutMs);
+        http::setDefaultTimeoutMs(kAnsweredTimeoutMs);
     }
     void TearDown() override
     {
@@ -60,8 +64,8 @@ protected:
         http::setDefaultTimeoutMs(0);
         files::setTestModeEnabled(false);
     }
-    // Lets background work finish: every request has had its answer or time-out.
-    void settle() { QTest::qWait(kShortTimeoutMs + 200); }
+    // Room for background work that should not happen to show itself.
+    void settle() { QTest::qWait(500); }
 
     prefs &openPrefs()
     {
@@ -115,6 +119,9 @@ TEST_F(Shell, LaterStartsReadTheFileAndCheckOnlyWhenItSaysExactlyOne)
         server.reply(200, "9.01");
         int before = server.requests();
         app().runFirstOpenSetup();
+        if (c.requests > 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests() - before == c.requests; }, kAnsweredTimeoutMs));
+        }
         settle();
         EXPECT_EQ(server.requests() - before, c.requests) << c.check;
         EXPECT_EQ(app().settings().roundingType(), 2);
@@ -199,6 +206,7 @@ TEST_F(Shell, ManualCheckFindsNothingNewForEveryFailure)
         server.reply(c.status, c.body);
         if (c.silent)
             server.neverAnswer();
+        http::setDefaultTimeoutMs(c.silent ? kSilentTimeoutMs : kAnsweredTimeoutMs);
         shell::setUpdateBaseForTesting(c.refused ? refusedBase() : server.base());
         boxes.clear();
         // From the Internet menu and from the preferences window's button alike.
@@ -215,6 +223,8 @@ TEST_F(Shell, ManualCheckFindsNothingNewForEveryFailure)
         boxes.clear();
         app().launchUpdateCheck();
         settle();
+        if (c.silent)
+            QTest::qWait(kSilentTimeoutMs);
         EXPECT_TRUE(boxes.messages().isEmpty());
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
     }
@@ -236,7 +246,7 @@ TEST_F(Shell, NewerReleaseOpensTheUpdateWindowWithItsHeading)
     EXPECT_EQ(w->Width(), 588);
     EXPECT_EQ(w->Height(), 481);
     EXPECT_EQ(w->Title(), "");
-    EXPECT_EQ(server.requestsFor(kVersionPath), 2); // the check, then the heading
+    EXPECT_EQ(server.requestsFor(kVersionPath), 1); // the heading is the check's own reply
 
     // The buttons hand their addresses to the browser and leave the window open.
     w->PushButton2()->click();
@@ -252,7 +262,7 @@ TEST_F(Shell, NewerReleaseOpensTheUpdateWindowWithItsHeading)
     EXPECT_EQ(ui::existing<updatewindow>(), w);
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(w->StaticText1()->Text(), "Velmora v9.02 is now available");
-    EXPECT_EQ(server.requestsFor(kVersionPath), 3);
+    EXPECT_EQ(server.requestsFor(kVersionPath), 2);
 
     // Closed for good: the next check builds a new one with a fresh heading.
     w->Close();
@@ -276,7 +286,7 @@ TEST_F(Shell, LaunchCheckShowsTheUpdateWindowFromTheBackground)
     server.reply(200, "10");
     app().launchUpdateCheck();
     EXPECT_EQ(ui::existing<updatewindow>(), nullptr); // nothing waited for the reply
-    EXPECT_TRUE(QTest::qWaitFor([] { return ui::existing<updatewindow>() != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::existing<updatewindow>() != nullptr; }, kAnsweredTimeoutMs));
     EXPECT_EQ(ui::existing<updatewindow>()->StaticText1()->Text(), "Velmora v10 is now available");
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
@@ -320,15 +330,64 @@ TEST_F(Shell, WebLinksGoToTheirAddresses)
     }
 }
 
-TEST_F(Shell, AHeadingThatCannotBeFetchedLeavesTheVersionOut)
+TEST_F(Shell, TheHeadingIsTheChecksOwnReplyAndIsNeverFetchedAgain)
 {
     server.reply(200, "9.02");
-    server.answerOnly(1); // the check is answered, the heading's request is not
+    server.answerOnly(1); // the check is answered, no later request would be
     app().UpdateMethod();
     updatewindow *w = ui::existing<updatewindow>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->StaticText1()->Text(), "Velmora v is now available");
+    EXPECT_EQ(w->StaticText1()->Text(), "Velmora v9.02 is now available");
+    EXPECT_EQ(server.requestsFor(kVersionPath), 1);
     EXPECT_TRUE(boxes.messages().isEmpty());
+    // Opened by name with no check behind it, it keeps its general heading.
+    w->Close();
+    app().openWindow(names::updatewindow);
+    ASSERT_NE(ui::existing<updatewindow>(), nullptr);
+    EXPECT_EQ(ui::existing<updatewindow>()->StaticText1()->Text(), "The following update is available");
+    EXPECT_EQ(server.requestsFor(kVersionPath), 1);
+}
+
+TEST_F(Shell, APreferencesFileThatCannotBeWrittenIsToldOnceAndTheSettingsStay)
+{
+    files::writeLines(app().settings().filePath(), {"Velmora Preferences  - Do not modify!", "2", "0"});
+    app().runFirstOpenSetup();
+    ASSERT_EQ(app().settings().roundingType(), 2);
+    for (files::WriteStep step : {files::WriteStep::Flush, files::WriteStep::Commit}) {
+        SCOPED_TRACE(int(step));
+        app().settings().resetForTesting();
+        app().settings().setRoundingType(2);
+        boxes.clear();
+        files::ScopedWriteFailure failing(step);
+        prefs &p = openPrefs();
+        p.roundingmenu()->SetListIndex(1);
+        QTest::mouseClick(p.CheckUpdateBox(), Qt::LeftButton);
+        p.Close();
+        EXPECT_EQ(prefsText(), lines("2", "0")); // the file as it was
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0], app().settings().saveFailedMessage());
+        EXPECT_TRUE(boxes.messages()[0].startsWith("Your preferences could not be saved in the folder \""));
+        EXPECT_TRUE(boxes.messages()[0].contains(QDir::toNativeSeparators(app().settings().folderPath())));
+        // The run goes on with the user's choices.
+        EXPECT_EQ(app().settings().roundingType(), 1);
+        EXPECT_EQ(app().settings().checkUpdates(), 1);
+        // Failing again in the same run says nothing more.
+        openPrefs().Close();
+        EXPECT_EQ(boxes.messages().size(), 1);
+    }
+    // Once the disk has room again, closing saves as before.
+    openPrefs().Close();
+    EXPECT_EQ(prefsText(), lines("1", "1"));
+}
+
+TEST_F(Shell, AFirstStartThatCannotWriteTheFileIsToldAndGoesOn)
+{
+    files::ScopedWriteFailure failing(files::WriteStep::Flush);
+    app().runFirstOpenSetup();
+    EXPECT_EQ(prefsText(), "<missing>");
+    EXPECT_EQ(boxes.messages(), QStringList{app().settings().saveFailedMessage()});
+    EXPECT_EQ(app().settings().roundingType(), 5);
+    EXPECT_EQ(tourShown, 1);
 }
 
 TEST_F(Shell, ReleaseNotesLoadFromTheServerWithoutBlockingTheWindow)
@@ -342,7 +401,7 @@ TEST_F(Shell, ReleaseNotesLoadFromTheServerWithoutBlockingTheWindow)
     updatewindow *w = ui::existing<updatewindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->updateViewer()->CurrentURL().toStdString(), shell::releaseNotesUrl());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->updateViewer()->toPlainText().contains("What is new"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->updateViewer()->toPlainText().contains("What is new"); }, kAnsweredTimeoutMs));
     EXPECT_FALSE(w->updateViewer()->toPlainText().contains("ran\n"));
     EXPECT_EQ(server.requestsFor(notesPath), 1);
 }

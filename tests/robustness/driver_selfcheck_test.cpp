@@ -76,8 +76,19 @@ protected:
     }
 };
 
-// A window whose button never comes back.
+// Far above any real step or window opening, however loaded the machine:
+// only the step that never comes back is held to a short limit.
+constexpr int kNoHangLimitMs = 10 * 60 * 1000;
+constexpr int kStuckLimitMs = 300;
+
+// A window whose button never comes back. The short limit starts when the
+// button's handler does, so a slow opening or a slow earlier step on a busy
+// machine is never taken for the hang. Its opening is slower than that limit
+// on purpose, as any opening may be on a loaded machine.
 class stuckWindow : public ui::Window {
+public:
+    void Event_Open() override { std::this_thread::sleep_for(std::chrono::milliseconds(2 * kStuckLimitMs)); }
+
 protected:
     std::span<const ui::Row> Layout() const override
     {
@@ -87,6 +98,7 @@ protected:
     void Bind() override
     {
         bind("stuck", &ui::PushButton::Action, [](ui::PushButton &) {
+            setHangLimitMs(kStuckLimitMs);
             for (;;)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         });
@@ -121,7 +133,7 @@ TEST_F(DriverSelfCheck, ReachesEveryKindOfControlAndSeesACarelessResult)
     if (!before)
         ui::setApplicationMenuBar(bar);
     desktop::Recorder recorder;
-    setHangLimitMs(5000);
+    setHangLimitMs(kNoHangLimitMs); // this run looks at what is reached, not at time
     RandomDriver driver(QStringLiteral("sample"), 7, [] { ui::implicit<sampleWindow>().Show(); });
     ASSERT_TRUE(driver.openTarget());
     driver.run(600);
@@ -147,7 +159,7 @@ TEST(DriverSelfCheckDeath, AStepThatNeverComesBackEndsTheRunWithSeedAndStep)
     EXPECT_DEATH(
         {
             desktop::Recorder recorder;
-            setHangLimitMs(300);
+            setHangLimitMs(kNoHangLimitMs);
             RandomDriver driver(QStringLiteral("stuck"), 11, [] { ui::implicit<stuckWindow>().Show(); });
             driver.openTarget();
             driver.run(100000);

@@ -1,9 +1,13 @@
 #include "platform/files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace velmora;
 
@@ -103,4 +107,109 @@ TEST_F(Files, AFailedWriteLeavesTheOldFile)
     EXPECT_FALSE(files::writeLines(path, {"new"}));
     EXPECT_EQ(files::readLines(path + "/inside"), QStringList{"kept"});
     EXPECT_FALSE(files::writeLines("", {"new"}));
+}
+
+TEST_F(Files, AWriteThatFailsAtAnyStepKeepsTheOldFileAndLeavesNothingBehind)
+{
+    const QString path = files::appDataPath("VelmoraPrefs");
+    ASSERT_TRUE(files::writeLines(path, {"old", "2", "0"}));
+    for (files::WriteStep step : {files::WriteStep::Open, files::WriteStep::Flush, files::WriteStep::Commit}) {
+        SCOPED_TRACE(int(step));
+        {
+            files::ScopedWriteFailure failing(step);
+            EXPECT_FALSE(files::writeLines(path, {"new", "3", "1"}));
+        }
+        EXPECT_EQ(files::readLines(path), (QStringList{"old", "2", "0"}));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"VelmoraPrefs"});
+    }
+    ASSERT_TRUE(files::writeLines(path, {"new"})); // the failure ended with its scope
+    EXPECT_EQ(files::readLines(path), QStringList{"new"});
+}
+
+TEST_F(Files, SomethingElseWhereTheFolderShouldBeFailsTheWrite)
+{
+    const QString path = files::appDataPath("VelmoraPrefs");
+    // A plain file where the folder should be.
+    QDir().mkpath(QFileInfo(folder).path());
+    {
+        QFile f(folder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a folder");
+    }
+    EXPECT_FALSE(files::writeLines(path, {"new"}));
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+    QFile::remove(folder);
+
+    // A link to nowhere where the folder should be.
+    ASSERT_TRUE(QFile::link(folder + "-gone/deeper", folder));
+    EXPECT_FALSE(files::writeLines(path, {"new"}));
+    EXPECT_TRUE(QFileInfo(folder).isSymLink());
+    QFile::remove(folder);
+
+    // A folder the program may not write to (not for a user who may write anywhere).
+    ASSERT_TRUE(files::writeLines(path, {"old"}));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool refused = !files::writeLines(path, {"new"});
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(refused);
+    }
+    if (refused) {
+        EXPECT_EQ(files::readLines(path), QStringList{"old"});
+    }
+}
+
+TEST_F(Files, ASuccessfulWriteRemovesOnlyItsOwnStaleTemporaryFiles)
+{
+    const QString path = files::appDataPath("VelmoraPrefs");
+    ASSERT_TRUE(files::writeLines(path, {"old"}));
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    auto make = [&](const QString& name, bool old) {
+        writeRaw(folder + "/" + name, "Velmora Preferences  - Do");
+        if (old) {
+            QFile f(folder + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+    };
+    // Left by writes that were killed: the save's own pattern, old enough.
+    make("VelmoraPrefs.AbCdEf", true);
+    make("VelmoraPrefs.x1Y2z3", true);
+    // Not the pattern, or too young to be sure nobody is writing it.
+    const QStringList kept = {"Other.AbCdEf", "VelmoraPrefs.abc", "VelmoraPrefs.abcdefg", "VelmoraPrefs.ab-cde",
+                              "VelmoraPrefsXAbCdEf", "VelmoraPrefs.Young1", "notes.txt"};
+    for (const QString& name : kept)
+        make(name, name != "VelmoraPrefs.Young1");
+    QDir(folder).mkdir("VelmoraPrefs.Folder");
+    ASSERT_TRUE(QFile::link(folder + "/notes.txt", folder + "/VelmoraPrefs.LinkAb"));
+
+    // A failed write removes nothing.
+    {
+        files::ScopedWriteFailure failing(files::WriteStep::Flush);
+        EXPECT_FALSE(files::writeLines(path, {"new"}));
+    }
+    EXPECT_TRUE(QFile::exists(folder + "/VelmoraPrefs.AbCdEf"));
+
+    ASSERT_TRUE(files::writeLines(path, {"new"}));
+    QStringList expected = kept;
+    expected << "VelmoraPrefs" << "VelmoraPrefs.Folder" << "VelmoraPrefs.LinkAb";
+    expected.sort();
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(files::readLines(path), QStringList{"new"});
+}
+
+TEST_F(Files, SplitLinesIsWhatReadLinesSees)
+{
+    const QString path = files::appDataPath("lines");
+    for (const QByteArray& bytes : {QByteArray("a\r\nb\rc\n\nd"), QByteArray("\xff\xfe\x00x\r", 5), QByteArray()}) {
+        writeRaw(path, bytes);
+        EXPECT_EQ(files::readLines(path), files::splitLines(bytes));
+    }
+    // Only the first megabyte is read.
+    QByteArray big(files::kMaxReadBytes + 10, 'x');
+    big[files::kMaxReadBytes] = '\n';
+    writeRaw(path, big);
+    EXPECT_EQ(files::readLines(path), QStringList{QString(files::kMaxReadBytes, 'x')});
 }

@@ -1,0 +1,194 @@
+// Showing release notes in the update window's HTML view: the user's
+// thread's time from the page's arrival to a view laid out to its end and
+// painted, for ordinary notes and for the worst pages a server can send
+// within the size cap (deep nesting, long unbroken words, a body cut off at
+// the cap). The CPU column is the user's thread's own time; each must stay
+// well under 100 ms.
+
+#include "platform/html_view.h"
+#include "platform/http.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+using namespace velmora;
+using ui::HTMLViewer;
+
+namespace {
+
+constexpr int kCap = int(HTMLViewer::kMaxPageBytes);
+
+QString repeatTo(const QString &piece, int bytes)
+{
+    QString out;
+    while (out.size() + piece.size() <= bytes)
+        out += piece;
+    return out;
+}
+
+QString ordinaryNotes()
+{
+    QString items;
+    for (int i = 0; i < 40; ++i)
+        items += QStringLiteral("<li>Fixed the rounding of results in section %1 and made the window open faster.</li>").arg(i);
+    return "<html><body><h1>Velmora 9.1</h1><p>What is new in this release:</p><ul>" + items
+           + "</ul><table border=1><tr><td>Solver</td><td>faster</td></tr></table></body></html>";
+}
+
+QString nestedTables(int bytes)
+{
+    const QString open = "<table><tr><td>x";
+    QString out = repeatTo(open, bytes);
+    return out;
+}
+
+// Tables nested `depth` deep, repeated up to the element and cell limits:
+// at the limits, the worst page still laid out rich.
+QString nestedTablesWithin(int depth)
+{
+    QString one;
+    for (int d = 0; d < depth; ++d)
+        one += "<table border=1><tr><td>cell ";
+    one += "text";
+    for (int d = 0; d < depth; ++d)
+        one += "</td></tr></table>";
+    QString out;
+    // Each repeat opens 3 elements and one cell per level.
+    const int repeats = std::max(1, std::min(ui::html_page::kMaxElements / (3 * depth), ui::html_page::kMaxTableCells / depth));
+    for (int r = 0; r < repeats && out.size() + one.size() < kCap; ++r)
+        out += one;
+    return out;
+}
+
+// Lists, quotes and divisions nested as deep as still counts as cheap.
+QString nestedListsWithinLimits()
+{
+    const char *kinds[] = {"ul", "ol", "blockquote", "div"};
+    QString one;
+    for (int d = 0; d < ui::html_page::kMaxNesting; ++d)
+        one += QStringLiteral("<%1><li>item %2 ").arg(kinds[d % 4]).arg(d);
+    for (int d = ui::html_page::kMaxNesting - 1; d >= 0; --d)
+        one += QStringLiteral("</li></%1>").arg(kinds[d % 4]);
+    QString out;
+    const int repeats = std::max(1, ui::html_page::kMaxElements / (2 * ui::html_page::kMaxNesting));
+    for (int r = 0; r < repeats && out.size() + one.size() < kCap; ++r)
+        out += one;
+    return out;
+}
+
+// One table as wide, or as tall, as the cell limit lets it be.
+QString wideTable()
+{
+    QString out = "<table border=1><tr>";
+    for (int i = 0; i < ui::html_page::kMaxTableCells; ++i)
+        out += QStringLiteral("<td>%1</td>").arg(i);
+    return out + "</tr></table>";
+}
+
+QString tallTable()
+{
+    QString out = "<table border=1>";
+    for (int i = 0; i < ui::html_page::kMaxTableCells / 2; ++i)
+        out += QStringLiteral("<tr><td>row %1</td><td>fixed a fault in the solver</td></tr>").arg(i);
+    return out + "</table>";
+}
+
+QString longWord(int bytes) { return "<p>" + QString(bytes - 7, 'W') + "</p>"; }
+
+QString wordsAtTheLimit()
+{
+    return "<p>" + repeatTo(QString(ui::html_page::kMaxWordLength, 'w') + ' ', kCap - 7) + "</p>";
+}
+
+QString manyParagraphs()
+{
+    QString out;
+    for (int i = 0; i < ui::html_page::kMaxElements && out.size() < kCap - 80; ++i)
+        out += QStringLiteral("<p>Paragraph %1 of the notes.</p>").arg(i);
+    return out;
+}
+
+struct View {
+    QWidget host;
+    HTMLViewer *view;
+    View() : view(new HTMLViewer(&host))
+    {
+        host.resize(588, 481);
+        view->setGeometry(0, 76, 588, 341);
+        host.show();
+        QCoreApplication::processEvents();
+    }
+    // Laid out to the end and painted, as the user scrolling down would see it.
+    void finish()
+    {
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(view->document()->pageCount());
+        benchmark::DoNotOptimize(view->document()->documentLayout()->documentSize());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        benchmark::DoNotOptimize(view->viewport()->grab());
+    }
+};
+
+void showPage(benchmark::State &state, const QString &page)
+{
+    View v;
+    for (auto _ : state) {
+        v.view->LoadPage(page);
+        v.finish();
+    }
+    state.counters["rich"] = v.view->ShowsRichText() ? 1 : 0;
+    state.counters["KB"] = double(page.toUtf8().size()) / 1024;
+}
+
+// Through the whole fetch path: the body arrives longer than the cap and is cut.
+void fetchPage(benchmark::State &state, const QByteArray &body)
+{
+    View v;
+    http::CannedFetcher canned;
+    canned.answer = [&](const QUrl &) { return body; };
+    http::ScopedFetcher scope(&canned);
+    for (auto _ : state) {
+        v.view->LoadURL("https://127.0.0.1/notes.html");
+        v.finish();
+    }
+    state.counters["rich"] = v.view->ShowsRichText() ? 1 : 0;
+}
+
+void BM_OrdinaryNotes(benchmark::State &state) { showPage(state, ordinaryNotes()); }
+void BM_NestedTablesAtTheCap(benchmark::State &state) { showPage(state, nestedTables(kCap)); }
+void BM_NestedTablesWithinLimits(benchmark::State &state) { showPage(state, nestedTablesWithin(int(state.range(0)))); }
+void BM_NestedListsWithinLimits(benchmark::State &state) { showPage(state, nestedListsWithinLimits()); }
+void BM_TablesOneLevelTooDeep(benchmark::State &state)
+{
+    showPage(state, nestedTablesWithin(ui::html_page::kMaxTableNesting + 1));
+}
+void BM_WideTable(benchmark::State &state) { showPage(state, wideTable()); }
+void BM_TallTable(benchmark::State &state) { showPage(state, tallTable()); }
+void BM_LongUnbrokenWordAtTheCap(benchmark::State &state) { showPage(state, longWord(kCap)); }
+void BM_WordsAtTheLengthLimit(benchmark::State &state) { showPage(state, wordsAtTheLimit()); }
+void BM_ManyParagraphs(benchmark::State &state) { showPage(state, manyParagraphs()); }
+void BM_ShortLinesAtTheCap(benchmark::State &state) { showPage(state, repeatTo("x<br>", kCap)); }
+void BM_NestedTablesCutAtTheCap(benchmark::State &state) { fetchPage(state, nestedTables(1 << 20).toUtf8()); }
+void BM_UnbrokenWordCutAtTheCap(benchmark::State &state) { fetchPage(state, QByteArray(1 << 20, 'W')); }
+
+BENCHMARK(BM_OrdinaryNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedTablesAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedTablesWithinLimits)->DenseRange(1, ui::html_page::kMaxTableNesting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedListsWithinLimits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesOneLevelTooDeep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WideTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TallTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongUnbrokenWordAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordsAtTheLengthLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyParagraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShortLinesAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedTablesCutAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnbrokenWordCutAtTheCap)->Unit(benchmark::kMillisecond);
+
+} // namespace
