@@ -397,3 +397,32 @@ TEST_F(ThermoWindow, TheGraphsMidRunShowTheDots)
     EXPECT_NE(temperature, entropy);
     EXPECT_EQ(w->shownPicture(), w->entropyPicture());
 }
+
+TEST_F(ThermoWindow, TheHeatingCurveRunsWhenItsSimulationIsChosen)
+{
+    // The selector offers only the heat exchange; a second row, as code may
+    // add it, switches the window to the heating curve.
+    auto *selector = w->get(ctl::PopupMenu1);
+    selector->AddRow("Heating curve");
+    selector->SetListIndex(1);
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 2);
+    EXPECT_FALSE(w->get(ctl::Slider1)->Visible());
+    ASSERT_EQ(w->get(ctl::PopupMenu6)->ListCount(), 1);
+    EXPECT_EQ(w->get(ctl::PopupMenu6)->Text(), "Temperature (K) vs. Heat (Cal)");
+
+    start();
+    auto *timer2 = w->get(ctl::Timer2);
+    EXPECT_EQ(w->get(ctl::Timer1)->Mode(), ui::Timer::ModeOff);
+    EXPECT_EQ(timer2->Mode(), ui::Timer::ModeMultiple);
+    ASSERT_TRUE(spin([this] { return w->get(ctl::StaticText28)->Text().startsWith("T: 2"); }));
+    // Stop ends this run too.
+    stop();
+    EXPECT_EQ(timer2->Mode(), ui::Timer::ModeOff);
+    EXPECT_TRUE(text(ctl::StaticText27).startsWith("Q: "));
+    auto *list = w->get(ctl::ListBox1);
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->Cell(0, 0), "in Kelvin");
+    EXPECT_EQ(list->Cell(0, 1), "in Calories");
+    EXPECT_EQ(list->Heading(2), "0");
+    EXPECT_EQ(w->shownPicture(), w->heatingPicture());
+}

@@ -39,6 +39,7 @@ public:
     const PicturePtr &shownPicture() const { return thermoPicture; }
     const PicturePtr &temperaturePicture() const { return temptime; }
     const PicturePtr &entropyPicture() const { return entropytime; }
+    const PicturePtr &heatingPicture() const { return phasepic; }
     bool running() const;
 
     // One tick of the exchange, as the timer runs it.
