@@ -377,6 +377,9 @@ TEST_F(ThermoWindow, TheGraphsMidRunShowTheDots)
         temperature.save(QDir(QString::fromUtf8(dir)).filePath("thermo_temperature.png"));
         entropy.save(QDir(QString::fromUtf8(dir)).filePath("thermo_entropy.png"));
         w->grab().save(QDir(QString::fromUtf8(dir)).filePath("thermo_window.png"));
+        w->get(ctl::TabPanel1)->SetValue(1);
+        w->grab().save(QDir(QString::fromUtf8(dir)).filePath("thermo_table.png"));
+        w->get(ctl::TabPanel1)->SetValue(0);
     }
     auto count = [](const QImage &img, QColor c) {
         int n = 0;

@@ -64,7 +64,7 @@ constexpr Row kRows[] = {
     graphsTab(Row{ctl::StaticText32, 778, 577, 100, 20}.Text("Time Increment:").Size(11)),
     graphsTab(Row{ctl::StaticText33, 778, 597, 89, 13}.Text("(0.10 s)").Size(9).Alignment(ui::Align::Center)),
     graphsTab(Row{ctl::Slider1, 880, 581, 84, 18}.Range(1, 50).Value(5).Steps(1, 1).Live(true)),
-    tableTab(Row{ctl::ListBox1, 521, 95, 471, 483}.Columns(5).Heading().Size(11)),
+    tableTab(Row{ctl::ListBox1, 521, 95, 471, 483}.Columns(5).Heading().Size(11).Widths("16%,19%,19%,22%,20%")),
     tableTab(Row{ctl::StaticText31, 548, 550, 100, 20}.Text("T =").Size(11)),
 
     // ---- set-up side

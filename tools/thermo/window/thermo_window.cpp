@@ -494,7 +494,7 @@ void Thermowindow::flush()
         set(ctl::entropydisplay2, entropyText(s.sb));
     }
     if (auto *list = get(ctl::ListBox1)) {
-        if (list->Heading(0).isEmpty() && !m_run.rows().empty())
+        if (!m_run.rows().empty() && list->Heading(0) != QLatin1String(kHeadings[0]))
             for (int c = 0; c < 5; ++c)
                 list->SetHeading(c, QString::fromUtf8(kHeadings[c]));
         if (list->HasRowSource())
