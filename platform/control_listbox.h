@@ -2,9 +2,10 @@
 // ListBox: rows of text cells over a model, so tables of 10^5 rows stay cheap
 // (AddRows inserts a batch at once). A list can instead be backed by a cell
 // source, a function asked for each shown cell's text, so that a table that
-// grows by a row at a time costs only the rows on screen. Single selection; ListIndex comes from the
-// selection (-1 = none). Setting ListIndex from code raises Change, the same
-// index raises nothing, DeleteAllRows raises nothing. Sorting never happens.
+// grows by a row at a time costs only the rows on screen. Single selection;
+// ListIndex comes from the selection (-1 = none). Setting ListIndex from code
+// raises Change, the same index raises nothing, DeleteAllRows raises nothing.
+// Sorting never happens.
 #include "platform/control.h"
 
 #include <QAbstractTableModel>
