@@ -232,6 +232,19 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(list->ListCount(), 6632);
 }
 
+TEST_F(ThermoWindow, TheGasModelFieldsChangeNoResult)
+{
+    start();
+    ASSERT_TRUE(runToEnd());
+    const QStringList last = row(6631);
+    for (const auto &h : {ctl::systempressure, ctl::systemmol, ctl::bathpressure, ctl::bathmol})
+        w->get(h)->SetText("1e9");
+    w->get(ctl::boundary)->SetValue(false);
+    start();
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(row(6631), last);
+}
+
 TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
 {
     // A slow run: a hundred times the resistance.

@@ -144,6 +144,36 @@ inline constexpr ui::Ctl<ui::PopupMenu> PopupMenu7{"PopupMenu7"};
 inline constexpr ui::Ctl<ui::Canvas> Canvas3{"Canvas3"};
 inline constexpr ui::Ctl<ui::Canvas> canvas10{"canvas10"};
 inline constexpr ui::Ctl<ui::Canvas> Canvas4{"Canvas4"};
+// Never seen and read by nothing: spare labels of the heating curve's set and
+// the fields of a gas model that no computation uses.
+inline constexpr ui::Ctl<ui::Label> StaticText45{"StaticText45"};
+inline constexpr ui::Ctl<ui::Canvas> Canvas11{"Canvas11"};
+inline constexpr ui::Ctl<ui::Label> StaticText37{"StaticText37"};
+inline constexpr ui::Ctl<ui::TextField> phasemass{"phasemass"};
+inline constexpr ui::Ctl<ui::Label> StaticText16{"StaticText16"};
+inline constexpr ui::Ctl<ui::Label> StaticText17{"StaticText17"};
+inline constexpr ui::Ctl<ui::Label> StaticText46{"StaticText46"};
+inline constexpr ui::Ctl<ui::Label> StaticText18{"StaticText18"};
+inline constexpr ui::Ctl<ui::Label> StaticText19{"StaticText19"};
+inline constexpr ui::Ctl<ui::Label> StaticText43{"StaticText43"};
+inline constexpr ui::Ctl<ui::Label> StaticText44{"StaticText44"};
+inline constexpr ui::Ctl<ui::Label> StaticText38{"StaticText38"};
+inline constexpr ui::Ctl<ui::Label> StaticText40{"StaticText40"};
+inline constexpr ui::Ctl<ui::Label> StaticText34{"StaticText34"};
+inline constexpr ui::Ctl<ui::TextField> EditField1{"EditField1"};
+inline constexpr ui::Ctl<ui::Label> StaticText7{"StaticText7"};
+inline constexpr ui::Ctl<ui::TextField> systempressure{"systempressure"};
+inline constexpr ui::Ctl<ui::Label> StaticText8{"StaticText8"};
+inline constexpr ui::Ctl<ui::Label> StaticText20{"StaticText20"};
+inline constexpr ui::Ctl<ui::TextField> systemmol{"systemmol"};
+inline constexpr ui::Ctl<ui::Label> StaticText21{"StaticText21"};
+inline constexpr ui::Ctl<ui::Label> StaticText15{"StaticText15"};
+inline constexpr ui::Ctl<ui::TextField> bathpressure{"bathpressure"};
+inline constexpr ui::Ctl<ui::Label> StaticText13{"StaticText13"};
+inline constexpr ui::Ctl<ui::Label> StaticText22{"StaticText22"};
+inline constexpr ui::Ctl<ui::TextField> bathmol{"bathmol"};
+inline constexpr ui::Ctl<ui::Label> StaticText23{"StaticText23"};
+inline constexpr ui::Ctl<ui::CheckBox> boundary{"boundary"};
 } // namespace Thermowindow_ctl
 
 namespace contactwindow_ctl {

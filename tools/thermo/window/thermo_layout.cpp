@@ -205,6 +205,44 @@ constexpr Row kRows[] = {
     Row{ctl::Canvas3, 1097, -384, 415, 417}.NoTabStop(),
     Row{ctl::canvas10, 1113, -174, 415, 417}.NoTabStop(),
     Row{ctl::Canvas4, 700, 996, 329, 322}.NoTabStop(),
+    inB(Row{ctl::StaticText45, 295, 544, 38, 20}),
+    Row{ctl::Canvas11, 201, 1079, 208, 239}.NoTabStop(),
+    Row{ctl::StaticText37, 114, 738, 130, 21}.Text("Initial Mass:").Size(11).Parent(ctl::GroupBox6),
+    Row{ctl::phasemass, 229, 737, 80, 22}.Text("5").Parent(ctl::GroupBox6),
+    Row{ctl::StaticText16, 342, 1298, 143, 20}.Text("Heat Bath").Alignment(ui::Align::Center).Hidden().Parent(ctl::GroupBox6),
+    Row{ctl::StaticText17, 342, 1298, 143, 20}
+        .Text("Ta, Va, Pa, Na")
+        .Size(10)
+        .Alignment(ui::Align::Center)
+        .Hidden()
+        .Parent(ctl::StaticText16),
+    Row{ctl::StaticText46, 425, 1298, 16, 20}.Text("ε:").Size(14).Parent(ctl::StaticText17),
+    Row{ctl::StaticText18, 391, 1168, 63, 22}.Text("System").Alignment(ui::Align::Center).Hidden().Parent(ctl::GroupBox6),
+    Row{ctl::StaticText19, 393, 1193, 58, 20}
+        .Text("Pb, Tb, Nb")
+        .Size(10)
+        .Alignment(ui::Align::Center)
+        .Hidden()
+        .Parent(ctl::GroupBox6),
+    Row{ctl::StaticText43, 97, 1298, 38, 20}.Text("Area:").Parent(ctl::stefancheck),
+    Row{ctl::StaticText44, 229, 1298, 38, 20}.Text("m²").Parent(ctl::Canvas11),
+    Row{ctl::StaticText38, 732, 1297, 20, 21}.Text("Kg").Size(11).Parent(ctl::GroupBox5),
+    Row{ctl::StaticText40, 732, 1298, 54, 20}.Text("Cal/s").Size(11).Parent(ctl::GroupBox5),
+    Row{ctl::StaticText34, 531, 1297, 130, 21}.Text("Initial Temperature:").Size(11),
+    Row{ctl::EditField1, 55, 1296, 80, 22},
+    Row{ctl::StaticText7, 232, 1082, 23, 18}.Text("P:").Size(11).Alignment(ui::Align::Right).Hidden().Parent(ctl::Canvas11),
+    Row{ctl::systempressure, 266, 1080, 80, 22}.Text("3").Hidden().Parent(ctl::Canvas11),
+    Row{ctl::StaticText8, 355, 1081, 23, 18}.Text("ATM").Size(11).Hidden().Parent(ctl::Canvas11),
+    Row{ctl::StaticText20, 232, 1113, 23, 18}.Text("N:").Size(11).Alignment(ui::Align::Right).Hidden().Parent(ctl::Canvas11),
+    Row{ctl::systemmol, 266, 1111, 80, 22}.Text("1").Hidden().Parent(ctl::Canvas11),
+    Row{ctl::StaticText21, 355, 1112, 23, 18}.Text("mol").Size(11).Hidden().Parent(ctl::Canvas11),
+    Row{ctl::StaticText15, 521, 1098, 23, 18}.Text("P:").Size(11).Alignment(ui::Align::Right).Hidden(),
+    Row{ctl::bathpressure, 555, 1096, 80, 22}.Text("3").Hidden(),
+    Row{ctl::StaticText13, 644, 1097, 23, 18}.Text("ATM").Size(11).Hidden(),
+    Row{ctl::StaticText22, 521, 1129, 23, 18}.Text("N:").Size(11).Alignment(ui::Align::Right).Hidden(),
+    Row{ctl::bathmol, 555, 1127, 80, 22}.Text("1").Hidden(),
+    Row{ctl::StaticText23, 644, 1128, 23, 18}.Text("mol").Size(11).Hidden(),
+    Row{ctl::boundary, 172, 1001, 307, 20}.Text(" Impermeable boundary between systems").Value(1).Hidden(),
 };
 
 namespace dlg = contactwindow_ctl;
