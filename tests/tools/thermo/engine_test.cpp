@@ -334,34 +334,38 @@ TEST(ThermoPresets, TheMediaWriteTheirTexts)
 
 TEST(ThermoGraphs, GridLinesSkipTheMiddleRow)
 {
+    using K = draw::Op::Kind;
     std::vector<double> rows;
     int verticals = 0;
-    const DrawList bg = canvasBackground();
-    for (const DrawOp &op : bg) {
-        if (op.kind != DrawOp::Kind::Line)
+    draw::Color color = 0;
+    const draw::DrawList bg = canvasBackground();
+    for (const draw::Op &op : bg) {
+        if (op.kind == K::ForeColor)
+            color = op.color;
+        if (op.kind != K::DrawLine)
             continue;
-        EXPECT_EQ(op.color, (Rgb{212, 233, 255}));
-        if (op.y == op.h)
-            rows.push_back(op.y);
+        EXPECT_EQ(color, draw::rgb(212, 233, 255));
+        if (op.b == op.d)
+            rows.push_back(op.b);
         else
             ++verticals;
     }
     const std::vector<double> expected = {179, 149, 119, 89, 59, 29, -1, 239, 269, 299, 329, 359, 389, 419};
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(verticals, 14); // x = 0 to 390
-    EXPECT_EQ(bg.back().kind, DrawOp::Kind::Rect);
-    EXPECT_EQ(bg.back().color, (Rgb{100, 100, 100}));
+    ASSERT_GE(bg.size(), 2u);
+    EXPECT_EQ(bg[bg.size() - 1].kind, K::DrawRect);
+    EXPECT_EQ(bg[bg.size() - 2].color, draw::rgb(100, 100, 100));
 }
 
 TEST(ThermoGraphs, TemperatureLabelsFollowTheDotsScale)
 {
     std::vector<std::string> labels;
-    for (const DrawOp &op : pictureBackground(Graph::Temperature, 400, 50))
-        if (op.kind == DrawOp::Kind::Text) {
-            labels.push_back(op.text);
-            EXPECT_EQ(op.x, 5);
-            EXPECT_EQ(op.y, 30.0 * double(labels.size()) - 2);
-        }
+    for (const draw::Op &op : pictureBackground(Graph::Temperature, 400, 50).ofKind(draw::Op::Kind::DrawString)) {
+        labels.push_back(op.text);
+        EXPECT_EQ(op.a, 5);
+        EXPECT_EQ(op.b, 30.0 * double(labels.size()) - 2);
+    }
     ASSERT_EQ(labels.size(), 13u);
     // The line at y = 29 stands for 400 − 350 × 29 / 415 K, the one at 389
     // for 400 − 350 × 389 / 415 K: what a dot drawn there means.
@@ -372,34 +376,39 @@ TEST(ThermoGraphs, TemperatureLabelsFollowTheDotsScale)
         EXPECT_EQ(labelText(k, 300, 300), "300");
     }
     for (Graph g : {Graph::Entropy, Graph::Heating})
-        for (const DrawOp &op : pictureBackground(g, 400, 50))
-            EXPECT_NE(op.kind, DrawOp::Kind::Text);
+        EXPECT_TRUE(pictureBackground(g, 400, 50).ofKind(draw::Op::Kind::DrawString).empty());
 }
 
 TEST(ThermoGraphs, DotsOfTheFirstDefaultTick)
 {
+    using K = draw::Op::Kind;
     ExchangeRun run;
     run.start(400, 50);
     const Tick t = run.tick(defaults());
-    DrawList temp, entropy;
+    draw::DrawList temp, entropy;
     temperatureDots(t.dots, temp);
     entropyDots(t.dots, entropy);
-    ASSERT_EQ(temp.size(), 2u);
+    const auto ovals = temp.ofKind(K::DrawOval);
+    const auto colors = temp.ofKind(K::ForeColor);
+    ASSERT_EQ(ovals.size(), 2u);
+    ASSERT_EQ(colors.size(), 2u);
     // System A started hotter: its dot first, dark blue, near the top.
-    EXPECT_EQ(temp[0].color, kHotDot);
-    EXPECT_NEAR(temp[0].x, 0.1 / 750 * 415, 1e-6);
-    EXPECT_NEAR(temp[0].y, (400 - 398.6796) * 415 / 350, 1e-3);
-    EXPECT_EQ(temp[1].color, kColdDot);
-    EXPECT_EQ(temp[1].y, 415);
-    EXPECT_EQ(temp[0].w, 2);
-    ASSERT_EQ(entropy.size(), 2u);
-    EXPECT_EQ(entropy[1].y, 208);
-    EXPECT_EQ(entropy[0].color, kEntropyDot);
+    EXPECT_EQ(temp[0].kind, K::ForeColor);
+    EXPECT_EQ(colors[0].color, kHotDot);
+    EXPECT_NEAR(ovals[0].a, 0.1 / 750 * 415, 1e-6);
+    EXPECT_NEAR(ovals[0].b, (400 - 398.6796) * 415 / 350, 1e-3);
+    EXPECT_EQ(ovals[0].c, 2);
+    EXPECT_EQ(colors[1].color, kColdDot);
+    EXPECT_EQ(ovals[1].b, 415);
+    const auto sOvals = entropy.ofKind(K::DrawOval);
+    ASSERT_EQ(sOvals.size(), 2u);
+    EXPECT_EQ(sOvals[1].b, 208);
+    EXPECT_EQ(entropy.ofKind(K::ForeColor)[0].color, kEntropyDot);
 
     // Equal start temperatures have no scale: no temperature dots.
     Dots flat;
     flat.temperature = false;
-    DrawList none;
+    draw::DrawList none;
     temperatureDots(flat, none);
     EXPECT_TRUE(none.empty());
 }
@@ -416,7 +425,7 @@ TEST(ThermoHeatingCurve, StagesOfTheDefaultRun)
     std::vector<std::size_t> dotsPerTick;
     std::vector<HeatingState> after;
     for (int i = 0; i < 1240; ++i) {
-        dotsPerTick.push_back(heatingStep(s, c, in).dots.size());
+        dotsPerTick.push_back(heatingStep(s, c, in).dots.ofKind(draw::Op::Kind::DrawOval).size());
         after.push_back(s);
     }
     auto at = [&](int tick) { return after[size_t(tick - 1)]; };
@@ -451,9 +460,11 @@ TEST(ThermoHeatingCurve, RadiationLowersOnlyTheHeat)
     const HeatingTick t = heatingStep(s, c, HeatingInputs{3000, 10, 1, true});
     EXPECT_NEAR(s.heat, 2427.0f, 0.05f);
     EXPECT_NEAR(s.temperature, 255 + 3000 / 5250.0, 1e-4);
-    ASSERT_EQ(t.dots.size(), 1u);
-    EXPECT_NEAR(t.dots[0].x, 2427.0 / 15000, 1e-5);
-    EXPECT_EQ(t.dots[0].w, 3);
+    const auto ovals = t.dots.ofKind(draw::Op::Kind::DrawOval);
+    ASSERT_EQ(ovals.size(), 1u);
+    EXPECT_NEAR(ovals[0].a, 2427.0 / 15000, 1e-5);
+    EXPECT_EQ(ovals[0].c, 3);
+    EXPECT_EQ(t.dots[0].color, kHeatingDot);
     EXPECT_EQ(heatingTemperatureText(255.5f), "T: 255.5 K");
     EXPECT_EQ(heatingHeatText(2427), "Q: " + num::format(2427, "#.##e") + " Cal");
 }

@@ -348,6 +348,10 @@ TEST_F(ThermoWindow, TheContactDialogWritesTheAreaOfTheOpenWindowOnly)
     EXPECT_EQ(text(ctl::EditField3), "0.3");
     type(field, "0,3"); // a comma is no decimal point
     EXPECT_EQ(w->areacontact, 0.0f);
+    EXPECT_EQ(text(ctl::EditField3), "0");
+    type(field, "1e-3x");
+    EXPECT_EQ(w->areacontact, 0.001f);
+    EXPECT_EQ(text(ctl::EditField3), "0.001");
     QTest::mouseClick(d->get(contactwindow_ctl::PushButton1), Qt::LeftButton);
     EXPECT_FALSE(d->Visible());
     EXPECT_EQ(ui::existing<contactwindow>(), d); // hidden, not closed

@@ -1,53 +1,37 @@
 #pragma once
 
-// The graphs as drawing operations: the background of the graph canvas, the
-// three 415 × 415 graph pictures a run starts with (grid, frame, temperature
-// labels), and the dots each tick of the exchange or the heating curve adds.
-// The window replays the operations on its pictures and canvas; the tests
-// read them directly.
+// The graphs as draw lists: the background of the graph canvas, the three
+// 415 × 415 graph pictures a run starts with (grid, frame, temperature
+// labels), and the dots each tick of the exchange adds. The window replays
+// the lists on its pictures and canvas; the tests read them directly.
 //
 // Coordinates are pixels of the picture or canvas (x right, y down), given as
-// doubles as computed. Rectangles are top-left corner, width and height;
-// lines their two end points; text the left end of its baseline.
+// doubles as computed.
 
+#include "platform/draw/drawlist.h"
 #include "tools/thermo/engine/exchange.h"
 
 #include <string>
-#include <vector>
 
 namespace velmora::thermo {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    constexpr bool operator==(const Rgb &) const = default;
-};
-
-struct DrawOp {
-    enum class Kind { Line, Rect, FillRect, Oval, Text };
-    Kind kind = Kind::Line;
-    Rgb color;
-    double x = 0, y = 0, w = 0, h = 0; // a line runs from (x, y) to (w, h)
-    std::string text;
-};
-using DrawList = std::vector<DrawOp>;
-
-inline constexpr int kPictureSize = 415;               // the graph pictures
+inline constexpr int kPictureSize = 415;                      // the graph pictures
 inline constexpr int kCanvasWidth = 415, kCanvasHeight = 417; // the canvas they are shown on
 
-inline constexpr Rgb kHotDot{25, 25, 125};    // the body that started hotter
-inline constexpr Rgb kColdDot{59, 120, 59};   // the other body
-inline constexpr Rgb kEntropyDot{235, 0, 0};
-inline constexpr Rgb kHeatingDot{0, 0, 0};
+inline constexpr draw::Color kHotDot = draw::rgb(25, 25, 125);  // the body that started hotter
+inline constexpr draw::Color kColdDot = draw::rgb(59, 120, 59); // the other body
+inline constexpr draw::Color kEntropyDot = draw::rgb(235, 0, 0);
+inline constexpr draw::Color kHeatingDot = draw::rgb(0, 0, 0);
 
 enum class Graph { Temperature, Entropy, Heating };
 
 // The canvas's own background, seen while no picture is on show: white, pale
 // blue lines every 30 pixels (none across the middle) and a grey frame.
-DrawList canvasBackground();
+draw::DrawList canvasBackground();
 
 // A new graph picture as Start prepares it: white, the grid, the frame and,
 // on the temperature graph only, thirteen temperature labels.
-DrawList pictureBackground(Graph g, float ta0, float tb0);
+draw::DrawList pictureBackground(Graph g, float ta0, float tb0);
 
 // The temperature a label names: the labels stand one pixel above the grid
 // lines at y = 30k − 1 and give the temperature the dots have at that line,
@@ -57,8 +41,10 @@ float labelTemperature(int k, float ta0, float tb0);
 // Its text, under the mask "##.#".
 std::string labelText(int k, float ta0, float tb0);
 
-// A tick's dots: the temperature dots (hotter body first) and the entropy dots.
-void temperatureDots(const Dots &d, DrawList &out);
-void entropyDots(const Dots &d, DrawList &out);
+// A tick's dots, each a 2 × 2 oval outline with its top-left corner at the
+// point: the temperature dots (the body that started hotter first) and the
+// entropy dots.
+void temperatureDots(const Dots &d, draw::DrawList &out);
+void entropyDots(const Dots &d, draw::DrawList &out);
 
 } // namespace velmora::thermo

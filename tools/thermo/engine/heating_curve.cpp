@@ -45,10 +45,8 @@ HeatingTick heatingStep(HeatingState &s, const HeatingConstants &c, const Heatin
     const float m = c.solidmass;
     const float meltAmount = c.latentmelt * m;
     const float vaporAmount = c.latentvapor * m;
-    auto dot = [&] {
-        t.dots.push_back(
-            DrawOp{DrawOp::Kind::Oval, kHeatingDot, double(s.heat) / 15000.0, 500.0 - double(s.temperature), 3, 3, {}});
-    };
+    t.dots.ForeColor(kHeatingDot);
+    auto dot = [&] { t.dots.DrawOval(double(s.heat) / 15000.0, 500.0 - double(s.temperature), 3, 3); };
     auto warm = [&](float specific) {
         const float cm = specific * m;
         s.temperature = float(double(s.temperature) + double(in.dq) / double(cm));

@@ -53,7 +53,7 @@ struct HeatingInputs {
 
 struct HeatingTick {
     float radiated = 0;
-    DrawList dots; // one dot per temperature step or plateau increment
+    draw::DrawList dots; // black, then one 3 × 3 oval per temperature step or plateau increment
 };
 
 // R = (σ·ε·A)·T⁴ / 4.184   (cal radiated in one tick, σ = 5.67e-8)

@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "app/window_names.h"
+#include "platform/draw_render.h"
 #include "platform/numtext.h"
 #include "tools/thermo/engine/graphs.h"
 #include "tools/thermo/engine/presets.h"
-#include "tools/thermo/window/graph_draw.h"
 #include "tools/thermo/window/thermo_layout.h"
 
 #include <QGuiApplication>
@@ -324,10 +324,13 @@ void Thermowindow::EditField3_TextChange(ui::TextField &f)
 
 void Thermowindow::setContactArea(const QString &text, bool fromDialog)
 {
-    areacontact = float(Val(text));
+    const float area = float(Val(text));
+    // The panel's field shows the number the dialog's text gave, as the
+    // model reads it.
     if (fromDialog)
         if (auto *f = get(ctl::EditField3))
-            f->SetText(text);
+            f->SetText(Str(area));
+    areacontact = area;
 }
 
 // ---------------------------------------------------------------- run controls
@@ -370,9 +373,9 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
     temptime = NewPicture(kPictureSize, kPictureSize, 16);
     entropytime = NewPicture(kPictureSize, kPictureSize, 16);
     phasepic = NewPicture(kPictureSize, kPictureSize, 16);
-    drawOps(temptime->graphics(), pictureBackground(Graph::Temperature, ta0, tb0));
-    drawOps(entropytime->graphics(), pictureBackground(Graph::Entropy, ta0, tb0));
-    drawOps(phasepic->graphics(), pictureBackground(Graph::Heating, ta0, tb0));
+    draw::render(pictureBackground(Graph::Temperature, ta0, tb0), temptime->graphics());
+    draw::render(pictureBackground(Graph::Entropy, ta0, tb0), entropytime->graphics());
+    draw::render(pictureBackground(Graph::Heating, ta0, tb0), phasepic->graphics());
 
     auto *selector = get(ctl::PopupMenu1);
     if (!selector || selector->ListIndex() == 0) {
@@ -382,7 +385,7 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
         m_heatingState = HeatingState{};
         m_heatingState.temperature = th;
         m_heatingTicks = 0;
-        m_heatingPending.clear();
+        m_heatingPending = {};
         if (auto *t = get(ctl::Timer2))
             t->SetMode(ui::Timer::ModeMultiple);
     }
@@ -501,20 +504,18 @@ void Thermowindow::flush()
             list->SetRowSourceCount(int(std::min<size_t>(m_run.rows().size(), size_t(INT32_MAX))));
     }
     if (!m_pending.empty() && temptime && entropytime) {
-        DrawList temp, entropy;
-        temp.reserve(m_pending.size() * 2);
-        entropy.reserve(m_pending.size() * 2);
+        draw::DrawList temp, entropy;
         for (const Dots &d : m_pending) {
             temperatureDots(d, temp);
             entropyDots(d, entropy);
         }
-        drawOps(temptime->graphics(), temp);
-        drawOps(entropytime->graphics(), entropy);
+        draw::render(temp, temptime->graphics());
+        draw::render(entropy, entropytime->graphics());
     }
     m_pending.clear();
     if (!m_heatingPending.empty() && phasepic) {
-        drawOps(phasepic->graphics(), m_heatingPending);
-        m_heatingPending.clear();
+        draw::render(m_heatingPending, phasepic->graphics());
+        m_heatingPending = {};
         if (auto *l = get(ctl::StaticText28))
             l->SetText(QString::fromStdString(heatingTemperatureText(m_heatingState.temperature)));
         if (auto *l = get(ctl::StaticText27))
@@ -593,7 +594,7 @@ void Thermowindow::PopupMenu1_Change(ui::PopupMenu &p)
 
 void Thermowindow::Canvas2_Paint(ui::Canvas &, Graphics &g)
 {
-    drawOps(g, canvasBackground());
+    draw::render(canvasBackground(), g);
     if (thermoPicture)
         g.DrawPicture(thermoPicture, 0, 0, kCanvasWidth, kCanvasHeight, 0, 0, thermoPicture->Width(),
                       thermoPicture->Height());
@@ -601,7 +602,7 @@ void Thermowindow::Canvas2_Paint(ui::Canvas &, Graphics &g)
 
 void Thermowindow::gridOnly_Paint(ui::Canvas &, Graphics &g)
 {
-    drawOps(g, canvasBackground());
+    draw::render(canvasBackground(), g);
 }
 
 // ---------------------------------------------------------------- heating curve
@@ -622,7 +623,7 @@ void Thermowindow::Timer2_Action(ui::Timer &timer)
     in.emissivity = single(get(ctl::emmistivity));
     in.radiate = get(ctl::stefancheck) && get(ctl::stefancheck)->Value();
     HeatingTick t = heatingStep(m_heatingState, m_heating, in);
-    m_heatingPending.insert(m_heatingPending.end(), t.dots.begin(), t.dots.end());
+    m_heatingPending.append(t.dots);
     if (auto *list = get(ctl::ListBox1); list && list->ListCount() != 2) {
         list->DeleteAllRows();
         list->SetHeadings({QStringLiteral("Temperature"), QStringLiteral("Heat"), QStringLiteral("0"), QString(),

@@ -48,7 +48,7 @@ public:
     void flush();
 
     // The contact area typed into either contact-area field: the model uses
-    // it and the window's own field shows it.
+    // its number, and the window's own field shows that number.
     void setContactArea(const QString &text, bool fromDialog);
 
     void Event_Open() override;
@@ -115,7 +115,7 @@ private:
 
     HeatingConstants m_heating;
     HeatingState m_heatingState;
-    DrawList m_heatingPending;
+    draw::DrawList m_heatingPending;
     std::int64_t m_heatingTicks = 0;
 
     PicturePtr temptime, entropytime, phasepic, thermoPicture;
