@@ -35,6 +35,7 @@ inline constexpr const char *mrunit = "mrunit";
 inline constexpr const char *vectorWindow = "vectorWindow";
 inline constexpr const char *traywindow = "traywindow";
 inline constexpr const char *Thermowindow = "Thermowindow";
+inline constexpr const char *contactwindow = "contactwindow";
 inline constexpr const char *gravityWindow = "gravityWindow";
 inline constexpr const char *oldvectorWindow = "oldvectorWindow";
 inline constexpr const char *resistorcalc = "resistorcalc";
@@ -51,7 +52,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 inline constexpr std::string_view notBuiltYet[] = {
     quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
     orbits,        GraphWindow,    tabulon,      Quadratic,    relativitywindow, spectrum,
-    superposition, mrunit,         vectorWindow, traywindow,   Thermowindow,     gravityWindow,
+    superposition, mrunit,         vectorWindow, traywindow,   gravityWindow,
     oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };

@@ -32,7 +32,9 @@ namespace velmora::ui {
 
 int ListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(rows.size());
+    if (parent.isValid())
+        return 0;
+    return source ? sourceRows : int(rows.size());
 }
 
 int ListModel::columnCount(const QModelIndex &parent) const
@@ -42,9 +44,11 @@ int ListModel::columnCount(const QModelIndex &parent) const
 
 QVariant ListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(rows.size()))
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (source)
+            return source(index.row(), index.column());
         const QStringList &cells = rows[size_t(index.row())].cells;
         return index.column() < cells.size() ? cells[index.column()] : QString();
     }
@@ -205,6 +209,8 @@ void ListBox::AddRow(const QString &firstCell)
 
 void ListBox::AddRow(const QStringList &cells)
 {
+    if (HasRowSource())
+        return;
     const int n = ListCount();
     m_model->beginInsertRows({}, n, n);
     m_model->rows.push_back({cells, {}});
@@ -213,7 +219,7 @@ void ListBox::AddRow(const QStringList &cells)
 
 void ListBox::AddRows(const std::vector<QStringList> &rows)
 {
-    if (rows.empty())
+    if (rows.empty() || HasRowSource())
         return;
     const int n = ListCount();
     m_model->beginInsertRows({}, n, n + int(rows.size()) - 1);
@@ -225,6 +231,8 @@ void ListBox::AddRows(const std::vector<QStringList> &rows)
 
 void ListBox::InsertRow(int row, const QString &firstCell)
 {
+    if (HasRowSource())
+        return;
     row = std::clamp(row, 0, ListCount());
     m_silent = true;
     m_model->beginInsertRows({}, row, row);
@@ -236,7 +244,7 @@ void ListBox::InsertRow(int row, const QString &firstCell)
 
 void ListBox::RemoveRow(int row)
 {
-    if (row < 0 || row >= ListCount())
+    if (HasRowSource() || row < 0 || row >= ListCount())
         return;
     m_silent = true;
     m_model->beginRemoveRows({}, row, row);
@@ -254,22 +262,60 @@ void ListBox::DeleteAllRows()
         closePersistentEditor(currentIndex());
     m_model->beginResetModel();
     m_model->rows.clear();
+    m_model->source = nullptr;
+    m_model->sourceRows = 0;
     m_model->endResetModel();
     m_lastIndex = -1;
     m_silent = false;
+}
+
+void ListBox::SetRowSource(CellSource cell, int count)
+{
+    m_silent = true;
+    if (isEditing())
+        closePersistentEditor(currentIndex());
+    m_model->beginResetModel();
+    m_model->rows.clear();
+    m_model->source = std::move(cell);
+    m_model->sourceRows = m_model->source ? std::max(0, count) : 0;
+    m_model->endResetModel();
+    m_lastIndex = -1;
+    m_silent = false;
+}
+
+void ListBox::SetRowSourceCount(int count)
+{
+    if (!HasRowSource())
+        return;
+    count = std::max(0, count);
+    const int n = m_model->sourceRows;
+    if (count > n) {
+        m_model->beginInsertRows({}, n, count - 1);
+        m_model->sourceRows = count;
+        m_model->endInsertRows();
+    } else if (count < n) {
+        m_silent = true;
+        m_model->beginResetModel();
+        m_model->sourceRows = count;
+        m_model->endResetModel();
+        m_lastIndex = -1;
+        m_silent = false;
+    }
 }
 
 QString ListBox::Cell(int row, int col) const
 {
     if (row < 0 || row >= ListCount() || col < 0)
         return {};
+    if (HasRowSource())
+        return col < ColumnCount() ? m_model->source(row, col) : QString();
     const QStringList &cells = m_model->rows[size_t(row)].cells;
     return col < cells.size() ? cells[col] : QString();
 }
 
 void ListBox::SetCell(int row, int col, const QString &text)
 {
-    if (row < 0 || row >= ListCount() || col < 0 || col >= std::max(1, ColumnCount()))
+    if (HasRowSource() || row < 0 || row >= ListCount() || col < 0 || col >= std::max(1, ColumnCount()))
         return;
     QStringList &cells = m_model->rows[size_t(row)].cells;
     while (cells.size() <= col)
@@ -291,13 +337,13 @@ QString ListBox::Text() const
 
 void ListBox::SetRowTag(int row, const QVariant &tag)
 {
-    if (row >= 0 && row < ListCount())
+    if (!HasRowSource() && row >= 0 && row < ListCount())
         m_model->rows[size_t(row)].tag = tag;
 }
 
 QVariant ListBox::RowTag(int row) const
 {
-    return (row >= 0 && row < ListCount()) ? m_model->rows[size_t(row)].tag : QVariant();
+    return (!HasRowSource() && row >= 0 && row < ListCount()) ? m_model->rows[size_t(row)].tag : QVariant();
 }
 
 int ListBox::ListIndex() const
@@ -444,7 +490,7 @@ void ListBox::SetTextSize(double points)
 
 void ListBox::EditCell(int row, int col)
 {
-    if (row < 0 || row >= ListCount() || col < 0 || col >= ColumnCount())
+    if (HasRowSource() || row < 0 || row >= ListCount() || col < 0 || col >= ColumnCount())
         return;
     const QModelIndex idx = m_model->index(row, col);
     m_editFromCode = true;
@@ -491,7 +537,7 @@ QWidget *ListBox::activeEditor() const
 
 void ListBox::editorTextChanged(int row, int col, const QString &text)
 {
-    if (row < 0 || row >= ListCount())
+    if (HasRowSource() || row < 0 || row >= ListCount())
         return;
     QStringList &cells = m_model->rows[size_t(row)].cells;
     while (cells.size() <= col)

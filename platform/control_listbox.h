@@ -1,8 +1,11 @@
 #pragma once
 // ListBox: rows of text cells over a model, so tables of 10^5 rows stay cheap
-// (AddRows inserts a batch at once). Single selection; ListIndex comes from the
-// selection (-1 = none). Setting ListIndex from code raises Change, the same
-// index raises nothing, DeleteAllRows raises nothing. Sorting never happens.
+// (AddRows inserts a batch at once). A list can instead be backed by a cell
+// source, a function asked for each shown cell's text, so that a table that
+// grows by a row at a time costs only the rows on screen. Single selection;
+// ListIndex comes from the selection (-1 = none). Setting ListIndex from code
+// raises Change, the same index raises nothing, DeleteAllRows raises nothing.
+// Sorting never happens.
 #include "platform/control.h"
 
 #include <QAbstractTableModel>
@@ -33,6 +36,9 @@ public:
     std::vector<Align> alignments;
     int columns = 1;
     std::vector<std::vector<bool>> editable; // unused cells are false
+    // Rows served by a function instead of `rows` (see ListBox::SetRowSource).
+    std::function<QString(int row, int col)> source;
+    int sourceRows = 0;
 
     // Model plumbing kept public for the list box.
     using QAbstractTableModel::beginInsertRows;
@@ -62,7 +68,7 @@ public:
     void InsertRow(int row, const QString &firstCell);
     void RemoveRow(int row);
     void DeleteAllRows();
-    int ListCount() const { return int(m_model->rows.size()); }
+    int ListCount() const { return m_model->rowCount(); }
     int LastIndex() const { return ListCount() - 1; }
     // Out-of-range cells read "" and ignore writes; writes raise no event.
     QString Cell(int row, int col) const;
@@ -72,6 +78,18 @@ public:
     QString Text() const;
     void SetRowTag(int row, const QVariant &tag);
     QVariant RowTag(int row) const;
+
+    // ---- rows from a cell source
+    // Backs the list by `cell`, asked for the text of each cell it shows, with
+    // `count` rows; the rows it held before are dropped. While a source backs
+    // the list, AddRow, InsertRow, RemoveRow, SetCell and cell editing change
+    // nothing; DeleteAllRows ends the source.
+    using CellSource = std::function<QString(int row, int col)>;
+    void SetRowSource(CellSource cell, int count = 0);
+    // The source now serves this many rows: more rows are appended at once
+    // (the selection stays), fewer reset the list.
+    void SetRowSourceCount(int count);
+    bool HasRowSource() const { return bool(m_model->source); }
 
     // ---- selection
     int ListIndex() const;

@@ -242,3 +242,43 @@ TEST_F(ListFixture, CellTextPaintSetsColourAndWeightOfTheDefaultText)
     EXPECT_GT(count(0, QColor(220, 0, 0)), 10);
     EXPECT_EQ(count(20, QColor(220, 0, 0)), 0);
 }
+
+TEST_F(ListFixture, ACellSourceServesRowsAsTheyAreAskedFor)
+{
+    list->SetColumnCount(2);
+    list->AddRow(QStringList{"old", "row"});
+    int asked = 0;
+    list->SetRowSource([&](int row, int col) {
+        ++asked;
+        return QString::number(row) + ":" + QString::number(col);
+    });
+    EXPECT_TRUE(list->HasRowSource());
+    EXPECT_EQ(list->ListCount(), 0); // the rows it held are gone
+    list->SetRowSourceCount(100000);
+    EXPECT_EQ(list->ListCount(), 100000);
+    EXPECT_EQ(list->Cell(99999, 1), "99999:1");
+    EXPECT_EQ(list->Cell(100000, 0), "");
+    EXPECT_EQ(list->Cell(5, 2), ""); // no such column
+    list->SetListIndex(3);
+    EXPECT_EQ(n.change, 1);
+    EXPECT_EQ(list->Text(), "3:0");
+    // Growing keeps the selection; rows are not built until they are shown.
+    asked = 0;
+    list->SetRowSourceCount(200000);
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_LT(asked, 1000);
+    // Writes that would need stored rows change nothing.
+    list->AddRow(QStringList{"x"});
+    list->SetCell(0, 0, "y");
+    list->RemoveRow(0);
+    EXPECT_EQ(list->ListCount(), 200000);
+    EXPECT_EQ(list->Cell(0, 0), "0:0");
+    // Shrinking resets, emptying ends the source.
+    list->SetRowSourceCount(2);
+    EXPECT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->ListIndex(), -1);
+    list->DeleteAllRows();
+    EXPECT_FALSE(list->HasRowSource());
+    list->AddRow(QStringList{"plain"});
+    EXPECT_EQ(list->Cell(0, 0), "plain");
+}

@@ -1,0 +1,470 @@
+// The heat-exchange model, the media, the graphs' drawing data and the
+// heating curve, checked against worked values without a window.
+
+#include "tools/thermo/engine/exchange.h"
+#include "tools/thermo/engine/graphs.h"
+#include "tools/thermo/engine/heating_curve.h"
+#include "tools/thermo/engine/presets.h"
+
+#include "platform/num/num.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace velmora;
+using namespace velmora::thermo;
+
+namespace {
+
+// A body filled as the medium popup fills it, with a start temperature and a mass.
+Body body(const Medium &m, float t0, float mass)
+{
+    Body b;
+    b.t0 = t0;
+    b.mass = mass;
+    b.cSolid = float(num::val(m.cSolid));
+    b.latentMelt = float(num::val(m.latentMelt));
+    b.cLiquid = float(num::val(m.cLiquid));
+    b.latentVapor = float(num::val(m.latentVapor));
+    b.cVapor = float(num::val(m.cVapor));
+    b.melt = float(num::val(m.melt));
+    b.vapor = float(num::val(m.vapor));
+    b.resistance = float(num::val(m.resistance));
+    b.debye = m.debye.value_or(0.0f);
+    return b;
+}
+
+const Medium &water = kMedia[0];
+const Medium &lead = kMedia[3];
+
+// The window's defaults: water at 400 K, 2 g against an infinite bath at
+// 50 K, contact area 0.15 m², 0.1 s per tick, a 750 s graph span.
+Inputs defaults()
+{
+    Inputs in;
+    in.a = body(water, 400, 2);
+    in.b = body(water, 50, 10);
+    in.finite = false;
+    in.dt = 0.1f;
+    in.area = 0.15f;
+    in.span = 750;
+    return in;
+}
+
+struct RunResult {
+    Ending ending = Ending::Running;
+    std::size_t ticks = 0;
+};
+
+RunResult runToEnd(ExchangeRun &run, const Inputs &in, std::size_t limit = 10'000'000)
+{
+    run.start(in.a.t0, in.b.t0);
+    RunResult r;
+    while (r.ticks < limit) {
+        const Tick t = run.tick(in);
+        ++r.ticks;
+        if (t.ending != Ending::Running) {
+            r.ending = t.ending;
+            break;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the step
+
+TEST(ThermoExchange, FirstTicksShowTheWorkedValues)
+{
+    struct Case {
+        const char *what;
+        bool finite;
+        const char *tf, *time, *ta, *tb;
+    };
+    const Case cases[] = {
+        // τA = 4 × 0.497 × 2 / 0.15 ≈ 26.507 s: the vapour cools by 1.32 K in 0.1 s.
+        {"infinite bath", false, "Tf = 50 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50 K"},
+        // (0.497·400·2 + 1.0·50·10)/(0.497·2 + 1.0·10) ≈ 81.6445 K
+        {"finite systems", true, "Tf = 81.64453 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50.13076 K"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Inputs in = defaults();
+        in.finite = c.finite;
+        ExchangeRun run;
+        run.start(400, 50);
+        const Tick t = run.tick(in);
+        EXPECT_EQ(t.ending, Ending::Running);
+        EXPECT_EQ(finalTempText(t.tf), c.tf);
+        EXPECT_EQ(timeText(t.sample.time), c.time);
+        EXPECT_EQ(systemTempText(t.sample.ta), c.ta);
+        EXPECT_EQ(bathTempText(t.sample.tb), c.tb);
+        EXPECT_EQ("Ta = " + cellText(t.sample, 1) + " K", c.ta); // the table shows the same digits
+        ASSERT_EQ(run.rows().size(), 1u);
+    }
+}
+
+TEST(ThermoExchange, CapacitiesAndTimeConstants)
+{
+    EXPECT_NEAR(timeConstant(4, 0.497f, 2, 0.15f), 26.507, 0.001);
+    // 2.4 × π⁴ from the float π, at T = Θ.
+    EXPECT_EQ(debyeCapacity(380, 380), float(233.78184814453124));
+    EXPECT_FLOAT_EQ(debyeCapacity(190, 380), float(233.78184814453124 / 8));
+
+    struct Case {
+        float t;
+        float expected;
+    };
+    // Water: solid 1.0, liquid 0.505, vapour 0.497. A temperature exactly at
+    // a phase point takes the phase above it rather than no capacity at all.
+    const Case cases[] = {{200, 1.0f}, {273.14f, 1.0f}, {273.15f, 0.505f}, {300, 0.505f},
+                          {373.15f, 0.497f}, {400, 0.497f}};
+    for (const Case &c : cases)
+        EXPECT_EQ(phaseCapacity(c.t, 273.15f, 373.15f, 1.0f, 0.505f, 0.497f), c.expected) << c.t;
+}
+
+TEST(ThermoExchange, DefaultRunEndsAfter6632Ticks)
+{
+    ExchangeRun run;
+    const Inputs in = defaults();
+    const RunResult r = runToEnd(run, in);
+    EXPECT_EQ(r.ending, Ending::Converged);
+    EXPECT_EQ(r.ticks, 6632u);
+    ASSERT_EQ(run.rows().size(), 6632u);
+    const Sample &last = run.rows().back();
+    const Sample &before = run.rows()[run.rows().size() - 2];
+    EXPECT_LT(std::fabs(last.ta - last.tb), 0.01f);
+    EXPECT_GE(std::fabs(before.ta - before.tb), 0.01f);
+    // Against the bath, B stays at its start temperature and its entropy at 0.
+    for (const Sample &s : run.rows()) {
+        ASSERT_EQ(s.tb, 50.0f);
+        ASSERT_EQ(s.sb, 0.0f);
+    }
+    // The system passed both plateaus: each accumulator reached its latent heat.
+    EXPECT_GE(run.state().dq, 598.139f * 2);
+    EXPECT_GE(run.state().dq2, 2 * 79.847f);
+}
+
+// Counts the ticks at which a temperature column did not move.
+static std::size_t heldTicks(const std::vector<Sample> &rows, bool columnA, float near, std::size_t *firstHeld = nullptr)
+{
+    std::size_t held = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const float now = columnA ? rows[i].ta : rows[i].tb;
+        const float was = columnA ? rows[i - 1].ta : rows[i - 1].tb;
+        if (now == was && std::fabs(now - near) < 1) {
+            if (held == 0 && firstHeld)
+                *firstHeld = i;
+            ++held;
+        }
+    }
+    return held;
+}
+
+TEST(ThermoExchange, PlateausHoldUntilTheLatentHeatHasPassed)
+{
+    // Cooling against the bath: held near the boiling point while dq stays
+    // below mA·Lvap, then near the melting point while dq2 stays below mA·Lmelt.
+    {
+        ExchangeRun run;
+        const Inputs in = defaults();
+        run.start(400, 50);
+        float dqBefore = 0;
+        std::size_t boilingTicks = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const float ta = run.state().temp1;
+            const Tick t = run.tick(in);
+            if (t.sample.ta == ta && std::fabs(ta - 373.15f) < 1) {
+                ++boilingTicks;
+                EXPECT_LT(dqBefore, 598.139f * 2);
+            }
+            dqBefore = run.state().dq;
+            if (t.ending != Ending::Running)
+                break;
+        }
+        EXPECT_GT(boilingTicks, 900u);
+        EXPECT_GT(heldTicks(run.rows(), true, 273.15f), 100u);
+    }
+    // Finite systems, B hotter: a heated A holds at its melting point while
+    // dq2 is below mA·Lmelt and warms on once it has reached it.
+    {
+        Inputs in = defaults();
+        in.finite = true;
+        in.a = body(water, 260, 2);
+        in.b = body(water, 350, 1000);
+        ExchangeRun run;
+        runToEnd(run, in);
+        std::size_t first = 0;
+        const std::size_t held = heldTicks(run.rows(), true, 273.15f, &first);
+        EXPECT_GT(held, 10u);
+        EXPECT_GT(run.rows().back().ta, 274.0f);
+        EXPECT_GE(run.state().dq2, 2 * 79.847f);
+    }
+}
+
+TEST(ThermoExchange, EqualStartTemperaturesStopAtTheFirstTick)
+{
+    Inputs in = defaults();
+    in.finite = true;
+    in.a.t0 = in.b.t0 = 300;
+    ExchangeRun run;
+    const RunResult r = runToEnd(run, in);
+    EXPECT_EQ(r.ending, Ending::Converged);
+    EXPECT_EQ(r.ticks, 1u);
+    ASSERT_EQ(run.rows().size(), 1u);
+    EXPECT_EQ(run.rows()[0].ta, 300.0f);
+    EXPECT_EQ(run.rows()[0].tb, 300.0f);
+}
+
+TEST(ThermoExchange, EntropyFallsOnTheHotSideAndRisesOnTheCold)
+{
+    // Two equal lead bodies far below their melting point meet halfway; the
+    // hot one's entropy falls, the cold one's rises by more.
+    Inputs in = defaults();
+    in.finite = true;
+    in.a = body(lead, 500, 10);
+    in.b = body(lead, 300, 10);
+    in.area = 1.5f;
+    ExchangeRun run;
+    const RunResult r = runToEnd(run, in);
+    ASSERT_EQ(r.ending, Ending::Converged);
+    for (const Sample &s : run.rows()) {
+        ASSERT_LT(s.sa, 0.0f);
+        ASSERT_GT(s.sb, 0.0f);
+        ASSERT_GT(s.sa + s.sb, 0.0f);
+    }
+    // B steps towards A's new temperature, so they meet a little below the mean.
+    EXPECT_NEAR(run.rows().back().ta, 400.0f, 1.0f);
+    // A system warmed by the bath gains entropy.
+    Inputs warm = defaults();
+    warm.a.t0 = 50;
+    warm.b.t0 = 200;
+    ExchangeRun warmRun;
+    warmRun.start(50, 200);
+    EXPECT_GT(warmRun.tick(warm).sample.sa, 0.0f);
+}
+
+TEST(ThermoExchange, EveryRunEnds)
+{
+    struct Case {
+        const char *what;
+        void (*edit)(Inputs &);
+        Ending ending;
+        long rows; // -1: some rows before the end
+    };
+    const Case cases[] = {
+        {"no contact area", [](Inputs &in) { in.area = 0; }, Ending::Invalid, 0},
+        {"negative contact area", [](Inputs &in) { in.area = -1; }, Ending::Invalid, 0},
+        {"no mass", [](Inputs &in) { in.a.mass = 0; }, Ending::Invalid, 0},
+        {"negative resistance", [](Inputs &in) { in.a.resistance = -4; }, Ending::Invalid, 0},
+        {"zero capacity", [](Inputs &in) { in.a.cVapor = 0; }, Ending::Invalid, 0},
+        {"start at 0 K", [](Inputs &in) { in.a.t0 = 0; }, Ending::Invalid, 0},
+        {"bath below 0 K", [](Inputs &in) { in.b.t0 = -10; }, Ending::Invalid, 0},
+        {"infinite start", [](Inputs &in) { in.a.t0 = std::numeric_limits<float>::infinity(); }, Ending::Invalid, 0},
+        {"Debye capacity at Θ = 0", [](Inputs &in) { in.a.variable = true; in.a.debye = 0; }, Ending::Invalid, 0},
+        {"B without mass, finite", [](Inputs &in) { in.finite = true; in.b.mass = 0; }, Ending::Invalid, 0},
+        // The bath's own constants do not matter while it is infinite.
+        {"bath without mass", [](Inputs &in) { in.b.mass = 0; }, Ending::Converged, 6632},
+        // A factor dt/τ above 1 is clamped: one step lands on the bath.
+        {"huge contact area", [](Inputs &in) { in.area = 1e6f; }, Ending::Converged, 1},
+        // The step is too small for float to move the temperature at all.
+        {"tiny contact area", [](Inputs &in) { in.area = 1e-30f; }, Ending::Stalled, 0},
+        // Two lead bodies whose last steps are below float's resolution at
+        // 400 K: without the stall rule this run would never end.
+        {"lead against lead", [](Inputs &in) { in.finite = true; in.a = body(lead, 500, 10); in.b = body(lead, 300, 10); }, Ending::Stalled, -1},
+        // A run that would take ages stops at the row limit.
+        {"slow run", [](Inputs &in) { in.a.resistance = 1e5f; }, Ending::RowCap, 500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Inputs in = defaults();
+        c.edit(in);
+        ExchangeRun run(c.ending == Ending::RowCap ? 500 : 100000);
+        const RunResult r = runToEnd(run, in, 200000);
+        EXPECT_EQ(r.ending, c.ending);
+        if (c.rows >= 0)
+            EXPECT_EQ(long(run.rows().size()), c.rows);
+        else
+            EXPECT_GT(run.rows().size(), 100u);
+        for (const Sample &s : run.rows()) {
+            ASSERT_TRUE(std::isfinite(s.ta) && std::isfinite(s.tb) && std::isfinite(s.sa) && std::isfinite(s.sb));
+        }
+    }
+    // A temperature exactly at the boiling point takes the vapour's capacity
+    // and steps like any other.
+    Inputs at = defaults();
+    at.a.t0 = 373.15f;
+    ExchangeRun run;
+    run.start(373.15f, 50);
+    EXPECT_EQ(run.tick(at).ending, Ending::Running);
+}
+
+// ---------------------------------------------------------------- media
+
+TEST(ThermoPresets, TheMediaWriteTheirTexts)
+{
+    ASSERT_EQ(kMediumRows.size(), 5u);
+    EXPECT_EQ(kMediumRows[4], "Custom");
+    EXPECT_EQ(mediumForRow(kCustomRow), nullptr);
+    EXPECT_EQ(mediumForRow(-1), nullptr);
+    const Medium *al = mediumForRow(1);
+    ASSERT_NE(al, nullptr);
+    EXPECT_EQ(al->name, "Aluminum");
+    const std::string_view written[] = {al->cSolid, al->latentMelt, al->cLiquid, al->latentVapor,
+                                        al->cVapor, al->melt,       al->vapor,   al->resistance};
+    const std::string_view expected[] = {"0.242", "92.79", "0.242", "2582", "0.242", "933.47", "2792", "220"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(written[i], expected[i]);
+    EXPECT_EQ(al->debye, 380.0f);
+    EXPECT_EQ(mediumForRow(2)->debye, 310.0f);
+    EXPECT_EQ(mediumForRow(3)->debye, 86.0f);
+    EXPECT_FALSE(water.debye.has_value());
+    EXPECT_EQ(water.cSolid, "1.0");
+    EXPECT_FALSE(variableCapacityOffered(0));
+    EXPECT_TRUE(variableCapacityOffered(4));
+    EXPECT_EQ(diagramTitles(0).lower, "Heat Bath");
+    EXPECT_EQ(diagramTitles(1).upper, "System A");
+}
+
+// ---------------------------------------------------------------- graphs
+
+TEST(ThermoGraphs, GridLinesSkipTheMiddleRow)
+{
+    using K = draw::Op::Kind;
+    std::vector<double> rows;
+    int verticals = 0;
+    draw::Color color = 0;
+    const draw::DrawList bg = canvasBackground();
+    for (const draw::Op &op : bg) {
+        if (op.kind == K::ForeColor)
+            color = op.color;
+        if (op.kind != K::DrawLine)
+            continue;
+        EXPECT_EQ(color, draw::rgb(212, 233, 255));
+        if (op.b == op.d)
+            rows.push_back(op.b);
+        else
+            ++verticals;
+    }
+    const std::vector<double> expected = {179, 149, 119, 89, 59, 29, -1, 239, 269, 299, 329, 359, 389, 419};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(verticals, 14); // x = 0 to 390
+    ASSERT_GE(bg.size(), 2u);
+    EXPECT_EQ(bg[bg.size() - 1].kind, K::DrawRect);
+    EXPECT_EQ(bg[bg.size() - 2].color, draw::rgb(100, 100, 100));
+}
+
+TEST(ThermoGraphs, TemperatureLabelsFollowTheDotsScale)
+{
+    std::vector<std::string> labels;
+    for (const draw::Op &op : pictureBackground(Graph::Temperature, 400, 50).ofKind(draw::Op::Kind::DrawString)) {
+        labels.push_back(op.text);
+        EXPECT_EQ(op.a, 5);
+        EXPECT_EQ(op.b, 30.0 * double(labels.size()) - 2);
+    }
+    ASSERT_EQ(labels.size(), 13u);
+    // The line at y = 29 stands for 400 − 350 × 29 / 415 K, the one at 389
+    // for 400 − 350 × 389 / 415 K: what a dot drawn there means.
+    EXPECT_EQ(labels[0], "375.5");
+    EXPECT_EQ(labels[12], "71.9");
+    for (int k = 1; k <= 13; ++k) {
+        EXPECT_EQ(labelText(k, 50, 400), labelText(k, 400, 50)) << "either side may start hotter";
+        EXPECT_EQ(labelText(k, 300, 300), "300");
+    }
+    for (Graph g : {Graph::Entropy, Graph::Heating})
+        EXPECT_TRUE(pictureBackground(g, 400, 50).ofKind(draw::Op::Kind::DrawString).empty());
+}
+
+TEST(ThermoGraphs, DotsOfTheFirstDefaultTick)
+{
+    using K = draw::Op::Kind;
+    ExchangeRun run;
+    run.start(400, 50);
+    const Tick t = run.tick(defaults());
+    draw::DrawList temp, entropy;
+    temperatureDots(t.dots, temp);
+    entropyDots(t.dots, entropy);
+    const auto ovals = temp.ofKind(K::DrawOval);
+    const auto colors = temp.ofKind(K::ForeColor);
+    ASSERT_EQ(ovals.size(), 2u);
+    ASSERT_EQ(colors.size(), 2u);
+    // System A started hotter: its dot first, dark blue, near the top.
+    EXPECT_EQ(temp[0].kind, K::ForeColor);
+    EXPECT_EQ(colors[0].color, kHotDot);
+    EXPECT_NEAR(ovals[0].a, 0.1 / 750 * 415, 1e-6);
+    EXPECT_NEAR(ovals[0].b, (400 - 398.6796) * 415 / 350, 1e-3);
+    EXPECT_EQ(ovals[0].c, 2);
+    EXPECT_EQ(colors[1].color, kColdDot);
+    EXPECT_EQ(ovals[1].b, 415);
+    const auto sOvals = entropy.ofKind(K::DrawOval);
+    ASSERT_EQ(sOvals.size(), 2u);
+    EXPECT_EQ(sOvals[1].b, 208);
+    EXPECT_EQ(entropy.ofKind(K::ForeColor)[0].color, kEntropyDot);
+
+    // Equal start temperatures have no scale: no temperature dots.
+    Dots flat;
+    flat.temperature = false;
+    draw::DrawList none;
+    temperatureDots(flat, none);
+    EXPECT_TRUE(none.empty());
+}
+
+// ---------------------------------------------------------------- heating curve
+
+TEST(ThermoHeatingCurve, StagesOfTheDefaultRun)
+{
+    HeatingConstants c = iceWaterVapor();
+    activationValues(c); // the solid's 1.05 cal/(g·K) of the activation
+    HeatingState s;
+    s.temperature = 255;
+    const HeatingInputs in{3000, 10, 1, false};
+    std::vector<std::size_t> dotsPerTick;
+    std::vector<HeatingState> after;
+    for (int i = 0; i < 1240; ++i) {
+        dotsPerTick.push_back(heatingStep(s, c, in).dots.ofKind(draw::Op::Kind::DrawOval).size());
+        after.push_back(s);
+    }
+    auto at = [&](int tick) { return after[size_t(tick - 1)]; };
+    EXPECT_EQ(num::strSingle(at(1).temperature), "255.5714");
+    EXPECT_NEAR(at(32).temperature, 273.286f, 0.001f);
+    EXPECT_EQ(at(33).temperature, at(32).temperature); // the melting plateau
+    EXPECT_EQ(at(165).temperature, at(32).temperature);
+    EXPECT_EQ(at(166).heattomelt, 402000.0f);
+    EXPECT_GT(at(166).temperature, at(32).temperature); // the first liquid step, same tick
+    EXPECT_EQ(dotsPerTick[165], 2u);
+    EXPECT_NEAR(at(332).temperature, 373.487f, 0.001f);
+    EXPECT_EQ(at(332).heat, 996000.0f);
+    EXPECT_EQ(at(1231).temperature, at(332).temperature); // the boiling plateau
+    EXPECT_EQ(at(1232).heattovapor, 2700000.0f);
+    EXPECT_NEAR(at(1232).temperature, 374.737f, 0.001f);
+    EXPECT_NEAR(at(1233).temperature - at(1232).temperature, 1.25f, 1e-4f);
+
+    // With the preset's 0.5 the solid warms by 1.2 K a tick.
+    HeatingState p;
+    p.temperature = 255;
+    heatingStep(p, iceWaterVapor(), in);
+    EXPECT_NEAR(p.temperature, 256.2f, 1e-4f);
+}
+
+TEST(ThermoHeatingCurve, RadiationLowersOnlyTheHeat)
+{
+    EXPECT_NEAR(radiatedHeat(255, 1, 10), 573.0f, 0.05f);
+    HeatingConstants c = iceWaterVapor();
+    activationValues(c);
+    HeatingState s;
+    s.temperature = 255;
+    const HeatingTick t = heatingStep(s, c, HeatingInputs{3000, 10, 1, true});
+    EXPECT_NEAR(s.heat, 2427.0f, 0.05f);
+    EXPECT_NEAR(s.temperature, 255 + 3000 / 5250.0, 1e-4);
+    const auto ovals = t.dots.ofKind(draw::Op::Kind::DrawOval);
+    ASSERT_EQ(ovals.size(), 1u);
+    EXPECT_NEAR(ovals[0].a, 2427.0 / 15000, 1e-5);
+    EXPECT_EQ(ovals[0].c, 3);
+    EXPECT_EQ(t.dots[0].color, kHeatingDot);
+    EXPECT_EQ(heatingTemperatureText(255.5f), "T: 255.5 K");
+    EXPECT_EQ(heatingHeatText(2427), "Q: " + num::format(2427, "#.##e") + " Cal");
+}

@@ -1,0 +1,448 @@
+// The thermodynamics window driven as a user would: choosing media and the
+// arrangement, typing constants, starting and stopping runs, reading the
+// read-outs and the table, switching graphs, and the contact-area dialog.
+
+#include "tools/thermo/window/thermo_window.h"
+
+#include "app/app.h"
+#include "app/window_names.h"
+#include "platform/numtext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::thermo;
+namespace ctl = velmora::thermo::Thermowindow_ctl;
+
+namespace {
+
+class ThermoWindow : public ::testing::Test {
+protected:
+    Thermowindow *w = nullptr;
+
+    void SetUp() override
+    {
+        static bool registered = false;
+        if (!registered) {
+            registerWindows();
+            registered = true;
+        }
+        ASSERT_TRUE(app().openWindow(names::Thermowindow));
+        w = ui::existing<Thermowindow>();
+        ASSERT_NE(w, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (auto *d = ui::existing<contactwindow>())
+            d->Close();
+        if (auto *t = ui::existing<Thermowindow>())
+            t->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Replaces the field's text keystroke by keystroke, as typing over a
+    // selection does.
+    static void type(ui::TextField *f, const QString &text)
+    {
+        f->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(f, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(f, text);
+    }
+
+    QString text(const ui::Ctl<ui::Label> &h) const { return w->get(h)->Text(); }
+    QString text(const ui::Ctl<ui::TextField> &h) const { return w->get(h)->Text(); }
+
+    void start() { QTest::mouseClick(w->get(ctl::PushButton1), Qt::LeftButton); }
+    void stop() { QTest::mouseClick(w->get(ctl::PushButton2), Qt::LeftButton); }
+
+    // Runs the event loop flat out, as the application's own loop does,
+    // until the condition holds (QTest::qWaitFor would sleep between passes
+    // and so slow the timer down).
+    template <class Pred>
+    static bool spin(Pred pred, int timeoutMs = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!pred()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        return true;
+    }
+
+    // Lets the run go on until it ends by itself.
+    bool runToEnd()
+    {
+        return spin([this] { return !w->running(); });
+    }
+
+    QStringList row(int r) const
+    {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << w->get(ctl::ListBox1)->Cell(r, c);
+        return cells;
+    }
+
+    void choose(const ui::Ctl<ui::PopupMenu> &h, int row) { w->get(h)->SetListIndex(row); }
+};
+
+} // namespace
+
+TEST_F(ThermoWindow, OpensWithWaterOnBothSidesAndTheBath)
+{
+    EXPECT_EQ(w->Title(), "Thermodynamics");
+    EXPECT_EQ(w->Width(), 1024);
+    EXPECT_EQ(w->Height(), 706);
+    EXPECT_EQ(w->MinWidth(), 1024);
+    EXPECT_EQ(w->MaxHeight(), 706);
+
+    const char *water[] = {"1.0", "79.847", "0.505", "598.139", "0.497", "273.15", "373.15", "4"};
+    const ui::Ctl<ui::TextField> a[] = {ctl::capacitanceA1, ctl::meltspecificA, ctl::capacitanceA2, ctl::solidspecificA,
+                                        ctl::capacitanceA3, ctl::melt1,         ctl::vapor1,        ctl::resistance1};
+    const ui::Ctl<ui::TextField> b[] = {ctl::capacitanceB1, ctl::meltspecificB, ctl::capacitanceB2, ctl::solidspecificB,
+                                        ctl::capacitanceB3, ctl::melt2,         ctl::vapor2,        ctl::resistance2};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(text(a[i]), water[i]);
+        EXPECT_EQ(text(b[i]), water[i]);
+    }
+    EXPECT_EQ(w->get(ctl::PopupMenu2)->Text(), "Water");
+    EXPECT_EQ(w->get(ctl::PopupMenu3)->Text(), "Water");
+    EXPECT_FALSE(w->get(ctl::varcheck1)->Enabled());
+    EXPECT_FALSE(w->get(ctl::varcheck2)->Enabled());
+    EXPECT_EQ(text(ctl::systemtemp), "400");
+    EXPECT_EQ(text(ctl::bathvolume), "10");
+    EXPECT_EQ(w->get(ctl::PopupMenu5)->Text(), "Infinite Heat Bath");
+    EXPECT_EQ(text(ctl::bath1), "System");
+    EXPECT_EQ(text(ctl::bath2), "Heat Bath");
+    EXPECT_FALSE(w->get(ctl::BevelButton2)->Enabled());
+    EXPECT_TRUE(w->get(ctl::BevelButton1)->Enabled());
+    EXPECT_EQ(w->get(ctl::PopupMenu1)->Text(), "Systems");
+    ASSERT_EQ(w->get(ctl::PopupMenu6)->ListCount(), 2);
+    EXPECT_EQ(w->get(ctl::PopupMenu6)->Text(), "Temperature (K) vs Time (s)");
+    EXPECT_EQ(w->get(ctl::PopupMenu6)->List(1), "Entropy (J/K) vs Time (s)");
+    EXPECT_EQ(text(ctl::StaticText28), "Tb = n/a");
+    EXPECT_EQ(text(ctl::StaticText33), "(0.10 s)");
+    EXPECT_FALSE(w->get(ctl::PushButton3)->Visible());
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
+    // The contact-area field shows the area the model starts with.
+    EXPECT_EQ(text(ctl::EditField3), "0.15");
+    EXPECT_EQ(w->areacontact, 0.15f);
+    EXPECT_EQ(w->timeinc, 0.1f);
+    EXPECT_EQ(w->overalltime, 750.0f);
+    EXPECT_EQ(w->melttemp1, 273.15f);
+    EXPECT_EQ(w->vaportemp2, 373.15f);
+    EXPECT_EQ(w->shownPicture(), nullptr);
+}
+
+TEST_F(ThermoWindow, MediaFillOneSideAndEditsMarkItCustom)
+{
+    choose(ctl::PopupMenu2, 1); // Aluminum for A
+    EXPECT_EQ(text(ctl::capacitanceA1), "0.242");
+    EXPECT_EQ(text(ctl::solidspecificA), "2582");
+    EXPECT_EQ(text(ctl::vapor1), "2792");
+    EXPECT_EQ(text(ctl::resistance1), "220");
+    EXPECT_EQ(w->debye1, 380.0f);
+    EXPECT_EQ(w->melttemp1, 933.47f);
+    EXPECT_EQ(w->vaportemp1, 2792.0f);
+    EXPECT_TRUE(w->get(ctl::varcheck1)->Enabled());
+    EXPECT_EQ(w->get(ctl::PopupMenu2)->Text(), "Aluminum");
+    EXPECT_EQ(text(ctl::capacitanceB1), "1.0"); // B untouched
+    EXPECT_EQ(w->melttemp2, 273.15f);
+
+    choose(ctl::PopupMenu3, 2); // Copper for B
+    EXPECT_EQ(w->debye2, 310.0f);
+    EXPECT_EQ(w->melttemp2, 1356.0f);
+    EXPECT_EQ(text(ctl::capacitanceA1), "0.242");
+
+    // Typing into a constant switches that side to Custom and keeps every text.
+    type(w->get(ctl::meltspecificA), "90");
+    EXPECT_EQ(w->get(ctl::PopupMenu2)->Text(), "Custom");
+    EXPECT_EQ(text(ctl::capacitanceA1), "0.242");
+    EXPECT_EQ(w->debye1, 380.0f);
+    // A key that changes nothing in B's C-Solid still makes B custom.
+    QTest::keyClick(w->get(ctl::capacitanceB1), Qt::Key_Left);
+    EXPECT_EQ(w->get(ctl::PopupMenu3)->Text(), "Custom");
+    EXPECT_EQ(text(ctl::capacitanceB1), "0.092");
+    // A typed phase point goes straight to the model.
+    type(w->get(ctl::melt2), "1000");
+    EXPECT_EQ(w->melttemp2, 1000.0f);
+    type(w->get(ctl::melt1), "abc");
+    EXPECT_EQ(w->melttemp1, 0.0f);
+
+    // Water after a ticked Lead disables the box but leaves it ticked.
+    choose(ctl::PopupMenu2, 3);
+    w->get(ctl::varcheck1)->SetValue(true);
+    choose(ctl::PopupMenu2, 0);
+    EXPECT_FALSE(w->get(ctl::varcheck1)->Enabled());
+    EXPECT_TRUE(w->get(ctl::varcheck1)->Value());
+    EXPECT_EQ(w->debye1, 86.0f);
+    EXPECT_EQ(text(ctl::melt1), "273.15");
+}
+
+TEST_F(ThermoWindow, NextAndPreviousSwitchTheArrangement)
+{
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PopupMenu5)->Text(), "Finite Systems");
+    EXPECT_EQ(text(ctl::bath1), "System A");
+    EXPECT_EQ(text(ctl::bath2), "System B");
+    EXPECT_FALSE(w->get(ctl::BevelButton1)->Enabled());
+    EXPECT_TRUE(w->get(ctl::BevelButton2)->Enabled());
+    QTest::mouseClick(w->get(ctl::BevelButton2), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PopupMenu5)->Text(), "Infinite Heat Bath");
+    EXPECT_EQ(text(ctl::bath2), "Heat Bath");
+    EXPECT_EQ(w->get(ctl::GroupBox4)->Caption(), "Heat Bath Options (B)");
+}
+
+TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
+{
+    start();
+    EXPECT_TRUE(w->running());
+    ASSERT_TRUE(runToEnd());
+    auto *list = w->get(ctl::ListBox1);
+    ASSERT_EQ(list->ListCount(), 6632);
+    EXPECT_EQ(list->Heading(0), "Time (S)");
+    EXPECT_EQ(list->Heading(4), "Bath Entropy (J/K)");
+    EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50", "-0.003286708", "0"}));
+    const QStringList last = row(6631);
+    EXPECT_LT(std::abs(Val(last[1]) - 50), 0.01);
+    // The read-outs show the last row.
+    EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+    EXPECT_EQ(text(ctl::StaticText27), "Tb = 50 K");
+    EXPECT_EQ(text(ctl::finaltemp), "Tf = 50 K");
+    EXPECT_EQ(text(ctl::entropydisplay1), "S = " + last[3] + " J/K");
+    EXPECT_EQ(text(ctl::entropydisplay2), "S = 0 J/K");
+    EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
+
+    // A second Start shows the previous run's time until its first tick.
+    w->get(ctl::PushButton1)->Push();
+    EXPECT_EQ(text(ctl::timeentropy), "T = " + last[0] + " s");
+    EXPECT_EQ(list->ListCount(), 0);
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(list->ListCount(), 6632);
+}
+
+TEST_F(ThermoWindow, TheGasModelFieldsChangeNoResult)
+{
+    start();
+    ASSERT_TRUE(runToEnd());
+    const QStringList last = row(6631);
+    for (const auto &h : {ctl::systempressure, ctl::systemmol, ctl::bathpressure, ctl::bathmol})
+        w->get(h)->SetText("1e9");
+    w->get(ctl::boundary)->SetValue(false);
+    start();
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(row(6631), last);
+}
+
+TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
+{
+    // A slow run: a hundred times the resistance.
+    type(w->get(ctl::resistance1), "400");
+    start();
+    ASSERT_TRUE(spin([this] { return w->run().rows().size() > 50; }));
+    stop();
+    EXPECT_FALSE(w->running());
+    const int rows = w->get(ctl::ListBox1)->ListCount();
+    EXPECT_EQ(size_t(rows), w->run().rows().size());
+    QTest::qWait(50);
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), rows);
+    const QStringList last = row(rows - 1);
+    EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+    // Stop with nothing running changes nothing.
+    stop();
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), rows);
+}
+
+TEST_F(ThermoWindow, FaultyInputsEndTheRunCleanly)
+{
+    struct Case {
+        ui::Ctl<ui::TextField> field;
+        const char *typed;
+    };
+    const Case cases[] = {
+        {ctl::EditField3, "0"},      {ctl::EditField3, "-1"},      {ctl::systemvolume, ""},
+        {ctl::systemtemp, "0"},      {ctl::bathtemp, "1e39"},      {ctl::resistance1, "abc"},
+        {ctl::capacitanceA3, "-2"},  {ctl::EditField3, "1e-30"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = text(c.field);
+        type(w->get(c.field), c.typed);
+        start();
+        ASSERT_TRUE(runToEnd());
+        EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
+        type(w->get(c.field), before);
+    }
+    // A huge contact area lands on the bath in one clamped step.
+    type(w->get(ctl::EditField3), "1e6");
+    start();
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(row(0), (QStringList{"0.1", "50", "50", row(0)[3], "0"}));
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 1);
+}
+
+TEST_F(ThermoWindow, GraphChoiceAndTimeControls)
+{
+    start();
+    ASSERT_TRUE(runToEnd());
+    QTest::mouseClick(w->get(ctl::BevelButton3), Qt::LeftButton); // Next graph
+    EXPECT_EQ(w->get(ctl::PopupMenu6)->ListIndex(), 1);
+    EXPECT_EQ(w->shownPicture(), w->entropyPicture());
+    QTest::mouseClick(w->get(ctl::BevelButton3), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PopupMenu6)->ListIndex(), 1);
+    QTest::mouseClick(w->get(ctl::BevelButton4), Qt::LeftButton);
+    QTest::mouseClick(w->get(ctl::BevelButton4), Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PopupMenu6)->ListIndex(), 0);
+    EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
+
+    w->get(ctl::Slider1)->SetValue(1);
+    EXPECT_EQ(w->timeinc, 0.02f);
+    EXPECT_EQ(text(ctl::StaticText33), "( .02 s )");
+    w->get(ctl::Slider1)->SetValue(50);
+    EXPECT_EQ(w->timeinc, 1.0f);
+    EXPECT_EQ(text(ctl::StaticText33), "( 1 s )");
+    // The span follows the text as typed.
+    type(w->get(ctl::EditField2), "1000");
+    EXPECT_EQ(w->overalltime, 1000.0f);
+    start();
+    ASSERT_TRUE(spin([this] { return !w->run().rows().empty(); }));
+    stop();
+    EXPECT_EQ(row(0)[0], "1");
+}
+
+TEST_F(ThermoWindow, ComingBackKeepsTheTypedWorkingValues)
+{
+    type(w->get(ctl::EditField3), "0.3");
+    w->get(ctl::Slider1)->SetValue(25);
+    type(w->get(ctl::EditField2), "500");
+    type(w->get(ctl::melt1), "250");
+    w->Event_Activate();
+    EXPECT_EQ(w->areacontact, 0.3f);
+    EXPECT_EQ(w->timeinc, 0.5f);
+    EXPECT_EQ(w->overalltime, 500.0f);
+    EXPECT_EQ(w->melttemp1, 250.0f);
+}
+
+TEST_F(ThermoWindow, TheContactDialogWritesTheAreaOfTheOpenWindowOnly)
+{
+    ASSERT_TRUE(app().openWindow(names::contactwindow));
+    auto *d = ui::existing<contactwindow>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Title(), "Untitled");
+    auto *field = d->get(contactwindow_ctl::EditField1);
+    EXPECT_EQ(field->Text(), "0.15");
+    type(field, "0.3");
+    EXPECT_EQ(w->areacontact, 0.3f);
+    EXPECT_EQ(text(ctl::EditField3), "0.3");
+    type(field, "0,3"); // a comma is no decimal point
+    EXPECT_EQ(w->areacontact, 0.0f);
+    EXPECT_EQ(text(ctl::EditField3), "0");
+    type(field, "1e-3x");
+    EXPECT_EQ(w->areacontact, 0.001f);
+    EXPECT_EQ(text(ctl::EditField3), "0.001");
+    QTest::mouseClick(d->get(contactwindow_ctl::PushButton1), Qt::LeftButton);
+    EXPECT_FALSE(d->Visible());
+    EXPECT_EQ(ui::existing<contactwindow>(), d); // hidden, not closed
+
+    // With the thermodynamics window closed, typing opens nothing.
+    w->runMenuHandler("FileCloseWindow", -1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ui::existing<Thermowindow>(), nullptr);
+    type(field, "2");
+    EXPECT_EQ(ui::existing<Thermowindow>(), nullptr);
+}
+
+TEST_F(ThermoWindow, CloseWindowEndsARun)
+{
+    type(w->get(ctl::resistance1), "4000");
+    start();
+    ASSERT_TRUE(spin([this] { return w->run().rows().size() > 10; }));
+    EXPECT_FALSE(w->runMenuHandler("FileCloseWindow", -1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<Thermowindow>(), nullptr);
+    QTest::qWait(20);
+    // Reopening starts afresh.
+    ASSERT_TRUE(app().openWindow(names::Thermowindow));
+    w = ui::existing<Thermowindow>();
+    EXPECT_EQ(text(ctl::resistance1), "4");
+    EXPECT_FALSE(w->running());
+}
+
+TEST_F(ThermoWindow, TheGraphsMidRunShowTheDots)
+{
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    start();
+    ASSERT_TRUE(spin([this] { return w->run().rows().size() > 3000; }));
+    stop();
+    auto *canvas = w->get(ctl::Canvas2);
+    const QImage temperature = canvas->grab().toImage();
+    QTest::mouseClick(w->get(ctl::BevelButton3), Qt::LeftButton);
+    const QImage entropy = canvas->grab().toImage();
+    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        temperature.save(QDir(QString::fromUtf8(dir)).filePath("thermo_temperature.png"));
+        entropy.save(QDir(QString::fromUtf8(dir)).filePath("thermo_entropy.png"));
+        w->grab().save(QDir(QString::fromUtf8(dir)).filePath("thermo_window.png"));
+        w->get(ctl::TabPanel1)->SetValue(1);
+        w->grab().save(QDir(QString::fromUtf8(dir)).filePath("thermo_table.png"));
+        w->get(ctl::TabPanel1)->SetValue(0);
+    }
+    auto count = [](const QImage &img, QColor c) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == c;
+        return n;
+    };
+    // The pictures hold the dots in their exact colours.
+    const QImage &temp = w->temperaturePicture()->image();
+    const QImage &ent = w->entropyPicture()->image();
+    EXPECT_GT(count(temp, QColor(25, 25, 125)), 50); // A, which started hotter
+    EXPECT_GT(count(temp, QColor(59, 120, 59)), 50); // B
+    EXPECT_EQ(count(temp, QColor(235, 0, 0)), 0);
+    EXPECT_GT(count(ent, QColor(235, 0, 0)), 50);
+    EXPECT_EQ(count(ent, QColor(25, 25, 125)), 0);
+    // The canvas shows the chosen one.
+    EXPECT_NE(temperature, entropy);
+    EXPECT_EQ(w->shownPicture(), w->entropyPicture());
+}
+
+TEST_F(ThermoWindow, TheHeatingCurveRunsWhenItsSimulationIsChosen)
+{
+    // The selector offers only the heat exchange; a second row, as code may
+    // add it, switches the window to the heating curve.
+    auto *selector = w->get(ctl::PopupMenu1);
+    selector->AddRow("Heating curve");
+    selector->SetListIndex(1);
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 2);
+    EXPECT_FALSE(w->get(ctl::Slider1)->Visible());
+    ASSERT_EQ(w->get(ctl::PopupMenu6)->ListCount(), 1);
+    EXPECT_EQ(w->get(ctl::PopupMenu6)->Text(), "Temperature (K) vs. Heat (Cal)");
+
+    start();
+    auto *timer2 = w->get(ctl::Timer2);
+    EXPECT_EQ(w->get(ctl::Timer1)->Mode(), ui::Timer::ModeOff);
+    EXPECT_EQ(timer2->Mode(), ui::Timer::ModeMultiple);
+    ASSERT_TRUE(spin([this] { return w->get(ctl::StaticText28)->Text().startsWith("T: 2"); }));
+    // Stop ends this run too.
+    stop();
+    EXPECT_EQ(timer2->Mode(), ui::Timer::ModeOff);
+    EXPECT_TRUE(text(ctl::StaticText27).startsWith("Q: "));
+    auto *list = w->get(ctl::ListBox1);
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->Cell(0, 0), "in Kelvin");
+    EXPECT_EQ(list->Cell(0, 1), "in Calories");
+    EXPECT_EQ(list->Heading(2), "0");
+    EXPECT_EQ(w->shownPicture(), w->heatingPicture());
+}

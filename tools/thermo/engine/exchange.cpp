@@ -1,0 +1,258 @@
+#include "tools/thermo/engine/exchange.h"
+
+#include "platform/num/num.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::thermo {
+
+namespace {
+
+bool positiveFinite(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+// Within 1 K of a phase point: the difference taken in double, strictly.
+bool nearPoint(float t, float point)
+{
+    return std::fabs(double(t) - double(point)) < 1.0;
+}
+
+// new = old + k·difference, the difference already rounded to float.
+float advance(float old, double k, float difference)
+{
+    return float(double(old) + k * double(difference));
+}
+
+bool sameBits(float x, float y)
+{
+    return x == y || (std::isnan(x) && std::isnan(y));
+}
+
+bool unchanged(const State &a, const State &b)
+{
+    return sameBits(a.temp1, b.temp1) && sameBits(a.temp2, b.temp2) && sameBits(a.dq, b.dq) &&
+           sameBits(a.dq2, b.dq2) && sameBits(a.dq3, b.dq3) && sameBits(a.dq4, b.dq4);
+}
+
+constexpr double kPicture = 415.0;
+
+} // namespace
+
+float phaseCapacity(float t, float melt, float vapor, float cSolid, float cLiquid, float cVapor)
+{
+    if (t < melt)
+        return cSolid;
+    if (t < vapor)
+        return cLiquid;
+    return cVapor;
+}
+
+float debyeCapacity(float t, float debye)
+{
+    const float pi = 3.1415927f;
+    const float pi4 = pi * pi * pi * pi;
+    const double ratio = double(t) / double(debye);
+    return float(2.4 * double(pi4) * std::pow(ratio, 3.0));
+}
+
+float mixingTemperature(float ca, float ta0, float ma, float cb, float tb0, float mb)
+{
+    const float numerator = ca * ta0 * ma + cb * tb0 * mb;
+    const float denominator = ca * ma + cb * mb;
+    return float(double(numerator) / double(denominator));
+}
+
+float timeConstant(float r, float c, float m, float area)
+{
+    const float product = r * c * m;
+    return float(double(product) / double(area));
+}
+
+Tick step(State &s, const Inputs &in)
+{
+    Tick tick;
+    State n = s;
+    const Body &a = in.a;
+    const Body &b = in.b;
+    float ta = n.temp1, tb = n.temp2;
+
+    // A run that would divide by zero, take the log of a non-positive ratio
+    // or step by a non-number ends here, before it writes anything.
+    if (!positiveFinite(ta) || !positiveFinite(tb) || !positiveFinite(a.t0) || !positiveFinite(b.t0) ||
+        !positiveFinite(in.dt)) {
+        tick.ending = Ending::Invalid;
+        return tick;
+    }
+
+    // Phase capacities from the temperatures before the step.
+    const float ca = phaseCapacity(ta, a.melt, a.vapor, a.cSolid, a.cLiquid, a.cVapor);
+    const float cb = phaseCapacity(tb, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor);
+    tick.tf = in.finite ? mixingTemperature(ca, a.t0, a.mass, cb, b.t0, b.mass) : b.t0;
+
+    n.time = n.time + in.dt;
+
+    const float capA = a.variable ? debyeCapacity(ta, a.debye) : ca;
+    const float capB = b.variable ? debyeCapacity(tb, b.debye) : cb;
+    const float tauA = timeConstant(a.resistance, capA, a.mass, in.area);
+    const float tauB = timeConstant(b.resistance, capB, b.mass, in.area);
+    if (!positiveFinite(tauA) || (in.finite && !positiveFinite(tauB))) {
+        tick.ending = Ending::Invalid;
+        return tick;
+    }
+    // A factor above 1 would carry a body past the other's temperature.
+    const double kA = std::min(double(in.dt) / double(tauA), 1.0);
+    const double kB = std::min(double(in.dt) / double(tauB), 1.0);
+
+    if (!in.finite) {
+        n.heattovapor = a.latentVapor * a.mass;
+        n.heattomelt = a.mass * a.latentMelt;
+        if (b.t0 < a.t0) { // the system cools
+            if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
+                n.dq = advance(n.dq, kA, ta - tb);
+            else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
+                n.dq2 = advance(n.dq2, kA, ta - tb);
+            else
+                ta = advance(ta, kA, tb - ta);
+        } else { // the system warms or stays
+            if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
+                n.dq2 = advance(n.dq2, kA, tb - ta);
+            else if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
+                n.dq = advance(n.dq, kA, tb - ta);
+            else
+                ta = advance(ta, kA, tb - ta);
+        }
+        tb = b.t0; // the bath keeps its temperature
+    } else if (a.t0 != b.t0) {
+        // The difference in the run's direction of heat flow, with the
+        // temperatures current at each update.
+        const bool aHotter = a.t0 > b.t0;
+        auto d = [&] { return aHotter ? ta - tb : tb - ta; };
+        n.heattovapor = a.latentVapor * a.mass;
+        n.heattomelt = a.mass * a.latentMelt;
+        n.heattovapor2 = b.latentVapor * b.mass;
+        n.heattomelt2 = b.mass * b.latentMelt;
+        if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
+            n.dq = advance(n.dq, kA, d());
+        else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
+            n.dq2 = advance(n.dq2, kA, d());
+        else
+            ta = advance(ta, kA, tb - ta);
+        // B's accumulators grow with A's factor.
+        if (nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2)
+            n.dq4 = advance(n.dq4, kA, d());
+        else if (nearPoint(tb, b.vapor) && n.dq3 < n.heattovapor2)
+            n.dq3 = advance(n.dq3, kA, d());
+        else
+            tb = advance(tb, kB, ta - tb);
+    }
+    n.temp1 = ta;
+    n.temp2 = tb;
+
+    // Entropy from the capacities the step used and the new temperatures.
+    const float sa = float(double(a.mass * capA) * std::log(double(ta) / double(a.t0)));
+    float sb;
+    if (!in.finite)
+        sb = float(double(b.mass * capB) * double(b.t0 - tb) / double(b.t0));
+    else
+        sb = float(double(b.mass * capB) * std::log(double(tb) / double(b.t0)));
+
+    const bool converged = std::fabs(double(ta - tb)) < 0.01;
+    if (!converged && unchanged(s, n)) {
+        tick.ending = Ending::Stalled;
+        return tick;
+    }
+
+    s = n;
+    tick.recorded = true;
+    tick.ending = converged ? Ending::Converged : Ending::Running;
+    tick.sample = Sample{n.time, ta, tb, sa, sb};
+
+    Dots &dots = tick.dots;
+    dots.x = double(n.time) / double(in.span) * kPicture;
+    dots.aStartedHotter = a.t0 > b.t0;
+    const float hot = dots.aStartedHotter ? a.t0 : b.t0;
+    const float cold = dots.aStartedHotter ? b.t0 : a.t0;
+    const float range = hot - cold;
+    dots.temperature = range != 0;
+    if (dots.temperature) {
+        dots.yA = double(hot - ta) * kPicture / double(range);
+        dots.yB = kPicture - double(tb - cold) * kPicture / double(range);
+    }
+    dots.ySA = 208.0 - 10.0 * double(sa);
+    dots.ySB = 208.0 - 10.0 * double(sb);
+    return tick;
+}
+
+void ExchangeRun::start(float ta0, float tb0)
+{
+    m_state = State{};
+    m_state.temp1 = ta0;
+    m_state.temp2 = tb0;
+    m_rows.clear();
+}
+
+Tick ExchangeRun::tick(const Inputs &in)
+{
+    if (m_rows.size() >= m_cap) {
+        Tick t;
+        t.ending = Ending::RowCap;
+        return t;
+    }
+    Tick t = step(m_state, in);
+    if (t.recorded) {
+        m_rows.push_back(t.sample);
+        if (t.ending == Ending::Running && m_rows.size() >= m_cap)
+            t.ending = Ending::RowCap;
+    }
+    return t;
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string cellText(const Sample &s, int column)
+{
+    switch (column) {
+    case 0:
+        return num::strSingle(s.time);
+    case 1:
+        return num::strSingle(s.ta);
+    case 2:
+        return num::strSingle(s.tb);
+    case 3:
+        return num::strSingle(s.sa);
+    case 4:
+        return num::strSingle(s.sb);
+    default:
+        return {};
+    }
+}
+
+std::string timeText(float time)
+{
+    return "T = " + num::strSingle(time) + " s";
+}
+
+std::string systemTempText(float ta)
+{
+    return "Ta = " + num::strSingle(ta) + " K";
+}
+
+std::string bathTempText(float tb)
+{
+    return "Tb = " + num::strSingle(tb) + " K";
+}
+
+std::string finalTempText(float tf)
+{
+    return "Tf = " + num::strSingle(tf) + " K";
+}
+
+std::string entropyText(float s)
+{
+    return "S = " + num::strSingle(s) + " J/K";
+}
+
+} // namespace velmora::thermo

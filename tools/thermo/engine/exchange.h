@@ -1,0 +1,146 @@
+#pragma once
+
+// Heat exchange between system A and either an infinite heat bath or a finite
+// system B, advanced by one explicit step of a first-order exchange law per
+// timer tick. A body within 1 K of its melting or boiling point keeps its
+// temperature until it has exchanged that phase change's latent heat; both
+// sides' entropy is tracked against their start temperatures.
+//
+// Units: temperatures in K, time in s, masses in g, specific heats in
+// cal/(g·K), latent heats in cal/g, thermal resistances in K·m/W, the contact
+// area in m², entropy in the table's J/K.
+//
+// Precision: every input and every piece of state is a float. Products and
+// sums of floats are formed in float; quotients, the step and accumulator
+// updates, logarithms and powers are evaluated in double from the float
+// operands (a difference of two floats is rounded to float first) and stored
+// back as float. The digits shown follow from that.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace velmora::thermo {
+
+// What one side of the exchange is made of, as read from its fields.
+struct Body {
+    float t0 = 0;          // start temperature "To:"
+    float mass = 0;        // "m:"
+    float resistance = 0;  // "R:"
+    float cSolid = 0;      // "C-Solid:"
+    float cLiquid = 0;     // "C-Liquid:"
+    float cVapor = 0;      // "C-Vapor:"
+    float latentMelt = 0;  // "C-melt:"
+    float latentVapor = 0; // "C-solidfy:" (the latent heat of boiling)
+    bool variable = false; // "Variable Heat Capacitance": the Debye capacity
+    float debye = 0;       // Debye temperature
+    float melt = 0;        // melting point as the model uses it
+    float vapor = 0;       // boiling point as the model uses it
+};
+
+// Everything one tick reads; the window fills it from its controls each tick,
+// so edits made during a run take effect at the next tick.
+struct Inputs {
+    Body a, b;
+    bool finite = false;   // false: B is an infinite heat bath
+    float dt = 0;          // time increment of one tick
+    float area = 0;        // thermal contact area
+    float span = 0;        // time span of the graphs' horizontal axis
+};
+
+// The run's state between ticks.
+struct State {
+    float temp1 = 0, temp2 = 0; // TA, TB
+    float time = 0;
+    float heattovapor = 0, heattomelt = 0;   // A's plateau limits
+    float heattovapor2 = 0, heattomelt2 = 0; // B's plateau limits
+    float dq = 0, dq2 = 0;                   // A's accumulators: boiling, melting
+    float dq4 = 0, dq3 = 0;                  // B's accumulators: melting, boiling
+};
+
+// Why a tick ended the run, if it did.
+enum class Ending {
+    Running,   // go on
+    Converged, // the two temperatures met within 0.01 K
+    Invalid,   // a temperature or time constant was not finite or not positive
+    Stalled,   // the step changed nothing: float precision cannot move it on
+    RowCap,    // the table reached its row limit
+};
+
+// One row of the run's table.
+struct Sample {
+    float time = 0, ta = 0, tb = 0, sa = 0, sb = 0;
+};
+
+// Where a tick's dots go on the 415 × 415 graph pictures.
+struct Dots {
+    double x = 0;            // time / span × 415
+    bool temperature = true; // false when the start temperatures are equal (no scale)
+    bool aStartedHotter = false;
+    double yA = 0, yB = 0;   // temperature dots of A and of the bath or B
+    double ySA = 0, ySB = 0; // entropy dots
+};
+
+struct Tick {
+    Ending ending = Ending::Running;
+    bool recorded = false; // the tick stepped the model and added a row
+    float tf = 0;          // final temperature
+    Sample sample;
+    Dots dots;
+};
+
+// Specific heat of the phase a temperature is in:
+//   C = C-Solid below the melting point, C-Liquid from it up to the boiling
+//   point, C-Vapor from the boiling point on.
+// A temperature exactly at a phase point takes the phase above it.
+float phaseCapacity(float t, float melt, float vapor, float cSolid, float cLiquid, float cVapor);
+
+// 2.4·π⁴·(T/Θ)³ with π⁴ from the float π in three float multiplications,
+// the quotient and the cube in double.
+float debyeCapacity(float t, float debye);
+
+// Tf = (CA·TA0·mA + CB·TB0·mB) / (CA·mA + CB·mB)   (the mixing temperature)
+float mixingTemperature(float ca, float ta0, float ma, float cb, float tb0, float mb);
+
+// τ = R·C·m / A   (time constant of one side, s)
+float timeConstant(float r, float c, float m, float area);
+
+// One tick: reads `in`, steps `s`. An Invalid or Stalled tick leaves `s` as it
+// was and records nothing; every other tick records one row.
+Tick step(State &s, const Inputs &in);
+
+// A whole run: the state, the table and the rule that every run ends.
+class ExchangeRun {
+public:
+    // Far more rows than any sensible run needs, and few enough to keep.
+    static constexpr std::size_t kRowCap = 1'000'000;
+
+    explicit ExchangeRun(std::size_t rowCap = kRowCap) : m_cap(rowCap) {}
+
+    // Start's reset: the accumulators, limits and time to 0, TA and TB to
+    // their start temperatures; the table emptied.
+    void start(float ta0, float tb0);
+    Tick tick(const Inputs &in);
+
+    const State &state() const { return m_state; }
+    State &state() { return m_state; }
+    const std::vector<Sample> &rows() const { return m_rows; }
+    std::size_t rowCap() const { return m_cap; }
+
+private:
+    State m_state;
+    std::vector<Sample> m_rows;
+    std::size_t m_cap;
+};
+
+// ---- the texts a tick shows
+std::string cellText(const Sample &s, int column); // the table's five columns
+inline constexpr const char *kHeadings[5] = {"Time (S)", "System Temp (K)", "Bath Temp (K)", "System Entropy (J/K)",
+                                             "Bath Entropy (J/K)"};
+std::string timeText(float time);         // "T = 0.1 s"
+std::string systemTempText(float ta);     // "Ta = 398.6796 K"
+std::string bathTempText(float tb);       // "Tb = 50 K"
+std::string finalTempText(float tf);      // "Tf = 50 K"
+std::string entropyText(float s);         // "S = -0.0048 J/K"
+
+} // namespace velmora::thermo
