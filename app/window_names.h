@@ -51,7 +51,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 inline constexpr std::string_view notBuiltYet[] = {
     quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
     orbits,        GraphWindow,    tabulon,      Quadratic,    relativitywindow, spectrum,
-    superposition, mrunit,         vectorWindow, traywindow,   Thermowindow,     gravityWindow,
+    mrunit,         vectorWindow, traywindow,   Thermowindow,     gravityWindow,
     oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };
