@@ -50,7 +50,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
     quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
-    orbits,        GraphWindow,    tabulon,      Quadratic,    relativitywindow, spectrum,
+    orbits,        tabulon,      Quadratic,    relativitywindow, spectrum,
     mrunit,         vectorWindow, traywindow,   Thermowindow,     gravityWindow,
     oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,

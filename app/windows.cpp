@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
 #include "tools/forces/window/fbdsim.h"
+#include "tools/oscillations/window/graph_window.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/waves/window/superposition.h"
 
@@ -13,6 +14,7 @@ void registerAllWindows()
     formulas::registerWindows();
     projectiles::registerWindows();
     forces::registerWindows();
+    oscillations::registerWindows();
     waves::registerWindows();
 }
 
