@@ -49,7 +49,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
+    quickcalc,      circuitSim,   LabReport,    optics,
     orbits,        tabulon,      Quadratic,    relativitywindow, spectrum,
     mrunit,         vectorWindow, traywindow,   Thermowindow,     gravityWindow,
     oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
 #include "tools/forces/window/fbdsim.h"
+#include "tools/motion/window/motionanalysis.h"
 #include "tools/oscillations/window/graph_window.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/waves/window/superposition.h"
@@ -15,6 +16,7 @@ void registerAllWindows()
     projectiles::registerWindows();
     forces::registerWindows();
     oscillations::registerWindows();
+    motion::registerWindows();
     waves::registerWindows();
 }
 
