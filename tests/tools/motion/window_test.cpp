@@ -5,6 +5,7 @@
 #include "tools/motion/window/motionanalysis.h"
 
 #include "platform/numtext.h"
+#include "tests/support/window_test.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -19,27 +20,8 @@ using draw::Op;
 
 namespace {
 
-class MotionWindow : public ::testing::Test {
+class MotionWindow : public test::WindowTest<motionanalysis> {
 protected:
-    motionanalysis *w = nullptr;
-
-    void SetUp() override { w = &ui::implicit<motionanalysis>(); }
-
-    void TearDown() override
-    {
-        if (auto *m = ui::existing<motionanalysis>())
-            m->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static void type(ui::TextField *f, const QString &text)
-    {
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Backspace);
-        QTest::keyClicks(f, text);
-    }
-
     QString text(const ui::Ctl<ui::Label> &h) const { return w->get(h)->Text(); }
     QColor colour(const ui::Ctl<ui::Label> &h) const { return w->get(h)->palette().color(QPalette::WindowText); }
     void press(const ui::Ctl<ui::PushButton> &h) { QTest::mouseClick(w->get(h), Qt::LeftButton); }

@@ -5,6 +5,7 @@
 #include "tools/oscillations/window/graph_window.h"
 
 #include "platform/numtext.h"
+#include "tests/support/window_test.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -19,27 +20,8 @@ using draw::Op;
 
 namespace {
 
-class OscillationsWindow : public ::testing::Test {
+class OscillationsWindow : public test::WindowTest<GraphWindow> {
 protected:
-    GraphWindow *w = nullptr;
-
-    void SetUp() override { w = &ui::implicit<GraphWindow>(); }
-
-    void TearDown() override
-    {
-        if (auto *g = ui::existing<GraphWindow>())
-            g->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static void type(ui::TextField *f, const QString &text)
-    {
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Backspace);
-        QTest::keyClicks(f, text);
-    }
-
     QString text(const ui::Ctl<ui::Label> &h) const { return w->get(h)->Text(); }
     QString text(const ui::Ctl<ui::TextField> &h) const { return w->get(h)->Text(); }
 

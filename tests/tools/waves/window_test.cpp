@@ -4,6 +4,7 @@
 #include "tools/waves/window/superposition.h"
 
 #include "platform/numtext.h"
+#include "tests/support/window_test.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -17,25 +18,8 @@ using draw::Op;
 
 namespace {
 
-class SuperpositionWindow : public ::testing::Test {
+class SuperpositionWindow : public test::WindowTest<superposition> {
 protected:
-    superposition *w = nullptr;
-
-    void SetUp() override { w = &ui::implicit<superposition>(); }
-
-    void TearDown() override
-    {
-        if (auto *s = ui::existing<superposition>())
-            s->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static void type(ui::TextField *f, const QString &text)
-    {
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
-
     std::size_t curves() const { return w->superPic.ofKind(Op::Kind::DrawPolyline).size(); }
 };
 
