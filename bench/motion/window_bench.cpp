@@ -70,6 +70,20 @@ void BM_TableKeystrokeTinyStep(benchmark::State &state)
 }
 BENCHMARK(BM_TableKeystrokeTinyStep)->Unit(benchmark::kMillisecond);
 
+// A span the table cannot list whole: the rows stop at the cap.
+void BM_TableKeystrokeCappedRows(benchmark::State &state)
+{
+    motionanalysis &w = freshWindow();
+    w.get(ctl::TabPanel1)->tabBar()->setCurrentIndex(1);
+    w.get(ctl::timefield)->SetText("9999");
+    bool odd = false;
+    for (auto _ : state) {
+        w.get(ctl::initialposition)->SetText(odd ? "31" : "30");
+        odd = !odd;
+    }
+}
+BENCHMARK(BM_TableKeystrokeCappedRows)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -47,8 +47,9 @@ MotionReadout motionReadout(const Motion &m, double X, double W);
 using TableRow = std::vector<std::string>;
 
 // The most rows the table holds; an end time and step that would need more
-// list the first ones only.
-inline constexpr int kMaxTableRows = 10001;
+// list the first ones only. The table is rebuilt on every keystroke while
+// its page is in front, and 2,001 rows still rebuild within one frame.
+inline constexpr int kMaxTableRows = 2001;
 
 // The step the table uses: Val of its text in single precision, or just
 // below 0.01 s when that is 0 or less.
