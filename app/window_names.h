@@ -50,9 +50,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
-    orbits,        GraphWindow,    tabulon,      Quadratic,    relativitywindow, spectrum,
-    superposition, mrunit,         vectorWindow, traywindow,   gravityWindow,
+    quickcalc, circuitSim, LabReport, optics, orbits, tabulon, Quadratic, relativitywindow, spectrum, mrunit, vectorWindow, traywindow, gravityWindow,
     oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };

@@ -3,8 +3,11 @@
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
 #include "tools/forces/window/fbdsim.h"
+#include "tools/motion/window/motionanalysis.h"
+#include "tools/oscillations/window/graph_window.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/thermo/window/thermo_window.h"
+#include "tools/waves/window/superposition.h"
 
 namespace velmora {
 
@@ -14,6 +17,9 @@ void registerAllWindows()
     projectiles::registerWindows();
     forces::registerWindows();
     thermo::registerWindows();
+    oscillations::registerWindows();
+    motion::registerWindows();
+    waves::registerWindows();
 }
 
 void startProgram()

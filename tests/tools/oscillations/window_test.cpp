@@ -1,0 +1,231 @@
+// The oscillations window driven as a user would: choosing the system,
+// typing the constants and rates, picking the time scale and zoom, moving
+// over the graph and pressing Analyze.
+
+#include "tools/oscillations/window/graph_window.h"
+
+#include "platform/numtext.h"
+#include "tests/support/window_test.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::oscillations;
+namespace ctl = velmora::oscillations::GraphWindow_ctl;
+using draw::Op;
+
+namespace {
+
+class OscillationsWindow : public test::WindowTest<GraphWindow> {
+protected:
+    QString text(const ui::Ctl<ui::Label> &h) const { return w->get(h)->Text(); }
+    QString text(const ui::Ctl<ui::TextField> &h) const { return w->get(h)->Text(); }
+
+    void moveTo(int x) { w->GraphCanvas_MouseMove(*w->get(ctl::GraphCanvas), x, 100); }
+
+    void analyze() { QTest::mouseClick(w->get(ctl::PushButton1), Qt::LeftButton); }
+
+    std::vector<Op> curves() const { return w->graph.ofKind(Op::Kind::DrawPolyline); }
+};
+
+QString q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST_F(OscillationsWindow, OpensOnTheGraphAtItsStartingInputs)
+{
+    EXPECT_EQ(w->Title(), "Oscillations");
+    EXPECT_EQ(w->Width(), 948);
+    EXPECT_EQ(w->Height(), 469);
+    EXPECT_EQ(w->controls().size(), 107u);
+    EXPECT_EQ(w->mult, 1.0);
+    EXPECT_EQ(w->get(ctl::ComboBox1)->Text(), "100");
+    EXPECT_EQ(w->get(ctl::ComboBox1)->ListCount(), 8);
+    EXPECT_EQ(w->get(ctl::PopupMenu2)->ListIndex(), 0);
+    EXPECT_EQ(w->get(ctl::PopupMenu2)->Text(), q("2\u03c0"));
+    EXPECT_EQ(w->get(ctl::PopupMenu1)->Text(), "Mass on a Spring");
+    // The spring choice relabelled the constants and emptied k.
+    EXPECT_EQ(text(ctl::StaticText5), "k:");
+    EXPECT_EQ(text(ctl::StaticText6), "M:");
+    EXPECT_EQ(text(ctl::StaticText8), "kg");
+    EXPECT_EQ(text(ctl::optfield1), "");
+    EXPECT_TRUE(w->get(ctl::optfield1)->Enabled());
+    EXPECT_EQ(text(ctl::optfield2), "5");
+    EXPECT_EQ(text(ctl::omega), "");
+    EXPECT_EQ(text(ctl::timeshow), "t =");
+    EXPECT_EQ(w->get(ctl::PushButton2)->Caption(), "More Info");
+    // The panel shows what the first drawing used.
+    EXPECT_EQ(text(ctl::damp), "A: 10.0 m");
+    EXPECT_EQ(text(ctl::dmass), "M: 5.0 kg");
+    EXPECT_EQ(text(ctl::dlenght), "L: n/a");
+    EXPECT_EQ(text(ctl::denergy), "Eo:");
+    EXPECT_EQ(curves().size(), 5u);
+    EXPECT_DOUBLE_EQ(curves()[0].points[0].y, 147);
+}
+
+TEST_F(OscillationsWindow, ReadoutUnderTheMouse)
+{
+    moveTo(0);
+    EXPECT_EQ(text(ctl::timeshow), "t = .0 s");
+    EXPECT_EQ(text(ctl::xshow), "x = 10.0 m");
+    EXPECT_EQ(text(ctl::vshow), "v = -2.0 m/s");
+    EXPECT_EQ(text(ctl::ashow), q("a = .4 m/s\u00b2"));
+    moveTo(250);
+    EXPECT_EQ(text(ctl::timeshow), "t = 3.142 s");
+    w->get(ctl::PopupMenu2)->SetListIndex(3);
+    moveTo(250);
+    EXPECT_EQ(text(ctl::timeshow), "t = 12.566 s");
+
+    QTest::mouseClick(w->get(ctl::showvelocity), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(curves().size(), 4u);
+    moveTo(0);
+    EXPECT_EQ(text(ctl::vshow), "v = n/a");
+    EXPECT_EQ(text(ctl::xshow), "x = 10.0 m");
+
+    // A mass of 0 or no number is taken as 1 kg, like an empty field.
+    for (const char *mass : {"", "0", "abc"}) {
+        type(w->get(ctl::optfield2), mass);
+        type(w->get(ctl::decayconstant), "4");
+        type(w->get(ctl::amplitude), "1");
+        moveTo(0);
+        EXPECT_EQ(text(ctl::xshow), "x = 1.0 m") << mass;
+        EXPECT_EQ(text(ctl::ashow), q("a = 4.0 m/s\u00b2")) << mass;
+    }
+}
+
+TEST_F(OscillationsWindow, SystemsAndLinkedFields)
+{
+    w->get(ctl::PopupMenu1)->SetListIndex(1);
+    EXPECT_EQ(text(ctl::optfield1), "9.8");
+    EXPECT_EQ(text(ctl::StaticText5), "g:");
+    EXPECT_EQ(text(ctl::StaticText7), q("m/s\u00b2"));
+    EXPECT_EQ(text(ctl::StaticText6), "L:");
+    type(w->get(ctl::optfield2), "2.45");
+    EXPECT_EQ(text(ctl::omega), "2.0");
+    type(w->get(ctl::optfield2), "5");
+    EXPECT_EQ(text(ctl::omega), "1.4");
+    w->get(ctl::PopupMenu1)->SetListIndex(0);
+    EXPECT_EQ(text(ctl::optfield1), "");
+    EXPECT_EQ(text(ctl::optfield2), "5");
+    type(w->get(ctl::optfield1), "20");
+    EXPECT_EQ(text(ctl::omega), "2.0");
+
+    // Each edit writes the other two once; what it writes starts nothing.
+    type(w->get(ctl::period), "2");
+    EXPECT_EQ(text(ctl::period), "2");
+    EXPECT_EQ(text(ctl::frequencyy), ".5");
+    EXPECT_EQ(text(ctl::omega), "3.1416");
+    type(w->get(ctl::period), "3");
+    EXPECT_EQ(text(ctl::frequencyy), ".3333");
+    EXPECT_EQ(text(ctl::omega), "2.0944");
+    type(w->get(ctl::frequencyy), "2");
+    EXPECT_EQ(text(ctl::period), ".5");
+    EXPECT_EQ(text(ctl::omega), "12.5664");
+    type(w->get(ctl::omega), "10");
+    EXPECT_EQ(text(ctl::frequencyy), "1.5915");
+    EXPECT_EQ(text(ctl::period), ".6283");
+    type(w->get(ctl::period), "0");
+    EXPECT_EQ(text(ctl::frequencyy), "INF");
+
+    // The spare frequency field reruns the edit of the main one.
+    type(w->get(ctl::frequencyy), "2");
+    w->get(ctl::period)->SetText("x");
+    type(w->get(ctl::frequency22), "77");
+    EXPECT_EQ(text(ctl::period), ".5");
+    EXPECT_EQ(text(ctl::omega), "12.5664");
+}
+
+TEST_F(OscillationsWindow, TimeScaleAndZoom)
+{
+    w->get(ctl::PopupMenu2)->SetListIndex(1);
+    const char *row1[] = {"0", "\u03c0/2", "\u03c0", "3\u03c0/2", "2\u03c0", "5\u03c0/2", "6\u03c0/2", "7\u03c0/2", "4\u03c0"};
+    const ui::Ctl<ui::Label> *t[] = {&ctl::t1, &ctl::t2, &ctl::t3, &ctl::t4, &ctl::t5,
+                                     &ctl::t6, &ctl::t7, &ctl::t8, &ctl::t9};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(text(*t[i]), q(row1[i]));
+    w->get(ctl::PopupMenu2)->SetListIndex(2);
+    w->get(ctl::PopupMenu2)->SetListIndex(0);
+    EXPECT_EQ(text(ctl::t7), q("6\u03c0/4"));
+
+    ui::ComboBox *zoom = w->get(ctl::ComboBox1);
+    zoom->SetListIndex(4);
+    EXPECT_DOUBLE_EQ(w->mult, 5);
+    zoom->SetListIndex(0);
+    EXPECT_DOUBLE_EQ(w->mult, 0.25);
+    zoom->lineEdit()->selectAll();
+    QTest::keyClicks(zoom->lineEdit(), "150");
+    EXPECT_DOUBLE_EQ(w->mult, 1.5);
+    zoom->lineEdit()->selectAll();
+    QTest::keyClicks(zoom->lineEdit(), "-100");
+    EXPECT_DOUBLE_EQ(w->mult, -1);
+    EXPECT_DOUBLE_EQ(curves()[0].points[0].y, 153);
+}
+
+TEST_F(OscillationsWindow, AnalyzeRefreshesGraphAndPanel)
+{
+    type(w->get(ctl::optfield1), "10");
+    type(w->get(ctl::amplitude), "0.5");
+    EXPECT_EQ(text(ctl::damp), "A: 10.0 m"); // not before Analyze
+    analyze();
+    EXPECT_EQ(text(ctl::damp), "A: .5 m");
+    EXPECT_EQ(text(ctl::dkconstant), "k: 10.0 Nm");
+    EXPECT_EQ(text(ctl::denergy), "Eo:1.25 J");
+    type(w->get(ctl::amplitude), "10");
+    analyze();
+    EXPECT_EQ(text(ctl::denergy), "Eo:500.0 J");
+    type(w->get(ctl::optfield2), "0");
+    analyze();
+    EXPECT_EQ(text(ctl::dmass), "M: .0 kg");
+    EXPECT_EQ(text(ctl::denergy), "Eo:");
+    // The graph draws a zero mass as 1 kg: no curve point is NaN.
+    for (const auto &c : curves())
+        for (const auto &p : c.points)
+            ASSERT_TRUE(std::isfinite(p.y));
+
+    w->get(ctl::PopupMenu1)->SetListIndex(1);
+    type(w->get(ctl::optfield2), "2");
+    analyze();
+    EXPECT_EQ(text(ctl::dkconstant), "k: 9.8 Nm");
+    EXPECT_EQ(text(ctl::dlenght), "L: 2.0 m");
+    EXPECT_EQ(text(ctl::denergy), "Eo:490.0 J");
+}
+
+TEST_F(OscillationsWindow, MoreInfoAndClose)
+{
+    ui::PushButton *b = w->get(ctl::PushButton2);
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 1);
+    EXPECT_EQ(b->Caption(), "Show Graph");
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 0);
+    EXPECT_EQ(b->Caption(), "More Info");
+
+    type(w->get(ctl::amplitude), "3");
+    EXPECT_FALSE(w->runMenuHandler("FileCloseWindow", 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<GraphWindow>(), nullptr);
+    w = &ui::implicit<GraphWindow>();
+    EXPECT_EQ(text(ctl::amplitude), "10");
+}
+
+TEST_F(OscillationsWindow, GraphOnScreen)
+{
+    type(w->get(ctl::optfield1), "20");
+    type(w->get(ctl::decayconstant), "0.5");
+    w->get(ctl::ComboBox1)->SetListIndex(6);
+    w->get(ctl::PopupMenu2)->SetListIndex(1);
+    w->Show();
+    const QImage img = w->grab().toImage();
+    if (const QByteArray dir = qgetenv("VELMORA_SHOTS"); !dir.isEmpty())
+        img.save(QString::fromUtf8(dir) + "/oscillations.png");
+    const QImage canvas = w->get(ctl::GraphCanvas)->grab().toImage();
+    EXPECT_EQ(canvas.pixelColor(62, 5), QColor(180, 222, 255)); // a gridline
+    EXPECT_EQ(canvas.pixelColor(0, 5), QColor(0, 0, 0));        // the frame
+}

@@ -1,0 +1,167 @@
+// The superposition window driven as a user would: typing into the fields,
+// moving the sliders, ticking the boxes and switching pages.
+
+#include "tools/waves/window/superposition.h"
+
+#include "platform/numtext.h"
+#include "tests/support/window_test.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::waves;
+namespace ctl = velmora::waves::superposition_ctl;
+using draw::Op;
+
+namespace {
+
+class SuperpositionWindow : public test::WindowTest<superposition> {
+protected:
+    std::size_t curves() const { return w->superPic.ofKind(Op::Kind::DrawPolyline).size(); }
+};
+
+} // namespace
+
+TEST_F(SuperpositionWindow, OpensWithItsLayoutAndTheFirstPicture)
+{
+    EXPECT_EQ(w->Title(), "Superposition");
+    EXPECT_EQ(w->Width(), 998);
+    EXPECT_EQ(w->Height(), 594);
+    EXPECT_EQ(w->controls().size(), 73u);
+    for (const auto *pi : {&ctl::pi1, &ctl::pi2, &ctl::pi3})
+        EXPECT_EQ(w->get(*pi)->Text(), "pi");
+    EXPECT_EQ(w->get(ctl::PushButton1)->Caption(), "More Info");
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 0);
+    EXPECT_TRUE(w->get(ctl::superwave)->Value());
+    EXPECT_TRUE(w->get(ctl::w1)->Value());
+    EXPECT_FALSE(w->get(ctl::w2)->Value());
+    EXPECT_FALSE(w->get(ctl::w3)->Value());
+    for (const auto *c : {&ctl::CheckBox1, &ctl::CheckBox2, &ctl::CheckBox3})
+        EXPECT_TRUE(w->get(*c)->Value());
+    // The phase field reads "2" but the opening state has no phase; the
+    // frequency scale is the drawing's own, not the hidden field's text.
+    EXPECT_EQ(w->get(ctl::ooffset1)->Text(), "2");
+    EXPECT_EQ(w->state.waves[0].offset, 0);
+    EXPECT_EQ(w->get(ctl::scalee)->Text(), "69400");
+    EXPECT_EQ(w->state.scaleFactor, 8750000);
+    EXPECT_EQ(w->superPic, superpositionDrawing(SuperpositionInputs::opening()));
+    EXPECT_EQ(curves(), 2u);
+}
+
+TEST_F(SuperpositionWindow, FieldsStoreTheirValuesAndRedraw)
+{
+    type(w->get(ctl::aamp2), "50");
+    EXPECT_EQ(w->state.waves[1].amp, 50);
+    type(w->get(ctl::ff3), "2.5");
+    EXPECT_EQ(w->state.waves[2].freq, 250);
+    type(w->get(ctl::ooffset1), "1");
+    type(w->get(ctl::ooffset2), "1");
+    type(w->get(ctl::ooffset3), "1");
+    EXPECT_DOUBLE_EQ(w->state.waves[0].offset, 1);
+    EXPECT_DOUBLE_EQ(w->state.waves[1].offset, 314.159265358979);
+    EXPECT_DOUBLE_EQ(w->state.waves[2].offset, 100);
+    type(w->get(ctl::zoomzoomzoom), "abc");
+    EXPECT_EQ(w->state.zoomy, 0);
+    for (const auto &c : w->superPic.ofKind(Op::Kind::DrawPolyline))
+        for (const auto &p : c.points)
+            ASSERT_EQ(p.y, 163);
+    type(w->get(ctl::scalee), "1000");
+    EXPECT_EQ(w->state.scaleFactor, 1000);
+}
+
+TEST_F(SuperpositionWindow, SlidersWriteTheirFields)
+{
+    w->get(ctl::Slider2)->SetValue(35);
+    EXPECT_EQ(w->get(ctl::ff1)->Text(), "3.5");
+    EXPECT_EQ(w->state.waves[0].freq, 350);
+    w->get(ctl::Slider11)->SetValue(50);
+    EXPECT_EQ(w->get(ctl::ooffset2)->Text(), "0.5");
+    EXPECT_DOUBLE_EQ(w->state.waves[1].offset, 157.0796326794895);
+    w->get(ctl::Slider10)->SetValue(3);
+    EXPECT_EQ(w->get(ctl::ooffset1)->Text(), "3");
+    w->get(ctl::Slider5)->SetValue(40);
+    EXPECT_EQ(w->get(ctl::aamp3)->Text(), "40");
+    EXPECT_EQ(w->state.waves[2].amp, 40);
+    w->get(ctl::Slider9)->SetValue(25);
+    EXPECT_EQ(w->get(ctl::zoomzoomzoom)->Text(), "25");
+    EXPECT_EQ(w->state.zoomy, 25);
+}
+
+TEST_F(SuperpositionWindow, TimeScaleSetsSliderMaximaWithoutTouchingFrequencies)
+{
+    const ui::Ctl<ui::Slider> *sliders[] = {&ctl::Slider2, &ctl::Slider4, &ctl::Slider6,
+                                            &ctl::Slider10, &ctl::Slider11, &ctl::Slider12};
+    struct Case {
+        const char *text;
+        int maximum;
+    } cases[] = {{"0.5", 50}, {"0.29", 28}, {"1", 100}, {"0", 0}, {"1e400", INT_MAX}, {"2", 200}};
+    for (const Case &c : cases) {
+        type(w->get(ctl::EditField1), c.text);
+        for (const auto *s : sliders)
+            EXPECT_EQ(w->get(*s)->Maximum(), c.maximum) << c.text;
+        // The frequencies stay as typed, even where a slider was pushed to 0.
+        EXPECT_EQ(w->get(ctl::ff1)->Text(), "1") << c.text;
+        EXPECT_EQ(w->state.waves[0].freq, 100) << c.text;
+    }
+    EXPECT_EQ(w->state.timeadjust, 2);
+    EXPECT_EQ(w->superPic.ofKind(Op::Kind::DrawString)[0].text, "2 s");
+}
+
+TEST_F(SuperpositionWindow, BoxesShowAndIncludeWaves)
+{
+    QTest::mouseClick(w->get(ctl::w2), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_TRUE(w->state.waves[1].shown);
+    EXPECT_EQ(curves(), 3u);
+    w->get(ctl::superwave)->SetValue(false);
+    EXPECT_EQ(curves(), 2u);
+    w->get(ctl::CheckBox1)->SetValue(false);
+    EXPECT_FALSE(w->state.waves[0].included);
+
+    w->get(ctl::w4)->SetValue(true);
+    w->get(ctl::CheckBox4)->SetValue(false);
+    EXPECT_FALSE(w->get(ctl::w4)->Value());
+    w->get(ctl::CheckBox4)->SetValue(true);
+    EXPECT_FALSE(w->get(ctl::w4)->Value());
+}
+
+TEST_F(SuperpositionWindow, MoreInfoTogglesThePage)
+{
+    ui::PushButton *b = w->get(ctl::PushButton1);
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 1);
+    EXPECT_EQ(b->Caption(), "Show Graph");
+    EXPECT_TRUE(w->get(ctl::StaticText27)->Text().startsWith("The principle of wave superposition"));
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(w->get(ctl::PagePanel1)->Value(), 0);
+    EXPECT_EQ(b->Caption(), "More Info");
+}
+
+TEST_F(SuperpositionWindow, CloseWindowAndReopenStartsAfresh)
+{
+    type(w->get(ctl::aamp1), "7");
+    EXPECT_TRUE(w->runMenuHandler("FileCloseWindow", 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<superposition>(), nullptr);
+    w = &ui::implicit<superposition>();
+    EXPECT_EQ(w->state.waves[0].amp, 100);
+    EXPECT_EQ(w->get(ctl::aamp1)->Text(), "100");
+}
+
+TEST_F(SuperpositionWindow, PictureOnScreen)
+{
+    QTest::mouseClick(w->get(ctl::w2), Qt::LeftButton, {}, QPoint(8, 10));
+    type(w->get(ctl::ff2), "2");
+    type(w->get(ctl::aamp2), "50");
+    w->Show();
+    const QImage img = w->grab().toImage();
+    if (const QByteArray dir = qgetenv("VELMORA_SHOTS"); !dir.isEmpty())
+        img.save(QString::fromUtf8(dir) + "/superposition.png");
+    // The canvas shows the picture: the first gridline near the top, where
+    // every curve has already crossed back to the axis.
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    EXPECT_EQ(canvas.pixelColor(100, 20), QColor(128, 190, 255));
+    EXPECT_EQ(canvas.pixelColor(0, 100), QColor(125, 125, 125)); // the frame
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// Motion at constant acceleration:
+//   x(t) = x₀ + v₀·t + ½·a·t²,  v(t) = v₀ + a·t,  a constant
+// in metres, seconds, m/s and m/s². The motion analysis window keeps x₀, v₀,
+// a and the span T as doubles; its zoom factors, its read-out values and
+// its table's times are single precision, as below.
+
+#include <string>
+#include <vector>
+
+namespace velmora::motion {
+
+struct Motion {
+    double xo = 0;    // x₀, m
+    double vi = 30;   // v₀, m/s
+    double A = -4;    // a, m/s²
+    double time = 10; // T, s
+};
+
+// ---- zoom sliders (1..100, 10 = 100 %)
+
+// Z = value / 10 in single precision: 0.1 at 1, 1.0 at 10, 10.0 at 100.
+float zoomFromSlider(int value);
+// " = " + Format(Z × 100, "####") + "%".
+std::string zoomLabel(float zoom);
+
+// ---- read-out under the mouse
+
+enum class Sign { Negative, Zero, Positive };
+
+struct MotionReadout {
+    std::string time;          // "t = " + Format(t, "#.00") + " s", one text for all three panels
+    std::string position;      // "x = " + Format(x, "-#.00") + " m"
+    std::string velocity;      // "v = " + Format(v, "-#.00") + " m/s"
+    std::string acceleration;  // "a =  " + Format(a, "-#.00") + " m/s²"
+    Sign xSign, vSign, aSign;  // black above 0, red below, unchanged at 0
+};
+
+// At pointer column X of a canvas W pixels wide: t = X × T / W.
+MotionReadout motionReadout(const Motion &m, double X, double W);
+
+// ---- data table
+
+// One row of four cells: time, position, velocity, acceleration, each
+// Format(value, "-#.00").
+using TableRow = std::vector<std::string>;
+
+// The most rows the table holds; an end time and step that would need more
+// list the first ones only. The table is rebuilt on every keystroke while
+// its page is in front, and 2,001 rows still rebuild within one frame.
+inline constexpr int kMaxTableRows = 2001;
+
+// The step the table uses: Val of its text in single precision, or just
+// below 0.01 s when that is 0 or less.
+float tableStep(const std::string &stepText);
+
+// Rows at t = 0, s, 2s, … up to the first multiple of s at or beyond T;
+// none when T ≤ −s or when the count is not finite.
+std::vector<TableRow> motionTable(const Motion &m, const std::string &stepText);
+
+// The row at one chosen time t* (single precision), as typed (absolute value
+// when `absolute`).
+TableRow specificRow(const Motion &m, const std::string &timeText, bool absolute);
+
+} // namespace velmora::motion

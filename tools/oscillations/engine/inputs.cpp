@@ -1,0 +1,46 @@
+#include "tools/oscillations/engine/inputs.h"
+
+#include "platform/num/num.h"
+
+#include <cmath>
+
+namespace velmora::oscillations {
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586;
+}
+
+SystemCaptions systemCaptions(int row)
+{
+    if (row == 1)
+        return {"g:", "L:", "m/s\u00b2", "m", "9.8"};
+    return {"k:", "M:", "N/m", "kg", ""};
+}
+
+std::string fieldText(double v)
+{
+    return num::format(v, "-#.0###");
+}
+
+std::string omegaFromConstants(double k, double m)
+{
+    return fieldText(std::sqrt(k / m));
+}
+
+LinkedTexts fromPeriod(double T)
+{
+    return {fieldText(1 / T), fieldText(kTwoPi / T)};
+}
+
+LinkedTexts fromFrequency(double f)
+{
+    return {fieldText(1 / f), fieldText(kTwoPi * f)};
+}
+
+LinkedTexts fromOmega(double omega)
+{
+    const double f = omega / kTwoPi;
+    return {fieldText(f), fieldText(1 / f)};
+}
+
+} // namespace velmora::oscillations

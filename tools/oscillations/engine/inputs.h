@@ -1,0 +1,38 @@
+#pragma once
+
+// The oscillations window's input rules: the two systems (mass on a spring,
+// pendulum), ω from their constants, and the period T (s), frequency f (Hz)
+// and angular frequency ω (rad/s) fields that follow one another. Every
+// value written into a field is Format(value, "-#.0###"); a division by zero
+// writes "INF" and a root of a negative ratio "NaN", which read back as 0.
+// Double precision throughout.
+
+#include <string>
+
+namespace velmora::oscillations {
+
+struct SystemCaptions {
+    const char *name1, *name2, *unit1, *unit2; // "k:", "M:", "N/m", "kg"
+    const char *field1;                        // the first field's new text
+};
+
+// Row 0 "Mass on a Spring", row 1 "Pendulum" (9.8 m/s² put into the field).
+SystemCaptions systemCaptions(int row);
+
+// Format(v, "-#.0###").
+std::string fieldText(double v);
+
+// ω = √(k/m) (√(g/L) for the pendulum).
+std::string omegaFromConstants(double k, double m);
+
+struct LinkedTexts {
+    std::string first, second;
+};
+// A period T typed: f = 1/T, then ω = 2π/T.
+LinkedTexts fromPeriod(double T);
+// A frequency f typed: T = 1/f, then ω = 2π·f.
+LinkedTexts fromFrequency(double f);
+// An ω typed: f = ω/2π, then T = 1/f.
+LinkedTexts fromOmega(double omega);
+
+} // namespace velmora::oscillations

@@ -1,0 +1,148 @@
+#include "tools/waves/engine/superposition.h"
+
+#include "platform/num/num.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace velmora::waves {
+
+namespace {
+
+constexpr double kDrawPi = 3.14159265;
+constexpr double kPhasePi = 3.14159265358979;
+constexpr double kAxis = 163;
+
+constexpr draw::Color kAxisColor = draw::rgb(128, 190, 255);
+constexpr draw::Color kFrameColor = draw::rgb(125, 125, 125);
+constexpr draw::Color kWaveColor[3] = {draw::rgb(255, 147, 0), draw::rgb(15, 127, 255), draw::rgb(16, 127, 0)};
+constexpr draw::Color kSumColor = draw::rgb(25, 25, 25);
+
+double scale(const SuperpositionInputs &in, int i)
+{
+    return (in.zoomy / 100) * in.waves[i].amp;
+}
+
+double rate(const SuperpositionInputs &in, int i)
+{
+    return ((in.waves[i].freq * in.scaleFactor) / 100) * in.timeadjust;
+}
+
+// sin(2 x 3.14159265 x W x t + P) x A, formed in the drawing's order.
+double waveValue(const SuperpositionInputs &in, int i, double t)
+{
+    return std::sin(((2 * kDrawPi) * rate(in, i)) * t + in.waves[i].offset) * scale(in, i);
+}
+
+} // namespace
+
+SuperpositionInputs SuperpositionInputs::opening()
+{
+    SuperpositionInputs in;
+    in.waves[0].shown = true;
+    return in;
+}
+
+double storedFrequency(double typedHertz)
+{
+    return typedHertz * 100;
+}
+
+double storedPhase(int wave, double typed)
+{
+    switch (wave) {
+    case 1: return (typed * 100) * kPhasePi;
+    case 2: return typed * 100;
+    default: return typed;
+    }
+}
+
+int sliderMaximum(double timeadjust)
+{
+    const std::int64_t m = num::toInt64(100 * timeadjust);
+    if (m <= 0)
+        return 0; // NaN, zero and negative scales alike
+    return m > INT_MAX ? INT_MAX : int(m);
+}
+
+std::string amplitudeSliderText(int value)
+{
+    return num::strInt(value);
+}
+
+std::string frequencySliderText(int value)
+{
+    return num::strDouble(value / 10.0);
+}
+
+std::string phaseSliderText(int wave, int value)
+{
+    return wave == 0 ? num::strInt(value) : num::strDouble(value / 100.0);
+}
+
+std::string timeLabel(int k, double timeadjust)
+{
+    return num::strDouble(k * timeadjust) + " s";
+}
+
+double waveRow(const SuperpositionInputs &in, int wave, double t)
+{
+    return kAxis + waveValue(in, wave, t);
+}
+
+double sumOffset(const SuperpositionInputs &in, double t)
+{
+    double s = 0;
+    for (int i = 0; i < 3; ++i)
+        if (in.waves[i].included)
+            s = waveValue(in, i, t) + s;
+    return s;
+}
+
+draw::DrawList superpositionDrawing(const SuperpositionInputs &in)
+{
+    draw::DrawList g;
+    g.ForeColor(draw::rgb(255, 255, 255));
+    g.FillRect(0, 0, kSuperWidth, kSuperHeight);
+
+    g.ForeColor(kAxisColor);
+    g.DrawLine(0, 163, kSuperWidth, 163);
+    g.DrawLine(0, 162, kSuperWidth, 162);
+
+    g.ForeColor(kFrameColor);
+    g.DrawRect(0, 0, kSuperWidth, kSuperHeight);
+
+    g.ForeColor(kAxisColor);
+    for (int x = 100; x <= 900; x += 100)
+        g.DrawLine(x, 0, x, 430);
+    g.TextFont("System");
+    g.TextSize(12);
+    for (int k = 1; k <= 9; ++k)
+        g.DrawString(timeLabel(k, in.timeadjust), 100 * k + 5, 320);
+
+    // One point per column, column 0 included, so that every curve begins at
+    // its own first value rather than at a corner of the picture.
+    auto curve = [](auto &&rowAt) {
+        std::vector<draw::Point> pts;
+        pts.reserve(kSuperWidth + 1);
+        for (int t = 0; t <= kSuperWidth; ++t)
+            pts.push_back({double(t), rowAt(double(t))});
+        return pts;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!in.waves[i].shown)
+            continue;
+        g.PenWidth(2);
+        g.ForeColor(kWaveColor[i]);
+        g.DrawPolyline(curve([&](double t) { return waveRow(in, i, t); }));
+    }
+    if (in.showSum) {
+        g.ForeColor(kSumColor);
+        g.PenWidth(4);
+        g.DrawPolyline(curve([&](double t) { return kAxis + sumOffset(in, t); }));
+    }
+    return g;
+}
+
+} // namespace velmora::waves

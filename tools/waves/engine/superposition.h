@@ -1,0 +1,81 @@
+#pragma once
+
+// Superposition of up to three sine waves and their sum, as the picture the
+// superposition window shows (950 x 325 pixels, y growing downward, the axis
+// on rows 162 and 163).
+//
+// Units as the window keeps them: an amplitude is in pixels at 100 % zoom, a
+// frequency is stored as 100 x its value in hertz, a phase constant is added
+// unchanged to the sine's argument (radians), the zoom is in percent and the
+// time scale in seconds per gridline (100 pixels). All arithmetic is double.
+//
+// The drawing takes pi as 3.14159265 together with the frequency scale
+// 8750000: the sine's argument then advances by a small remainder of whole
+// turns per column, which is what makes a 1 Hz wave repeat about every
+// gridline. With full-precision pi every wave would come out flat.
+
+#include "platform/draw/drawlist.h"
+
+#include <string>
+
+namespace velmora::waves {
+
+inline constexpr int kSuperWidth = 950;
+inline constexpr int kSuperHeight = 325;
+
+struct Wave {
+    double amp = 100;    // pixels at 100 % zoom
+    double freq = 100;   // 100 x hertz
+    double offset = 0;   // radians, added to the argument
+    bool shown = false;  // its own curve is drawn
+    bool included = true; // it counts in the sum
+};
+
+struct SuperpositionInputs {
+    Wave waves[3];
+    double zoomy = 100;              // percent
+    double timeadjust = 1;           // seconds per gridline
+    double scaleFactor = 8750000;    // frequency scale of the drawing
+    bool showSum = true;
+
+    // The state the window starts from: wave one and the sum shown, all
+    // three waves included, 1 Hz, amplitude 100, no phase.
+    static SuperpositionInputs opening();
+};
+
+// f = Val(text) x 100: the stored form of a frequency typed in hertz.
+double storedFrequency(double typedHertz);
+
+// Waves are counted from 0 below (0 is "Wave One").
+//
+// The phase constant each wave's field stores from the typed value x:
+// wave 0 takes x, wave 1 x x 100 x 3.14159265358979, wave 2 x x 100.
+double storedPhase(int wave, double typed);
+
+// The maximum the six frequency and phase sliders get from a time scale:
+// 100 x seconds per gridline, truncated toward zero, kept within 0 and the
+// slider's integer range.
+int sliderMaximum(double timeadjust);
+
+// The texts the sliders write into their fields.
+std::string amplitudeSliderText(int value);          // Str(value)
+std::string frequencySliderText(int value);          // Str(value / 10): 35 gives "3.5"
+std::string phaseSliderText(int wave, int value);    // wave 0: Str(value); 1, 2: Str(value / 100)
+
+// The label of gridline k (1..9): Str(k x timeadjust) + " s".
+std::string timeLabel(int k, double timeadjust);
+
+// y of wave i at column t: 163 + sin(2 x 3.14159265 x W x t + P) x A with
+// A = zoomy / 100 x amp and W = f x ScaleFactor / 100 x timeadjust.
+double waveRow(const SuperpositionInputs &in, int wave, double t);
+
+// Offset from the axis of the sum of the included waves at column t.
+double sumOffset(const SuperpositionInputs &in, double t);
+
+// The whole picture: white ground, axis, frame, gridlines, time labels, the
+// shown waves and the sum on top. Each curve starts at its own value at
+// column 0 and runs to column 950; points that are not finite break the
+// curve there.
+draw::DrawList superpositionDrawing(const SuperpositionInputs &in);
+
+} // namespace velmora::waves
