@@ -39,6 +39,8 @@ inline constexpr const char *gravityWindow = "gravityWindow";
 inline constexpr const char *oldvectorWindow = "oldvectorWindow";
 inline constexpr const char *resistorcalc = "resistorcalc";
 inline constexpr const char *CenterMassWindow = "CenterMassWindow";
+// The quadratic solver's picture help, opened by its question mark.
+inline constexpr const char *helpwindow = "helpwindow";
 
 // Help and onboarding.
 inline constexpr const char *aboutwindow = "aboutwindow";
@@ -49,10 +51,9 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
-    orbits,        GraphWindow,    tabulon,      Quadratic,    relativitywindow, spectrum,
-    superposition, mrunit,         vectorWindow, traywindow,   Thermowindow,     gravityWindow,
-    oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
+    motionanalysis, optics,        orbits,        GraphWindow,   tabulon,       relativitywindow,
+    spectrum,       superposition, mrunit,        vectorWindow,  Thermowindow,  gravityWindow,
+    oldvectorWindow, aboutwindow,  newhelpwindow, keyboardWindow,
     firstRunWindow,
 };
 

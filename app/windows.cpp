@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
+#include "tools/calculators/window/calculators.h"
+#include "tools/circuits/window/circuit_sim.h"
 #include "tools/forces/window/fbdsim.h"
 #include "tools/projectiles/window/trajectory.h"
 
@@ -12,6 +14,8 @@ void registerAllWindows()
     formulas::registerWindows();
     projectiles::registerWindows();
     forces::registerWindows();
+    calculators::registerWindows();
+    circuits::registerWindows();
 }
 
 void startProgram()
