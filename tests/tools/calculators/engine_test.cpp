@@ -76,7 +76,10 @@ TEST(ButtonCalculator, KeySequencesShowTheDisplayAndUpperLine)
         // Keypad Clear forgets the operator: Equals leaves "=" and the display.
         {{"+", "K", "4", "="}, "4", "="},
         {{"0.1", "+", "0.2", "="}, "0.3", "0.1 + 0.2 ="},
-        {{"1e300", "x", "1e300", "="}, "INF", "1e300 x 1e300 ="},
+        // Operands show as the numbers they were read as.
+        {{"-00", "+"}, "", "0 +"},
+        {{"1.", "x", "0.50", "="}, "0.5", "1 x 0.5 ="},
+        {{"1e300", "x", "1e300", "="}, "INF", "1e+300 x 1e+300 ="},
     };
     for (const KeyCase &c : cases) {
         std::string seq;
@@ -252,16 +255,26 @@ TEST(Quadratic, GraphDrawsFrameAxesTicksAndCurve)
     ops = quadraticGraph("0", "2", "1", 1, 1, 1);
     EXPECT_GT(count(ops, 255, 0, 0), 200);
 
-    // y = x²: lines only while |y| ≤ 266, up to |x| about 16.3.
+    // y = x²: both branches run from the vertex to the top edge, at |x| = √133.
     ops = quadraticGraph("1", "0", "0", 1, 1, 1);
-    double maxX = 0;
+    double maxX = 0, minY = 300;
     for (const GraphOp &o : ops)
-        if (o.red == 255 && o.green == 0)
+        if (o.red == 255 && o.green == 0) {
             maxX = std::max({maxX, std::fabs(o.x1 - 133), std::fabs(o.x2 - 133)});
-    EXPECT_NEAR(maxX, 16.3, 0.06);
+            minY = std::min({minY, o.y1, o.y2});
+        }
+    EXPECT_NEAR(maxX, 11.53, 0.5);
+    EXPECT_LT(minY, 0);
+    // Samples a twentieth of a unit apart make strokes of about a pixel each.
+    EXPECT_LT(count(ops, 255, 0, 0), 300);
 
-    // A very narrow parabola: the single line into the centre.
-    EXPECT_EQ(count(quadraticGraph("200000", "0", "0", 100, 1, 1), 255, 0, 0), 1);
+    // A very narrow parabola: the single line into the centre, and no right branch.
+    ops = quadraticGraph("200000", "0", "0", 100, 1, 1);
+    ASSERT_EQ(count(ops, 255, 0, 0), 1);
+    EXPECT_NEAR(ops.back().x2, 133 + 100 * 0.0035, 0.05);
+    EXPECT_LT(ops.back().y1, 0);
+    // Ticks beyond the canvas are left out: at scale 100 only ±1 falls on it.
+    EXPECT_EQ(count(quadraticGraph("", "", "", 100, 100, 0), 150, 150, 150), 4);
 
     // Coefficients that overflow make no line to a point that is not finite.
     ops = quadraticGraph("1e38", "-1e38", "0", 1, 1, 1);

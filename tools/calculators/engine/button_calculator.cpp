@@ -49,6 +49,14 @@ double apply(CalcOp op, double p, double d)
 
 std::string single(float v) { return num::strSingle(v); }
 
+// An operand as the upper line shows it: the number the operation read, so
+// that typed forms such as "-00" or "1." read as the number they stand for.
+// An empty operand stays empty.
+std::string operandText(const std::string &text, CalcParse parse)
+{
+    return text.empty() ? text : num::strDouble(parse(text));
+}
+
 } // namespace
 
 void operatorPress(CalcRegisters &r, CalcOp op, CalcParse parse)
@@ -61,7 +69,7 @@ void operatorPress(CalcRegisters &r, CalcOp op, CalcParse parse)
         r.prev = num::strDouble(result);
         r.upper = r.prev + next.after;
     } else {
-        r.upper = r.display + next.after;
+        r.upper = operandText(r.display, parse) + next.after;
         r.prev = r.display;
     }
     r.display.clear();
@@ -79,7 +87,7 @@ void equals(CalcRegisters &r, CalcParse parse)
     CalcOp op;
     if (opOf(r.part, op)) {
         const double result = apply(op, parse(r.prev), parse(r.display));
-        r.upper = r.prev + info(op).between + r.display + " =";
+        r.upper = operandText(r.prev, parse) + info(op).between + operandText(r.display, parse) + " =";
         r.display = num::strDouble(result);
     }
     r.docalc = 0;

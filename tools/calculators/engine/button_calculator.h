@@ -32,6 +32,9 @@ enum class CalcOp { Add, Subtract, Multiply, Divide };
 // The locale-aware conversion of a register's text to a number.
 using CalcParse = double (*)(std::string_view);
 
+// The upper line shows each operand as the number the operation read
+// ("-00" shows 0); an empty operand shows nothing.
+//
 // An operator key, on screen or on the keypad. A first press takes the display
 // as the left operand; a chained press first completes the pending operation
 // (5 + 3 - shows 8) and then waits with the new operator. Arms Equals.

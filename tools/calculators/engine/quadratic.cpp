@@ -7,6 +7,12 @@
 namespace velmora::calculators {
 
 namespace {
+// True when a stroke from (x1, y1) to (x2, y2) cannot touch a w × h canvas.
+bool offCanvas(double x1, double y1, double x2, double y2, int w, int h)
+{
+    const double m = 4;  // pen width and rounding
+    return (x1 < -m && x2 < -m) || (y1 < -m && y2 < -m) || (x1 > w + m && x2 > w + m) || (y1 > h + m && y2 > h + m);
+}
 float coefficient(std::string_view text) { return static_cast<float>(num::val(text)); }
 std::string single(float v) { return num::strSingle(v); }
 } // namespace
@@ -68,7 +74,8 @@ std::vector<GraphOp> quadraticGraph(std::string_view aText, std::string_view bTe
     std::vector<GraphOp> ops;
     ops.reserve(600 + 5400);
     auto rect = [&](int r, int g, int bl, double x, double y, double rw, double rh) {
-        ops.push_back({GraphOp::Rect, r, g, bl, 1, x, y, rw, rh});
+        if (!offCanvas(x, y, x + rw, y + rh, w, h))
+            ops.push_back({GraphOp::Rect, r, g, bl, 1, x, y, rw, rh});
     };
     auto line = [&](int r, int g, int bl, double pen, double x1, double y1, double x2, double y2) {
         ops.push_back({GraphOp::Line, r, g, bl, pen, x1, y1, x2, y2});
@@ -95,20 +102,45 @@ std::vector<GraphOp> quadraticGraph(std::string_view aText, std::string_view bTe
     if (a == 0 && b == 0 && c == 0)
         return ops;
     // x accumulates in single precision from −w/2, as the samples always have.
+    // Samples lie a twentieth of a unit apart, many to a pixel: a stroke runs
+    // from sample to sample until it has gone a pixel, so the curve keeps its
+    // shape to within a pixel with a line per pixel instead of twenty.
     const float stepX = 0.05f;
     float x = static_cast<float>(-w / 2);
     float prevx = 0, prevy = 0;
     const float half = static_cast<float>(w / 2);
+    bool stroking = false;
+    double fromX = 0, fromY = 0, toX = 0, toY = 0;
+    auto stroke = [&] {
+        if (stroking && (toX != fromX || toY != fromY) && !offCanvas(fromX, fromY, toX, toY, w, h))
+            line(255, 0, 0, 2, fromX, fromY, toX, toY);
+        fromX = toX;
+        fromY = toY;
+    };
     while (half > x) {
         x = x + stepX;
         const float y = -(((x * a) * x + x * b) + c);
         const double px = cx + double(sx * x), py = cy + double(sy * y);
         const bool finite = std::isfinite(px) && std::isfinite(py) && std::isfinite(prevx) && std::isfinite(prevy);
-        if (!(prevx == 0 && prevy == 0) && std::fabs(y) <= h && finite)
-            line(255, 0, 0, 2, prevx, prevy, px, py);
+        if (!(prevx == 0 && prevy == 0) && std::fabs(y) <= h && finite) {
+            // A line from the previous sample to this one.
+            if (!stroking) {
+                stroking = true;
+                fromX = prevx;
+                fromY = prevy;
+            }
+            toX = px;
+            toY = py;
+            if (std::fabs(toX - fromX) >= 1 || std::fabs(toY - fromY) >= 1)
+                stroke();
+        } else if (stroking) {
+            stroke();
+            stroking = false;
+        }
         prevx = static_cast<float>(px);
         prevy = static_cast<float>(py);
     }
+    stroke();
     return ops;
 }
 
