@@ -17,8 +17,8 @@ namespace {
 void BM_QuadraticGraph(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto ops = quadraticGraph("0.01", "-0.5", "-20", 1, 1, 0);
-        benchmark::DoNotOptimize(ops);
+        auto list = quadraticGraph("0.01", "-0.5", "-20", 1, 1, 0);
+        benchmark::DoNotOptimize(list);
     }
 }
 BENCHMARK(BM_QuadraticGraph);
@@ -39,5 +39,3 @@ void BM_LabStatisticsTwentyTerms(benchmark::State &state)
 BENCHMARK(BM_LabStatisticsTwentyTerms);
 
 } // namespace
-
-BENCHMARK_MAIN();

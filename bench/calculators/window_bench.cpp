@@ -4,7 +4,6 @@
 #include "tools/calculators/window/lab_report.h"
 #include "tools/calculators/window/quadratic.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -46,14 +45,3 @@ void BM_LabRecomputeTwentyTerms(benchmark::State &state)
 BENCHMARK(BM_LabRecomputeTwentyTerms)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -229,57 +229,79 @@ TEST(Quadratic, FormulaTermsCarryTheCoefficients)
     EXPECT_EQ(s.squareterm, "(0.1)\u00B2 - 4(1)(0)");
 }
 
-int count(const std::vector<GraphOp> &ops, int red, int green, int blue)
+int ticks(const draw::DrawList &g) { return int(g.ofKind(draw::Op::Kind::FillRect).size()); }
+
+// The curve's lines: the segments of its polylines.
+int curveLines(const draw::DrawList &g)
 {
     int n = 0;
-    for (const GraphOp &o : ops)
-        n += o.red == red && o.green == green && o.blue == blue;
+    for (const draw::Op &op : g.ofKind(draw::Op::Kind::DrawPolyline))
+        n += int(op.points.size()) - 1;
     return n;
+}
+
+std::vector<draw::Point> curvePoints(const draw::DrawList &g)
+{
+    std::vector<draw::Point> all;
+    for (const draw::Op &op : g.ofKind(draw::Op::Kind::DrawPolyline))
+        all.insert(all.end(), op.points.begin(), op.points.end());
+    return all;
 }
 
 TEST(Quadratic, GraphDrawsFrameAxesTicksAndCurve)
 {
     // Empty fields, tick step 5: 26 ticks on each half-axis, no curve.
-    auto ops = quadraticGraph("", "", "", 1, 1, 1);
-    EXPECT_EQ(count(ops, 175, 175, 175), 1);
-    EXPECT_EQ(count(ops, 100, 100, 100), 2);
-    EXPECT_EQ(count(ops, 150, 150, 150), 4 * 26);
-    EXPECT_EQ(count(ops, 255, 0, 0), 0);
+    draw::DrawList g = quadraticGraph("", "", "", 1, 1, 1);
+    ASSERT_GE(g.size(), 6u);
+    EXPECT_EQ(g[0].kind, draw::Op::Kind::ForeColor);
+    EXPECT_EQ(g[0].color, draw::rgb(175, 175, 175));
+    EXPECT_EQ(g[2].kind, draw::Op::Kind::DrawRect);
+    EXPECT_EQ(g[2].c, 266);
+    const auto axes = g.ofKind(draw::Op::Kind::DrawLine);
+    ASSERT_EQ(axes.size(), 2u);
     // The horizontal axis stops at 260.
-    EXPECT_EQ(ops[2].x2, 260);
-    EXPECT_EQ(count(quadraticGraph("", "", "", 1, 1, 0), 150, 150, 150), 4 * 133);
-    EXPECT_EQ(count(quadraticGraph("", "", "", 1, 1, 4), 150, 150, 150), 4);
-    EXPECT_EQ(count(quadraticGraph("", "", "", 1, 1, -1), 150, 150, 150), 0);
-
-    // A straight line spans the whole canvas.
-    ops = quadraticGraph("0", "2", "1", 1, 1, 1);
-    EXPECT_GT(count(ops, 255, 0, 0), 200);
-
-    // y = x²: both branches run from the vertex to the top edge, at |x| = √133.
-    ops = quadraticGraph("1", "0", "0", 1, 1, 1);
-    double maxX = 0, minY = 300;
-    for (const GraphOp &o : ops)
-        if (o.red == 255 && o.green == 0) {
-            maxX = std::max({maxX, std::fabs(o.x1 - 133), std::fabs(o.x2 - 133)});
-            minY = std::min({minY, o.y1, o.y2});
-        }
-    EXPECT_NEAR(maxX, 11.53, 0.5);
-    EXPECT_LT(minY, 0);
-    // Samples a twentieth of a unit apart make strokes of about a pixel each.
-    EXPECT_LT(count(ops, 255, 0, 0), 300);
-
-    // A very narrow parabola: the single line into the centre, and no right branch.
-    ops = quadraticGraph("200000", "0", "0", 100, 1, 1);
-    ASSERT_EQ(count(ops, 255, 0, 0), 1);
-    EXPECT_NEAR(ops.back().x2, 133 + 100 * 0.0035, 0.05);
-    EXPECT_LT(ops.back().y1, 0);
+    EXPECT_EQ(axes[1].c, 260);
+    EXPECT_EQ(ticks(g), 4 * 26);
+    EXPECT_EQ(curveLines(g), 0);
+    // A tick every unit: the touching ticks of each half-axis make one box,
+    // from the first tick to the last (133 units out, 2 pixels wide).
+    g = quadraticGraph("", "", "", 1, 1, 0);
+    const auto boxes = g.ofKind(draw::Op::Kind::FillRect);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].a, 134);
+    EXPECT_EQ(boxes[0].c, 134);
+    EXPECT_EQ(boxes[0].d, 7);
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 1, 1, 2)), 4 * 13);
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 1, 1, 4)), 4);
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 1, 1, -1)), 0);
     // Ticks beyond the canvas are left out: at scale 100 only ±1 falls on it.
-    EXPECT_EQ(count(quadraticGraph("", "", "", 100, 100, 0), 150, 150, 150), 4);
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 100, 100, 0)), 4);
+
+    // A straight line spans the whole canvas, in red at pen width 2.
+    g = quadraticGraph("0", "2", "1", 1, 1, 1);
+    EXPECT_GT(curveLines(g), 200);
+    EXPECT_EQ(g.ofKind(draw::Op::Kind::ForeColor).back().color, draw::rgb(255, 0, 0));
+    EXPECT_EQ(g.ofKind(draw::Op::Kind::PenWidth).back().a, 2);
+
+    // y = x²: one stretch while |y| ≤ 266, up to |x| about 16.3, with a
+    // point about every pixel rather than every twentieth of one.
+    g = quadraticGraph("1", "0", "0", 1, 1, 1);
+    EXPECT_EQ(g.ofKind(draw::Op::Kind::DrawPolyline).size(), 1u);
+    double maxX = 0;
+    for (const draw::Point &p : curvePoints(g))
+        maxX = std::max(maxX, std::fabs(p.x - 133));
+    EXPECT_NEAR(maxX, 16.3, 0.06);
+    EXPECT_LT(curveLines(g), 700);
+
+    // A very narrow parabola: the single line into the centre, no right branch.
+    g = quadraticGraph("200000", "0", "0", 100, 1, 1);
+    ASSERT_EQ(curveLines(g), 1);
+    EXPECT_NEAR(curvePoints(g).back().x, 133 + 100 * 0.0035, 0.05);
+    EXPECT_LT(curvePoints(g).front().y, 0);
 
     // Coefficients that overflow make no line to a point that is not finite.
-    ops = quadraticGraph("1e38", "-1e38", "0", 1, 1, 1);
-    for (const GraphOp &o : ops)
-        EXPECT_TRUE(std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2));
+    for (const draw::Point &p : curvePoints(quadraticGraph("1e38", "-1e38", "0", 1, 1, 1)))
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
 // ---------------------------------------------------------------- lab statistics

@@ -508,6 +508,11 @@ TEST(CalculatorWindows, RegisteredByNameAndRendered)
             if (x->metaObject() && x->isVisible())
                 front = x;
         ASSERT_NE(front, nullptr) << name;
+        if (auto *quad = dynamic_cast<Quadratic *>(front)) {
+            quad->get(qd::a_field)->SetText("0.05");
+            quad->get(qd::b_field)->SetText("-1");
+            quad->get(qd::c_field)->SetText("-20");
+        }
         if (!dir.isEmpty())
             front->grab().toImage().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
         closeAll();

@@ -2,7 +2,10 @@
 
 #include "platform/num/num.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace velmora::calculators {
 
@@ -63,59 +66,81 @@ int tickStep(int listIndex)
     return listIndex >= 0 && listIndex < 5 ? steps[listIndex] : 0;
 }
 
-std::vector<GraphOp> quadraticGraph(std::string_view aText, std::string_view bText, std::string_view cText, int sxi,
-                                    int syi, int tickIndex, int w, int h)
+draw::DrawList quadraticGraph(std::string_view aText, std::string_view bText, std::string_view cText, int sxi,
+                              int syi, int tickIndex, int w, int h)
 {
     const float a = coefficient(aText), b = coefficient(bText), c = coefficient(cText);
     const float sx = static_cast<float>(sxi), sy = static_cast<float>(syi);
     const int step = tickStep(tickIndex);
     const double cx = w / 2, cy = h / 2;
 
-    std::vector<GraphOp> ops;
-    ops.reserve(600 + 5400);
-    auto rect = [&](int r, int g, int bl, double x, double y, double rw, double rh) {
-        if (!offCanvas(x, y, x + rw, y + rh, w, h))
-            ops.push_back({GraphOp::Rect, r, g, bl, 1, x, y, rw, rh});
-    };
-    auto line = [&](int r, int g, int bl, double pen, double x1, double y1, double x2, double y2) {
-        ops.push_back({GraphOp::Line, r, g, bl, pen, x1, y1, x2, y2});
-    };
-
-    rect(175, 175, 175, 0, 0, w, h);
-    line(100, 100, 100, 1, cx, 0, cx, h);
+    draw::DrawList g;
+    g.ForeColor(draw::rgb(175, 175, 175));
+    g.PenWidth(1);
+    g.DrawRect(0, 0, w, h);
+    g.ForeColor(draw::rgb(100, 100, 100));
+    g.DrawLine(cx, 0, cx, h);
     // The horizontal axis has always stopped six pixels short of the edge.
-    line(100, 100, 100, 1, 0, 133, 260, 133);
+    g.DrawLine(0, 133, 260, 133);
 
     if (step != 0) {
+        // A tick is a 2 × 7 (or 7 × 2) box, filled as its one-pixel frame
+        // fills it; ticks that touch along a half-axis make one box, so a
+        // tick every unit is four boxes and not 532.
+        std::vector<std::pair<double, double>> spans[4];  // along x or y: start, end
         for (int i = 1; i <= 133; ++i) {
             if (i % step != 0)
                 continue;
             const float fi = static_cast<float>(i);
             const double dx = fi * sx, dy = fi * sy;  // products in single precision
-            rect(150, 150, 150, cx + dx, cy - 3, 2, 7);
-            rect(150, 150, 150, cx - dx, cy - 3, 2, 7);
-            rect(150, 150, 150, cx - 3, cy + dy, 7, 2);
-            rect(150, 150, 150, cx - 3, cy - dy, 7, 2);
+            spans[0].push_back({cx + dx, cx + dx + 2});
+            spans[1].push_back({cx - dx, cx - dx + 2});
+            spans[2].push_back({cy + dy, cy + dy + 2});
+            spans[3].push_back({cy - dy, cy - dy + 2});
+        }
+        g.ForeColor(draw::rgb(150, 150, 150));
+        for (int axis = 0; axis < 4; ++axis) {
+            std::vector<std::pair<double, double>> &v = spans[axis];
+            std::sort(v.begin(), v.end());
+            for (size_t i = 0; i < v.size();) {
+                double from = v[i].first, to = v[i].second;
+                for (++i; i < v.size() && v[i].first <= to; ++i)
+                    to = std::max(to, v[i].second);
+                const bool alongX = axis < 2;
+                const double x = alongX ? from : cx - 3, y = alongX ? cy - 3 : from;
+                const double bw = alongX ? to - from : 7, bh = alongX ? 7 : to - from;
+                if (!offCanvas(x, y, x + bw, y + bh, w, h))
+                    g.FillRect(x, y, bw, bh);
+            }
         }
     }
 
     if (a == 0 && b == 0 && c == 0)
-        return ops;
+        return g;
+    g.ForeColor(draw::rgb(255, 0, 0));
+    g.PenWidth(2);
     // x accumulates in single precision from −w/2, as the samples always have.
-    // Samples lie a twentieth of a unit apart, many to a pixel: a stroke runs
-    // from sample to sample until it has gone a pixel, so the curve keeps its
-    // shape to within a pixel with a line per pixel instead of twenty.
+    // Samples lie a twentieth of a unit apart, many to a pixel: a stretch keeps
+    // a sample once it lies a pixel from the last one kept, so the curve keeps
+    // its shape to within a pixel with a point per pixel instead of twenty.
     const float stepX = 0.05f;
     float x = static_cast<float>(-w / 2);
     float prevx = 0, prevy = 0;
     const float half = static_cast<float>(w / 2);
-    bool stroking = false;
-    double fromX = 0, fromY = 0, toX = 0, toY = 0;
-    auto stroke = [&] {
-        if (stroking && (toX != fromX || toY != fromY) && !offCanvas(fromX, fromY, toX, toY, w, h))
-            line(255, 0, 0, 2, fromX, fromY, toX, toY);
-        fromX = toX;
-        fromY = toY;
+    std::vector<draw::Point> stretch;
+    draw::Point pending;
+    bool hasPending = false;
+    auto finish = [&] {
+        if (hasPending)
+            stretch.push_back(pending);
+        hasPending = false;
+        // A stretch wholly off the canvas draws nothing.
+        bool seen = false;
+        for (size_t i = 1; i < stretch.size() && !seen; ++i)
+            seen = !offCanvas(stretch[i - 1].x, stretch[i - 1].y, stretch[i].x, stretch[i].y, w, h);
+        if (seen)
+            g.DrawPolyline(std::move(stretch));
+        stretch.clear();
     };
     while (half > x) {
         x = x + stepX;
@@ -124,24 +149,24 @@ std::vector<GraphOp> quadraticGraph(std::string_view aText, std::string_view bTe
         const bool finite = std::isfinite(px) && std::isfinite(py) && std::isfinite(prevx) && std::isfinite(prevy);
         if (!(prevx == 0 && prevy == 0) && std::fabs(y) <= h && finite) {
             // A line from the previous sample to this one.
-            if (!stroking) {
-                stroking = true;
-                fromX = prevx;
-                fromY = prevy;
+            if (stretch.empty())
+                stretch.push_back({prevx, prevy});
+            pending = {px, py};
+            hasPending = true;
+            const draw::Point &kept = stretch.back();
+            if (std::fabs(px - kept.x) >= 1 || std::fabs(py - kept.y) >= 1) {
+                stretch.push_back(pending);
+                hasPending = false;
             }
-            toX = px;
-            toY = py;
-            if (std::fabs(toX - fromX) >= 1 || std::fabs(toY - fromY) >= 1)
-                stroke();
-        } else if (stroking) {
-            stroke();
-            stroking = false;
+        } else if (!stretch.empty()) {
+            finish();
         }
         prevx = static_cast<float>(px);
         prevy = static_cast<float>(py);
     }
-    stroke();
-    return ops;
+    if (!stretch.empty())
+        finish();
+    return g;
 }
 
 } // namespace velmora::calculators

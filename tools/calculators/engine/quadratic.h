@@ -8,9 +8,10 @@
 // discriminant in double; roots are rounded to single precision and written
 // with the plain single conversion. The graph samples in single precision.
 
+#include "platform/draw/drawlist.h"
+
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace velmora::calculators {
 
@@ -33,24 +34,16 @@ struct QuadraticSolution {
 // a = b = 0 leaves no equation in x: no roots, no warning.
 QuadraticSolution solveQuadratic(std::string_view a, std::string_view b, std::string_view c);
 
-// One drawing step of the graph, in canvas pixels (y downwards).
-struct GraphOp {
-    enum Kind { Rect, Line } kind = Line;
-    int red = 0, green = 0, blue = 0;
-    double penWidth = 1;
-    double x1 = 0, y1 = 0;  // Rect: top-left corner; Line: start
-    double x2 = 0, y2 = 0;  // Rect: width and height; Line: end
-};
-
 // The tick step of the tick-spacing menu's row (1, 5, 10, 50, 100; 0 = none).
 int tickStep(int listIndex);
 
 // The graph on a canvas of w × h pixels, origin at its centre: the grey frame,
 // the axes, a tick every `tickStep` units up to 133 units on each half-axis,
-// and the curve in red sampled every 0.05 units from −w/2 to w/2. sx and sy
-// are pixels per unit along x and y. Samples more than h units from the axis,
-// and samples that are not finite, end no line.
-std::vector<GraphOp> quadraticGraph(std::string_view a, std::string_view b, std::string_view c, int sx, int sy,
-                                    int tickIndex, int w = 266, int h = 266);
+// and the curve in red (pen width 2) sampled every 0.05 units from −w/2 to
+// w/2, one polyline per unbroken stretch. sx and sy are pixels per unit along
+// x and y. Samples more than h units from the axis, and samples that are not
+// finite, end no line. What falls wholly off the canvas is left out.
+draw::DrawList quadraticGraph(std::string_view a, std::string_view b, std::string_view c, int sx, int sy,
+                              int tickIndex, int w = 266, int h = 266);
 
 } // namespace velmora::calculators

@@ -1,12 +1,12 @@
 #include "tools/calculators/window/quadratic.h"
 
 #include "pictures/pictures.h"
+#include "pictures/scaling.h"
+#include "platform/draw_render.h"
 
 namespace velmora::calculators {
 
 namespace ctl = quadratic_ctl;
-
-float ScalingFactor() { return 0.0f; }
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string text(ui::TextField *f) { return f ? f->Text().toStdString() : std::s
 // whole area when the display is scaled up.
 void drawVariant(Graphics &g, const pictures::Picture &small, const pictures::Picture &large)
 {
-    if (double(ScalingFactor()) > 1) {
+    if (double(pictures::ScalingFactor()) > 1) {
         if (large)
             g.DrawPicture(*large, 0, 0, g.Width(), g.Height(), 0, 0, large->width(), large->height());
     } else if (small) {
@@ -140,23 +140,11 @@ void Quadratic::Canvas1_Paint(ui::Canvas &c, Graphics &g)
     auto *menu = get(ctl::scalemenu);
     if (!s1 || !s2 || !menu)
         return;
-    const std::vector<GraphOp> ops = quadraticGraph(text(get(ctl::a_field)), text(get(ctl::b_field)),
-                                                    text(get(ctl::c_field)), s1->Value(), s2->Value(),
-                                                    menu->ListIndex(), c.Width(), c.Height());
+    const draw::DrawList graph = quadraticGraph(text(get(ctl::a_field)), text(get(ctl::b_field)),
+                                                text(get(ctl::c_field)), s1->Value(), s2->Value(),
+                                                menu->ListIndex(), c.Width(), c.Height());
     // Drawn off screen and put on the canvas in one call.
-    PicturePtr pic = NewPicture(c.Width(), c.Height());
-    Graphics &p = pic->graphics();
-    {
-        Graphics::Batch batch(p);
-        for (const GraphOp &op : ops) {
-            p.ForeColor = RGB(op.red, op.green, op.blue);
-            p.PenWidth = op.penWidth;
-            if (op.kind == GraphOp::Rect)
-                p.DrawRect(op.x1, op.y1, op.x2, op.y2);
-            else
-                p.DrawLine(op.x1, op.y1, op.x2, op.y2);
-        }
-    }
+    PicturePtr pic = draw::renderPicture(graph, c.Width(), c.Height());
     g.DrawPicture(pic, 0, 0);
 }
 

@@ -14,10 +14,6 @@ namespace velmora::calculators {
 
 namespace ui = velmora::ui;
 
-// The display scale factor: above 1 the large picture variants are drawn,
-// otherwise the small ones. It is always 0 here.
-float ScalingFactor();
-
 namespace quadratic_ctl {
 inline constexpr ui::Ctl<ui::TextField> a_field{"a_field"};
 inline constexpr ui::Ctl<ui::TextField> b_field{"b_field"};
