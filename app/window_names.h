@@ -40,6 +40,8 @@ inline constexpr const char *gravityWindow = "gravityWindow";
 inline constexpr const char *oldvectorWindow = "oldvectorWindow";
 inline constexpr const char *resistorcalc = "resistorcalc";
 inline constexpr const char *CenterMassWindow = "CenterMassWindow";
+// The quadratic solver's picture help, opened by its question mark.
+inline constexpr const char *helpwindow = "helpwindow";
 
 // Help and onboarding.
 inline constexpr const char *aboutwindow = "aboutwindow";
@@ -50,8 +52,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    quickcalc, circuitSim, LabReport, optics, orbits, tabulon, Quadratic, relativitywindow, spectrum, mrunit, vectorWindow, traywindow, gravityWindow,
-    oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
+    optics, orbits, tabulon, relativitywindow, spectrum, mrunit, vectorWindow, gravityWindow, oldvectorWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };
 

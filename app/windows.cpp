@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
+#include "tools/calculators/window/calculators.h"
+#include "tools/circuits/window/circuit_sim.h"
 #include "tools/forces/window/fbdsim.h"
 #include "tools/motion/window/motionanalysis.h"
 #include "tools/oscillations/window/graph_window.h"
@@ -20,6 +22,8 @@ void registerAllWindows()
     oscillations::registerWindows();
     motion::registerWindows();
     waves::registerWindows();
+    calculators::registerWindows();
+    circuits::registerWindows();
 }
 
 void startProgram()

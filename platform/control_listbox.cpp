@@ -492,6 +492,9 @@ void ListBox::EditCell(int row, int col)
 {
     if (HasRowSource() || row < 0 || row >= ListCount() || col < 0 || col >= ColumnCount())
         return;
+    // One cell is edited at a time: moving on ends the edit of the cell before.
+    if (QWidget *open = activeEditor())
+        closeEditor(open, QAbstractItemDelegate::NoHint);
     const QModelIndex idx = m_model->index(row, col);
     m_editFromCode = true;
     m_editRow = row;
@@ -510,8 +513,19 @@ bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     return QTableView::edit(index, trigger, event);
 }
 
+void ListBox::commitData(QWidget *editor)
+{
+    // An editor already closed by a move to another cell has nothing left to
+    // commit (its close was queued by the key that moved on).
+    if (!editor || editor->isHidden())
+        return;
+    QTableView::commitData(editor);
+}
+
 void ListBox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (!editor || editor->isHidden())
+        return;
     const int row = m_editRow, col = m_editCol;
     m_editRow = m_editCol = -1;
     QTableView::closeEditor(editor, hint);

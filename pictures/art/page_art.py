@@ -377,10 +377,10 @@ def quadratic(g):
         "formulaleft 24 150 60 36 26 | x =",
         "formulaleft 148 140 28 28 24 | ±",
         # the radical over the discriminant label
-        "line 174 157 179 154 1.6 #162447",
-        "line 179 154 186 168 2 #162447",
-        "line 186 168 193 140 1.6 #162447",
-        "line 193 140 374 140 1.6 #162447",
+        "line 164 157 169 154 1.6 #162447",
+        "line 169 154 176 168 2 #162447",
+        "line 176 168 183 140 1.6 #162447",
+        "line 183 140 374 140 1.6 #162447",
         # the fraction bar
         "line 86 172 374 172 2 #162447",
         "text 20 228 380 20 13 #073f80 bold | Solutions",

@@ -1,0 +1,418 @@
+// The calculators' arithmetic: key sequences of the button calculator, the
+// quadratic solver's roots and graph, lab statistics, centre of mass, resistor
+// bands and the number bin, checked against the texts a user would read.
+
+#include "tools/calculators/engine/button_calculator.h"
+#include "tools/calculators/engine/centre_of_mass.h"
+#include "tools/calculators/engine/lab_statistics.h"
+#include "tools/calculators/engine/number_bin.h"
+#include "tools/calculators/engine/quadratic.h"
+#include "tools/calculators/engine/resistor_code.h"
+
+#include "platform/num/num.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace velmora;
+using namespace velmora::calculators;
+
+namespace {
+
+// ---------------------------------------------------------------- button calculator
+
+double parse(std::string_view t) { return num::val(t); }
+
+// Plays keys on the registers: digits and text are typed onto the display,
+// "+", "-", "x", "/" are the operator keys, "=" Equals, "C" Clear Display,
+// "K" the keypad's Clear.
+CalcRegisters play(const std::vector<std::string> &keys)
+{
+    CalcRegisters r;
+    for (const std::string &k : keys) {
+        if (k == "+") operatorPress(r, CalcOp::Add, parse);
+        else if (k == "-") operatorPress(r, CalcOp::Subtract, parse);
+        else if (k == "x") operatorPress(r, CalcOp::Multiply, parse);
+        else if (k == "/") operatorPress(r, CalcOp::Divide, parse);
+        else if (k == "=") equals(r, parse);
+        else if (k == "C") clearDisplay(r);
+        else if (k == "K") keypadClear(r);
+        else r.display += k;
+    }
+    return r;
+}
+
+struct KeyCase {
+    std::vector<std::string> keys;
+    std::string display, upper;
+};
+
+TEST(ButtonCalculator, KeySequencesShowTheDisplayAndUpperLine)
+{
+    const KeyCase cases[] = {
+        {{}, "", "0+0 ="},
+        {{"="}, "", "0+0 ="},
+        {{"5", "+"}, "", "5 +"},
+        {{"5", "+", "3", "="}, "8", "5 + 3 ="},
+        {{"5", "+", "3", "=", "="}, "8", "5 + 3 ="},
+        {{"5", "+", "3", "=", "x", "2", "="}, "16", "8 x 2 ="},
+        {{"9", "-", "4", "="}, "5", "9 - 4 ="},
+        {{"8", "/", "2", "="}, "4", "8 / 2 ="},
+        {{"12.5", "+"}, "", "12.5 +"},
+        // A chained operator completes the pending one first.
+        {{"5", "+", "3", "+"}, "", "8 +"},
+        {{"5", "+", "3", "+", "2", "="}, "10", "8 + 2 ="},
+        {{"5", "+", "3", "-"}, "", "8 -"},
+        {{"5", "+", "3", "-", "1", "="}, "7", "8 - 1 ="},
+        {{"2", "x", "3", "x", "4", "/", "6", "="}, "4", "24 / 6 ="},
+        {{"7", "/", "0", "="}, "INF", "7 / 0 ="},
+        {{"0", "/", "0", "="}, "NaN", "0 / 0 ="},
+        {{"+"}, "", " +"},
+        {{"5", "+", "C"}, "", ""},
+        {{"5", "+", "C", "="}, "", ""},
+        // Keypad Clear forgets the operator: Equals leaves "=" and the display.
+        {{"+", "K", "4", "="}, "4", "="},
+        {{"0.1", "+", "0.2", "="}, "0.3", "0.1 + 0.2 ="},
+        // Operands show as the numbers they were read as.
+        {{"-00", "+"}, "", "0 +"},
+        {{"1.", "x", "0.50", "="}, "0.5", "1 x 0.5 ="},
+        {{"1e300", "x", "1e300", "="}, "INF", "1e+300 x 1e+300 ="},
+    };
+    for (const KeyCase &c : cases) {
+        std::string seq;
+        for (const auto &k : c.keys)
+            seq += k + " ";
+        const CalcRegisters r = play(c.keys);
+        EXPECT_EQ(r.display, c.display) << seq;
+        EXPECT_EQ(r.upper, c.upper) << seq;
+    }
+}
+
+TEST(ButtonCalculator, RegistersFollowTheStateTable)
+{
+    CalcRegisters r = play({"5", "+", "3", "="});
+    EXPECT_EQ(r.prev, "5");
+    EXPECT_EQ(r.part, "1");
+    EXPECT_EQ(r.decision, "0");
+    EXPECT_EQ(r.docalc, 0);
+
+    r = play({"5", "+", "C"});
+    EXPECT_EQ(r.decision, "1");
+    EXPECT_EQ(r.docalc, 0);
+    EXPECT_EQ(r.part, "1");
+
+    // Divide is code 3 and multiply code 4.
+    EXPECT_EQ(play({"1", "/"}).part, "3");
+    EXPECT_EQ(play({"1", "x"}).part, "4");
+    // After a chained press the result is the left operand.
+    r = play({"5", "+", "3", "-"});
+    EXPECT_EQ(r.prev, "8");
+    EXPECT_EQ(r.part, "2");
+    EXPECT_EQ(r.docalc, 1);
+}
+
+struct FnCase {
+    CalcFunction f;
+    std::string input, display, upper;
+};
+
+TEST(ButtonCalculator, FunctionKeysWorkInDegreesAndSinglePrecision)
+{
+    const FnCase cases[] = {
+        {CalcFunction::Log, "1000", "3", "log(1000) ="},
+        {CalcFunction::Sin, "30", "0.5", "sin(30\u00BA) ="},
+        {CalcFunction::Cos, "60", "0.5", "cos(60\u00BA) ="},
+        {CalcFunction::Cos, "90", "2.648454e-14", "cos(90\u00BA) ="},
+        {CalcFunction::Tan, "90", "3.775788e+13", "tan(90\u00BA) ="},
+        {CalcFunction::Sin, "180", "5.296908e-14", "sin(180\u00BA) ="},
+        {CalcFunction::Acos, "0.5", "60", "acos(0.5) ="},
+        {CalcFunction::Asin, "1", "90", "asin(1) ="},
+        {CalcFunction::Atan, "1", "45", "atan(1) ="},
+        {CalcFunction::Acos, "-1", "180", "acos(-1) ="},
+        {CalcFunction::Acos, "2", "NaN", "acos(2) ="},
+        {CalcFunction::CubeRoot, "27", "3", "\u00B3\u221A27 ="},
+        {CalcFunction::CubeRoot, "8", "2", "\u00B3\u221A8 ="},
+        {CalcFunction::CubeRoot, "-8", "NaN", "\u00B3\u221A-8 ="},
+        {CalcFunction::Reciprocal, "3", "0.3333333", "1/3 = "},
+        {CalcFunction::Reciprocal, "", "INF", "1/0 = "},
+        {CalcFunction::Square, "3", "9", "3\u00B2 = "},
+        {CalcFunction::Square, "2e19", "INF", "2e+19\u00B2 = "},
+        {CalcFunction::Cube, "2", "8", "2\u00B3 = "},
+        {CalcFunction::TenPower, "2", "100", "10^2"},
+        {CalcFunction::TenPower, "39", "INF", "10^39"},
+        {CalcFunction::SquareRoot, "16", "4", "\u221A16 ="},
+        {CalcFunction::SquareRoot, "-1", "NaN", "\u221A-1 ="},
+        {CalcFunction::Ln, "0", "-INF", "ln(0) ="},
+        {CalcFunction::Log, "-5", "NaN", "log(-5) ="},
+        {CalcFunction::ExpPower, "1", "2.718282", "e^(1) ="},
+        {CalcFunction::ExpPower, "89", "INF", "e^(89) ="},
+        {CalcFunction::Cos, "", "1", "cos(0\u00BA) ="},
+        {CalcFunction::Sin, "abc", "0", "sin(0\u00BA) ="},
+        {CalcFunction::Square, "16777217", "2.81475e+14", "1.677722e+07\u00B2 = "},
+    };
+    for (const FnCase &c : cases) {
+        const KeyResult k = functionKey(c.f, c.input);
+        EXPECT_EQ(k.display, c.display) << c.upper;
+        EXPECT_EQ(k.upper, c.upper) << c.input;
+    }
+}
+
+TEST(ButtonCalculator, ConstantKeysIgnoreTheDisplay)
+{
+    EXPECT_EQ(constantKey(CalcConstant::g).display, "9.8");
+    EXPECT_EQ(constantKey(CalcConstant::g).upper, "g = ");
+    EXPECT_EQ(constantKey(CalcConstant::k).display, "8.999999e+09");  // 9e9 as a single
+    EXPECT_EQ(constantKey(CalcConstant::G).display, "6.67e-11");
+    EXPECT_EQ(constantKey(CalcConstant::pi).display, "3.141592");
+    EXPECT_EQ(constantKey(CalcConstant::pi).upper, "\u03C0 = ");
+    EXPECT_EQ(constantKey(CalcConstant::e).display, "2.718281");
+}
+
+TEST(ButtonCalculator, MemoryKeysStoreAddRecallAndClear)
+{
+    float m = 0;
+    EXPECT_EQ(memoryKey(MemoryKey::Store, "12.5", m).upper, "M = 12.5");
+    EXPECT_EQ(memoryKey(MemoryKey::Add, "2.5", m).upper, "M = 15");
+    const KeyResult r = memoryKey(MemoryKey::Recall, "7", m);
+    EXPECT_EQ(r.display, "15");
+    EXPECT_EQ(memoryKey(MemoryKey::Store, "", m).display, "");  // the display stays as it is
+    EXPECT_EQ(memoryKey(MemoryKey::Clear, "9", m).upper, "M = 0");
+    EXPECT_EQ(memoryKey(MemoryKey::Recall, "9", m).display, "0");
+}
+
+// ---------------------------------------------------------------- quadratic
+
+struct RootCase {
+    const char *a, *b, *c;
+    std::string r1, r2;
+    QuadraticWarning warning;
+};
+
+TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
+{
+    const RootCase cases[] = {
+        {"1", "-3", "2", "2", "1", QuadraticWarning::None},
+        {"-1", "0", "4", "-2", "2", QuadraticWarning::None},
+        {"2", "1", "-1", "0.5", "-1", QuadraticWarning::None},
+        {"1", "2", "5", " (-2.00 + 4.00i)/2.00", " (-2.00 - 4.00i)/2.00", QuadraticWarning::Complex},
+        {"-1", "2", "-2", " (-2.00 + 2.00i)/-2.00", " (-2.00 - 2.00i)/-2.00", QuadraticWarning::Complex},
+        // A double root: the complex form with no imaginary part, no warning.
+        {"1", "2", "1", " (-2.00 + .00i)/2.00", " (-2.00 - .00i)/2.00", QuadraticWarning::None},
+        {"0", "2", "4", "-2", "", QuadraticWarning::Linear},
+        // No x at all: no roots and no picture.
+        {"0", "0", "5", "", "", QuadraticWarning::None},
+        {"", "", "", "", "", QuadraticWarning::None},
+        {"1", "0.1", "0", "1.024455e-09", "-0.1", QuadraticWarning::None},
+        {"x", "1", "-1", "1", "", QuadraticWarning::Linear},
+    };
+    for (const RootCase &c : cases) {
+        const QuadraticSolution s = solveQuadratic(c.a, c.b, c.c);
+        EXPECT_EQ(s.result1, c.r1) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(s.result2, c.r2) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(s.warning, c.warning) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
+TEST(Quadratic, FormulaTermsCarryTheCoefficients)
+{
+    QuadraticSolution s = solveQuadratic("1", "-3", "2");
+    EXPECT_EQ(s.bterm, "3");
+    EXPECT_EQ(s.squareterm, "(-3)\u00B2 - 4(1)(2)");
+    EXPECT_EQ(s.dterm, "2(1)");
+    EXPECT_EQ(solveQuadratic("0", "2", "4").dterm, "2(0)");
+    // −b widened from single precision, written in the double form.
+    s = solveQuadratic("1", "0.1", "0");
+    EXPECT_EQ(s.bterm, "-0.100000001490116");
+    EXPECT_EQ(s.squareterm, "(0.1)\u00B2 - 4(1)(0)");
+}
+
+int ticks(const draw::DrawList &g) { return int(g.ofKind(draw::Op::Kind::FillRect).size()); }
+
+// The curve's lines: the segments of its polylines.
+int curveLines(const draw::DrawList &g)
+{
+    int n = 0;
+    for (const draw::Op &op : g.ofKind(draw::Op::Kind::DrawPolyline))
+        n += int(op.points.size()) - 1;
+    return n;
+}
+
+std::vector<draw::Point> curvePoints(const draw::DrawList &g)
+{
+    std::vector<draw::Point> all;
+    for (const draw::Op &op : g.ofKind(draw::Op::Kind::DrawPolyline))
+        all.insert(all.end(), op.points.begin(), op.points.end());
+    return all;
+}
+
+TEST(Quadratic, GraphDrawsFrameAxesTicksAndCurve)
+{
+    // Empty fields, tick step 5: 26 ticks on each half-axis, no curve.
+    draw::DrawList g = quadraticGraph("", "", "", 1, 1, 1);
+    ASSERT_GE(g.size(), 6u);
+    EXPECT_EQ(g[0].kind, draw::Op::Kind::ForeColor);
+    EXPECT_EQ(g[0].color, draw::rgb(175, 175, 175));
+    EXPECT_EQ(g[2].kind, draw::Op::Kind::DrawRect);
+    EXPECT_EQ(g[2].c, 266);
+    const auto axes = g.ofKind(draw::Op::Kind::DrawLine);
+    ASSERT_EQ(axes.size(), 2u);
+    // The horizontal axis stops at 260.
+    EXPECT_EQ(axes[1].c, 260);
+    EXPECT_EQ(ticks(g), 4 * 26);
+    EXPECT_EQ(curveLines(g), 0);
+    // A tick every unit: the touching ticks of each half-axis make one box,
+    // from the first tick to the last (133 units out, 2 pixels wide).
+    g = quadraticGraph("", "", "", 1, 1, 0);
+    const auto boxes = g.ofKind(draw::Op::Kind::FillRect);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].a, 134);
+    EXPECT_EQ(boxes[0].c, 134);
+    EXPECT_EQ(boxes[0].d, 7);
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 1, 1, 2)), 4 * 13);
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 1, 1, 4)), 4);
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 1, 1, -1)), 0);
+    // Ticks beyond the canvas are left out: at scale 100 only ±1 falls on it.
+    EXPECT_EQ(ticks(quadraticGraph("", "", "", 100, 100, 0)), 4);
+
+    // A straight line spans the whole canvas, in red at pen width 2.
+    g = quadraticGraph("0", "2", "1", 1, 1, 1);
+    EXPECT_GT(curveLines(g), 200);
+    EXPECT_EQ(g.ofKind(draw::Op::Kind::ForeColor).back().color, draw::rgb(255, 0, 0));
+    EXPECT_EQ(g.ofKind(draw::Op::Kind::PenWidth).back().a, 2);
+
+    // y = x²: one stretch while |y| ≤ 266, up to |x| about 16.3, with a
+    // point about every pixel rather than every twentieth of one.
+    g = quadraticGraph("1", "0", "0", 1, 1, 1);
+    EXPECT_EQ(g.ofKind(draw::Op::Kind::DrawPolyline).size(), 1u);
+    double maxX = 0;
+    for (const draw::Point &p : curvePoints(g))
+        maxX = std::max(maxX, std::fabs(p.x - 133));
+    EXPECT_NEAR(maxX, 16.3, 0.06);
+    EXPECT_LT(curveLines(g), 700);
+
+    // A very narrow parabola: the single line into the centre, no right branch.
+    g = quadraticGraph("200000", "0", "0", 100, 1, 1);
+    ASSERT_EQ(curveLines(g), 1);
+    EXPECT_NEAR(curvePoints(g).back().x, 133 + 100 * 0.0035, 0.05);
+    EXPECT_LT(curvePoints(g).front().y, 0);
+
+    // Coefficients that overflow make no line to a point that is not finite.
+    for (const draw::Point &p : curvePoints(quadraticGraph("1e38", "-1e38", "0", 1, 1, 1)))
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+// ---------------------------------------------------------------- lab statistics
+
+TEST(LabStatistics, AverageDeviationAndPercentErrors)
+{
+    LabStatistics s = labStatistics({2, 4, 6}, {"2", "4", "6"}, "5");
+    EXPECT_EQ(s.differenceText, (std::vector<std::string>{"-2", "0", "2"}));
+    EXPECT_EQ(s.percentErrorText, (std::vector<std::string>{"-60", "-20", "20"}));
+    EXPECT_EQ(s.average, "4");
+    EXPECT_EQ(s.deviation, "2");
+    EXPECT_EQ(s.percentError, "-20");
+
+    // The average is rounded to single precision before the differences.
+    s = labStatistics({1, 1, 2}, {"1", "1", "2"}, "1");
+    EXPECT_EQ(s.average, "1.333333");
+    EXPECT_EQ(s.differenceText[0], "-0.3333334");
+    EXPECT_EQ(s.differenceText[2], "0.6666666");
+
+    // No actual value: percent errors divide by zero.
+    s = labStatistics({5, 0}, {"5", "0"}, "");
+    EXPECT_EQ(s.percentErrorText, (std::vector<std::string>{"INF", "NaN"}));
+    EXPECT_EQ(s.percentError, "INF");
+
+    // One term: the sample deviation is not a number.
+    EXPECT_EQ(labStatistics({3}, {"3"}, "3").deviation, "NaN");
+    // Text that is not a number counts as 0.
+    EXPECT_EQ(labStatistics({0, 4}, {"abc", "4"}, "2").average, "2");
+}
+
+TEST(LabStatistics, TwentyTermsAtOnce)
+{
+    std::vector<float> stored;
+    std::vector<std::string> cells;
+    for (int i = 1; i <= kMaxLabTerms; ++i) {
+        stored.push_back(float(i));
+        cells.push_back(std::to_string(i));
+    }
+    const LabStatistics s = labStatistics(stored, cells, "10.5");
+    EXPECT_EQ(s.average, "10.5");
+    EXPECT_EQ(s.percentError, "0");
+    EXPECT_EQ(s.deviation, "5.91608");
+    EXPECT_EQ(s.differenceText.size(), 20u);
+}
+
+// ---------------------------------------------------------------- centre of mass
+
+std::string centre(std::initializer_list<std::pair<const char *, const char *>> rows)
+{
+    Particle p[kParticles];
+    int i = 0;
+    for (auto [m, x] : rows)
+        p[i++] = particleFromCells(m, x);
+    return centreOfMassText(p);
+}
+
+TEST(CentreOfMass, MomentOverTotalMass)
+{
+    EXPECT_EQ(centre({{"5", "0"}}), "= .00 m");
+    EXPECT_EQ(centre({{"2", "1"}, {"6", "5"}}), "= 4.00 m");
+    // Positions keep their fractions; a negative centre keeps its sign.
+    EXPECT_EQ(centre({{"1", "1.5"}}), "= 1.50 m");
+    EXPECT_EQ(centre({{"1", "-1.5"}}), "= -1.50 m");
+    EXPECT_EQ(centre({{"1.5", "2"}, {"0.5", "-2"}}), "= 1.00 m");
+    EXPECT_EQ(centre({{"3", "1"}, {"0", "100"}}), "= 1.00 m");
+    // No mass: no centre.
+    EXPECT_EQ(centre({{"0", "3"}}), "= ");
+    EXPECT_EQ(centre({}), "= ");
+    EXPECT_EQ(centre({{"1", "-1"}, {"-1", "1"}}), "= ");
+}
+
+// ---------------------------------------------------------------- resistor
+
+struct BandCase {
+    int d1, d2, n;
+    std::string text, formula;
+};
+
+TEST(ResistorCode, BandsGiveResistanceAndFormula)
+{
+    const BandCase cases[] = {
+        {0, 0, 0, "R = 0 \u03A9", "R = ((0  x 10) + 0) x 10\u2070"},
+        {1, 0, 2, "R = 1 k\u03A9", "R = ((1  x 10) + 0) x 10\u00B2"},
+        {4, 7, 3, "R = 47 k\u03A9", "R = ((4  x 10) + 7) x 10\u00B3"},
+        {3, 3, 1, "R = 330 \u03A9", "R = ((3  x 10) + 3) x 10\u00B9"},
+        {1, 0, 5, "R = 1 M\u03A9", "R = ((1  x 10) + 0) x 10\u2075"},
+        {8, 8, 1, "R = 880 \u03A9", "R = ((8  x 10) + 8) x 10\u00B9"},
+        {8, 8, 8, "R = 8800 M\u03A9", "R = ((8  x 10) + 8) x 10\u2078"},
+        {4, 7, 8, "R = 4700.000256 M\u03A9", "R = ((4  x 10) + 7) x 10\u2078"},
+        {0, 0, 8, "R = 0 \u03A9", "R = ((0  x 10) + 0) x 10\u2078"},
+    };
+    for (const BandCase &c : cases) {
+        EXPECT_EQ(resistanceText(c.d1, c.d2, c.n), c.text) << c.d1 << c.d2 << c.n;
+        EXPECT_EQ(resistanceFormula(c.d1, c.d2, c.n), c.formula) << c.d1 << c.d2 << c.n;
+    }
+    EXPECT_EQ(resistanceFormula(1, 0, -1), "");
+    EXPECT_STREQ(kBandColour[7].name, "Purple (7)");
+    EXPECT_EQ(kBandColour[3].green, 147);
+}
+
+// ---------------------------------------------------------------- number bin
+
+TEST(NumberBin, ValuesListNewestFirstOnce)
+{
+    std::vector<float> v;
+    EXPECT_TRUE(binRows(v).empty());
+    v.push_back(binValue("5"));
+    v.push_back(binValue("7"));
+    v.push_back(binValue("abc"));
+    v.push_back(binValue("0.1"));
+    EXPECT_EQ(binRows(v), (std::vector<std::string>{"0.1", "0", "7", "5"}));
+}
+
+} // namespace

@@ -1,0 +1,522 @@
+// The calculator windows driven as a user would: typing into the fields and
+// cells, pressing the keys, choosing from the popups and the menus, and
+// reading the texts the windows show.
+
+#include "tools/calculators/window/calculators.h"
+#include "tools/calculators/window/center_mass.h"
+#include "tools/calculators/window/lab_report.h"
+#include "tools/calculators/window/quadratic.h"
+#include "tools/calculators/window/quickcalc.h"
+#include "tools/calculators/window/resistorcalc.h"
+#include "tools/calculators/window/traywindow.h"
+
+#include "app/app.h"
+#include "app/window_names.h"
+#include "platform/desktop.h"
+#include "platform/menu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <variant>
+
+using namespace velmora;
+using namespace velmora::calculators;
+
+namespace {
+
+QString q(const char *s) { return QString::fromUtf8(s); }
+
+// Closes every calculator window so each test starts from a fresh one.
+void closeAll()
+{
+    if (auto *w = ui::existing<helpwindow>()) w->Close();
+    if (auto *w = ui::existing<Quadratic>()) w->Close();
+    if (auto *w = ui::existing<quickcalc>()) w->Close();
+    if (auto *w = ui::existing<traywindow>()) w->Close();
+    if (auto *w = ui::existing<LabReport>()) w->Close();
+    if (auto *w = ui::existing<CenterMassWindow>()) w->Close();
+    if (auto *w = ui::existing<resistorcalc>()) w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class W>
+class WindowTest : public ::testing::Test {
+protected:
+    desktop::Recorder boxes;
+    W *w = nullptr;
+
+    void SetUp() override
+    {
+        closeAll();
+        calculators::registerWindows();
+        w = &ui::implicit<W>();
+    }
+    void TearDown() override
+    {
+        closeAll();
+        EXPECT_TRUE(boxes.messages().isEmpty());
+    }
+
+    // Replaces the field's text keystroke by keystroke.
+    static void type(QLineEdit *f, const QString &text)
+    {
+        f->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(f, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(f, text);
+    }
+    // A menu command with this window in front.
+    bool menu(const char *item) { return ui::dispatcher().run(QLatin1String(item), -1, w); }
+
+    // Clicks a cell of a list as the mouse would.
+    static void clickCell(ui::ListBox *l, int row, int col)
+    {
+        const QRect r = l->visualRect(l->model()->index(row, col));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QLineEdit *editor(ui::ListBox *l) { return qobject_cast<QLineEdit *>(l->activeEditor()); }
+};
+
+// ---------------------------------------------------------------- quickcalc
+
+using QuickCalc = WindowTest<quickcalc>;
+namespace qc = quickcalc_ctl;
+
+TEST_F(QuickCalc, OpensWithTheUpperLineAndAnEmptyDisplay)
+{
+    EXPECT_EQ(w->Title(), "QuickCalc");
+    EXPECT_EQ(w->Width(), 275);
+    EXPECT_EQ(w->Height(), 374);
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "0+0 =");
+    EXPECT_EQ(w->get(qc::maindisplay)->Text(), "");
+    EXPECT_EQ(w->get(qc::PushButton11)->Caption(), q("10\u02E3"));
+    EXPECT_EQ(w->get(qc::PushButton15)->Caption(), q("\u00B2\u221A"));
+    w->get(qc::PushButton1)->Push();
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "0+0 =");
+    EXPECT_EQ(w->get(qc::maindisplay)->Text(), "");
+}
+
+TEST_F(QuickCalc, KeysOnScreenCalculate)
+{
+    // Digits are typed into the display; the rest are buttons.
+    struct Case {
+        std::vector<std::variant<const char *, ui::Ctl<ui::PushButton>>> keys;
+        const char *display, *upper;
+    };
+    const Case cases[] = {
+        {{"5", qc::PushButton3, "3", qc::PushButton1}, "8", "5 + 3 ="},
+        {{"5", qc::PushButton3, "3", qc::PushButton1, qc::PushButton5, "2", qc::PushButton1}, "16", "8 x 2 ="},
+        {{"9", qc::PushButton4, "4", qc::PushButton1}, "5", "9 - 4 ="},
+        {{"8", qc::PushButton6, "2", qc::PushButton1}, "4", "8 / 2 ="},
+        {{"5", qc::PushButton3, "3", qc::PushButton4}, "", "8 -"},
+        {{"5", qc::PushButton3, "3", qc::PushButton4, "1", qc::PushButton1}, "7", "8 - 1 ="},
+        {{"7", qc::PushButton6, "0", qc::PushButton1}, "INF", "7 / 0 ="},
+        {{"5", qc::PushButton3, qc::PushButton7, qc::PushButton1}, "", ""},
+        {{"1000", qc::PushButton17}, "3", "log(1000) ="},
+        {{"30", qc::PushButton35}, "0.5", "sin(30\u00BA) ="},
+        {{"8", qc::PushButton16}, "2", "\u00B3\u221A8 ="},
+        {{"abc", qc::PushButton40}, "9.8", "g = "},
+        {{qc::PushButton20}, "3.141592", "\u03C0 = "},
+        // A result of a function key is the second operand of the pending one.
+        {{"2", qc::PushButton3, "3", qc::PushButton9, qc::PushButton1}, "11", "2 + 9 ="},
+        // Memory: store, add, recall.
+        {{"4", qc::PushButton23, qc::PushButton7, "6", qc::PushButton12, qc::PushButton7, qc::PushButton22},
+         "10", "M = 10"},
+    };
+    for (const Case &c : cases) {
+        closeAll();
+        w = &ui::implicit<quickcalc>();
+        auto *display = w->get(qc::maindisplay);
+        for (const auto &k : c.keys) {
+            if (const auto *typed = std::get_if<const char *>(&k))
+                QTest::keyClicks(display, q(*typed));
+            else
+                QTest::mouseClick(w->get(std::get<ui::Ctl<ui::PushButton>>(k)), Qt::LeftButton);
+        }
+        EXPECT_EQ(display->Text(), q(c.display)) << c.upper;
+        EXPECT_EQ(w->get(qc::uppertext)->Text(), q(c.upper)) << c.display;
+    }
+}
+
+TEST_F(QuickCalc, TheDisplayMaskLimitsTypingOnly)
+{
+    auto *display = w->get(qc::maindisplay);
+    QTest::keyClicks(display, "12a3.5x");
+    // The first key has no mask yet; then only digits and one point pass.
+    EXPECT_EQ(display->Text(), "123.5");
+    display->selectAll();
+    QTest::keyClicks(display, "4");
+    QTest::mouseClick(w->get(qc::PushButton4), Qt::LeftButton);
+    QTest::keyClicks(display, "10");
+    QTest::keyClick(display, Qt::Key_Return);  // Equals is the default button
+    EXPECT_EQ(display->Text(), "-6");
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "4 - 10 =");
+}
+
+TEST_F(QuickCalc, KeypadOperatorsArmEqualsAndClearForgetsTheOperator)
+{
+    auto *display = w->get(qc::maindisplay);
+    QTest::keyClicks(display, "6");
+    QTest::keyClick(display, Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "6 x");
+    EXPECT_EQ(display->Text(), "");
+    QTest::keyClicks(display, "7");
+    QTest::keyClick(display, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(display->Text(), "42");
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "6 x 7 =");
+
+    QTest::keyClick(display, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(display, Qt::Key_Clear);
+    QTest::keyClicks(display, "4");
+    w->get(qc::PushButton1)->Push();
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "=");
+    EXPECT_EQ(display->Text(), "4");
+}
+
+TEST_F(QuickCalc, CloseWindowHidesAndKeepsTheRegisters)
+{
+    QTest::keyClicks(w->get(qc::maindisplay), "5");
+    w->get(qc::PushButton3)->Push();
+    EXPECT_FALSE(menu("FileCloseWindow"));
+    EXPECT_FALSE(w->Visible());
+    ASSERT_EQ(ui::existing<quickcalc>(), w);
+    app().openWindow(names::quickcalc);
+    EXPECT_TRUE(w->Visible());
+    QTest::keyClicks(w->get(qc::maindisplay), "3");
+    w->get(qc::PushButton1)->Push();
+    EXPECT_EQ(w->get(qc::maindisplay)->Text(), "8");
+
+    // The close box ends it: the next opening starts afresh.
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app().openWindow(names::quickcalc);
+    w = ui::existing<quickcalc>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "0+0 =");
+}
+
+// ---------------------------------------------------------------- Quadratic
+
+using QuadraticWindow = WindowTest<Quadratic>;
+namespace qd = quadratic_ctl;
+
+TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
+{
+    EXPECT_EQ(w->Title(), "Quadratic");
+    EXPECT_EQ(w->get(qd::bterm)->Text(), "-b");
+    EXPECT_EQ(w->get(qd::squareterm)->Text(), q("b\u00B2 - 4ac"));
+    EXPECT_EQ(w->get(qd::scalemenu)->Text(), "5");
+    struct Case {
+        const char *a, *b, *c, *r1, *r2;
+        QuadraticWarning warning;
+    };
+    const Case cases[] = {
+        {"1", "-3", "2", "2", "1", QuadraticWarning::None},
+        {"1", "2", "5", " (-2.00 + 4.00i)/2.00", " (-2.00 - 4.00i)/2.00", QuadraticWarning::Complex},
+        {"1", "2", "1", " (-2.00 + .00i)/2.00", " (-2.00 - .00i)/2.00", QuadraticWarning::None},
+        {"0", "2", "4", "-2", "", QuadraticWarning::Linear},
+        {"0", "0", "4", "", "", QuadraticWarning::None},
+    };
+    for (const Case &c : cases) {
+        type(w->get(qd::a_field), q(c.a));
+        type(w->get(qd::b_field), q(c.b));
+        type(w->get(qd::c_field), q(c.c));
+        EXPECT_EQ(w->get(qd::resultfield1)->Text(), q(c.r1)) << c.a << c.b << c.c;
+        EXPECT_EQ(w->get(qd::resultfield2)->Text(), q(c.r2)) << c.a << c.b << c.c;
+        EXPECT_EQ(w->warningtag, c.warning) << c.a << c.b << c.c;
+    }
+    type(w->get(qd::a_field), "1");
+    type(w->get(qd::b_field), "-3");
+    type(w->get(qd::c_field), "2");
+    EXPECT_EQ(w->get(qd::bterm)->Text(), "3");
+    EXPECT_EQ(w->get(qd::squareterm)->Text(), q("(-3)\u00B2 - 4(1)(2)"));
+    EXPECT_EQ(w->get(qd::dterm)->Text(), "2(1)");
+}
+
+// Counts the pixels of the graph in pure red.
+int redPixels(ui::Canvas *c)
+{
+    const QImage img = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == qRgb(255, 0, 0);
+    return n;
+}
+
+TEST_F(QuadraticWindow, GraphFollowsCoefficientsAndSliders)
+{
+    auto *canvas = w->get(qd::Canvas1);
+    EXPECT_EQ(redPixels(canvas), 0);
+    type(w->get(qd::a_field), "0.01");
+    const int wide = redPixels(canvas);
+    EXPECT_GT(wide, 300);
+    // Stretching y makes the parabola climb out of the canvas sooner.
+    w->get(qd::Slider2)->SetValue(20);
+    EXPECT_LT(redPixels(canvas), wide);
+    type(w->get(qd::a_field), "");
+    EXPECT_EQ(redPixels(canvas), 0);
+}
+
+TEST_F(QuadraticWindow, HelpIconOpensTheTwoHelpPages)
+{
+    auto *icon = w->get(qd::Canvas3);
+    w->Canvas3_MouseEnter(*icon);
+    EXPECT_EQ(w->helptag, 1);
+    w->Canvas3_MouseExit(*icon);
+    EXPECT_EQ(w->helptag, 0);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    auto *help = ui::existing<helpwindow>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->Visible());
+    auto *prev = help->get(helpwindow_ctl::PushButton2);
+    auto *next = help->get(helpwindow_ctl::PushButton1);
+    EXPECT_FALSE(prev->Enabled());
+    const QImage page1 = help->grab().toImage();
+    next->Push();
+    EXPECT_EQ(help->slideval, 1);
+    EXPECT_FALSE(next->Enabled());
+    EXPECT_TRUE(prev->Enabled());
+    EXPECT_NE(help->grab().toImage(), page1);
+    // The help window's paint does not bring back a closed solver.
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    prev->Push();
+    help->grab();
+    EXPECT_EQ(ui::existing<Quadratic>(), nullptr);
+    EXPECT_EQ(help->slideval, 0);
+}
+
+TEST_F(QuadraticWindow, CloseWindowClosesIt)
+{
+    EXPECT_TRUE(menu("FileCloseWindow"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<Quadratic>(), nullptr);
+}
+
+// ---------------------------------------------------------------- LabReport
+
+using LabWindow = WindowTest<LabReport>;
+namespace lr = labreport_ctl;
+
+TEST_F(LabWindow, OpensWithEightTermsAndAnEmptyResult)
+{
+    EXPECT_EQ(w->Title(), "VadAduz");
+    auto *list = w->get(lr::LabBox);
+    ASSERT_EQ(list->ListCount(), 8);
+    EXPECT_EQ(list->Cell(7, 0), "8");
+    EXPECT_EQ(list->Cell(3, 1), "0");
+    EXPECT_EQ(list->Heading(2), "Difference from Avg");
+    EXPECT_EQ(w->get(lr::DataPopUp)->Text(), "8");
+    EXPECT_EQ(w->get(lr::DataPopUp)->ListCount(), 20);
+    EXPECT_EQ(w->get(lr::ResultsBox)->Heading(1), "Standard Deviation");
+    EXPECT_EQ(w->get(lr::ResultsBox)->Cell(0, 0), "");
+}
+
+TEST_F(LabWindow, TypedMeasurementsGiveTheStatistics)
+{
+    auto *list = w->get(lr::LabBox);
+    w->get(lr::DataPopUp)->SetListIndex(2);
+    ASSERT_EQ(list->ListCount(), 3);
+    type(w->get(lr::actualField), "5");
+    clickCell(list, 0, 1);
+    ASSERT_NE(editor(list), nullptr);
+    type(editor(list), "2");
+    QTest::keyClick(editor(list), Qt::Key_Return);
+    // Return moved the editing down with the text selected: typing replaces it.
+    QTest::keyClicks(editor(list), "4");
+    QTest::keyClick(editor(list), Qt::Key_Return);
+    QTest::keyClicks(editor(list), "6");
+    EXPECT_EQ(list->Cell(0, 2), "-2");
+    EXPECT_EQ(list->Cell(1, 2), "0");
+    EXPECT_EQ(list->Cell(2, 3), "20");
+    EXPECT_EQ(list->Cell(0, 3), "-60");
+    auto *results = w->get(lr::ResultsBox);
+    EXPECT_EQ(results->Cell(0, 0), "4");
+    EXPECT_EQ(results->Cell(0, 1), "2");
+    EXPECT_EQ(results->Cell(0, 2), "-20");
+
+    // Up moves the editing a row and selects the cell's text.
+    QTest::keyClick(editor(list), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    ASSERT_NE(editor(list), nullptr);
+    EXPECT_EQ(editor(list)->selectedText(), "4");
+
+    // A click in another column starts no editing.
+    clickCell(list, 1, 3);
+    EXPECT_EQ(list->Cell(1, 3), "-20");
+}
+
+TEST_F(LabWindow, ChangingTheTermsClearsTheStoredValues)
+{
+    auto *list = w->get(lr::LabBox);
+    clickCell(list, 0, 1);
+    type(editor(list), "10");
+    w->get(lr::DataPopUp)->SetListIndex(1);
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->Cell(0, 1), "0");
+    type(w->get(lr::actualField), "1");
+    // The average is over what the list shows, not over the old 10.
+    EXPECT_EQ(w->get(lr::ResultsBox)->Cell(0, 0), "0");
+}
+
+TEST_F(LabWindow, FeaturesItemsOpenTheOtherTools)
+{
+    EXPECT_TRUE(menu("FeaturesCalculator"));
+    auto *calc = ui::existing<quickcalc>();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->Visible());
+    EXPECT_TRUE(menu("FeaturesCalculator"));
+    EXPECT_EQ(ui::existing<quickcalc>(), calc);
+    EXPECT_TRUE(menu("FeaturesQuadratic"));
+    EXPECT_NE(ui::existing<Quadratic>(), nullptr);
+    // An item of a tool not built yet is still answered here.
+    EXPECT_TRUE(menu("FeaturesOrbits"));
+    // Items the window does not answer go on to the application.
+    EXPECT_FALSE(w->hasMenuHandler("FeaturesNumberBin"));
+    EXPECT_TRUE(menu("FileCloseWindow"));
+}
+
+// ---------------------------------------------------------------- CenterMassWindow
+
+using CentreWindow = WindowTest<CenterMassWindow>;
+namespace cm = centermass_ctl;
+
+TEST_F(CentreWindow, MassesAndPositionsGiveTheCentre)
+{
+    EXPECT_EQ(w->Title(), "Center of Mass for a System of Particles");
+    auto *list = w->get(cm::LabBox);
+    ASSERT_EQ(list->ListCount(), 24);
+    EXPECT_EQ(list->Heading(1), "Mass (kg)");
+    EXPECT_EQ(w->get(cm::FinalCalc)->Text(), "= ");
+
+    clickCell(list, 0, 1);
+    type(editor(list), "2");
+    QTest::keyClick(editor(list), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor(list)->selectedText(), "0");
+    QTest::keyClicks(editor(list), "1");
+    EXPECT_EQ(w->get(cm::FinalCalc)->Text(), "= 1.00 m");
+    QTest::keyClick(editor(list), Qt::Key_Return);
+    QTest::keyClicks(editor(list), "5");
+    QTest::keyClick(editor(list), Qt::Key_Left);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(editor(list), "6");
+    EXPECT_EQ(w->get(cm::FinalCalc)->Text(), "= 4.00 m");
+    // Fractions and signs of positions are kept.
+    type(editor(list), "0");
+    clickCell(list, 0, 2);
+    type(editor(list), "-1.5");
+    EXPECT_EQ(w->get(cm::FinalCalc)->Text(), "= -1.50 m");
+    // Clicking the number column opens no editor.
+    clickCell(list, 3, 0);
+    EXPECT_EQ(list->Cell(3, 0), "4");
+}
+
+TEST_F(CentreWindow, FeaturesVadAduzOpensTheLabWindow)
+{
+    EXPECT_TRUE(menu("FeaturesVadAduz"));
+    EXPECT_NE(ui::existing<LabReport>(), nullptr);
+}
+
+// ---------------------------------------------------------------- resistorcalc
+
+using ResistorWindow = WindowTest<resistorcalc>;
+namespace rc = resistorcalc_ctl;
+
+TEST_F(ResistorWindow, BandsGiveResistanceAndColours)
+{
+    EXPECT_EQ(w->Title(), "Resistor Color Code Calculator");
+    EXPECT_EQ(w->get(rc::resistanceText)->Text(), q("R = 0 \u03A9"));
+    EXPECT_EQ(w->get(rc::calcText)->Text(), q("R = ((0  x 10) + 0) x 10\u2070"));
+    EXPECT_EQ(w->get(rc::band, 2)->FillColor(), ui::rgb(0, 0, 0));
+    EXPECT_EQ(w->get(rc::bandpopup, 1)->ListCount(), 9);
+    w->get(rc::bandpopup, 0)->SetListIndex(4);
+    w->get(rc::bandpopup, 1)->SetListIndex(7);
+    w->get(rc::bandpopup, 2)->SetListIndex(3);
+    EXPECT_EQ(w->get(rc::resistanceText)->Text(), q("R = 47 k\u03A9"));
+    EXPECT_EQ(w->get(rc::calcText)->Text(), q("R = ((4  x 10) + 7) x 10\u00B3"));
+    EXPECT_EQ(w->get(rc::band, 0)->FillColor(), ui::rgb(255, 251, 0));
+    EXPECT_EQ(w->get(rc::band, 1)->FillColor(), ui::rgb(148, 33, 147));
+    EXPECT_EQ(w->get(rc::band, 2)->FillColor(), ui::rgb(255, 147, 0));
+    EXPECT_EQ(w->get(rc::bandpopup, 2)->Text(), "Orange (3)");
+}
+
+// ---------------------------------------------------------------- traywindow
+
+using NumberBinWindow = WindowTest<traywindow>;
+namespace tw = traywindow_ctl;
+
+TEST_F(NumberBinWindow, CollectsListsCopiesAndClears)
+{
+    app().value.clear();
+    closeAll();
+    app().openWindow(names::traywindow);
+    w = ui::existing<traywindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Title(), "Number Bin");
+    auto *list = w->get(tw::traylistbox);
+    EXPECT_EQ(list->ListCount(), 0);
+    for (const char *v : {"5", "7", "abc"}) {
+        type(w->get(tw::newval), q(v));
+        QTest::keyClick(w->get(tw::newval), Qt::Key_Return);  // Insert Value is the default button
+    }
+    EXPECT_EQ(w->get(tw::newval)->Text(), "");
+    ASSERT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->Cell(0, 1), "0");
+    EXPECT_EQ(list->Cell(1, 1), "7");
+    EXPECT_EQ(list->Cell(2, 1), "5");
+    EXPECT_EQ(list->Cell(2, 0), "3");
+
+    // A click on the number column still copies the value.
+    clickCell(list, 1, 0);
+    EXPECT_EQ(ClipboardText(), "7");
+    EXPECT_EQ(w->get(tw::valuefield)->Text(), "7");
+    EXPECT_EQ(w->get(tw::StaticText41)->Text(), "Row # 2 =");
+
+    // The values outlive the window, each listed once.
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app().openWindow(names::traywindow);
+    w = ui::existing<traywindow>();
+    w->Event_Activate();
+    EXPECT_EQ(w->get(tw::traylistbox)->ListCount(), 3);
+
+    w->get(tw::BevelButton1)->Push();
+    EXPECT_EQ(w->get(tw::traylistbox)->ListCount(), 0);
+    EXPECT_TRUE(app().value.empty());
+}
+
+// ---------------------------------------------------------------- every window
+
+TEST(CalculatorWindows, RegisteredByNameAndRendered)
+{
+    calculators::registerWindows();
+    const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    for (const char *name : {names::quickcalc, names::Quadratic, names::helpwindow, names::traywindow,
+                             names::LabReport, names::CenterMassWindow, names::resistorcalc}) {
+        ASSERT_TRUE(app().hasWindow(name)) << name;
+        ASSERT_TRUE(app().openWindow(name)) << name;
+        ui::Window *front = nullptr;
+        for (ui::Window *x : ui::openWindows())
+            if (x->metaObject() && x->isVisible())
+                front = x;
+        ASSERT_NE(front, nullptr) << name;
+        if (auto *quad = dynamic_cast<Quadratic *>(front)) {
+            quad->get(qd::a_field)->SetText("0.05");
+            quad->get(qd::b_field)->SetText("-1");
+            quad->get(qd::c_field)->SetText("-20");
+        }
+        if (!dir.isEmpty())
+            front->grab().toImage().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
+        closeAll();
+    }
+}
+
+} // namespace

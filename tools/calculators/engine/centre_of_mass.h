@@ -1,0 +1,28 @@
+#pragma once
+// Centre of mass of particles on a line: x = Σ xᵢ·mᵢ / Σ mᵢ, masses in kg,
+// positions and the result in metres.
+//
+// Precision: masses and positions are the decimal parse of their texts rounded
+// to single precision; each moment step is taken in double and rounded to
+// single, the quotient likewise. The result is written through "-#.00".
+
+#include <string>
+#include <string_view>
+
+namespace velmora::calculators {
+
+inline constexpr int kParticles = 24;
+
+struct Particle {
+    float mass = 0;      // kg
+    float position = 0;  // m
+};
+
+// A particle from its row's two cells.
+Particle particleFromCells(std::string_view massText, std::string_view positionText);
+
+// The label's text: "= 4.00 m"; just "= " while the masses add up to 0 (or the
+// quotient is not finite), since there is no centre to show.
+std::string centreOfMassText(const Particle (&particles)[kParticles]);
+
+} // namespace velmora::calculators

@@ -1,0 +1,105 @@
+#include "tools/calculators/window/data_list.h"
+
+#include "app/app.h"
+#include "app/window_names.h"
+#include "platform/timer.h"
+
+#include <QLineEdit>
+
+namespace velmora::calculators {
+
+namespace {
+
+void selectEditorText(ui::ListBox &list)
+{
+    if (auto *ed = qobject_cast<QLineEdit *>(list.activeEditor()))
+        ed->selectAll();
+}
+
+} // namespace
+
+bool dataListKeyDown(ui::ListBox &list, int row, int col, const QString &key, int firstColumn, int lastColumn)
+{
+    const int count = list.ListCount();
+    const char16_t code = key.size() == 1 ? key.at(0).unicode() : 0;
+    bool arrow = true, moved = false;
+    switch (code) {
+    case 30:  // up
+        if (row >= 1 && row <= count - 1) {
+            list.EditCell(row - 1, col);
+            moved = true;
+        }
+        break;
+    case 31:  // down
+        if (row >= 0 && row < count - 1) {
+            list.EditCell(row + 1, col);
+            moved = true;
+        }
+        break;
+    case 28:  // left
+        if (col > firstColumn) {
+            list.EditCell(row, col - 1);
+            moved = true;
+        }
+        break;
+    case 29:  // right
+        if (col < lastColumn) {
+            list.EditCell(row, col + 1);
+            moved = true;
+        }
+        break;
+    default:
+        arrow = false;
+        break;
+    }
+    if (code == 28 || code == 29)
+        arrow = arrow && lastColumn > firstColumn;
+    if (arrow) {
+        // Once the key is done, the next keystroke replaces the measurement.
+        ui::callLater(&list, [l = &list] { selectEditorText(*l); });
+        return moved;
+    }
+    if (code == 13 || code == 3) {
+        if (row >= 0 && row < count - 1) {
+            list.EditCell(row + 1, col);
+            selectEditorText(list);
+            return true;
+        }
+    }
+    return false;
+}
+
+void addToolMenuHandlers(ui::Window &w)
+{
+    struct Item {
+        const char *menuItem;
+        const char *window;
+    };
+    static constexpr Item items[] = {
+        {"FeaturesCircuits", names::circuitSim},
+        {"FeaturesCalculator", names::quickcalc},
+        {"FeaturesForceDiagrams", names::fbdsim},
+        {"FeaturesVadAduz", names::LabReport},
+        {"FeaturesMotionAnalysis", names::motionanalysis},
+        {"FeaturesOptics", names::optics},
+        {"FeaturesOrbits", names::orbits},
+        {"FeaturesOscillations", names::GraphWindow},
+        {"FeaturesPeriodicTable", names::tabulon},
+        {"FeaturesProjectiles", names::trajectory},
+        {"FeaturesQuadratic", names::Quadratic},
+        {"FeaturesZudiduvezaviRI", names::relativitywindow},
+        {"FeaturesSpectrum", names::spectrum},
+        {"FeaturesSuperposition", names::superposition},
+        {"FeaturesUnitConverter", names::mrunit},
+        {"FeaturesVectors", names::vectorWindow},
+    };
+    for (const Item &item : items) {
+        const std::string window = item.window;
+        w.addMenuHandler(QLatin1String(item.menuItem), [window] {
+            app().openWindow(window, App::OpenMode::Visible);
+            return true;
+        });
+    }
+}
+
+} // namespace velmora::calculators
