@@ -33,6 +33,7 @@ inline constexpr const char *spectrum = "spectrum";
 inline constexpr const char *superposition = "superposition";
 inline constexpr const char *mrunit = "mrunit";
 inline constexpr const char *vectorWindow = "vectorWindow";
+inline constexpr const char *vectorHelp = "vectorHelp";
 inline constexpr const char *traywindow = "traywindow";
 inline constexpr const char *Thermowindow = "Thermowindow";
 inline constexpr const char *gravityWindow = "gravityWindow";
@@ -51,7 +52,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 inline constexpr std::string_view notBuiltYet[] = {
     quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
     orbits,        GraphWindow,    tabulon,      Quadratic,    relativitywindow, spectrum,
-    superposition, mrunit,         vectorWindow, traywindow,   Thermowindow,     gravityWindow,
+    superposition, mrunit,         traywindow,   Thermowindow,     gravityWindow,
     oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };

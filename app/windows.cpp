@@ -4,6 +4,7 @@
 #include "formulas/window/formula_window.h"
 #include "tools/forces/window/fbdsim.h"
 #include "tools/projectiles/window/trajectory.h"
+#include "tools/vectors/window/vectorWindow.h"
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ void registerAllWindows()
     formulas::registerWindows();
     projectiles::registerWindows();
     forces::registerWindows();
+    vectors::registerWindows();
 }
 
 void startProgram()
