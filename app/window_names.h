@@ -53,7 +53,7 @@ inline constexpr std::string_view notBuiltYet[] = {
     quickcalc,      circuitSim,   LabReport,    motionanalysis,   optics,
     orbits,        GraphWindow,    tabulon,      Quadratic,    relativitywindow, spectrum,
     superposition, mrunit,         traywindow,   Thermowindow,     gravityWindow,
-    oldvectorWindow, resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
+    resistorcalc, CenterMassWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };
 

@@ -1,6 +1,7 @@
 // The vector windows driven through their real widgets: what a user types,
 // clicks and picks, and the texts and pictures they see.
 
+#include "tools/vectors/window/oldvectorWindow.h"
 #include "tools/vectors/window/vectorWindow.h"
 
 #include "app/app.h"
@@ -9,7 +10,9 @@
 #include "platform/controls.h"
 #include "tests/support/window_test.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -196,5 +199,156 @@ TEST_F(VectorCalculator, OwnMenuBarReachesTheApplication)
     EXPECT_EQ(text(vc::resultantAngleOne), "Σx =");
 }
 
+
+// ---------------------------------------------------------------- visual adder
+
+namespace oc = oldvectorWindow_ctl;
+
+class VectorAdder : public test::WindowTest<oldvectorWindow> {
+protected:
+    ui::Canvas *canvas() const { return w->get(oc::vectorcanvas); }
+    // The pointer to canvas point (x, y), then a click there.
+    void clickAt(int x, int y)
+    {
+        QTest::mouseMove(canvas(), QPoint(x, y));
+        if (w->state.xposition != x - 335) // the offscreen platform may not move the pointer
+            w->vectorcanvas_MouseMove(*canvas(), x, y);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(x, y));
+    }
+    QString cell(const ui::Ctl<ui::ListBox> &h, int row, int col) const { return w->get(h)->Cell(row, col); }
+    // Chooses a menu item with this window in front.
+    bool choose(const char *item) { return ui::dispatcher().run(QString::fromLatin1(item), -1, w); }
+    // Types into a cell of the manual table as a user does.
+    void typeCell(int row, int col, const QString &text)
+    {
+        ui::ListBox *l = w->get(oc::vectorlistbox2);
+        l->EditCell(row, col);
+        QWidget *editor = QApplication::focusWidget();
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->selectAll();
+            QTest::keyClicks(line, text);
+            QTest::keyClick(line, Qt::Key_Return);
+        } else {
+            l->SetCell(row, col, text);
+            w->vectorlistbox2_CellTextChange(*l, row, col);
+        }
+    }
+};
+
+TEST_F(VectorAdder, OpensOnAnEmptyGrid)
+{
+    EXPECT_EQ(w->Title(), "Vector Addition");
+    EXPECT_EQ(w->get(oc::unitlength)->Text(), "1");
+    EXPECT_EQ(w->get(oc::vectormethodtype)->ListIndex(), 0);
+    EXPECT_EQ(w->get(oc::vectormethodtype)->List(1), "All Vectors from Origin");
+    EXPECT_EQ(w->get(oc::PopupMenu1)->List(1), "Magnitude and Direction");
+    EXPECT_TRUE(w->get(oc::showbigred)->Value());
+    EXPECT_TRUE(w->get(oc::ShowVectorNumber)->Value());
+    EXPECT_EQ(w->get(oc::vectorlistbox)->Heading(1), "∆X");
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    EXPECT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(w->get(oc::TabPanel1)->Value(), 0);
+    ASSERT_NE(w->vectorPicture, nullptr);
+    EXPECT_EQ(w->vectorPicture->Width(), 670);
+}
+
+TEST_F(VectorAdder, ClicksHeadToTailThenFromOrigin)
+{
+    clickAt(360, 221);
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = 1.00");
+    EXPECT_EQ(w->get(oc::vectorangle)->Text(), "Angle = 45.00º");
+    clickAt(310, 196);
+    ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 2);
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 4), "45.00º");
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 0), "2");
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 1), "-2.00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 4), "153.43º");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "-1.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 2), "2.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 3), "2.24");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 4), "116.57º");
+    shot(w, "oldvectorWindow");
+
+    pick(w->get(oc::vectormethodtype), 1);
+    clickAt(360, 221);
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 1), "1.00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 2), "1.00");
+
+    click(w->get(oc::resetbutton));
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    EXPECT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
+    EXPECT_EQ(w->state.vectorinc, 0);
+}
+
+TEST_F(VectorAdder, AtMost128VectorsEverywhere)
+{
+    w->vectorcanvas_MouseMove(*canvas(), 345, 240);
+    for (int i = 0; i < 128; ++i)
+        w->vectorcanvas_MouseDown(*canvas(), 345, 240);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    w->vectorcanvas_MouseDown(*canvas(), 345, 240);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "You cannot have more than 128 vectors!");
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 128);
+    click(w->get(oc::BevelButton1));
+    EXPECT_EQ(boxes.messages().size(), 2);
+    EXPECT_EQ(w->state.vectorinc, 128);
+
+    click(w->get(oc::resetbutton));
+    click(w->get(oc::BevelButton2)); // at 0: nothing
+    EXPECT_EQ(w->state.vectorinc, 0);
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 0);
+}
+
+TEST_F(VectorAdder, ManualRowsPlaceHeadsAndGiveTheirOwnOverall)
+{
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    click(w->get(oc::BevelButton1));
+    ASSERT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 2);
+    typeCell(0, 1, "2");
+    typeCell(0, 2, "3");
+    EXPECT_EQ(w->state.xfvector[1], 50);
+    EXPECT_EQ(w->state.yfvector[1], -75);
+    typeCell(1, 1, "1");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 1), "3.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 2), "3.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 4), "45.00º");
+
+    // a unit of 0 leaves the heads where they were
+    type(w->get(oc::unitlength), "0");
+    typeCell(0, 1, "9");
+    EXPECT_EQ(w->state.xfvector[1], 50);
+
+    // magnitude and direction
+    type(w->get(oc::unitlength), "1");
+    pick(w->get(oc::PopupMenu1), 1);
+    typeCell(0, 3, "2");
+    typeCell(0, 4, "90");
+    EXPECT_NEAR(w->state.xfvector[1], 0, 1e-4);
+    EXPECT_FLOAT_EQ(w->state.yfvector[1], -50);
+
+    click(w->get(oc::BevelButton2));
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 1);
+    EXPECT_EQ(w->state.vectorinc, 1);
+}
+
+TEST_F(VectorAdder, AxisVectorsAndOptions)
+{
+    clickAt(385, 246); // straight right: 2 squares
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 4), "0.00º");
+    clickAt(385, 196); // straight up from there
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 4), "90.00º");
+    click(w->get(oc::TabPanel1)); // nothing happens to the lists
+    w->get(oc::showbigred)->SetValue(false);
+    w->get(oc::ShowVectorNumber)->SetValue(false);
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 2);
+    EXPECT_TRUE(choose("FileCloseWindow"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<oldvectorWindow>(), nullptr);
+    reopen();
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/control_listbox.h"
 #include "platform/desktop.h"
 #include "platform/numtext.h"
+#include "tools/vectors/window/oldvectorWindow.h"
 
 #include <QString>
 
@@ -370,6 +371,7 @@ void registerWindows()
         names::vectorWindow, [] { ui::implicit<vectorWindow>().Show(); },
         [] { ui::implicit<vectorWindow>().SetVisible(true); });
     app().registerWindow(names::vectorHelp, [] { ui::implicit<vectorHelp>().SetVisible(true); });
+    app().registerWindow(names::oldvectorWindow, [] { ui::implicit<oldvectorWindow>().Show(); });
 }
 
 } // namespace velmora::vectors
