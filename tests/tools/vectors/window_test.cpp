@@ -159,8 +159,13 @@ TEST_F(VectorCalculator, SteppingStopsAtTheEndsAndTheListFollows)
     w->get(vc::vectorData)->SetListIndex(-1);
     EXPECT_EQ(vectorNumber(), 24);
     type(w->get(vc::magField), "abc");
-    EXPECT_EQ(cell(23, 1), "abc");
-    EXPECT_EQ(text(vc::resultantMagnitude), "M = .00");
+    EXPECT_EQ(cell(23, 1), "0"); // the list shows what the text counts as
+    EXPECT_EQ(w->get(vc::magField)->Text(), "abc");
+    type(w->get(vc::magField), "-0");
+    EXPECT_EQ(cell(23, 1), "0");
+    type(w->get(vc::magField), "1e");
+    EXPECT_EQ(cell(23, 1), "1");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 1.00");
 }
 
 TEST_F(VectorCalculator, PicturesAnswerClicksAndHelpOpensOnce)

@@ -5,6 +5,7 @@
 #include "pictures/pictures.h"
 #include "platform/control_listbox.h"
 #include "platform/desktop.h"
+#include "platform/num/num.h"
 #include "platform/numtext.h"
 #include "tools/vectors/window/oldvectorWindow.h"
 
@@ -33,6 +34,16 @@ void drawStretched(ui::Canvas &c, Graphics &g, const std::string &name)
     const pictures::Picture pic = pictures::picture(name);
     if (pic && !pic->isNull())
         g.DrawPicture(*pic, 0, 0, c.Width(), c.Height(), 0, 0, pic->width(), pic->height());
+}
+
+// What a typed cell shows in the list: the number it counts as, so a text
+// that is not a number (or only half typed) shows the 0 it is read as.
+QString shown(const std::string &typed)
+{
+    double v = num::val(typed);
+    if (v == 0)
+        v = 0; // no "-0"
+    return Str(v);
 }
 
 constexpr ui::Color kRed = ui::rgb(255, 0, 0);
@@ -173,9 +184,9 @@ void vectorWindow::fieldChanged(bool first)
     const QString text = first ? get(ctl::magField)->Text() : get(ctl::angleField)->Text();
     const bool components = get(ctl::enterPopUp)->ListIndex() > 0;
     const int column = (components ? 3 : 1) + (first ? 0 : 1);
-    get(ctl::vectorData)->SetCell(r, column, text);
     std::string &cell = components ? (first ? row.cells.x : row.cells.y) : (first ? row.cells.mag : row.cells.angle);
     cell = s(text);
+    get(ctl::vectorData)->SetCell(r, column, shown(cell));
     if (switching_)
         return; // the switch recomputes once both fields are filled
     if (components) {
@@ -301,10 +312,13 @@ void vectorWindow::vectorMethod()
     // Write back the cells the evaluation rewrote.
     ui::ListBox *list = get(ctl::vectorData);
     for (int i = 0; i < kVectorCount && i < list->ListCount(); ++i) {
-        const VectorCells &c = vectors[static_cast<size_t>(i)].cells;
+        const VectorRow &row = vectors[static_cast<size_t>(i)];
+        const VectorCells &c = row.cells;
         const std::string *texts[] = {&c.mag, &c.angle, &c.x, &c.y};
+        const int typedFirst = row.entry == Entry::Components ? 3 : 1; // the two typed columns
         for (int col = 1; col <= 4; ++col) {
-            const QString t = q(*texts[col - 1]);
+            const bool typed = col == typedFirst || col == typedFirst + 1;
+            const QString t = typed ? shown(*texts[col - 1]) : q(*texts[col - 1]);
             if (list->Cell(i, col) != t)
                 list->SetCell(i, col, t);
         }
