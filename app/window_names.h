@@ -33,6 +33,7 @@ inline constexpr const char *spectrum = "spectrum";
 inline constexpr const char *superposition = "superposition";
 inline constexpr const char *mrunit = "mrunit";
 inline constexpr const char *vectorWindow = "vectorWindow";
+inline constexpr const char *vectorHelp = "vectorHelp";
 inline constexpr const char *traywindow = "traywindow";
 inline constexpr const char *Thermowindow = "Thermowindow";
 inline constexpr const char *contactwindow = "contactwindow";
@@ -52,7 +53,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    optics, orbits, tabulon, relativitywindow, spectrum, mrunit, vectorWindow, gravityWindow, oldvectorWindow, aboutwindow, newhelpwindow, keyboardWindow,
+    optics, orbits, tabulon, relativitywindow, spectrum, mrunit, gravityWindow, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };
 

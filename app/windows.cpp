@@ -10,6 +10,7 @@
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/thermo/window/thermo_window.h"
 #include "tools/waves/window/superposition.h"
+#include "tools/vectors/window/vectorWindow.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ void registerAllWindows()
     waves::registerWindows();
     calculators::registerWindows();
     circuits::registerWindows();
+    vectors::registerWindows();
 }
 
 void startProgram()

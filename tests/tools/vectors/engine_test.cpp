@@ -1,0 +1,376 @@
+// The vector calculator's and the visual adder's arithmetic and drawing, as
+// the texts a user reads.
+
+#include "tools/vectors/engine/adder.h"
+#include "tools/vectors/engine/calculator.h"
+#include "tools/vectors/engine/grid_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace velmora::vectors;
+using velmora::draw::Op;
+using velmora::draw::rgb;
+
+namespace {
+
+VectorRow byComponents(const char *x, const char *y)
+{
+    VectorRow r;
+    r.entry = Entry::Components;
+    r.cells.x = x;
+    r.cells.y = y;
+    return r;
+}
+
+VectorRow byMagnitude(const char *m, const char *a, int quadrant, bool fromVertical)
+{
+    VectorRow r;
+    r.cells.mag = m;
+    r.cells.angle = a;
+    r.quadrant = quadrant;
+    r.fromVertical = fromVertical;
+    return r;
+}
+
+// ---- vector calculator
+
+struct ResultantCase {
+    VectorRow row;
+    const char *xnet, *ynet, *magnitude, *one, *two, *origin;
+    bool xRed, yRed;
+    const char *pictureOne, *pictureTwo;
+};
+
+TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
+{
+    const ResultantCase cases[] = {
+        {byComponents("3", "4"), "3.00", "4.00", "M = 5.00", "θ = 53.13º North of East", "ɸ = 36.87º East of North",
+         "θ = 53.13º", false, false, "quad1horizontal", "quad1vertical"},
+        {byMagnitude("10", "30", 2, true), "-5.00", "8.66", "M = 10.00", "θ = 60.00º North of West",
+         "ɸ = 30.00º West of North", "θ = 120.00º", true, false, "quad2horizontal", "quad2vertical"},
+        {byComponents("-3", "-4"), "-3.00", "-4.00", "M = 5.00", "θ = 53.13º South of West",
+         "ɸ = 36.87º West of South", "θ = 233.13º", true, true, "quad3horizontal", "quad3vertical"},
+        {byComponents("3", "-4"), "3.00", "-4.00", "M = 5.00", "θ = 53.13º South of East",
+         "ɸ = 36.87º East of South", "θ = 306.87º", false, true, "quad4horizontal", "quad4vertical"},
+        // On an axis: exact angles, the axis named.
+        {byComponents("5", "0"), "5.00", ".00", "M = 5.00", "θ = 0.00º, due East", "ɸ = 90.00º East of North",
+         "θ = 0.00º", false, false, "quad1horizontal", "quad1vertical"},
+        {byComponents("0", "2"), ".00", "2.00", "M = 2.00", "θ = 90.00º North of East", "ɸ = 0.00º, due North",
+         "θ = 90.00º", false, false, "quad1horizontal", "quad1vertical"},
+        {byComponents("-5", "0"), "-5.00", ".00", "M = 5.00", "θ = 0.00º, due West", "ɸ = 90.00º West of North",
+         "θ = 180.00º", true, false, "quad2horizontal", "quad2vertical"},
+        {byComponents("0", "-2"), ".00", "-2.00", "M = 2.00", "θ = 90.00º South of East", "ɸ = 0.00º, due South",
+         "θ = 270.00º", false, true, "quad4horizontal", "quad4vertical"},
+        // No resultant: the opening read-outs and no pictures.
+        {byComponents("0", "0"), ".00", ".00", "M = .00", "Σx =", "Σx =", "Σx =", false, false, "", ""},
+        {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "Σx =", "Σx =", "Σx =", false, false, "", ""},
+    };
+    for (const ResultantCase &c : cases) {
+        VectorTable t;
+        t[0] = c.row;
+        const Resultant r = recompute(t, 0);
+        SCOPED_TRACE(c.one);
+        EXPECT_EQ(r.xnetText, c.xnet);
+        EXPECT_EQ(r.ynetText, c.ynet);
+        EXPECT_EQ(r.magnitudeText, c.magnitude);
+        EXPECT_EQ(r.angleOne, c.one);
+        EXPECT_EQ(r.angleTwo, c.two);
+        EXPECT_EQ(r.fromOrigin, c.origin);
+        EXPECT_EQ(r.xNegative, c.xRed);
+        EXPECT_EQ(r.yNegative, c.yRed);
+        EXPECT_EQ(r.pictureOne, c.pictureOne);
+        EXPECT_EQ(r.pictureTwo, c.pictureTwo);
+    }
+}
+
+TEST(VectorCalculator, ComponentsRowsGetMagnitudeAndUnsignedAngle)
+{
+    struct Case {
+        const char *x, *y, *mag, *angle;
+    } const cases[] = {
+        {"3", "4", "5.000", "53.130"}, {"-3", "4", "5.000", "53.130"}, {"0", "5", "5.000", "90.000"},
+        {"3", "0", "3.000", "0"},      {"0", "0", ".000", "0"},        {"abc", "4", "4.000", "90.000"},
+    };
+    for (const Case &c : cases) {
+        VectorTable t;
+        t[5] = byComponents(c.x, c.y);
+        recompute(t, 0); // not the current row: components rows are rewritten all the same
+        EXPECT_EQ(t[5].cells.mag, c.mag) << c.x << "," << c.y;
+        EXPECT_EQ(t[5].cells.angle, c.angle) << c.x << "," << c.y;
+    }
+}
+
+TEST(VectorCalculator, MagnitudeRowsWriteComponentsOnlyWhenCurrent)
+{
+    VectorTable t;
+    t[0] = byMagnitude("10", "30", 1, false);
+    t[1] = byMagnitude("10", "30", 1, false);
+    const Resultant r = recompute(t, 0);
+    EXPECT_EQ(t[0].cells.x, "8.66");
+    EXPECT_EQ(t[0].cells.y, "5.00");
+    EXPECT_EQ(t[1].cells.x, "0"); // not current: left as it was
+    EXPECT_EQ(t[1].cells.y, "0");
+    EXPECT_EQ(r.xnetText, "17.32");
+    EXPECT_EQ(r.ynetText, "10.00");
+}
+
+TEST(VectorCalculator, EachRowKeepsItsOwnEntryMode)
+{
+    // A vector by magnitude and an angle from the vertical keeps its direction
+    // while another row is edited by components.
+    VectorTable t;
+    t[0] = byMagnitude("10", "30", 2, true);
+    t[1] = byComponents("3", "4");
+    const Resultant r = recompute(t, 1);
+    EXPECT_EQ(t[0].cells.mag, "10");
+    EXPECT_EQ(t[0].cells.angle, "30");
+    EXPECT_EQ(r.xnetText, "-2.00");
+    EXPECT_EQ(r.ynetText, "12.66");
+    const Resultant again = recompute(t, 0);
+    EXPECT_EQ(again.xnetText, "-2.00");
+    EXPECT_EQ(again.ynetText, "12.66");
+}
+
+TEST(VectorCalculator, DirectionsAndQuadrants)
+{
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 1, false), 30);
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 2, false), 150);
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 3, false), 210);
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 4, false), 330);
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 1, true), 60);
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 2, true), 120);
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 3, true), 240);
+    EXPECT_DOUBLE_EQ(directionDegrees(30, 4, true), 300);
+    EXPECT_EQ(quadrantOfComponents(-3, 4), 2);
+    EXPECT_EQ(quadrantOfComponents(-3, -4), 3);
+    EXPECT_EQ(quadrantOfComponents(-3, 0), std::nullopt);
+    EXPECT_EQ(quadrantOfComponents(static_cast<float>(1e-50), 1), std::nullopt); // 0 in single
+    EXPECT_EQ(quadrantPicture(3, true), "quad3vertical");
+    EXPECT_EQ(quadrantPicture(0, false), "");
+}
+
+// ---- visual adder, on the 670 × 493 canvas with 25-pixel squares
+
+constexpr int W = 670, H = 493;
+
+GridState clicked(std::initializer_list<std::pair<int, int>> points, float unit, Method m,
+                  std::vector<VectorRowTexts> *rows = nullptr)
+{
+    GridState s;
+    for (auto [x, y] : points) {
+        pointerMoved(s, x, y, unit, W, H, m);
+        auto row = addClickedVector(s, unit, W, H, m);
+        if (rows && row)
+            rows->push_back(*row);
+    }
+    return s;
+}
+
+std::vector<std::pair<std::string, std::string>> cellsOf(const std::vector<VectorRowTexts> &rows)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto &r : rows)
+        out.emplace_back(r.dx, r.dy);
+    return out;
+}
+
+TEST(VisualAdder, ClicksHeadToTailAndFromOrigin)
+{
+    std::vector<VectorRowTexts> rows;
+    GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::HeadToTail, &rows);
+    EXPECT_EQ(s.xfvector[1], 25);
+    EXPECT_EQ(s.yfvector[1], -25);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (VectorRowTexts{"1", "1.00", "1.00", "1.41", "45.00º"}));
+    EXPECT_EQ(rows[1], (VectorRowTexts{"2", "-2.00", "1.00", "2.24", "153.43º"}));
+    Overall o = overallOf(cellsOf(rows));
+    EXPECT_EQ(o.row.dx, "-1.00");
+    EXPECT_EQ(o.row.dy, "2.00");
+    EXPECT_EQ(o.row.magnitude, "2.24");
+    EXPECT_EQ(o.row.angle, "116.57º");
+    EXPECT_FLOAT_EQ(o.sx, -1);
+    EXPECT_FLOAT_EQ(o.sy, 2);
+
+    rows.clear();
+    clicked({{360, 221}, {310, 196}}, 1, Method::FromOrigin, &rows);
+    EXPECT_EQ(rows[0].dx, "1.00");
+    EXPECT_EQ(rows[0].dy, "1.00");
+    EXPECT_EQ(rows[1].dx, "-1.00");
+    EXPECT_EQ(rows[1].dy, "2.00");
+
+    rows.clear();
+    clicked({{360, 221}}, 2, Method::HeadToTail, &rows);
+    EXPECT_EQ(rows[0], (VectorRowTexts{"1", "2.00", "2.00", "2.83", "45.00º"}));
+}
+
+TEST(VisualAdder, PointerReadoutAndZeroLengthVectors)
+{
+    GridState s;
+    PointerReadout r = pointerMoved(s, 360, 221, 1, W, H, Method::HeadToTail);
+    EXPECT_EQ(s.xposition, 25);
+    EXPECT_EQ(s.yposition, -25);
+    EXPECT_EQ(r.xtext, "∆X = 1.00");
+    EXPECT_EQ(r.ytext, "∆Y = 1.00");
+    EXPECT_EQ(r.magnitudetext, "Magnitude = 1.41");
+    EXPECT_EQ(r.angle, "Angle = 45.00º");
+    // rows 246 and 247 are both y = 0
+    pointerMoved(s, 335, 247, 1, W, H, Method::HeadToTail);
+    EXPECT_EQ(s.yposition, 0);
+    r = pointerMoved(s, 335, 246, 1, W, H, Method::HeadToTail);
+    EXPECT_EQ(r.angle, std::nullopt);
+
+    // two clicks without a move: the second vector has no length
+    std::vector<VectorRowTexts> rows;
+    GridState t;
+    pointerMoved(t, 360, 221, 1, W, H, Method::HeadToTail);
+    rows.push_back(*addClickedVector(t, 1, W, H, Method::HeadToTail));
+    rows.push_back(*addClickedVector(t, 1, W, H, Method::HeadToTail));
+    EXPECT_EQ(rows[1], (VectorRowTexts{"2", ".00", ".00", ".00", ""}));
+}
+
+TEST(VisualAdder, AxisVectorsGetTheirAxisAngle)
+{
+    EXPECT_EQ(angleText(1, 0), "0.00º");
+    EXPECT_EQ(angleText(0, 1), "90.00º");
+    EXPECT_EQ(angleText(-1, 0), "180.00º");
+    EXPECT_EQ(angleText(0, -1), "270.00º");
+    EXPECT_EQ(angleText(0, 0), std::nullopt);
+    EXPECT_EQ(angleText(1, -1), "315.00º");
+}
+
+TEST(VisualAdder, OverallSumsTheShownValues)
+{
+    // five vectors of 3 pixels at 0.1 units a square: each shows .01
+    std::vector<VectorRowTexts> rows;
+    clicked({{338, 246}, {341, 246}, {344, 246}, {347, 246}, {350, 246}}, 0.1f, Method::HeadToTail, &rows);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].dx, ".01");
+    EXPECT_EQ(overallOf(cellsOf(rows)).row.dx, ".05");
+    EXPECT_EQ(overallOf({}).row.dx, ".00");
+    EXPECT_EQ(overallOf({}).row.angle, "");
+}
+
+TEST(VisualAdder, AtMost128Vectors)
+{
+    GridState s;
+    pointerMoved(s, 340, 240, 1, W, H, Method::FromOrigin);
+    for (int i = 0; i < 128; ++i)
+        ASSERT_TRUE(addClickedVector(s, 1, W, H, Method::FromOrigin).has_value());
+    const GridState before = s;
+    EXPECT_FALSE(addClickedVector(s, 1, W, H, Method::FromOrigin).has_value());
+    EXPECT_EQ(s.vectorinc, 128);
+    EXPECT_EQ(s.xfvector, before.xfvector);
+    // a count out of range never reaches past the arrays
+    s.vectorinc = 1000;
+    EXPECT_EQ(s.count(), 128);
+    s.vectorinc = -3;
+    EXPECT_EQ(s.count(), 0);
+    EXPECT_NO_FATAL_FAILURE(pointerMoved(s, 1, 1, 1, W, H, Method::HeadToTail));
+}
+
+TEST(VisualAdder, ManualRowsPlaceHeads)
+{
+    GridState s;
+    s.vectorinc = 2;
+    const std::vector<ManualRow> rows = {{"2", "3", "", ""}};
+    ASSERT_TRUE(placeManualHeads(s, rows, ManualEntry::Components, 1));
+    EXPECT_EQ(s.xfvector[1], 50);
+    EXPECT_EQ(s.yfvector[1], -75);
+    EXPECT_EQ(s.xfvector[2], 0); // no row: 0
+    ASSERT_TRUE(placeManualHeads(s, rows, ManualEntry::Components, 0.5f));
+    EXPECT_EQ(s.xfvector[1], 100);
+    EXPECT_EQ(s.yfvector[1], -150);
+    // a unit of 0 leaves the heads
+    EXPECT_FALSE(placeManualHeads(s, {{"9", "9", "", ""}}, ManualEntry::Components, 0));
+    EXPECT_EQ(s.xfvector[1], 100);
+    // magnitude and direction
+    ASSERT_TRUE(placeManualHeads(s, {{"", "", "2", "90"}}, ManualEntry::MagnitudeDirection, 1));
+    EXPECT_NEAR(s.xfvector[1], 0, 1e-4);
+    EXPECT_FLOAT_EQ(s.yfvector[1], -50);
+    auto [x, y] = manualComponents({"", "", "10", "30"}, ManualEntry::MagnitudeDirection);
+    EXPECT_NEAR(x, 8.660254, 1e-5);
+    EXPECT_NEAR(y, 5, 1e-9);
+}
+
+// ---- the grid picture
+
+bool hasLine(const velmora::draw::DrawList &d, double x1, double y1, double x2, double y2)
+{
+    const auto lines = d.ofKind(Op::Kind::DrawLine);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Op &o) { return o.a == x1 && o.b == y1 && o.c == x2 && o.d == y2; });
+}
+
+// Lines drawn in a colour.
+int linesIn(const velmora::draw::DrawList &d, velmora::draw::Color c)
+{
+    int n = 0;
+    bool on = false;
+    for (const Op &op : d) {
+        if (op.kind == Op::Kind::ForeColor)
+            on = op.color == c;
+        else if (on && op.kind == Op::Kind::DrawLine)
+            ++n;
+    }
+    return n;
+}
+
+TEST(GridPicture, HeadToTailChainAndSecondaryAxes)
+{
+    GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::HeadToTail);
+    const auto d = gridPicture(s, GridOptions{}, 1, W, H);
+    EXPECT_TRUE(hasLine(d, 335, 246.5, 360, 221.5));
+    EXPECT_TRUE(hasLine(d, 360, 221.5, 310, 196.5));
+    EXPECT_TRUE(hasLine(d, 0, 196.5, 670, 196.5)); // secondary axes through the last head
+    EXPECT_TRUE(hasLine(d, 310, 0, 310, 493));
+    EXPECT_EQ(linesIn(d, rgb(200, 200, 200)), 2);
+    EXPECT_TRUE(hasLine(d, 335, 246.5, 310, 196.5)); // the overall vector ends at the pointer
+    EXPECT_EQ(d.ofKind(Op::Kind::DrawString)[0].text, "1");
+    // 27 pairs of vertical and 20 of horizontal grid lines, then the rest
+    EXPECT_TRUE(hasLine(d, 335 + 27 * 25, 0, 335 + 27 * 25, 493));
+    EXPECT_FALSE(hasLine(d, 335 + 28 * 25, 0, 335 + 28 * 25, 493));
+    EXPECT_TRUE(hasLine(d, 0, 246.5 - 20 * 25, 670, 246.5 - 20 * 25));
+    EXPECT_EQ(s.xivector[2], 25);
+}
+
+TEST(GridPicture, FromOriginOverallAndOptions)
+{
+    GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::FromOrigin);
+    s.vxsum = 0;
+    s.vysum = 3;
+    GridOptions o;
+    o.method = Method::FromOrigin;
+    auto d = gridPicture(s, o, 1, W, H);
+    EXPECT_TRUE(hasLine(d, 335, 246.5, 310, 196.5 - 75)); // 75 pixels above the pointer
+    EXPECT_EQ(linesIn(d, rgb(200, 200, 200)), 0);         // no secondary axes from the origin
+    EXPECT_TRUE(hasLine(d, 335, 246.5, 360, 221.5));
+
+    o.overallVector = o.vectorNumbers = o.guidelines = false;
+    d = gridPicture(s, o, 1, W, H);
+    for (const Op &op : d.ofKind(Op::Kind::ForeColor))
+        EXPECT_NE(op.color, rgb(255, 0, 0));
+    for (const Op &op : d.ofKind(Op::Kind::DrawString))
+        EXPECT_EQ(op.text.rfind("From Origin: X =", 0), 0u);
+
+    // a unit of 0 draws everything but the overall vector
+    o.overallVector = true;
+    d = gridPicture(s, o, 0, W, H);
+    for (const Op &op : d.ofKind(Op::Kind::ForeColor))
+        EXPECT_NE(op.color, rgb(255, 0, 0));
+    EXPECT_TRUE(hasLine(d, 335, 0, 335, 493));
+}
+
+TEST(GridPicture, PointerReadoutText)
+{
+    GridState s;
+    pointerMoved(s, 360, 221, 1, W, H, Method::HeadToTail);
+    const auto d = gridPicture(s, GridOptions{}, 1, W, H);
+    const auto texts = d.ofKind(Op::Kind::DrawString);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, "From Origin: X =1.00, 1.00");
+    EXPECT_EQ(vectorColor(9), vectorColor(1));
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+// The vector windows driven through their real widgets: what a user types,
+// clicks and picks, and the texts and pictures they see.
+
+#include "tools/vectors/window/oldvectorWindow.h"
+#include "tools/vectors/window/vectorWindow.h"
+
+#include "app/app.h"
+#include "app/window_names.h"
+#include "platform/control_listbox.h"
+#include "platform/controls.h"
+#include "tests/support/window_test.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace velmora;
+using namespace velmora::vectors;
+
+namespace {
+
+namespace vc = vectorWindow_ctl;
+
+// Saves a picture of the window when VELMORA_SHOTS names a folder.
+void shot(QWidget *w, const char *name)
+{
+    if (const char *dir = std::getenv("VELMORA_SHOTS"))
+        w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+}
+
+class VectorCalculator : public test::WindowTest<vectorWindow> {
+protected:
+    QString text(const ui::Ctl<ui::Label> &h) const { return w->get(h)->Text(); }
+    QString cell(int row, int col) const { return w->get(vc::vectorData)->Cell(row, col); }
+    void pickEntry(int m) { pick(w->get(vc::enterPopUp), m); }
+    void enter(const QString &first, const QString &second)
+    {
+        type(w->get(vc::magField), first);
+        type(w->get(vc::angleField), second);
+    }
+    void clickSegment(const ui::Ctl<ui::SegmentedControl> &h, int i) { click(w->get(h)->segmentButton(i)); }
+    int vectorNumber() const { return w->get(vc::vectorNumPopup)->ListIndex() + 1; }
+    // Chooses a menu item with this window in front.
+    bool choose(const char *item) { return ui::dispatcher().run(QString::fromLatin1(item), -1, w); }
+};
+
+TEST_F(VectorCalculator, OpensOnVectorOneInMagnitudeEntry)
+{
+    EXPECT_EQ(w->Title(), "Vector Calculator");
+    EXPECT_EQ(vectorNumber(), 1);
+    EXPECT_EQ(w->get(vc::vectorData)->ListCount(), 24);
+    EXPECT_EQ(w->get(vc::vectorData)->Heading(2), "Angle(º)");
+    EXPECT_EQ(cell(23, 0), "24");
+    EXPECT_EQ(w->get(vc::vectorData)->ListIndex(), 0);
+    EXPECT_EQ(w->get(vc::magField)->Text(), "0");
+    EXPECT_EQ(w->get(vc::angleField)->Text(), "0");
+    EXPECT_EQ(text(vc::DataStringOne), "Magnitude =");
+    EXPECT_EQ(text(vc::DataStringTwo), "Angle =");
+    EXPECT_EQ(text(vc::DegreeLabel), "º");
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 0);
+    EXPECT_EQ(w->get(vc::angleControl)->Selected(), 0);
+    EXPECT_TRUE(w->get(vc::angleControl)->Enabled());
+    EXPECT_EQ(w->quadrantName, "quad1horizontal");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = .00");
+}
+
+TEST_F(VectorCalculator, ComponentsGiveTheWordedResultant)
+{
+    pickEntry(1);
+    EXPECT_EQ(text(vc::DataStringOne), "X =");
+    EXPECT_FALSE(w->get(vc::angleControl)->Enabled());
+    enter("3", "4");
+    EXPECT_EQ(cell(0, 1), "5.000");
+    EXPECT_EQ(cell(0, 2), "53.130");
+    EXPECT_EQ(text(vc::xnetText), "3.00");
+    EXPECT_EQ(text(vc::ynetText), "4.00");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 5.00");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 53.13º North of East");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = 36.87º East of North");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = 53.13º");
+    EXPECT_EQ(w->quadrantNameResult1, "quad1horizontal");
+    EXPECT_EQ(w->quadrantNameResult2, "quad1vertical");
+
+    // the signs pick the quadrant; a zero component leaves it
+    enter("-3", "4");
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 1);
+    type(w->get(vc::angleField), "-4");
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 2);
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 53.13º South of West");
+    type(w->get(vc::angleField), "0");
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 2);
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 0.00º, due West");
+    EXPECT_EQ(w->quadrantNameResult1, "quad2horizontal");
+}
+
+TEST_F(VectorCalculator, MagnitudeAngleQuadrantAndReference)
+{
+    clickSegment(vc::quadrantControl, 1);
+    clickSegment(vc::angleControl, 1);
+    EXPECT_EQ(w->quadrantName, "quad2vertical");
+    enter("10", "30");
+    EXPECT_EQ(cell(0, 1), "10");
+    EXPECT_EQ(cell(0, 3), "-5.00");
+    EXPECT_EQ(cell(0, 4), "8.66");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 10.00");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 60.00º North of West");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = 30.00º West of North");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = 120.00º");
+    EXPECT_EQ(w->get(vc::xnetText)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    // the menu's reference toggle and quadrant choice
+    EXPECT_TRUE(choose("NavigationChangeAngleReference"));
+    EXPECT_EQ(w->get(vc::angleControl)->Selected(), 0);
+    EXPECT_EQ(w->quadrantName, "quad2horizontal");
+    EXPECT_EQ(cell(0, 3), "-8.66");
+    EXPECT_TRUE(choose("NavigationChooseQuadrantThree"));
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 2);
+    EXPECT_EQ(w->quadrantName, "quad3horizontal");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 30.00º South of West");
+}
+
+TEST_F(VectorCalculator, EditsInComponentsLeaveMagnitudeVectors)
+{
+    clickSegment(vc::angleControl, 1);
+    clickSegment(vc::quadrantControl, 1);
+    enter("10", "30");
+    click(w->get(vc::nextButton));
+    EXPECT_EQ(vectorNumber(), 2);
+    pickEntry(1);
+    enter("3", "4");
+    EXPECT_EQ(cell(0, 1), "10"); // vector 1 keeps what was typed
+    EXPECT_EQ(cell(0, 2), "30");
+    EXPECT_EQ(text(vc::xnetText), "-2.00");
+    EXPECT_EQ(text(vc::ynetText), "12.66");
+
+    // back to vector 1: its mode, quadrant and reference come back
+    click(w->get(vc::previousButton));
+    EXPECT_EQ(vectorNumber(), 1);
+    EXPECT_EQ(w->get(vc::enterPopUp)->ListIndex(), 0);
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 1);
+    EXPECT_EQ(w->get(vc::angleControl)->Selected(), 1);
+    EXPECT_EQ(w->get(vc::magField)->Text(), "10");
+    EXPECT_EQ(text(vc::xnetText), "-2.00");
+}
+
+TEST_F(VectorCalculator, SteppingStopsAtTheEndsAndTheListFollows)
+{
+    EXPECT_TRUE(choose("PreviousVector"));
+    EXPECT_EQ(vectorNumber(), 1);
+    pick(w->get(vc::vectorData), 23);
+    EXPECT_EQ(vectorNumber(), 24);
+    EXPECT_TRUE(choose("UntitledNextVector"));
+    EXPECT_EQ(vectorNumber(), 24);
+    // a lost selection keeps the current vector
+    w->get(vc::vectorData)->SetListIndex(-1);
+    EXPECT_EQ(vectorNumber(), 24);
+    type(w->get(vc::magField), "abc");
+    EXPECT_EQ(cell(23, 1), "0"); // the list shows what the text counts as
+    EXPECT_EQ(w->get(vc::magField)->Text(), "abc");
+    type(w->get(vc::magField), "-0");
+    EXPECT_EQ(cell(23, 1), "0");
+    type(w->get(vc::magField), "1e");
+    EXPECT_EQ(cell(23, 1), "1");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 1.00");
+}
+
+TEST_F(VectorCalculator, PicturesAnswerClicksAndHelpOpensOnce)
+{
+    click(w->get(vc::quadrantCanvas));
+    click(w->get(vc::resultCanvas2));
+    ASSERT_EQ(boxes.messages().size(), 2);
+    EXPECT_EQ(boxes.messages()[0], QString::fromUtf8(kNotClickable));
+    click(w->get(vc::nextButton1));
+    click(w->get(vc::nextButton1));
+    auto *help = ui::existing<vectorHelp>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->get(vectorHelp_ctl::Label2)->Text(), "Much to do about vectors\n");
+    shot(help, "vectorHelp");
+    help->Close();
+}
+
+TEST_F(VectorCalculator, OwnMenuBarReachesTheApplication)
+{
+    ASSERT_NE(vectorWindow::vectorMenu()->item("NavigationChooseQuadrantFour"), nullptr);
+    EXPECT_EQ(vectorWindow::vectorMenu()->item("FeaturesVectors")->Text(), "Vector Calc");
+    EXPECT_EQ(vectorWindow::vectorMenu()->item("InternetGotoMakerSite")->Text().left(6), "Go to ");
+    EXPECT_TRUE(choose("NavigationChooseQuadrantFour"));
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 3);
+    pickEntry(1);
+    enter("3", "-4");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 53.13º South of East");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = 306.87º");
+    shot(w, "vectorWindow");
+    EXPECT_TRUE(choose("FileCloseWindow"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<vectorWindow>(), nullptr);
+    reopen();
+    EXPECT_EQ(cell(0, 1), "0");
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 0);
+    EXPECT_EQ(text(vc::resultantAngleOne), "Σx =");
+}
+
+
+// ---------------------------------------------------------------- visual adder
+
+namespace oc = oldvectorWindow_ctl;
+
+class VectorAdder : public test::WindowTest<oldvectorWindow> {
+protected:
+    ui::Canvas *canvas() const { return w->get(oc::vectorcanvas); }
+    // The pointer to canvas point (x, y), then a click there.
+    void clickAt(int x, int y)
+    {
+        QTest::mouseMove(canvas(), QPoint(x, y));
+        if (w->state.xposition != x - 335) // the offscreen platform may not move the pointer
+            w->vectorcanvas_MouseMove(*canvas(), x, y);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(x, y));
+    }
+    QString cell(const ui::Ctl<ui::ListBox> &h, int row, int col) const { return w->get(h)->Cell(row, col); }
+    // Chooses a menu item with this window in front.
+    bool choose(const char *item) { return ui::dispatcher().run(QString::fromLatin1(item), -1, w); }
+    // Types into a cell of the manual table as a user does.
+    void typeCell(int row, int col, const QString &text)
+    {
+        ui::ListBox *l = w->get(oc::vectorlistbox2);
+        l->EditCell(row, col);
+        QWidget *editor = QApplication::focusWidget();
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->selectAll();
+            QTest::keyClicks(line, text);
+            QTest::keyClick(line, Qt::Key_Return);
+        } else {
+            l->SetCell(row, col, text);
+            w->vectorlistbox2_CellTextChange(*l, row, col);
+        }
+    }
+};
+
+TEST_F(VectorAdder, OpensOnAnEmptyGrid)
+{
+    EXPECT_EQ(w->Title(), "Vector Addition");
+    EXPECT_EQ(w->get(oc::unitlength)->Text(), "1");
+    EXPECT_EQ(w->get(oc::vectormethodtype)->ListIndex(), 0);
+    EXPECT_EQ(w->get(oc::vectormethodtype)->List(1), "All Vectors from Origin");
+    EXPECT_EQ(w->get(oc::PopupMenu1)->List(1), "Magnitude and Direction");
+    EXPECT_TRUE(w->get(oc::showbigred)->Value());
+    EXPECT_TRUE(w->get(oc::ShowVectorNumber)->Value());
+    EXPECT_EQ(w->get(oc::vectorlistbox)->Heading(1), "∆X");
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    EXPECT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(w->get(oc::TabPanel1)->Value(), 0);
+    ASSERT_NE(w->vectorPicture, nullptr);
+    EXPECT_EQ(w->vectorPicture->Width(), 670);
+}
+
+TEST_F(VectorAdder, ClicksHeadToTailThenFromOrigin)
+{
+    clickAt(360, 221);
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = 1.00");
+    EXPECT_EQ(w->get(oc::vectorangle)->Text(), "Angle = 45.00º");
+    clickAt(310, 196);
+    ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 2);
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 4), "45.00º");
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 0), "2");
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 1), "-2.00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 4), "153.43º");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "-1.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 2), "2.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 3), "2.24");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 4), "116.57º");
+    shot(w, "oldvectorWindow");
+
+    pick(w->get(oc::vectormethodtype), 1);
+    clickAt(360, 221);
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 1), "1.00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 2), "1.00");
+
+    click(w->get(oc::resetbutton));
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    EXPECT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
+    EXPECT_EQ(w->state.vectorinc, 0);
+}
+
+TEST_F(VectorAdder, AtMost128VectorsEverywhere)
+{
+    w->vectorcanvas_MouseMove(*canvas(), 345, 240);
+    for (int i = 0; i < 128; ++i)
+        w->vectorcanvas_MouseDown(*canvas(), 345, 240);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    w->vectorcanvas_MouseDown(*canvas(), 345, 240);
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "You cannot have more than 128 vectors!");
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 128);
+    click(w->get(oc::BevelButton1));
+    EXPECT_EQ(boxes.messages().size(), 2);
+    EXPECT_EQ(w->state.vectorinc, 128);
+
+    click(w->get(oc::resetbutton));
+    click(w->get(oc::BevelButton2)); // at 0: nothing
+    EXPECT_EQ(w->state.vectorinc, 0);
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 0);
+}
+
+TEST_F(VectorAdder, ManualRowsPlaceHeadsAndGiveTheirOwnOverall)
+{
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    click(w->get(oc::BevelButton1));
+    ASSERT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 2);
+    typeCell(0, 1, "2");
+    typeCell(0, 2, "3");
+    EXPECT_EQ(w->state.xfvector[1], 50);
+    EXPECT_EQ(w->state.yfvector[1], -75);
+    typeCell(1, 1, "1");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 1), "3.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 2), "3.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 4), "45.00º");
+
+    // a unit of 0 leaves the heads where they were
+    type(w->get(oc::unitlength), "0");
+    typeCell(0, 1, "9");
+    EXPECT_EQ(w->state.xfvector[1], 50);
+
+    // magnitude and direction
+    type(w->get(oc::unitlength), "1");
+    pick(w->get(oc::PopupMenu1), 1);
+    typeCell(0, 3, "2");
+    typeCell(0, 4, "90");
+    EXPECT_NEAR(w->state.xfvector[1], 0, 1e-4);
+    EXPECT_FLOAT_EQ(w->state.yfvector[1], -50);
+
+    click(w->get(oc::BevelButton2));
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 1);
+    EXPECT_EQ(w->state.vectorinc, 1);
+}
+
+TEST_F(VectorAdder, AxisVectorsAndOptions)
+{
+    clickAt(385, 246); // straight right: 2 squares
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 4), "0.00º");
+    clickAt(385, 196); // straight up from there
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 4), "90.00º");
+    click(w->get(oc::TabPanel1)); // nothing happens to the lists
+    w->get(oc::showbigred)->SetValue(false);
+    w->get(oc::ShowVectorNumber)->SetValue(false);
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 2);
+    EXPECT_TRUE(choose("FileCloseWindow"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::existing<oldvectorWindow>(), nullptr);
+    reopen();
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "tools/vectors/engine/adder.h"
+
+#include "platform/num/num.h"
+
+#include <cmath>
+
+namespace velmora::vectors {
+
+namespace {
+float single(double v) { return static_cast<float>(v); }
+constexpr double kDegrees = 57.2957795131;
+} // namespace
+
+int GridState::count() const
+{
+    return vectorinc < 0 ? 0 : vectorinc > kMaxGridVectors ? kMaxGridVectors : static_cast<int>(vectorinc);
+}
+
+std::optional<std::string> angleText(float dx, float dy)
+{
+    const double q = double(dy) / double(dx);
+    double angle = 0;
+    if (dx > 0 && dy > 0)
+        angle = kDegrees * std::atan(q);
+    else if (dx < 0 && dy > 0)
+        angle = kDegrees * std::atan(q) + 180;
+    else if (dx < 0 && dy < 0)
+        angle = kDegrees * std::atan(q) + 180;
+    else if (dx > 0 && dy < 0)
+        angle = kDegrees * std::atan(q) + 360;
+    else if (dx > 0 && dy == 0)
+        return std::string("0.00º"); // the mask would print ".00"
+    else if (dx == 0 && dy > 0)
+        angle = 90;
+    else if (dx < 0 && dy == 0)
+        angle = 180;
+    else if (dx == 0 && dy < 0)
+        angle = 270;
+    else
+        return std::nullopt; // zero, or not a number
+    return num::format(angle, "-#.00") + "º";
+}
+
+std::string magnitudeText(float dx, float dy)
+{
+    return num::format(std::sqrt(double(dx * dx + dy * dy)), "-#.00");
+}
+
+PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
+                            Method method)
+{
+    const double W = width, H = height, g = s.gridsizevalue;
+    // per-pixel factors, u / g up to rounding
+    const float fx = single(W / g * unit / W);
+    const float fy = single(H / g * unit / H);
+    s.xposition = num::toInt64(std::trunc(double(x) - W / 2));
+    s.yposition = num::toInt64(std::trunc(double(y) - H / 2));
+    float dx = 0, dy = 0;
+    if (method == Method::FromOrigin) {
+        dx = single(double(fx) * double(s.xposition));
+        dy = single(double(fy) * double(0 - s.yposition));
+    } else {
+        const int n = s.count();
+        dx = single((double(s.xposition) - s.xfvector[n]) * fx);
+        dy = single((s.yfvector[n] - double(s.yposition)) * fy);
+    }
+    PointerReadout r;
+    r.xtext = "∆X = " + num::format(dx, "-#.00");
+    r.ytext = "∆Y = " + num::format(dy, "-#.00");
+    r.magnitudetext = "Magnitude = " + magnitudeText(dx, dy);
+    if (auto a = angleText(dx, dy))
+        r.angle = "Angle = " + *a;
+    return r;
+}
+
+std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int width, int height, Method method)
+{
+    if (s.vectorinc >= kMaxGridVectors)
+        return std::nullopt;
+    const int n = s.count() + 1;
+    s.vectorinc = n;
+    s.xfvector[n] = static_cast<float>(s.xposition);
+    s.yfvector[n] = static_cast<float>(s.yposition);
+    const double W = width, H = height, g = s.gridsizevalue;
+    const float sx = single(W / g * unit);
+    const float sy = single(H / g * unit);
+    double dx = 0, dy = 0;
+    if (method == Method::HeadToTail) {
+        dx = double((s.xfvector[n] - s.xfvector[n - 1]) * sx) / W;
+        dy = double((s.yfvector[n - 1] - s.yfvector[n]) * sy) / H;
+    } else {
+        dx = double(s.xfvector[n]) * double(sx) / W;
+        dy = -double(s.yfvector[n]) * double(sy) / H;
+    }
+    VectorRowTexts row;
+    row.number = num::strInt(n);
+    row.dx = num::format(dx, "-#.00");
+    row.dy = num::format(dy, "-#.00");
+    row.magnitude = magnitudeText(single(dx), single(dy));
+    row.angle = angleText(single(dx), single(dy)).value_or("");
+    return row;
+}
+
+Overall overallOf(const std::vector<std::pair<std::string, std::string>> &rows)
+{
+    Overall o;
+    for (const auto &[x, y] : rows) {
+        o.sx = o.sx + single(num::val(x));
+        o.sy = o.sy + single(num::val(y));
+    }
+    o.row.dx = num::format(o.sx, "-#.00");
+    o.row.dy = num::format(o.sy, "-#.00");
+    o.row.magnitude = magnitudeText(o.sx, o.sy);
+    o.row.angle = angleText(o.sx, o.sy).value_or("");
+    return o;
+}
+
+std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry entry)
+{
+    if (entry == ManualEntry::Components)
+        return {num::val(row.dx), num::val(row.dy)};
+    // ∆X = M·cos a, ∆Y = M·sin a  (a in degrees counter-clockwise from +x)
+    const double m = num::val(row.magnitude);
+    const double a = num::val(row.angle) / kDegrees;
+    return {m * std::cos(a), m * std::sin(a)};
+}
+
+bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit)
+{
+    if (unit == 0 || !std::isfinite(unit))
+        return false;
+    const int n = s.count();
+    for (int i = 1; i <= n; ++i) {
+        const size_t r = static_cast<size_t>(i - 1);
+        const auto [x, y] = r < rows.size() ? manualComponents(rows[r], entry) : std::pair<double, double>{0, 0};
+        s.xivector[i] = 0;
+        s.yivector[i] = 0;
+        // 25 pixels per grid line, `unit` user units per grid line
+        s.xfvector[i] = single(25.0 * x / double(unit));
+        s.yfvector[i] = single(-25.0 * y / double(unit));
+    }
+    return true;
+}
+
+} // namespace velmora::vectors

@@ -1,0 +1,95 @@
+#pragma once
+
+// The visual vector adder's state and input: vectors clicked onto a square
+// grid head to tail or all from the origin, or typed into a table, and their
+// overall vector.
+//
+// Two coordinate systems: grid pixels, origin at the canvas centre, x right
+// and y down, in which heads and the pointer are kept; and units, y up, one
+// grid square of `gridSize` pixels standing for the typed unit length u.
+// Precision: heads, sums and factors are single precision (float); the
+// divisions by the canvas size, the square roots and the arctangents run in
+// double, as each function says.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::vectors {
+
+inline constexpr int kMaxGridVectors = 128;
+inline constexpr const char *kTooManyVectors = "You cannot have more than 128 vectors!";
+
+enum class Method { HeadToTail = 0, FromOrigin = 1 };
+
+struct GridState {
+    std::int64_t xposition = 0; // the pointer's last position, grid pixels
+    std::int64_t yposition = 0;
+    std::int64_t vectorinc = 0; // vectors 1 to vectorinc, never more than 128
+    std::array<float, kMaxGridVectors + 1> xivector{}; // tails (drawing only)
+    std::array<float, kMaxGridVectors + 1> yivector{};
+    std::array<float, kMaxGridVectors + 1> yfvector{}; // heads; index 0 the origin
+    std::array<float, kMaxGridVectors + 1> xfvector{};
+    float gridsizevalue = 25;   // pixels per grid square
+    float vxsum = 0;            // the overall vector in units
+    float vysum = 0;
+
+    // The count as an index into the head arrays, 0 to 128 whatever it holds.
+    int count() const;
+};
+
+// The five cells of a list row: "#", "∆X", "∆Y", "Magnitude", "Angle (º)".
+struct VectorRowTexts {
+    std::string number, dx, dy, magnitude, angle;
+    bool operator==(const VectorRowTexts &) const = default;
+};
+
+// The direction of (∆X, ∆Y) counter-clockwise from +x, as "-#.00º":
+// 57.2957795131·atan(∆Y/∆X) (+180 in quadrants 2 and 3, +360 in 4). On an
+// axis the axis angle 0, 90, 180 or 270; nothing for the zero vector.
+std::optional<std::string> angleText(float dx, float dy);
+
+// |v| = √(∆X² + ∆Y²)  (squares and sum in single, root in double), "-#.00"
+std::string magnitudeText(float dx, float dy);
+
+// What the strip under the grid reads for the pointer.
+struct PointerReadout {
+    std::string xtext, ytext, magnitudetext;
+    std::optional<std::string> angle; // "Angle = …" when the vector has one
+};
+
+// Records the pointer at canvas point (x, y) and reads out the candidate
+// vector from the last head (head to tail) or from the origin.
+PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
+                            Method method);
+
+// A click: appends vector vectorinc + 1 at the recorded pointer and returns
+// its row; nothing (and no change) at 128 vectors.
+std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int width, int height, Method method);
+
+// The overall vector of rows given as their ∆X and ∆Y texts: the sums of the
+// shown values in single, and the row's cells 1 to 4.
+struct Overall {
+    float sx = 0, sy = 0;
+    VectorRowTexts row; // number left empty
+};
+Overall overallOf(const std::vector<std::pair<std::string, std::string>> &rows);
+
+// A typed table row, "∆X", "∆Y", "Magnitude" and "Angle (º)" as typed.
+struct ManualRow {
+    std::string dx, dy, magnitude, angle;
+};
+enum class ManualEntry { Components = 0, MagnitudeDirection = 1 };
+
+// The components of a typed row in units: (∆X, ∆Y), or M·cos a, M·sin a
+// (a in degrees from +x).
+std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry entry);
+
+// Puts heads 1 to vectorinc at the rows' components (25 pixels per grid line,
+// u units per grid line; a missing row counts as 0). A unit length of 0, or
+// one that is not finite, leaves the heads as they are and returns false.
+bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit);
+
+} // namespace velmora::vectors

@@ -1,0 +1,171 @@
+#include "tools/vectors/engine/calculator.h"
+
+#include "platform/num/num.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace velmora::vectors {
+
+namespace {
+constexpr float kRd = static_cast<float>(3.14159265358979323846 / 180.0);
+constexpr float kDr = static_cast<float>(180.0 / 3.14159265358979323846);
+
+float single(double v) { return static_cast<float>(v); }
+float readSingle(const std::string &text) { return single(num::val(text)); }
+std::string F(double v) { return num::format(v, "#.00"); }
+} // namespace
+
+double directionDegrees(float angle, int quadrant, bool fromVertical)
+{
+    const double a = angle;
+    if (!fromVertical) {
+        switch (quadrant) {
+        case 1: return a;
+        case 2: return 180.0 - a;
+        case 3: return a + 180.0;
+        case 4: return 360.0 - a;
+        default: return a;
+        }
+    }
+    switch (quadrant) {
+    case 1: return 90.0 - a;
+    case 2: return a + 90.0;
+    case 3: return 270.0 - a;
+    case 4: return a + 270.0;
+    default: return 90.0 - a;
+    }
+}
+
+std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical)
+{
+    const float theta = single(directionDegrees(angle, quadrant, fromVertical) * double(kRd));
+    return {single(double(magnitude) * std::cos(double(theta))), single(double(magnitude) * std::sin(double(theta)))};
+}
+
+std::optional<int> quadrantOfComponents(float x, float y)
+{
+    if (x > 0 && y > 0)
+        return 1;
+    if (x < 0 && y > 0)
+        return 2;
+    if (x < 0 && y < 0)
+        return 3;
+    if (x > 0 && y < 0)
+        return 4;
+    return std::nullopt;
+}
+
+std::string quadrantPicture(int quadrant, bool fromVertical)
+{
+    if (quadrant < 1 || quadrant > 4)
+        return {};
+    return "quad" + std::to_string(quadrant) + (fromVertical ? "vertical" : "horizontal");
+}
+
+Resultant describeResultant(float sumX, float sumY)
+{
+    Resultant r;
+    r.sumX = sumX;
+    r.sumY = sumY;
+    r.xnetText = num::format(sumX, "-#.00");
+    r.ynetText = num::format(sumY, "-#.00");
+    // M = √(Σx² + Σy²)
+    r.magnitude = single(std::sqrt(double(sumX * sumX + sumY * sumY)));
+    r.magnitudeText = "M = " + num::format(r.magnitude, "-#.00");
+    r.xNegative = sumX < 0;
+    r.yNegative = sumY < 0;
+    // b = atan(Σy / Σx) in degrees, negative in quadrants 2 and 4
+    const float b = single(std::atan(double(sumY) / double(sumX)) * double(kDr));
+    const double bd = b;
+    auto pictures = [&r](int q) {
+        r.pictureOne = quadrantPicture(q, false);
+        r.pictureTwo = quadrantPicture(q, true);
+    };
+    if (sumX > 0 && sumY > 0) {
+        r.heading = Heading::Quadrant1;
+        r.angleOne = "θ = " + F(bd) + "º North of East";
+        r.angleTwo = "ɸ = " + F(90.0 - bd) + "º East of North";
+        r.fromOrigin = "θ = " + F(bd) + "º";
+        pictures(1);
+    } else if (sumX < 0 && sumY > 0) {
+        r.heading = Heading::Quadrant2;
+        r.angleOne = "θ = " + F(bd) + "º North of West";
+        r.angleTwo = "ɸ = " + F(bd + 90.0) + "º West of North";
+        r.fromOrigin = "θ = " + F(bd + 180.0) + "º";
+        pictures(2);
+    } else if (sumX < 0 && sumY < 0) {
+        r.heading = Heading::Quadrant3;
+        r.angleOne = "θ = " + F(bd) + "º South of West";
+        r.angleTwo = "ɸ = " + F(90.0 - bd) + "º West of South";
+        r.fromOrigin = "θ = " + F(bd + 180.0) + "º";
+        pictures(3);
+    } else if (sumX > 0 && sumY < 0) {
+        r.heading = Heading::Quadrant4;
+        r.angleOne = "θ = " + F(bd) + "º South of East";
+        r.angleTwo = "ɸ = " + F(bd + 90.0) + "º East of South";
+        r.fromOrigin = "θ = " + F(bd + 360.0) + "º";
+        pictures(4);
+    } else if (sumX > 0) {
+        // On an axis the angles are exact and the wording names the axis.
+        r.heading = Heading::East;
+        r.angleOne = "θ = 0.00º, due East";
+        r.angleTwo = "ɸ = 90.00º East of North";
+        r.fromOrigin = "θ = 0.00º";
+        pictures(1);
+    } else if (sumY > 0) {
+        r.heading = Heading::North;
+        r.angleOne = "θ = 90.00º North of East";
+        r.angleTwo = "ɸ = 0.00º, due North";
+        r.fromOrigin = "θ = 90.00º";
+        pictures(1);
+    } else if (sumX < 0) {
+        r.heading = Heading::West;
+        r.angleOne = "θ = 0.00º, due West";
+        r.angleTwo = "ɸ = 90.00º West of North";
+        r.fromOrigin = "θ = 180.00º";
+        pictures(2);
+    } else if (sumY < 0) {
+        r.heading = Heading::South;
+        r.angleOne = "θ = 90.00º South of East";
+        r.angleTwo = "ɸ = 0.00º, due South";
+        r.fromOrigin = "θ = 270.00º";
+        pictures(4);
+    } else {
+        // No resultant (or one that is not a number): the opening read-outs.
+        r.heading = Heading::None;
+        r.angleOne = r.angleTwo = r.fromOrigin = "Σx =";
+        r.xNegative = r.yNegative = false;
+    }
+    return r;
+}
+
+Resultant recompute(VectorTable &table, int currentRow)
+{
+    float sumX = 0, sumY = 0;
+    for (int r = 0; r < kVectorCount; ++r) {
+        VectorRow &row = table[static_cast<size_t>(r)];
+        float x = 0, y = 0;
+        if (row.entry == Entry::MagDirection) {
+            const float magnitude = readSingle(row.cells.mag);
+            const float a = readSingle(row.cells.angle);
+            std::tie(x, y) = componentsOf(magnitude, a, row.quadrant, row.fromVertical);
+            if (r == currentRow) {
+                row.cells.x = num::format(x, "-#.00");
+                row.cells.y = num::format(y, "-#.00");
+            }
+        } else {
+            x = readSingle(row.cells.x);
+            y = readSingle(row.cells.y);
+            row.cells.mag = num::format(std::sqrt(double(x * x + y * y)), "#.000");
+            // the angle from the horizontal axis, without sign: atan(y / x)
+            const double t = std::atan(double(y) / double(x));
+            row.cells.angle = (t != 0 && !std::isnan(t)) ? num::format(t * double(kDr), "#.000") : std::string("0");
+        }
+        sumX = sumX + x;
+        sumY = sumY + y;
+    }
+    return describeResultant(sumX, sumY);
+}
+
+} // namespace velmora::vectors

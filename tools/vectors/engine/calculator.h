@@ -1,0 +1,93 @@
+#pragma once
+
+// The vector calculator's arithmetic: 24 vectors, each given by magnitude and
+// an angle (with its quadrant and the axis the angle is measured from) or by
+// its x and y components, turned into components, their sums Σx and Σy, the
+// resultant's magnitude and its direction worded by compass points.
+//
+// Units: whatever the user's vectors are in; angles in degrees on screen,
+// radians inside. Precision: every stored value is single precision (float);
+// products and sums of two singles are formed in single; square root, sine,
+// cosine and arctangent run in double on the widened singles. The degree
+// factors are π/180 and 180/π rounded to single.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace velmora::vectors {
+
+inline constexpr int kVectorCount = 24;
+
+// How a row was entered: the item index of the entry popup.
+enum class Entry : int { MagDirection = 0, Components = 1 };
+
+// The four text cells of a list row after its number: "Mag", "Angle(º)", "X", "Y".
+struct VectorCells {
+    std::string mag = "0";
+    std::string angle = "0";
+    std::string x = "0";
+    std::string y = "0";
+    bool operator==(const VectorCells &) const = default;
+};
+
+// One row with what the list does not show: its quadrant code (1 to 4), the
+// axis its angle is measured from and the way it was entered.
+struct VectorRow {
+    VectorCells cells;
+    int quadrant = 1;        // 1 to 4
+    bool fromVertical = false;
+    Entry entry = Entry::MagDirection;
+};
+
+using VectorTable = std::array<VectorRow, kVectorCount>;
+
+// Where the resultant points.
+enum class Heading { None, Quadrant1, Quadrant2, Quadrant3, Quadrant4, East, North, West, South };
+
+struct Resultant {
+    float sumX = 0;
+    float sumY = 0;
+    float magnitude = 0;
+    std::string xnetText;      // Σx, "-#.00"
+    std::string ynetText;      // Σy
+    std::string magnitudeText; // "M = …"
+    Heading heading = Heading::None;
+    // The compass wording; the layout's read-outs when the resultant is zero.
+    std::string angleOne;      // from the east–west axis
+    std::string angleTwo;      // from the north–south axis
+    std::string fromOrigin;    // counter-clockwise from +x, 0 to 360
+    bool xNegative = false;    // Σx shown in red
+    bool yNegative = false;    // Σy shown in red
+    std::string pictureOne;    // quadrant picture, horizontal reference ("" none)
+    std::string pictureTwo;    // quadrant picture, vertical reference
+};
+
+// The direction of a vector entered by magnitude and angle, in degrees
+// counter-clockwise from +x, before the turn to radians:
+//   from the horizontal: a, 180 − a, a + 180, 360 − a in quadrants 1 to 4;
+//   from the vertical:   90 − a, a + 90, 270 − a, a + 270.
+double directionDegrees(float angle, int quadrant, bool fromVertical);
+
+// x = M·cos θ, y = M·sin θ  (θ from directionDegrees, in radians rounded to single)
+std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical);
+
+// The quadrant whose signs (x, y) has, or nothing on an axis.
+std::optional<int> quadrantOfComponents(float x, float y);
+
+// The named picture of a quadrant and reference ("quad3vertical"); "" for a
+// code outside 1 to 4.
+std::string quadrantPicture(int quadrant, bool fromVertical);
+
+// Recomputes every row in its own entry mode and the resultant. Rows entered
+// by magnitude and angle get their X and Y cells rewritten only when they are
+// the current row; rows entered by components get their Mag and Angle cells
+// (|v| and the angle from the horizontal axis without sign) rewritten always.
+Resultant recompute(VectorTable &table, int currentRow);
+
+// The wording of a resultant (Σx, Σy): compass texts, colours and pictures.
+Resultant describeResultant(float sumX, float sumY);
+
+} // namespace velmora::vectors

@@ -1,0 +1,33 @@
+#pragma once
+
+// The visual adder's grid picture as a draw list, bottom to top: the grid,
+// the vectors in a cycle of eight colours with a dot at each head and their
+// numbers, the secondary axes through the last head, the guidelines to the
+// pointer, the candidate vector, the main axes, the frame, the pointer's
+// position in units and the overall vector in red.
+//
+// Coordinates are picture pixels (W × H, origin top-left); a grid point
+// (x, y) is drawn at (W/2 + x, H/2 + y). Head and tail points are rounded to
+// single precision as the state keeps them; the rest is double.
+
+#include "platform/draw/drawlist.h"
+#include "tools/vectors/engine/adder.h"
+
+namespace velmora::vectors {
+
+struct GridOptions {
+    Method method = Method::HeadToTail;
+    bool secondaryAxes = true;
+    bool guidelines = true;
+    bool vectorNumbers = true;
+    bool overallVector = true;
+};
+
+// The colour of vector i (1-based), cycling through eight.
+draw::Color vectorColor(int i);
+
+// Builds the picture. Sets head 0 to the origin and each tail to the previous
+// head. A unit length of 0 (or not finite) leaves the overall vector out.
+draw::DrawList gridPicture(GridState &s, const GridOptions &options, float unit, int width, int height);
+
+} // namespace velmora::vectors

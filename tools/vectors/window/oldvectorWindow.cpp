@@ -1,0 +1,237 @@
+#include "tools/vectors/window/oldvectorWindow.h"
+
+#include "app/app.h"
+#include "app/window_names.h"
+#include "platform/control_listbox.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/draw_render.h"
+#include "platform/numtext.h"
+
+#include <QString>
+
+namespace velmora::vectors {
+
+namespace ctl = oldvectorWindow_ctl;
+
+namespace {
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+QStringList emptyRow()
+{
+    return QStringList(5, QString());
+}
+void writeRow(ui::ListBox &l, int row, const VectorRowTexts &t, bool withNumber)
+{
+    if (withNumber)
+        l.SetCell(row, 0, q(t.number));
+    l.SetCell(row, 1, q(t.dx));
+    l.SetCell(row, 2, q(t.dy));
+    l.SetCell(row, 3, q(t.magnitude));
+    l.SetCell(row, 4, q(t.angle));
+}
+} // namespace
+
+float oldvectorWindow::unit() const
+{
+    return static_cast<float>(Val(get(ctl::unitlength)->Text()));
+}
+
+Method oldvectorWindow::method() const
+{
+    return get(ctl::vectormethodtype)->ListIndex() == 0 ? Method::HeadToTail : Method::FromOrigin;
+}
+
+void oldvectorWindow::Bind()
+{
+    auto striped = [](ui::ListBox &l, Graphics &g, int row, int col) { return ui::stripedRowPaint(l, g, row, col); };
+    for (const auto &h : {ctl::vectorlistbox, ctl::overalvectorlistbox, ctl::vectorlistbox2, ctl::overalvectorlistbox1})
+        bind(h, &ui::ListBox::CellBackgroundPaint, striped);
+    bind(ctl::vectormethodtype, &ui::PopupMenu::Change, &oldvectorWindow::vectormethodtype_Change);
+    bind(ctl::vectorcanvas, &ui::Canvas::MouseDown, &oldvectorWindow::vectorcanvas_MouseDown);
+    bind(ctl::vectorcanvas, &ui::Canvas::MouseMove, &oldvectorWindow::vectorcanvas_MouseMove);
+    bind(ctl::vectorcanvas, &ui::Canvas::Paint, &oldvectorWindow::vectorcanvas_Paint);
+    bind(ctl::resetbutton, &ui::PushButton::Action, &oldvectorWindow::resetbutton_Action);
+    bind(ctl::PushButton1, &ui::PushButton::Action, &oldvectorWindow::PushButton1_Action);
+    bind(ctl::vectorlistbox2, &ui::ListBox::CellClick, &oldvectorWindow::vectorlistbox2_CellClick);
+    bind(ctl::vectorlistbox2, &ui::ListBox::CellTextChange, &oldvectorWindow::vectorlistbox2_CellTextChange);
+    for (const auto &h : {ctl::secondaryaxes, ctl::gridlines, ctl::showbigred, ctl::ShowVectorNumber})
+        bind(h, &ui::CheckBox::Action, &oldvectorWindow::option_Action);
+    bind(ctl::BevelButton1, &ui::PushButton::Action, &oldvectorWindow::BevelButton1_Action);
+    bind(ctl::BevelButton2, &ui::PushButton::Action, &oldvectorWindow::BevelButton2_Action);
+}
+
+void oldvectorWindow::AddMenuHandlers()
+{
+    addMenuHandler("FileCloseWindow", std::function<bool()>([this] { return _FileCloseWindow_Action(); }));
+}
+
+bool oldvectorWindow::_FileCloseWindow_Action()
+{
+    Close();
+    return true;
+}
+
+void oldvectorWindow::Event_Open()
+{
+    get(ctl::overalvectorlistbox)->AddRow(emptyRow());
+    get(ctl::overalvectorlistbox1)->AddRow(emptyRow());
+    state.gridsizevalue = 25;
+    vectormethod();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void oldvectorWindow::vectormethod()
+{
+    ui::Canvas *c = get(ctl::vectorcanvas);
+    GridOptions o;
+    o.method = method();
+    o.secondaryAxes = get(ctl::secondaryaxes)->Value();
+    o.guidelines = get(ctl::gridlines)->Value();
+    o.vectorNumbers = get(ctl::ShowVectorNumber)->Value();
+    o.overallVector = get(ctl::showbigred)->Value();
+    vectorPicture = draw::renderPicture(gridPicture(state, o, unit(), c->Width(), c->Height()), c->Width(), c->Height());
+    c->Refresh(true);
+}
+
+void oldvectorWindow::vectorcanvas_Paint(ui::Canvas &c, Graphics &g)
+{
+    if (vectorPicture)
+        g.DrawPicture(vectorPicture, 0, 0, c.Width(), c.Height(), 0, 0, vectorPicture->Width(), vectorPicture->Height());
+}
+
+// ---------------------------------------------------------------- mouse input
+
+void oldvectorWindow::vectorcanvas_MouseMove(ui::Canvas &c, std::int64_t x, std::int64_t y)
+{
+    const PointerReadout r = pointerMoved(state, x, y, unit(), c.Width(), c.Height(), method());
+    get(ctl::xtext)->SetText(q(r.xtext));
+    get(ctl::ytext)->SetText(q(r.ytext));
+    get(ctl::magnitudetext)->SetText(q(r.magnitudetext));
+    get(ctl::vectorangle)->SetText(r.angle ? q(*r.angle) : QStringLiteral("Angle = "));
+    vectormethod();
+}
+
+bool oldvectorWindow::vectorcanvas_MouseDown(ui::Canvas &c, std::int64_t, std::int64_t)
+{
+    const auto row = addClickedVector(state, unit(), c.Width(), c.Height(), method());
+    if (!row) {
+        MsgBox(QString::fromUtf8(kTooManyVectors));
+        return false;
+    }
+    ui::ListBox *list = get(ctl::vectorlistbox);
+    list->AddRow(emptyRow());
+    writeRow(*list, list->LastIndex(), *row, true);
+    vectormethod();
+    calculateoverallvector();
+    return false;
+}
+
+void oldvectorWindow::calculateoverallvector()
+{
+    const ui::ListBox *list = get(ctl::vectorlistbox);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int r = 0; r < list->ListCount(); ++r)
+        rows.emplace_back(list->Cell(r, 1).toStdString(), list->Cell(r, 2).toStdString());
+    const Overall o = overallOf(rows);
+    state.vxsum = o.sx;
+    state.vysum = o.sy;
+    writeRow(*get(ctl::overalvectorlistbox), 0, o.row, false);
+}
+
+// ---------------------------------------------------------------- manual input
+
+bool oldvectorWindow::vectorlistbox2_CellClick(ui::ListBox &l, int row, int col, int, int)
+{
+    l.EditCell(row, col);
+    return false;
+}
+
+void oldvectorWindow::vectorlistbox2_CellTextChange(ui::ListBox &l, int, int)
+{
+    const ManualEntry entry =
+        get(ctl::PopupMenu1)->ListIndex() == 1 ? ManualEntry::MagnitudeDirection : ManualEntry::Components;
+    std::vector<ManualRow> rows;
+    for (int r = 0; r < l.ListCount(); ++r)
+        rows.push_back({l.Cell(r, 1).toStdString(), l.Cell(r, 2).toStdString(), l.Cell(r, 3).toStdString(),
+                        l.Cell(r, 4).toStdString()});
+    placeManualHeads(state, rows, entry, unit());
+    manualOverall();
+    vectormethod();
+}
+
+void oldvectorWindow::manualOverall()
+{
+    const ui::ListBox *l = get(ctl::vectorlistbox2);
+    const ManualEntry entry =
+        get(ctl::PopupMenu1)->ListIndex() == 1 ? ManualEntry::MagnitudeDirection : ManualEntry::Components;
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int r = 0; r < l->ListCount() && r < state.count(); ++r) {
+        const auto [x, y] = manualComponents({l->Cell(r, 1).toStdString(), l->Cell(r, 2).toStdString(),
+                                              l->Cell(r, 3).toStdString(), l->Cell(r, 4).toStdString()},
+                                             entry);
+        rows.emplace_back(num::format(x, "-#.00"), num::format(y, "-#.00"));
+    }
+    const Overall o = overallOf(rows);
+    state.vxsum = o.sx;
+    state.vysum = o.sy;
+    writeRow(*get(ctl::overalvectorlistbox1), 0, o.row, false);
+}
+
+void oldvectorWindow::BevelButton1_Action(ui::PushButton &)
+{
+    if (state.vectorinc >= kMaxGridVectors) {
+        MsgBox(QString::fromUtf8(kTooManyVectors));
+        return;
+    }
+    state.vectorinc = state.vectorinc + 1;
+    get(ctl::vectorlistbox2)->AddRow(emptyRow());
+}
+
+void oldvectorWindow::BevelButton2_Action(ui::PushButton &)
+{
+    if (state.vectorinc <= 0)
+        return;
+    state.vectorinc = state.vectorinc - 1;
+    ui::ListBox *l = get(ctl::vectorlistbox2);
+    const int row = static_cast<int>(state.vectorinc);
+    if (row < l->ListCount())
+        l->RemoveRow(row);
+}
+
+// ---------------------------------------------------------------- options and reset
+
+void oldvectorWindow::option_Action(ui::CheckBox &)
+{
+    vectormethod();
+}
+
+void oldvectorWindow::vectormethodtype_Change(ui::PopupMenu &)
+{
+    get(ctl::vectorcanvas)->Refresh(true);
+}
+
+void oldvectorWindow::resetbutton_Action(ui::PushButton &)
+{
+    get(ctl::vectorlistbox)->DeleteAllRows();
+    ui::ListBox *overall = get(ctl::overalvectorlistbox);
+    overall->DeleteAllRows();
+    overall->AddRow(emptyRow());
+    state.vectorinc = 0;
+    state.vxsum = 0;
+    state.vysum = 0;
+    vectormethod();
+}
+
+void oldvectorWindow::PushButton1_Action(ui::PushButton &)
+{
+    state.vectorinc = 5;
+    state.xfvector[3] = 200;
+    state.yfvector[3] = -100;
+    vectormethod();
+}
+
+} // namespace velmora::vectors
