@@ -376,6 +376,9 @@ public:
 
     std::function<void(PopupMenu &)> Change;
 
+    // The open list is at least as wide as its longest row, so no row is cut.
+    void showPopup() override;
+
 private:
     bool m_silent = false;
 };

@@ -2,6 +2,8 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 #include <limits>
@@ -9,6 +11,14 @@
 namespace velmora::ui {
 
 // ---------------------------------------------------------------- PopupMenu
+
+void PopupMenu::showPopup()
+{
+    QAbstractItemView *list = view();
+    const int rows = list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 8;
+    list->setMinimumWidth(std::max(width(), rows));
+    QComboBox::showPopup();
+}
 
 PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent), Control(Kind::PopupMenu)
 {

@@ -1,6 +1,7 @@
 // List boxes, popup menus, sliders: the selection and range traps.
 #include "platform/window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTest>
@@ -281,4 +282,16 @@ TEST_F(ListFixture, ACellSourceServesRowsAsTheyAreAskedFor)
     EXPECT_FALSE(list->HasRowSource());
     list->AddRow(QStringList{"plain"});
     EXPECT_EQ(list->Cell(0, 0), "plain");
+}
+
+TEST_F(ListFixture, AnOpenPopupListIsAsWideAsItsLongestRow)
+{
+    popup->setGeometry(10, 10, 120, 22);
+    const QString longest = QString::fromUtf8("Example III — Angled Launch from a Height (2)");
+    popup->AddRows({"Welcome", longest});
+    host.show();
+    popup->showPopup();
+    QAbstractItemView *view = popup->view();
+    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longest));
+    popup->hidePopup();
 }
