@@ -7,6 +7,7 @@
 #include "tools/forces/window/fbdsim.h"
 #include "tools/motion/window/motionanalysis.h"
 #include "tools/oscillations/window/graph_window.h"
+#include "tools/orbits/window/orbits.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/thermo/window/thermo_window.h"
 #include "tools/waves/window/superposition.h"
@@ -26,6 +27,7 @@ void registerAllWindows()
     calculators::registerWindows();
     circuits::registerWindows();
     vectors::registerWindows();
+    orbits::registerWindows();
 }
 
 void startProgram()
