@@ -7,6 +7,7 @@
 #include "tools/forces/window/fbdsim.h"
 #include "tools/motion/window/motionanalysis.h"
 #include "tools/oscillations/window/graph_window.h"
+#include "tools/optics/window/optics.h"
 #include "tools/orbits/window/orbits.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/thermo/window/thermo_window.h"
@@ -28,6 +29,7 @@ void registerAllWindows()
     circuits::registerWindows();
     vectors::registerWindows();
     orbits::registerWindows();
+    optics::registerWindows();
 }
 
 void startProgram()
