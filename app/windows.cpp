@@ -7,6 +7,8 @@
 #include "tools/forces/window/fbdsim.h"
 #include "tools/motion/window/motionanalysis.h"
 #include "tools/oscillations/window/graph_window.h"
+#include "tools/optics/window/optics.h"
+#include "tools/orbits/window/orbits.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/thermo/window/thermo_window.h"
 #include "tools/waves/window/superposition.h"
@@ -26,6 +28,8 @@ void registerAllWindows()
     calculators::registerWindows();
     circuits::registerWindows();
     vectors::registerWindows();
+    orbits::registerWindows();
+    optics::registerWindows();
 }
 
 void startProgram()

@@ -110,11 +110,11 @@ TEST_F(WindowNames, TheCheckFindsAMisspeltNameAndABuiltWindowLeftOnTheList)
 
     // A window taken off the list before it is registered leaves its items dangling.
     waiting.assign(std::begin(names::notBuiltYet), std::end(names::notBuiltYet));
-    std::erase(waiting, std::string_view(names::orbits));
+    std::erase(waiting, std::string_view(names::spectrum));
     const std::vector<std::string> problems = nameProblems(openers, registered, waiting);
     ASSERT_EQ(problems.size(), 2u); // the Features item and the toolbar button
-    EXPECT_EQ(problems[0], "FeaturesOrbits opens \"orbits\", which is neither registered nor on notBuiltYet");
-    EXPECT_EQ(problems[1], "toolbar Orbits opens \"orbits\", which is neither registered nor on notBuiltYet");
+    EXPECT_EQ(problems[0], "FeaturesSpectrum opens \"spectrum\", which is neither registered nor on notBuiltYet");
+    EXPECT_EQ(problems[1], "toolbar Spectrum opens \"spectrum\", which is neither registered nor on notBuiltYet");
 }
 
 } // namespace

@@ -1053,8 +1053,12 @@ void RandomDriver::sweepFields(const QStringList &values)
 
 void RandomDriver::checkText(const QString &where, const QString &text, int step)
 {
-    auto it = m_typed.find(where);
-    const QStringList typed = it == m_typed.end() ? QStringList() : it->second;
+    // What was typed into any field of the same window: a label that repeats
+    // a field's text as typed (an input echo) shows the user's own text.
+    QStringList typed;
+    const QString window = where.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.');
+    for (auto it = m_typed.lower_bound(window); it != m_typed.end() && it->first.startsWith(window); ++it)
+        typed += it->second;
     for (const QString &what : unseemlyParts(text, typed)) {
         const QString key = where + QLatin1Char('|') + what;
         if (m_reported.count(key))

@@ -1,0 +1,148 @@
+// Refraction, critical and polarizing angles, speeds and the ray diagram,
+// against worked values.
+
+#include "tools/optics/engine/materials.h"
+#include "tools/optics/engine/refraction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmora;
+using namespace velmora::optics;
+using K = draw::Op::Kind;
+
+namespace {
+
+Refraction run(const char *n1, const char *n2, int slider, const char *angle = "45")
+{
+    RefractionInputs in;
+    in.n1Text = n1;
+    in.n2Text = n2;
+    in.angleText = angle;
+    in.slider = slider;
+    return refract(in);
+}
+
+// The lines after the boundary: incident, reflected and, when there is
+// one, refracted.
+std::vector<draw::Op> rays(const Refraction &r)
+{
+    auto lines = r.diagram.ofKind(K::DrawLine);
+    lines.erase(lines.begin());
+    return lines;
+}
+
+} // namespace
+
+TEST(Refraction, CaptionsOfWorkedCases)
+{
+    struct Case {
+        const char *n1, *n2;
+        int slider;
+        const char *refraction, *critical, *polarizing, *speed1, *speed2;
+    } cases[] = {
+        {"1", "2.5", 45, "θr: 16.4299401894446º", "θc: ", "θp: 68.20º", "Medium 1:  1.00 c", "Medium 2:  .40 c"},
+        // total internal reflection
+        {"1.5", "1", 40, "θr: ", "θc: 41.81º", "θp: 33.69º", "Medium 1:  .67 c", "Medium 2:  1.00 c"},
+        {"1.5", "1", 50, "θr: 74.6185683080202º", "θc: 41.81º", "θp: 33.69º", "Medium 1:  .67 c", "Medium 2:  1.00 c"},
+        // equal indices at grazing incidence: just above 90, so no angle
+        {"1", "1", 0, "θr: ", "θc: ", "θp: 45.00º", "Medium 1:  1.00 c", "Medium 2:  1.00 c"},
+        {"1", "2.5", 90, "θr: 0º", "θc: ", "θp: 68.20º", "Medium 1:  1.00 c", "Medium 2:  .40 c"},
+        // n₂ empty reads 0
+        {"1", "", 45, "θr: ", "θc: .00º", "θp: .00º", "Medium 1:  1.00 c", "Medium 2:  INF c"},
+        {"0", "1", 45, "θr: 0º", "θc: ", "θp: 90.00º", "Medium 1:  INF c", "Medium 2:  1.00 c"},
+        // both empty: nothing has a value, the fixed texts show
+        {"", "", 45, "θr: ", "θc: ", "θp: NaN", "Medium 1:  INF c", "Medium 2:  INF c"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n1 << " / " << c.n2 << " at " << c.slider);
+        const RefractionTexts t = run(c.n1, c.n2, c.slider).texts;
+        EXPECT_EQ(t.refraction, c.refraction);
+        EXPECT_EQ(t.critical, c.critical);
+        EXPECT_EQ(t.polarizing.substr(0, std::string(c.polarizing).size()), c.polarizing);
+        EXPECT_EQ(t.speed1, c.speed1);
+        EXPECT_EQ(t.speed2, c.speed2);
+    }
+}
+
+TEST(Refraction, InputsAreRepeatedAsTyped)
+{
+    const RefractionTexts t = run("1.50", "abc", 45, "30.7").texts;
+    EXPECT_EQ(t.incident, "θi: 30.7º");
+    EXPECT_EQ(t.n1, "n₁: 1.50");
+    EXPECT_EQ(t.n2, "n₂: abc");
+}
+
+TEST(RayDiagram, RaysOfWorkedCases)
+{
+    constexpr double rad = kRad;
+    {
+        const Refraction r = run("1", "2.5", 45);
+        const auto l = rays(r);
+        ASSERT_EQ(l.size(), 3u);
+        EXPECT_NEAR(l[0].a, 0, 1e-9); // incident from the corner
+        EXPECT_NEAR(l[0].b, 0, 1e-9);
+        EXPECT_NEAR(l[1].a, 0, 1e-9); // reflected from the bottom-left corner
+        EXPECT_NEAR(l[1].b, 332, 1e-9);
+        EXPECT_DOUBLE_EQ(l[2].c, 332);
+        EXPECT_DOUBLE_EQ(l[2].d, 166 + 166 * std::tan(r.theta * rad));
+    }
+    {
+        const Refraction r = run("1.5", "1", 40); // total internal reflection
+        const auto l = rays(r);
+        ASSERT_EQ(l.size(), 2u);
+        EXPECT_DOUBLE_EQ(l[0].a, 166 - 166 * std::tan(40 * rad));
+        EXPECT_DOUBLE_EQ(l[0].b, 0);
+        EXPECT_DOUBLE_EQ(l[1].a, 166 * std::tan(5 * rad));
+        EXPECT_DOUBLE_EQ(l[1].b, 332);
+        EXPECT_TRUE(std::isnan(r.theta));
+    }
+    {
+        const Refraction r = run("1.5", "1", 50); // into the lower piece
+        const auto l = rays(r);
+        ASSERT_EQ(l.size(), 3u);
+        EXPECT_DOUBLE_EQ(l[2].c, 332 - 166 * std::tan((r.theta - 45) * rad));
+        EXPECT_DOUBLE_EQ(l[2].d, 332);
+    }
+    {
+        const auto l = rays(run("1", "2.5", 90)); // normal incidence
+        ASSERT_EQ(l.size(), 3u);
+        EXPECT_EQ((std::array{l[0].a, l[0].b}), (std::array{0.0, 166.0}));
+        EXPECT_EQ((std::array{l[2].c, l[2].d}), (std::array{332.0, 166.0}));
+    }
+    {
+        const auto l = rays(run("1", "1", 60)); // equal indices
+        ASSERT_EQ(l.size(), 3u);
+        EXPECT_DOUBLE_EQ(l[0].b, 166 * std::tan(15 * rad));
+        EXPECT_NEAR(l[2].d, 166 + 166 * std::tan(30 * rad), 1e-9);
+    }
+    EXPECT_EQ(rays(run("-1", "1", 45)).size(), 2u); // a negative θr draws no ray
+    EXPECT_EQ(run("-1", "1", 45).texts.refraction.substr(0, 6), "θr: -");
+}
+
+TEST(RayDiagram, MediaBoundaryAndPens)
+{
+    const draw::DrawList g = run("1", "2.5", 45).diagram;
+    const auto fills = g.ofKind(K::FillRect);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ((std::array{fills[0].a, fills[0].c, fills[1].a, fills[1].c}), (std::array{0.0, 166.0, 166.0, 166.0}));
+    const auto outline = g.ofKind(K::DrawRect);
+    ASSERT_EQ(outline.size(), 1u);
+    EXPECT_EQ(outline[0].c, 819);
+    const auto pens = g.ofKind(K::PenWidth);
+    ASSERT_EQ(pens.size(), 3u);
+    EXPECT_EQ((std::array{pens[0].a, pens[1].a, pens[2].a}), (std::array{2.0, 3.0, 2.0}));
+}
+
+TEST(Materials, RowsWriteTheirIndex)
+{
+    EXPECT_STREQ(materialIndex(12), "1.62");
+    EXPECT_STREQ(materialIndex(15), "1.55");
+    EXPECT_STREQ(materialIndex(19), "1.72");
+    EXPECT_STREQ(materialIndex(4), materialIndex(5));
+    EXPECT_EQ(materialIndex(kCustomRow), nullptr);
+    EXPECT_EQ(materialIndex(-1), nullptr);
+    EXPECT_EQ(materialIndex(27), nullptr);
+    EXPECT_STREQ(kMaterials[16].menu, "Carbon disulfide 1.63");
+}

@@ -1,0 +1,244 @@
+// The orbit quantities, the slider reshaping, the planet rows, the diagram
+// and the read-out, against worked values.
+
+#include "tools/orbits/engine/diagram.h"
+#include "tools/orbits/engine/gravity.h"
+#include "tools/orbits/engine/planets.h"
+#include "tools/orbits/engine/quantities.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::orbits;
+using K = draw::Op::Kind;
+
+TEST(OrbitTexts, WorkedOrbits)
+{
+    struct Case {
+        double a, b, e;
+        OrbitTexts want;
+    } cases[] = {
+        {1, 1, 0,
+         {"Orbital Period: 1.000 yr", "Circumference: 6.283 AU", "Scale: 2.000 AU", "Average Velocity: 29806 m/s",
+          "Perihelion: 1 AU", "Aphelion: 1 AU", "Focus Distance: 0 AU"}},
+        // Earth as its row writes it: B = .9999
+        {1.0, 0.9999, 0.0167,
+         {"Orbital Period: 1.000 yr", "Circumference: 6.283 AU", "Scale: 2.000 AU", "Average Velocity: 29804 m/s",
+          "Perihelion: .98 AU", "Aphelion: 1.02 AU", "Focus Distance: .014 AU"}},
+        // B the larger: period from A, the rest about B
+        {0.5, 2, 0,
+         {"Orbital Period: .354 yr", "Circumference: 8.578 AU", "Scale: 1.000 AU", "Average Velocity: 115087 m/s",
+          "Perihelion: 2 AU", "Aphelion: 2 AU", "Focus Distance: 1.936 AU"}},
+        // empty fields: the scale and speed labels show their captions alone
+        {0, 0, 0,
+         {"Orbital Period: .000 yr", "Circumference: .000 AU", "Scale:", "Average Velocity:", "Perihelion: 0 AU",
+          "Aphelion: 0 AU", "Focus Distance: 0 AU"}},
+        // a negative A has no period: the fixed text, nothing thrown
+        {-1, 0.5, 0,
+         {"Orbital Period: NaN yr", "Circumference: NaN AU", "Scale: 2.000 AU", "Average Velocity: NaN m/s",
+          "Perihelion: .5 AU", "Aphelion: .5 AU", "Focus Distance: NaN AU"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "A " << c.a << " B " << c.b << " e " << c.e);
+        const OrbitTexts t = orbitTexts(c.a, c.b, c.e);
+        EXPECT_EQ(t.period, c.want.period);
+        EXPECT_EQ(t.circumference, c.want.circumference);
+        EXPECT_EQ(t.scale, c.want.scale);
+        EXPECT_EQ(t.velocity, c.want.velocity);
+        EXPECT_EQ(t.perihelion, c.want.perihelion);
+        EXPECT_EQ(t.aphelion, c.want.aphelion);
+        EXPECT_EQ(t.focus, c.want.focus);
+    }
+}
+
+TEST(ScrollShape, SlidersGiveAxesAndEccentricity)
+{
+    struct Case {
+        int s1, s2;
+        double scale;
+        ScrollTexts want;
+    } cases[] = {
+        {400, 200, 1, {".8660", "1.0000", ".5000"}},
+        {100, 0, 2, {".9682", "2.0000", ".5000"}},       // the vertical extent is the larger
+        {400, 2, 1, {"0", "1.0000", ".9950"}},         // e just below 0.1 shows "0"
+        {400, 3, 1, {".1222", "1.0000", ".9925"}},    // just above 0.1
+        {400, 0, 3, {"0", "3.0000", "3.0000"}},          // equal extents
+        {0, 0, 1, {"1.0000", "1.0000", ".0000"}},            // a line: e = 1
+        {300, 100, 0, {"0", ".0000", ".0000"}},            // after "Custom": no scale
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.s1 << "/" << c.s2);
+        const ScrollTexts t = scrollShape(c.s1, c.s2, c.scale);
+        EXPECT_EQ(t.ecc, c.want.ecc);
+        EXPECT_EQ(t.a, c.want.a);
+        EXPECT_EQ(t.b, c.want.b);
+    }
+}
+
+TEST(PlanetChoice, RowsWriteTheTableAndPlaceTheSlider)
+{
+    struct Case {
+        int row;
+        const char *a, *e;
+        PlanetChoice want;
+    } cases[] = {
+        {2, "", "", {"0.7233", "0.0068", ".7233", 0.7233, 0}},
+        {3, "", "", {"1.0", "0.0167", ".9999", 1.0, 0}},
+        {11, "", "", {"17.8792", "0.967", "4.5552", 17.8792, 298}},
+        {9, "", "", {"39.5294", "0.2482", "38.2925", 39.5294, 12}},
+        {0, "2", "0.6", {"2", "0.6", "1.6000", 2, 80}},   // "Select Planet" keeps what is typed
+        {10, "2", "0.6", {"2", "0.6", "1.6000", 2, 80}},  // so does the empty row
+        // "Custom": A = 0, so B/A has no value and the slider keeps its place
+        {12, "2", "0.6", {"", "", ".0000", 0, std::nullopt}},
+        // an eccentricity above 1: B has no value, shown as the fixed text
+        {0, "1", "2", {"1", "2", "NaN", 1, 400}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row);
+        const PlanetChoice p = choosePlanet(c.row, c.a, c.e);
+        EXPECT_EQ(p.aText, c.want.aText);
+        EXPECT_EQ(p.eText, c.want.eText);
+        EXPECT_EQ(p.bText, c.want.bText);
+        EXPECT_DOUBLE_EQ(p.graphscale, c.want.graphscale);
+        EXPECT_EQ(p.slider2, c.want.slider2);
+    }
+    EXPECT_STREQ(kPlanetRows[12].name, "Custom");
+    EXPECT_STREQ(kPlanetRows[11].name, "Haley's Comet");
+}
+
+TEST(Calculate, EccentricityAndSliders)
+{
+    const CalculateResult wide = calculateOrbit(2, 1);
+    EXPECT_FALSE(wide.minorLarger);
+    EXPECT_EQ(wide.ecc, ".8660");
+    EXPECT_EQ(wide.slider2, 200);
+    EXPECT_DOUBLE_EQ(wide.graphscale, 2);
+
+    const CalculateResult tall = calculateOrbit(1, 2);
+    EXPECT_TRUE(tall.minorLarger);
+    EXPECT_EQ(tall.ecc, ".8660");
+    EXPECT_EQ(tall.slider2, 200);
+    EXPECT_DOUBLE_EQ(tall.graphscale, 1);
+
+    for (double a : {3.0, 0.0}) {
+        const CalculateResult round = calculateOrbit(a, a);
+        EXPECT_FALSE(round.minorLarger);
+        EXPECT_EQ(round.ecc, ".0000");
+        EXPECT_EQ(round.slider2, 0);
+    }
+}
+
+TEST(Converters, AstronomicalUnitsAndMetres)
+{
+    EXPECT_EQ(auToMetresText(1), "1.496e+11");
+    EXPECT_EQ(auToMetresText(0), "0e+0");
+    EXPECT_EQ(metresToAuText(1.49598e11), "1.000");
+    EXPECT_EQ(metresToAuText(0), ".000");
+}
+
+TEST(OrbitDiagram, WorkedPictures)
+{
+    struct Case {
+        int s1, s2;
+        draw::Point oval[2]; // left/top, width/height
+        draw::Color horizontal, vertical;
+        draw::Point sun;
+        bool marker;
+        draw::Point markerAt;
+    } cases[] = {
+        {200, 200, {{100, 100}, {200, 200}}, kCircleAxes, kCircleAxes, {196, 196}, false, {}},
+        {400, 100, {{0, 50}, {400, 300}}, kMajorAxis, kMinorAxis, {58, 196}, true, {328, 198}},
+        {100, 0, {{150, 0}, {100, 400}}, kMinorAxis, kMajorAxis, {195, 388}, true, {198, 5}},
+        {201, 200, {{99.5, 100}, {201, 200}}, kCircleAxes, kCircleAxes, {196, 196}, false, {}},
+        {400, 0, {{0, 0}, {400, 400}}, kCircleAxes, kCircleAxes, {196, 196}, false, {}},
+        {0, 400, {{200, 200}, {0, 0}}, kCircleAxes, kCircleAxes, {196, 196}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.s1 << "/" << c.s2);
+        const draw::DrawList g = orbitDiagram(c.s1, c.s2);
+        ASSERT_EQ(g.ofKind(K::FillRect).size(), 1u);
+        const auto ovals = g.ofKind(K::DrawOval);
+        ASSERT_EQ(ovals.size(), 1u);
+        EXPECT_EQ(ovals[0].a, c.oval[0].x);
+        EXPECT_EQ(ovals[0].b, c.oval[0].y);
+        EXPECT_EQ(ovals[0].c, c.oval[1].x);
+        EXPECT_EQ(ovals[0].d, c.oval[1].y);
+        // The colour in force before each axis.
+        draw::Color colour = 0;
+        std::vector<draw::Color> axisColours;
+        for (const draw::Op &op : g) {
+            if (op.kind == K::ForeColor)
+                colour = op.color;
+            if (op.kind == K::DrawLine)
+                axisColours.push_back(colour);
+        }
+        ASSERT_EQ(axisColours.size(), 2u);
+        EXPECT_EQ(axisColours[0], c.horizontal);
+        EXPECT_EQ(axisColours[1], c.vertical);
+        const auto dots = g.ofKind(K::FillOval);
+        ASSERT_EQ(dots.size(), c.marker ? 2u : 1u);
+        EXPECT_EQ(dots[0].a, c.sun.x);
+        EXPECT_EQ(dots[0].b, c.sun.y);
+        if (c.marker) {
+            EXPECT_EQ(dots[1].a, c.markerAt.x);
+            EXPECT_EQ(dots[1].b, c.markerAt.y);
+        }
+    }
+    EXPECT_EQ(focalOffset(400, 100), 132);
+    EXPECT_EQ(focalOffset(100, 0), 193);
+}
+
+TEST(OrbitDiagram, AxesSpanTheEllipse)
+{
+    const auto lines = orbitDiagram(400, 100).ofKind(K::DrawLine);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ((std::array{lines[0].a, lines[0].b, lines[0].c, lines[0].d}), (std::array{0.0, 200.0, 400.0, 200.0}));
+    EXPECT_EQ((std::array{lines[1].a, lines[1].b, lines[1].c, lines[1].d}), (std::array{200.0, 50.0, 200.0, 350.0}));
+}
+
+TEST(CursorReadout, FollowsTheOrbit)
+{
+    EXPECT_EQ(cursorReadout(2, 1, 400, 100).x, "X: 1.000 AU");
+    EXPECT_EQ(cursorReadout(2, 1, 400, 100).y, "Y: .866 AU");
+    EXPECT_EQ(cursorReadout(2, 1, 400, 300).x, "X: 1.000 AU");
+    EXPECT_EQ(cursorReadout(2, 1, 400, 300).y, "Y: .866 AU");
+    EXPECT_EQ(cursorReadout(2, 1, 400, 200).x, "X: .000 AU");
+    EXPECT_EQ(cursorReadout(2, 1, 400, 200).y, "Y: 1.000 AU");
+    EXPECT_EQ(cursorReadout(2, 1, 400, 0).x, "X: 2.000 AU"); // no sign
+    EXPECT_EQ(cursorReadout(2, 1, 400, 0).y, "Y: .000 AU");
+    // No number: beyond the ellipse, A = 0, S1 = 0. Fixed texts, no failure.
+    EXPECT_EQ(cursorReadout(2, 1, 200, 0).y, "Y: NaN AU");
+    EXPECT_EQ(cursorReadout(0, 1, 400, 100).y, "Y: NaN AU");
+    EXPECT_EQ(cursorReadout(2, 1, 0, 200).x, "X: NaN AU");
+    EXPECT_EQ(cursorReadout(2, 1, 0, 100).x, "X: -INF AU");
+}
+
+TEST(Gravity, EarthAsItsRowWritesIt)
+{
+    const BodyTexts earth = bodyTexts(kBodies[kOpeningBody]);
+    EXPECT_EQ(earth.mass, "5.974e24");
+    EXPECT_EQ(earth.radius, "6.378e6");
+    EXPECT_EQ(earth.distance, "1.496e11");
+    EXPECT_EQ(bodyTexts(kBodies[0]).radius, "2.440e6");
+
+    GravityInputs in{5.974e24, 6.378e6, 7e6, 100, 1.496e11, 2e30};
+    const GravityTables t = gravityTables(in);
+    EXPECT_EQ(t.multiples[0], (std::array<std::string, 5>{"1R", "9.795", "979.540", "7.904e3", "5.070e3"}));
+    EXPECT_EQ(t.multiples[1], (std::array<std::string, 5>{"2R", "2.449", "244.885", "5.589e3", "1.434e4"}));
+    EXPECT_EQ(t.multiples[9], (std::array<std::string, 5>{"10R", ".098", "9.795", "2.500e3", "1.603e5"}));
+    EXPECT_EQ(t.sun, (std::array<std::string, 5>{".005961", ".596", "3.561e22", "2.986e4", "3.148e7"}));
+    EXPECT_EQ(t.distance, (std::array<std::string, 4>{"8.132", "8.132e2", "7.545e3", "5.830e3"}));
+}
+
+TEST(Gravity, ZeroesAndNegativesShowFixedTexts)
+{
+    GravityInputs in{5.974e24, 0, 0, 100, 0, 2e30};
+    const GravityTables t = gravityTables(in);
+    EXPECT_EQ(t.multiples[0][1], "INF");
+    EXPECT_EQ(t.distance[0], "INF");
+    EXPECT_EQ(t.sun[0], "INF");
+    in = GravityInputs{-1e24, 1e6, 1e6, 100, 1e11, 2e30};
+    const GravityTables n = gravityTables(in);
+    EXPECT_EQ(n.multiples[0][1], "66.700"); // no sign position in the mask
+    EXPECT_EQ(n.multiples[0][3], "NaN");
+}

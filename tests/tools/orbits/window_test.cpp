@@ -1,0 +1,243 @@
+// The Orbits window and the Gravitational Inspector, driven through their
+// real controls.
+
+#include "tools/orbits/window/gravityWindow.h"
+#include "tools/orbits/window/orbits.h"
+
+#include "tests/support/window_test.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace velmora;
+using namespace velmora::orbits;
+
+namespace {
+
+namespace octl = orbits_ctl;
+namespace gctl = gravityWindow_ctl;
+
+// Saves a grab for looking at when VELMORA_SHOTS names a folder.
+void keepShot(QWidget *w, const char *name)
+{
+    const QByteArray dir = qgetenv("VELMORA_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+class OrbitsWindow : public test::WindowTest<velmora::orbits::orbits> {
+protected:
+    QString text(ui::Ctl<ui::TextField> c) { return w->get(c)->Text(); }
+    QString label(ui::Ctl<ui::Label> c) { return w->get(c)->Text(); }
+    int slider(ui::Ctl<ui::Slider> c) { return w->get(c)->Value(); }
+};
+
+} // namespace
+
+TEST_F(OrbitsWindow, OpensOnVenusAndTheGraph)
+{
+    EXPECT_EQ(w->Title(), "Orbits");
+    EXPECT_EQ(w->get(octl::PagePanel1)->Value(), 1);
+    EXPECT_EQ(w->get(octl::PopupMenu1)->Text(), "Venus");
+    EXPECT_EQ(w->get(octl::PopupMenu1)->ListCount(), 13);
+    EXPECT_EQ(text(octl::aaxis), "0.7233");
+    EXPECT_EQ(text(octl::ecc), "0.0068");
+    EXPECT_EQ(text(octl::baxis), ".7233");
+    EXPECT_EQ(slider(octl::Slider1), 400);
+    EXPECT_EQ(slider(octl::Slider2), 0);
+    EXPECT_DOUBLE_EQ(w->graphscale, 0.7233);
+    EXPECT_EQ(label(octl::op), "Orbital Period: .615 yr");
+    EXPECT_EQ(label(octl::sc), "Scale: 1.447 AU");
+    EXPECT_TRUE(w->OrbitPic != nullptr);
+}
+
+TEST_F(OrbitsWindow, PlanetsSetTheVerticalSlider)
+{
+    struct Case {
+        int row;
+        const char *a, *e;
+        int slider2;
+    } cases[] = {{3, "1.0", "0.0167", 0}, {11, "17.8792", "0.967", 298}, {9, "39.5294", "0.2482", 12}};
+    for (const Case &c : cases) {
+        pick(w->get(octl::PopupMenu1), c.row);
+        EXPECT_EQ(text(octl::aaxis), c.a);
+        EXPECT_EQ(text(octl::ecc), c.e);
+        EXPECT_EQ(slider(octl::Slider2), c.slider2);
+        EXPECT_EQ(slider(octl::Slider1), 400);
+    }
+    // The slider moves made while the planet was written changed no field.
+    EXPECT_EQ(text(octl::aaxis), "39.5294");
+}
+
+TEST_F(OrbitsWindow, CustomKeepsTheSliderAndShowsBareCaptions)
+{
+    pick(w->get(octl::PopupMenu1), 11); // Haley's Comet: Slider2 at 298
+    pick(w->get(octl::PopupMenu1), 12); // Custom
+    EXPECT_EQ(text(octl::aaxis), "");
+    EXPECT_EQ(text(octl::ecc), "");
+    EXPECT_EQ(text(octl::baxis), ".0000");
+    EXPECT_EQ(slider(octl::Slider2), 298);
+    EXPECT_EQ(label(octl::op), "Orbital Period: .000 yr");
+    EXPECT_EQ(label(octl::sc), "Scale:");
+    EXPECT_EQ(label(octl::av), "Average Velocity:");
+    EXPECT_DOUBLE_EQ(w->graphscale, 0);
+    // With no scale a slider move gives zero axes, and nothing fails.
+    w->get(octl::Slider1)->SetValue(300);
+    EXPECT_EQ(text(octl::aaxis), ".0000");
+    EXPECT_EQ(text(octl::baxis), ".0000");
+}
+
+TEST_F(OrbitsWindow, CalculateWarnsWhenBIsLarger)
+{
+    type(w->get(octl::aaxis), "1");
+    type(w->get(octl::baxis), "2");
+    click(w->get(octl::PushButton1));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "The major axis must be larger than the minor axis.");
+    EXPECT_EQ(text(octl::ecc), ".8660");
+    EXPECT_EQ(slider(octl::Slider2), 200);
+    EXPECT_DOUBLE_EQ(w->graphscale, 1);
+    EXPECT_EQ(label(octl::Perihelion), "Perihelion: .27 AU");
+
+    type(w->get(octl::aaxis), "2");
+    type(w->get(octl::baxis), "1");
+    click(w->get(octl::PushButton1));
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(text(octl::ecc), ".8660");
+    EXPECT_EQ(slider(octl::Slider1), 400);
+    EXPECT_EQ(slider(octl::Slider2), 200);
+    EXPECT_DOUBLE_EQ(w->graphscale, 2);
+}
+
+TEST_F(OrbitsWindow, SlidersReshapeTheOrbit)
+{
+    type(w->get(octl::aaxis), "2");
+    type(w->get(octl::baxis), "1");
+    click(w->get(octl::PushButton1));
+    w->get(octl::Slider2)->SetValue(0); // equal extents
+    EXPECT_EQ(text(octl::ecc), "0");
+    EXPECT_EQ(text(octl::aaxis), "2.0000");
+    EXPECT_EQ(text(octl::baxis), "2.0000");
+    EXPECT_EQ(label(octl::focusdistance), "Focus Distance: 0 AU");
+    w->get(octl::Slider1)->SetValue(100); // taller than wide
+    EXPECT_EQ(text(octl::ecc), ".9682");
+    EXPECT_EQ(text(octl::aaxis), "2.0000");
+    EXPECT_EQ(text(octl::baxis), ".5000");
+}
+
+TEST_F(OrbitsWindow, ConvertersAndPages)
+{
+    type(w->get(octl::au1), "1");
+    EXPECT_EQ(text(octl::m1), "1.496e+11");
+    type(w->get(octl::m2), "1.49598e11");
+    EXPECT_EQ(text(octl::au2), "1.000");
+    type(w->get(octl::m2), "");
+    EXPECT_EQ(text(octl::au2), ".000");
+
+    ui::PushButton *more = w->get(octl::PushButton2);
+    click(more);
+    EXPECT_EQ(w->get(octl::PagePanel1)->Value(), 0);
+    EXPECT_EQ(more->Caption(), "Show Graph");
+    EXPECT_TRUE(w->get(octl::StaticText23)->isVisibleTo(w));
+    EXPECT_FALSE(w->get(octl::Canvas1)->isVisibleTo(w));
+    click(w->get(octl::StaticText40));
+    EXPECT_EQ(w->get(octl::PagePanel1)->Value(), 2);
+    EXPECT_TRUE(w->get(octl::StaticText38)->isVisibleTo(w));
+    EXPECT_FALSE(w->get(octl::StaticText23)->isVisibleTo(w));
+    click(more);
+    EXPECT_EQ(w->get(octl::PagePanel1)->Value(), 1);
+    EXPECT_EQ(more->Caption(), "More Info");
+}
+
+TEST_F(OrbitsWindow, CloseWindowHidesAndKeepsTheState)
+{
+    pick(w->get(octl::PopupMenu1), 4);
+    w->Show();
+    // The action hides the window and lets the application's handler run too.
+    EXPECT_FALSE(w->runMenuHandler("FileCloseWindow", -1));
+    EXPECT_FALSE(w->Visible());
+    ASSERT_EQ(ui::existing<velmora::orbits::orbits>(), w);
+    w->SetVisible(true);
+    EXPECT_EQ(text(octl::aaxis), "1.5237");
+}
+
+TEST_F(OrbitsWindow, CursorReadout)
+{
+    type(w->get(octl::aaxis), "2");
+    type(w->get(octl::baxis), "1");
+    click(w->get(octl::PushButton1));
+    w->Canvas1_MouseMove(*w->get(octl::Canvas1), 100, 17);
+    EXPECT_EQ(label(octl::xinau), "X: 1.000 AU");
+    EXPECT_EQ(label(octl::yinau), "Y: .866 AU");
+    w->get(octl::Slider1)->SetValue(0);
+    w->Canvas1_MouseMove(*w->get(octl::Canvas1), 100, 17);
+    EXPECT_EQ(label(octl::xinau), "X: -INF AU");
+}
+
+TEST_F(OrbitsWindow, TheOrbitIsDrawn)
+{
+    type(w->get(octl::aaxis), "2");
+    type(w->get(octl::baxis), "1");
+    click(w->get(octl::PushButton1)); // S1 400, S2 200
+    w->Show();
+    const QImage img = w->get(octl::Canvas1)->grab().toImage();
+    keepShot(w, "orbits");
+    ASSERT_EQ(img.width(), 400);
+    EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(0, 0, 80));   // sky
+    EXPECT_EQ(QColor(img.pixel(300, 150)), QColor(0, 0, 80)); // outside the ellipse, above the axis
+    // c = √(200² − 100²) = 173: the sun's box at 17, the empty focus at 369.
+    EXPECT_EQ(QColor(img.pixel(22, 201)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(img.pixel(372, 201)), QColor(200, 200, 200));
+    EXPECT_EQ(QColor(img.pixel(200, 120)), QColor(255, 125, 0)); // minor axis
+}
+
+namespace {
+class GravityWindow : public test::WindowTest<gravityWindow> {
+protected:
+    QString cell(ui::Ctl<ui::ListBox> l, int row, int col) { return w->get(l)->Cell(row, col); }
+};
+} // namespace
+
+TEST_F(GravityWindow, OpensOnEarth)
+{
+    EXPECT_EQ(w->Title(), "Gravitational Inspector");
+    EXPECT_EQ(w->get(gctl::PlanetPopUp)->Text(), "Earth");
+    EXPECT_EQ(w->get(gctl::planetMassField)->Text(), "5.974e24");
+    EXPECT_EQ(w->get(gctl::planetRadiusField)->Text(), "6.378e6");
+    EXPECT_EQ(w->get(gctl::sunDIstanceField)->Text(), "1.496e11");
+    EXPECT_EQ(w->get(gctl::gravBox)->ListCount(), 11);
+    EXPECT_EQ(w->get(gctl::gravBox)->Heading(3), "Orbital Velocity (m/s)");
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(cell(gctl::gravBox, 0, c), "0");
+    const QStringList row1{"1R", "9.795", "979.540", "7.904e3", "5.070e3"};
+    const QStringList row10{"10R", ".098", "9.795", "2.500e3", "1.603e5"};
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(cell(gctl::gravBox, 1, c), row1[c]);
+        EXPECT_EQ(cell(gctl::gravBox, 10, c), row10[c]);
+    }
+    const QStringList sun{".005961", ".596", "3.561e22", "2.986e4", "3.148e7"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(cell(gctl::gravSunBox, 0, c), sun[c]);
+    // No distance typed yet: the fixed text for an infinite value.
+    EXPECT_EQ(cell(gctl::calcBox, 0, 0), "INF");
+}
+
+TEST_F(GravityWindow, TypingAndChoosingRecompute)
+{
+    type(w->get(gctl::radiusCenterField), "7e6");
+    const QStringList at{"8.132", "8.132e2", "7.545e3", "5.830e3"};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(cell(gctl::calcBox, 0, c), at[c]);
+    EXPECT_EQ(w->get(gctl::PlanetPopUp)->ListIndex(), 2);
+
+    pick(w->get(gctl::PlanetPopUp), 0);
+    EXPECT_EQ(w->get(gctl::planetRadiusField)->Text(), "2.440e6");
+    EXPECT_EQ(cell(gctl::gravBox, 1, 1), "3.699");
+    EXPECT_EQ(w->get(gctl::gravBox)->ListCount(), 11);
+    EXPECT_EQ(w->get(gctl::calcBox)->ListCount(), 1);
+
+    type(w->get(gctl::planetMassField), "-5");
+    EXPECT_EQ(cell(gctl::gravBox, 1, 3), "NaN");
+    w->Show();
+    keepShot(w, "gravity");
+}

@@ -1,0 +1,86 @@
+#include "tools/optics/engine/refraction.h"
+
+#include "platform/num/num.h"
+
+#include <cmath>
+
+namespace velmora::optics {
+
+namespace {
+const std::string kDegreeMark = "\u00BA";
+
+std::string angleCaption(const char *prefix, double v)
+{
+    return std::string(prefix) + num::format(v, "-#.00") + kDegreeMark;
+}
+} // namespace
+
+Refraction refract(const RefractionInputs &in)
+{
+    const double n1 = num::val(in.n1Text);
+    const double n2 = num::val(in.n2Text);
+    const int v = in.slider;
+    const double vd = v;
+    constexpr double p = 166; // the point of incidence (p, p)
+
+    Refraction out;
+    draw::DrawList &g = out.diagram;
+    g.ForeColor(kMedium1);
+    g.FillRect(0, 0, 166, 332);
+    g.ForeColor(kMedium2);
+    g.FillRect(166, 0, 166, 332);
+    g.ForeColor(kOutline);
+    g.DrawRect(0, 0, in.windowWidth, in.windowHeight);
+    g.ForeColor(kOutline);
+    g.DrawLine(166, 0, 166, 332);
+
+    // The incident ray, from the top or left edge to P.
+    g.ForeColor(kIncident);
+    g.PenWidth(2);
+    if (v <= 44)
+        g.DrawLine(p - 166 * std::tan(vd * kRad), 0, p, p);
+    else if (v <= 89)
+        g.DrawLine(0, 166 * std::tan((vd - 45) * kRad), p, p);
+    else
+        g.DrawLine(0, 166, p, p);
+
+    // The reflected ray, from the bottom or left edge to P.
+    g.PenWidth(3);
+    g.ForeColor(kReflected);
+    if (v <= 44)
+        g.DrawLine(166 * std::tan((45 - vd) * kRad), 332, p, p);
+    else if (v <= 89)
+        g.DrawLine(0, 166 + 166 * std::tan((90 - vd) * kRad), p, p);
+    else
+        g.DrawLine(0, 166 * std::tan(45 * kRad), p, p);
+
+    g.PenWidth(2);
+    g.ForeColor(kRefracted);
+
+    // n₁·sin θi = n₂·sin θr
+    const double theta = std::asin((n1 / n2) * std::sin((90 - vd) * kRad)) * kDeg;
+    out.theta = theta;
+
+    RefractionTexts &t = out.texts;
+    t.refraction = theta < 90 ? "θr: " + num::strDouble(theta) + kDegreeMark : "θr: ";
+    // sin θc = n₂ / n₁, only when light can be totally reflected
+    t.critical = n1 > n2 ? angleCaption("θc: ", std::asin(n2 / n1) * kDeg) : "θc: ";
+    // tan θp = n₂ / n₁
+    t.polarizing = angleCaption("θp: ", std::atan(n2 / n1) * kDeg);
+    t.incident = "θi: " + in.angleText + kDegreeMark;
+    t.n1 = "n₁: " + in.n1Text;
+    t.n2 = "n₂: " + in.n2Text;
+    // v = c / n
+    t.speed1 = "Medium 1:  " + num::format(1 / n1, "-#.00") + " c";
+    t.speed2 = "Medium 2:  " + num::format(1 / n2, "-#.00") + " c";
+
+    // The refracted ray, from P to the right or bottom edge; none when θr
+    // is negative, 90 or more, or has no value.
+    if (theta >= 0 && theta < 45)
+        g.DrawLine(p, p, 332, 166 + 166 * std::tan(theta * kRad));
+    else if (theta >= 45 && theta < 90)
+        g.DrawLine(p, p, 332 - 166 * std::tan((theta - 45) * kRad), 332);
+    return out;
+}
+
+} // namespace velmora::optics

@@ -1,0 +1,62 @@
+#pragma once
+
+// Refraction at a plane boundary between two media of indices n₁ and n₂:
+// the angle of refraction by Snell's law, the critical and polarising
+// (Brewster) angles, the speed of light in each medium as a fraction of c, and
+// the ray diagram, a 498 × 332 picture of which the canvas shows the left
+// 332 × 332, as a draw list. Angles are in degrees, converted with the
+// rounded constants rad and deg; all arithmetic is in double precision.
+// Values without a number (an index of 0, total internal reflection) show
+// the number text's fixed "INF"/"NaN" or leave the caption bare, and draw no
+// refracted ray.
+
+#include "platform/draw/drawlist.h"
+
+#include <string>
+
+namespace velmora::optics {
+
+inline constexpr double kRad = 0.017453292519943278;
+inline constexpr double kDeg = 57.29577951308238;
+
+inline constexpr int kPictureWidth = 498;
+inline constexpr int kPictureHeight = 332;
+
+inline constexpr draw::Color kMedium1 = draw::rgb(208, 246, 255);
+inline constexpr draw::Color kMedium2 = draw::rgb(192, 225, 255);
+inline constexpr draw::Color kOutline = draw::rgb(0, 84, 147);
+inline constexpr draw::Color kIncident = draw::rgb(0, 0, 240);
+inline constexpr draw::Color kReflected = draw::rgb(190, 190, 255);
+inline constexpr draw::Color kRefracted = draw::rgb(175, 5, 5);
+
+struct RefractionInputs {
+    std::string n1Text;    // the field texts, repeated in the captions
+    std::string n2Text;
+    std::string angleText;
+    int slider = 45;       // the angle slider, 0..90: θi = 90 − slider
+    int windowWidth = 819; // the outline's size
+    int windowHeight = 366;
+};
+
+struct RefractionTexts {
+    std::string refraction; // "θr: …º" or "θr: "
+    std::string critical;   // "θc: …º" or "θc: "
+    std::string polarizing; // "θp: …º"
+    std::string incident;   // "θi: " + angle text + "º"
+    std::string n1;         // "n₁: " + text
+    std::string n2;         // "n₂: " + text
+    std::string speed1;     // "Medium 1:  … c"
+    std::string speed2;     // "Medium 2:  … c"
+};
+
+struct Refraction {
+    double theta = 0; // θr in degrees; NaN when there is none
+    RefractionTexts texts;
+    draw::DrawList diagram;
+};
+
+// n₁·sin θi = n₂·sin θr: θr = asin(n₁/n₂ · sin θi); θc = asin(n₂/n₁) when
+// n₁ > n₂; θp = atan(n₂/n₁); v = c/n (angles in degrees).
+Refraction refract(const RefractionInputs &in);
+
+} // namespace velmora::optics

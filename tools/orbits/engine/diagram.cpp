@@ -1,0 +1,78 @@
+#include "tools/orbits/engine/diagram.h"
+
+#include "platform/num/num.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace velmora::orbits {
+
+namespace {
+struct Halves {
+    long long a, b;
+};
+Halves halves(int s1, int s2)
+{
+    return {num::toInt64(s1 / 2.0), num::toInt64((400 - s2) / 2.0)};
+}
+} // namespace
+
+long long focalOffset(int s1, int s2)
+{
+    const Halves h = halves(s1, s2);
+    const long long d = h.a * h.a - h.b * h.b;
+    return num::toInt64(std::sqrt(double(std::llabs(d))));
+}
+
+draw::DrawList orbitDiagram(int s1, int s2)
+{
+    const Halves h = halves(s1, s2);
+    const long long c = focalOffset(s1, s2);
+    const double half1 = s1 / 2.0;
+    const double half2 = s2 / 2.0;
+
+    draw::DrawList g;
+    g.ForeColor(kSky);
+    g.FillRect(0, 0, 400, 400);
+    g.ForeColor(kOrbitLine);
+    g.DrawOval(200 - half1, half2, s1, 400 - s2);
+
+    const bool wide = h.b < h.a;
+    const bool tall = h.a < h.b;
+    g.ForeColor(wide ? kMajorAxis : tall ? kMinorAxis : kCircleAxes);
+    g.DrawLine(200 - half1, 200, 200 + half1, 200);
+    g.ForeColor(tall ? kMajorAxis : wide ? kMinorAxis : kCircleAxes);
+    g.DrawLine(200, half2, 200, 400 - half2);
+
+    const double cc = double(c);
+    if (wide) {
+        g.ForeColor(kSun);
+        g.FillOval(190 - cc, 196, 10, 10);
+        g.ForeColor(kEmptyFocus);
+        g.FillOval(196 + cc, 198, 6, 6);
+    } else if (tall) {
+        g.ForeColor(kSun);
+        g.FillOval(195, 195 + cc, 10, 10);
+        g.ForeColor(kEmptyFocus);
+        g.FillOval(198, 198 - cc, 6, 6);
+    } else {
+        g.ForeColor(kSun);
+        g.FillOval(196, 196, 10, 10);
+    }
+    return g;
+}
+
+Readout cursorReadout(double a, double b, int s1, long long mouseX)
+{
+    const double mx = double(mouseX);
+    double f = 0;
+    if (mouseX < 200)
+        f = (mx - 200) / 200;
+    else if (mouseX > 200)
+        f = 1 - (400 - mx) / 200;
+    const double x = (400.0 / s1) * f * a;
+    const double y = std::sqrt(1 - x * x / (a * a)) * b;
+    return {"X: " + num::format(x, "#.##0") + " AU", "Y: " + num::format(y, "#.##0") + " AU"};
+}
+
+} // namespace velmora::orbits
