@@ -9,6 +9,7 @@
 #include "tools/oscillations/window/graph_window.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/relativity/window/relativitywindow.h"
+#include "tools/spectrum/window/spectrum.h"
 #include "tools/thermo/window/thermo_window.h"
 #include "tools/waves/window/superposition.h"
 #include "tools/vectors/window/vectorWindow.h"
@@ -28,6 +29,7 @@ void registerAllWindows()
     circuits::registerWindows();
     vectors::registerWindows();
     relativity::registerWindows();
+    spectrum::registerWindows();
 }
 
 void startProgram()
