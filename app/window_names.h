@@ -29,6 +29,7 @@ inline constexpr const char *GraphWindow = "GraphWindow";
 inline constexpr const char *tabulon = "tabulon";
 inline constexpr const char *Quadratic = "Quadratic";
 inline constexpr const char *relativitywindow = "relativitywindow";
+inline constexpr const char *relativityhelp = "relativityhelp"; // opened by the relativity window's "More Info"
 inline constexpr const char *spectrum = "spectrum";
 inline constexpr const char *superposition = "superposition";
 inline constexpr const char *mrunit = "mrunit";
@@ -53,7 +54,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    tabulon, relativitywindow, spectrum, mrunit, aboutwindow, newhelpwindow, keyboardWindow,
+    tabulon, mrunit, aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };
 

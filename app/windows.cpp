@@ -10,6 +10,8 @@
 #include "tools/optics/window/optics.h"
 #include "tools/orbits/window/orbits.h"
 #include "tools/projectiles/window/trajectory.h"
+#include "tools/relativity/window/relativitywindow.h"
+#include "tools/spectrum/window/spectrum.h"
 #include "tools/thermo/window/thermo_window.h"
 #include "tools/waves/window/superposition.h"
 #include "tools/vectors/window/vectorWindow.h"
@@ -30,6 +32,8 @@ void registerAllWindows()
     vectors::registerWindows();
     orbits::registerWindows();
     optics::registerWindows();
+    relativity::registerWindows();
+    spectrum::registerWindows();
 }
 
 void startProgram()
