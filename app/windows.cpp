@@ -9,6 +9,7 @@
 #include "tools/oscillations/window/graph_window.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/thermo/window/thermo_window.h"
+#include "tools/units/window/mrunit.h"
 #include "tools/waves/window/superposition.h"
 #include "tools/vectors/window/vectorWindow.h"
 
@@ -26,6 +27,7 @@ void registerAllWindows()
     calculators::registerWindows();
     circuits::registerWindows();
     vectors::registerWindows();
+    units::registerWindows();
 }
 
 void startProgram()
