@@ -13,6 +13,7 @@
 #include "tools/relativity/window/relativitywindow.h"
 #include "tools/spectrum/window/spectrum.h"
 #include "tools/thermo/window/thermo_window.h"
+#include "tools/units/window/mrunit.h"
 #include "tools/waves/window/superposition.h"
 #include "tools/vectors/window/vectorWindow.h"
 
@@ -34,6 +35,7 @@ void registerAllWindows()
     optics::registerWindows();
     relativity::registerWindows();
     spectrum::registerWindows();
+    units::registerWindows();
 }
 
 void startProgram()
