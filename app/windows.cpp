@@ -7,6 +7,7 @@
 #include "tools/forces/window/fbdsim.h"
 #include "tools/motion/window/motionanalysis.h"
 #include "tools/oscillations/window/graph_window.h"
+#include "tools/periodic/window/tabulon.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/thermo/window/thermo_window.h"
 #include "tools/waves/window/superposition.h"
@@ -19,6 +20,7 @@ void registerAllWindows()
     formulas::registerWindows();
     projectiles::registerWindows();
     forces::registerWindows();
+    periodic::registerWindows();
     thermo::registerWindows();
     oscillations::registerWindows();
     motion::registerWindows();
