@@ -54,7 +54,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    tabulon, aboutwindow, newhelpwindow, keyboardWindow,
+    aboutwindow, newhelpwindow, keyboardWindow,
     firstRunWindow,
 };
 

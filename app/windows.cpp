@@ -9,6 +9,7 @@
 #include "tools/oscillations/window/graph_window.h"
 #include "tools/optics/window/optics.h"
 #include "tools/orbits/window/orbits.h"
+#include "tools/periodic/window/tabulon.h"
 #include "tools/projectiles/window/trajectory.h"
 #include "tools/relativity/window/relativitywindow.h"
 #include "tools/spectrum/window/spectrum.h"
@@ -24,6 +25,7 @@ void registerAllWindows()
     formulas::registerWindows();
     projectiles::registerWindows();
     forces::registerWindows();
+    periodic::registerWindows();
     thermo::registerWindows();
     oscillations::registerWindows();
     motion::registerWindows();

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "tools/periodic/engine/element_data.h"
+#include "tools/periodic/engine/molar_mass.h"
+
+using namespace velmora::periodic;
+
+namespace {
+
+struct RecordCase {
+    const char* routine;
+    const char* texts[10];
+};
+
+TEST(ElementRecords, TextsAsTheDetailPanelShowsThem)
+{
+    const RecordCase cases[] = {
+        {"hydrogen", {"Hydrogen", "1.00794", "1", "Non-metals", ".79 Angstroms", "14.4 cm³/mol", "-258.975º C",
+                      "-252.734º C", " .05868 kJ/mol", "+1"}},
+        {"potassium", {"Potassium (K)", "39.0983", "19", "Alkali-metals", "2.77 Angstroms", "45.46 cm³/mol",
+                       "63.35º C", "759º C", " 2.334 kJ/mol", "+1"}},
+        {"Stronium", {"Strontium (Sr)", "87.62", "38", "Alkali-Earth metals", "2.45 Angstroms", "33.7 cm³/mol",
+                      "769º C", "1384º C", " 8.3 kJ/mol", "+2"}},
+        {"Roentgenium", {"Roentgenium (Rg)", "272", "111", "Transition Metals", "n/a Angstroms", "n/a cm³/mol",
+                         "n/aº C", "n/aº C", "n/a kJ/mol", "n/a"}},
+        {"Ununbium", {"Ununbium (Uub)", "285", "112", "Transition Metals", "n/a Angstroms", "n/a cm³/mol", "n/aº C",
+                      "n/aº C", "n/a kJ/mol", "n/a"}},
+        // mended: osmium's points swapped back, manganese's volume
+        {"Osmium", {"Osmium (Os)", "190.23", "76", "Transition Metals", "1.92 Angstroms", "8.49 cm³/mol", "3027º C",
+                    "5012º C", "31.8 kJ/mol", "+3,+4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routine);
+        const ElementRecord* r = recordByRoutine(c.routine);
+        ASSERT_NE(r, nullptr);
+        const char* got[10] = {r->elementsname, r->atomicmass, r->atomicnumber, r->series, r->atomicradius,
+                               r->atomicvolume, r->meltingpoint, r->boilingpoint, r->heatoffusion, r->oxystates};
+        for (int i = 0; i < 10; ++i) EXPECT_STREQ(got[i], c.texts[i]) << i;
+    }
+    EXPECT_STREQ(recordByRoutine("Manganese")->atomicvolume, "7.39 cm³/mol");
+}
+
+TEST(ElementRecords, OnePerNumberInOrder)
+{
+    for (int n = 1; n <= kElementCount; ++n) {
+        const ElementRecord* r = recordByNumber(n);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(std::string(r->atomicnumber), std::to_string(n));
+        EXPECT_GT(massAdded(*r), 0) << n;
+    }
+    EXPECT_EQ(recordByNumber(0), nullptr);
+    EXPECT_EQ(recordByNumber(113), nullptr);
+    // Argon's record is complete
+    const ElementRecord* ar = recordByRoutine("Argon");
+    ASSERT_NE(ar, nullptr);
+    EXPECT_STREQ(ar->atomicmass, "39.948");
+    EXPECT_STREQ(ar->oxystates, "0");
+}
+
+TEST(ElementTiles, HoverTextsAndElement)
+{
+    struct Case {
+        const char* tile;
+        const char* an;
+        const char* en;
+        const char* amm;
+        const char* ic;
+        const char* routine;
+    } cases[] = {
+        {"Canvas2", "1", "Hydrogen", "1.00794", "+1", "hydrogen"},
+        {"Canvas83", "2", "Helium", "4.0026", "--", "Helium"},
+        {"Canvas58", "6", "Carbon", "12.0107", "+4", "Carbon"},
+        {"Canvas73", "9", "Flourine", "18.9984", "-1", "Flourine"},
+        {"Canvas9", "4", "Beryllium", "9.012182", "+2", "Berylium"},
+        {"Canvas99", "90", "Thorium", "232.0381", "+4", "Thorium"},
+        {"Canvas84", "57", "Lanthanum", nullptr, nullptr, nullptr},
+        {"Canvas111", "102", "Nobelium", nullptr, nullptr, "Nobelium"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        auto i = tileByName(c.tile);
+        ASSERT_TRUE(i.has_value());
+        const ElementTile& t = kTiles[static_cast<size_t>(*i)];
+        EXPECT_STREQ(t.an, c.an);
+        EXPECT_STREQ(t.en, c.en);
+        if (c.amm) { EXPECT_STREQ(t.amm, c.amm); }
+        if (c.ic) { EXPECT_STREQ(t.ic, c.ic); }
+        if (c.routine) { EXPECT_STREQ(t.routine, c.routine); }
+    }
+}
+
+TEST(ElementTiles, EveryTileHasItsOwnElementAndNoOverlap)
+{
+    std::set<std::string> routines, names;
+    for (int i = 0; i < kTileCount; ++i) {
+        const ElementTile& t = kTiles[static_cast<size_t>(i)];
+        EXPECT_EQ(std::string(t.an), std::to_string(i + 1));
+        ASSERT_NE(recordByRoutine(t.routine), nullptr) << t.tile;
+        EXPECT_EQ(std::string(recordOfTile(t).atomicnumber), t.an);
+        routines.insert(t.routine);
+        names.insert(t.tile);
+        // the centre of a tile finds that tile
+        auto hit = tileAt(t.rect.left + t.rect.width / 2, t.rect.top + t.rect.height / 2);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(*hit, i) << t.tile;
+    }
+    EXPECT_EQ(routines.size(), 110u);
+    EXPECT_EQ(names.size(), 110u);
+    EXPECT_FALSE(tileAt(5, 5).has_value());
+    EXPECT_FALSE(tileAt(-100000, 1 << 30).has_value());
+}
+
+TEST(ElementTiles, MassesOfTileAndRecordAgreeWhereTheTotalUsesThem)
+{
+    // the read-out and the sum must not contradict each other for the mended elements
+    for (const char* name : {"Canvas73", "Canvas9", "Canvas99"}) {
+        const ElementTile& t = kTiles[static_cast<size_t>(*tileByName(name))];
+        EXPECT_DOUBLE_EQ(massAdded(recordOfTile(t)), std::stod(t.amm)) << name;
+    }
+}
+
+TEST(ListRows, NameWithoutSymbolThenMass)
+{
+    EXPECT_EQ(listRow(*recordByRoutine("hydrogen")), "Hydrogen  - 1.00794");
+    EXPECT_EQ(listRow(*recordByRoutine("potassium")), "Potassium  - 39.0983");
+    EXPECT_EQ(listRow(*recordByRoutine("Stronium")), "Strontium  - 87.62");
+    EXPECT_EQ(listRow(*recordByRoutine("Berylium")), "Berylium  - 9.012182");
+    EXPECT_EQ(listRow(*recordByRoutine("Meitnerium")), "Meitnerium  - 268");
+    EXPECT_EQ(listRow(*recordByRoutine("Ununbium")), "Ununbium  - 285");
+}
+
+double molarMassOf(std::initializer_list<std::pair<const char*, int>> formula, MolarMass& m)
+{
+    for (auto [routine, count] : formula)
+        for (int k = 0; k < count; ++k) m.add(*recordByRoutine(routine));
+    return m.accumulator;
+}
+
+TEST(MolarMassCalculator, CompoundsAndTotals)
+{
+    struct Case {
+        std::initializer_list<std::pair<const char*, int>> formula;
+        double grams;
+        const char* total;
+    };
+    const Case cases[] = {
+        {{{"hydrogen", 2}, {"Oxygen", 1}}, 18.01528, "18.01528 g/mol"},
+        {{{"sodium", 1}, {"Chlorine", 1}}, 58.44247, "58.44247 g/mol"},
+        {{{"potassium", 1}, {"calcium", 1}}, 79.1763, "79.1763 g/mol"},
+        {{{"hydrogen", 1}, {"lithium", 1}}, 7.94894, "7.94894 g/mol"},
+        {{{"calcium", 1}, {"Flourine", 2}}, 78.0748, "78.0748 g/mol"},       // CaF2 with the mended fluorine
+        {{{"Berylium", 1}, {"Oxygen", 1}}, 25.011582, "25.011582 g/mol"},    // BeO with the mended beryllium
+        {{{"Thorium", 1}, {"Oxygen", 2}}, 264.0369, "264.0369 g/mol"},       // ThO2 with the mended thorium
+    };
+    for (const auto& c : cases) {
+        MolarMass m;
+        EXPECT_NEAR(molarMassOf(c.formula, m), c.grams, 1e-9);
+        EXPECT_EQ(m.totalText(), c.total);
+    }
+}
+
+TEST(MolarMassCalculator, ClickHydrogenThenLithium)
+{
+    MolarMass m;
+    EXPECT_EQ(m.add(*recordByRoutine("hydrogen")), "1.00794 g/mol");
+    EXPECT_EQ(gramsOfAmount("1", m.accumulator, "0.000"), "1.008");
+    EXPECT_EQ(molesInMass("100", m.accumulator), "99.212");
+    EXPECT_EQ(gramsOfAmount("2", m.accumulator, "0.00"), "2.02");
+    EXPECT_EQ(m.add(*recordByRoutine("lithium")), "7.94894 g/mol");
+    EXPECT_EQ(gramsOfAmount("2", m.accumulator, "0.000"), "15.898");
+    EXPECT_EQ(molesInMass("100", m.accumulator), "12.580");
+    ASSERT_EQ(m.rows.size(), 2u);
+    EXPECT_EQ(m.rows[1], "Lithium  - 6.941");
+    m.add(*recordByRoutine("hydrogen"));
+    EXPECT_EQ(m.rows[0], m.rows[2]);
+    m.clear();
+    EXPECT_EQ(m.accumulator, 0);
+    EXPECT_TRUE(m.rows.empty());
+}
+
+TEST(MolarMassCalculator, ZeroTotalAndOddInput)
+{
+    EXPECT_EQ(gramsOfAmount("5", 0, "0.00"), "0.00");
+    EXPECT_EQ(molesInMass("100", 0), "INF");
+    EXPECT_EQ(molesInMass("0", 0), "NaN");
+    EXPECT_EQ(molesInMass("abc", 10), "0.000");
+    // an amount that rounds to zero has no minus sign
+    EXPECT_EQ(gramsOfAmount("-0.0001", 1.00794, "0.00"), "0.00");
+    EXPECT_EQ(molesInMass("-0.0001", 1.00794), "0.000");
+    EXPECT_EQ(gramsOfAmount("1e400", 1.0, "0.00"), "INF");
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The chemical elements as the periodic table shows them: one record per
+// element 1 to 112 (the texts of the detail panel) and one tile per element
+// 1 to 110 (the live rectangle over the table picture and its hover texts).
+// Masses are g/mol as decimal text; the mass a click adds is the double value
+// of the record's mass text. Everything here is fixed data, no arithmetic.
+//
+// Mended values: fluorine 18.9984 (its record read 18.9884), beryllium
+// 9.012182 and thorium 232.0381 (record and tile had a digit wrong), osmium's
+// melting and boiling points (they were swapped), manganese's atomic volume
+// 7.39 cm³/mol. Argon's physical values were missing and are filled in from
+// the usual tables.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::periodic {
+
+inline constexpr int kElementCount = 112;
+inline constexpr int kTileCount = 110;
+
+// The ten detail texts of one element, in the order the panel writes them.
+struct ElementRecord {
+    const char* routine; // the element's name in the window's code
+    const char* elementsname;
+    const char* atomicmass;
+    const char* atomicnumber;
+    const char* series;
+    const char* atomicradius;
+    const char* atomicvolume;
+    const char* meltingpoint;
+    const char* boilingpoint;
+    const char* heatoffusion;
+    const char* oxystates;
+};
+
+struct TileRect {
+    int left, top, width, height;
+    bool contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+};
+
+// A tile and its hover read-out texts (atomic number, name, mass, charge).
+struct ElementTile {
+    const char* tile;
+    const char* an;
+    const char* en;
+    const char* amm;
+    const char* ic;
+    const char* routine; // the record it shows on a click
+    TileRect rect;       // in the window's content area
+};
+
+// Ordered by atomic number.
+extern const std::array<ElementRecord, kElementCount> kElements;
+extern const std::array<ElementTile, kTileCount> kTiles;
+
+// The record with that routine name, or nullptr.
+const ElementRecord* recordByRoutine(std::string_view routine);
+// The record of atomic number 1..112, or nullptr.
+const ElementRecord* recordByNumber(int atomicNumber);
+// The record a tile's click shows.
+const ElementRecord& recordOfTile(const ElementTile& tile);
+// Index into kTiles of the tile under (x, y) of the content area, if any.
+std::optional<int> tileAt(int x, int y);
+// Index into kTiles of the tile of that name ("Canvas58"), if any.
+std::optional<int> tileByName(std::string_view name);
+
+// The mass a click adds: the value of the record's mass text (g/mol).
+double massAdded(const ElementRecord& record);
+// The list row: the name without its " (Sy)" symbol, "  - ", the mass text.
+std::string listRow(const ElementRecord& record);
+
+} // namespace velmora::periodic
