@@ -53,8 +53,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    optics, orbits, tabulon, relativitywindow, spectrum, mrunit, gravityWindow, aboutwindow, newhelpwindow, keyboardWindow,
-    firstRunWindow,
+    optics, orbits, tabulon, relativitywindow, spectrum, mrunit, gravityWindow, newhelpwindow,
 };
 
 } // namespace velmora::names
