@@ -54,8 +54,7 @@ inline constexpr const char *firstRunWindow = "firstRunWindow";
 // Windows that menus and buttons name but that are not built yet: their items
 // do nothing. Each tool takes its names off this list when it lands.
 inline constexpr std::string_view notBuiltYet[] = {
-    aboutwindow, newhelpwindow, keyboardWindow,
-    firstRunWindow,
+    newhelpwindow,
 };
 
 } // namespace velmora::names

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "formulas/window/formula_window.h"
+#include "help/help.h"
 #include "tools/calculators/window/calculators.h"
 #include "tools/circuits/window/circuit_sim.h"
 #include "tools/forces/window/fbdsim.h"
@@ -38,6 +39,7 @@ void registerAllWindows()
     relativity::registerWindows();
     spectrum::registerWindows();
     units::registerWindows();
+    help::registerWindows();
 }
 
 void startProgram()
