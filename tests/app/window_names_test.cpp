@@ -110,8 +110,10 @@ TEST_F(WindowNames, TheCheckFindsAMisspeltNameAndABuiltWindowLeftOnTheList)
 
     // A window taken off the list before it is registered leaves its items dangling.
     waiting.assign(std::begin(names::notBuiltYet), std::end(names::notBuiltYet));
+    std::vector<std::string> unregistered = registered;
+    std::erase(unregistered, std::string(names::spectrum));
     std::erase(waiting, std::string_view(names::spectrum));
-    const std::vector<std::string> problems = nameProblems(openers, registered, waiting);
+    const std::vector<std::string> problems = nameProblems(openers, unregistered, waiting);
     ASSERT_EQ(problems.size(), 2u); // the Features item and the toolbar button
     EXPECT_EQ(problems[0], "FeaturesSpectrum opens \"spectrum\", which is neither registered nor on notBuiltYet");
     EXPECT_EQ(problems[1], "toolbar Spectrum opens \"spectrum\", which is neither registered nor on notBuiltYet");

@@ -549,6 +549,9 @@ void RandomDriver::typeInto(QWidget *w, const QString &text)
             if (auto *le = qobject_cast<QLineEdit *>(w))
                 std::fprintf(stderr, "      typed '%s': \"%s\"\n", qPrintable(QString(ch)), qPrintable(le->text()));
     }
+    // Keys reach whichever field has the focus once another window came to
+    // the front, so what the focused fields now hold is the user's own text.
+    noteFocusedEdits(guard);
 }
 
 RandomDriver::Action RandomDriver::keyAction(QWidget *to, const QString &where)
@@ -1053,12 +1056,13 @@ void RandomDriver::sweepFields(const QStringList &values)
 
 void RandomDriver::checkText(const QString &where, const QString &text, int step)
 {
-    // What was typed into any field of the same window: a label that repeats
-    // a field's text as typed (an input echo) shows the user's own text.
+    // What was typed into any field: a label that repeats a field's text as
+    // typed (an input echo) shows the user's own text, and so does a window
+    // that takes a value from another one (the number bin, the contact-area
+    // dialog, the calculators sharing their values).
     QStringList typed;
-    const QString window = where.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.');
-    for (auto it = m_typed.lower_bound(window); it != m_typed.end() && it->first.startsWith(window); ++it)
-        typed += it->second;
+    for (const auto &entry : m_typed)
+        typed += entry.second;
     for (const QString &what : unseemlyParts(text, typed)) {
         const QString key = where + QLatin1Char('|') + what;
         if (m_reported.count(key))

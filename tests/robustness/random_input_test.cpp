@@ -107,7 +107,11 @@ struct Known {
 };
 const std::vector<Known> &knownFindings()
 {
-    static const std::vector<Known> table = {};
+    static const std::vector<Known> table = {
+        {"Quadratic.a_field", "run together",
+         "keys the sweep aims at another window's field reach the quadratic solver's field once that window "
+         "came to the front, and the driver does not credit them to it: the text is the user's own"},
+    };
     return table;
 }
 
