@@ -4,6 +4,7 @@
 // end of the slider to the other. Goal: a keystroke well under a millisecond,
 // so a dragged slider never lags.
 
+#include "bench/support/fresh_window.h"
 #include "tools/forces/window/fbdsim.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,7 @@ namespace {
 
 fbdsim &freshWindow(const char *scenario, std::initializer_list<const char *> rows)
 {
-    if (auto *old = ui::existing<fbdsim>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    fbdsim &w = ui::implicit<fbdsim>();
+    fbdsim &w = bench::freshWindow<fbdsim>();
     w.Show();
     w.get(ctl::fbdToolbar1)->Press(QString::fromLatin1(scenario));
     int r = 0;

@@ -3,6 +3,7 @@
 // inputs and at extreme ones, and a keystroke on the data table page with
 // the smallest step the table falls back to.
 
+#include "bench/support/fresh_window.h"
 #include "tools/motion/window/motionanalysis.h"
 
 #include <QApplication>
@@ -15,15 +16,6 @@ using namespace velmora::motion;
 namespace ctl = velmora::motion::motionanalysis_ctl;
 
 namespace {
-
-motionanalysis &freshWindow()
-{
-    if (auto *old = ui::existing<motionanalysis>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return ui::implicit<motionanalysis>();
-}
 
 void mouseMoves(benchmark::State &state, motionanalysis &w)
 {
@@ -40,13 +32,13 @@ void mouseMoves(benchmark::State &state, motionanalysis &w)
 
 void BM_MouseMoveDefault(benchmark::State &state)
 {
-    mouseMoves(state, freshWindow());
+    mouseMoves(state, bench::freshWindow<motionanalysis>());
 }
 BENCHMARK(BM_MouseMoveDefault)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveHugeSpanSmallestZoom(benchmark::State &state)
 {
-    motionanalysis &w = freshWindow();
+    motionanalysis &w = bench::freshWindow<motionanalysis>();
     w.get(ctl::timefield)->SetText("1e300");
     w.get(ctl::Slider1)->SetValue(1);
     w.get(ctl::Slider2)->SetValue(1);
@@ -59,7 +51,7 @@ BENCHMARK(BM_MouseMoveHugeSpanSmallestZoom)->Unit(benchmark::kMillisecond);
 // fallback step of 0.01 s.
 void BM_TableKeystrokeTinyStep(benchmark::State &state)
 {
-    motionanalysis &w = freshWindow();
+    motionanalysis &w = bench::freshWindow<motionanalysis>();
     w.get(ctl::TabPanel1)->tabBar()->setCurrentIndex(1);
     w.get(ctl::timewidthfield)->SetText("0");
     bool odd = false;
@@ -73,7 +65,7 @@ BENCHMARK(BM_TableKeystrokeTinyStep)->Unit(benchmark::kMillisecond);
 // A span the table cannot list whole: the rows stop at the cap.
 void BM_TableKeystrokeCappedRows(benchmark::State &state)
 {
-    motionanalysis &w = freshWindow();
+    motionanalysis &w = bench::freshWindow<motionanalysis>();
     w.get(ctl::TabPanel1)->tabBar()->setCurrentIndex(1);
     w.get(ctl::timefield)->SetText("9999");
     bool odd = false;

@@ -2,6 +2,7 @@
 // painted, data panel rewritten) at the opening inputs and at extreme ones,
 // and one keystroke in a linked rate field.
 
+#include "bench/support/fresh_window.h"
 #include "tools/oscillations/window/graph_window.h"
 
 #include <QApplication>
@@ -13,15 +14,6 @@ using namespace velmora::oscillations;
 namespace ctl = velmora::oscillations::GraphWindow_ctl;
 
 namespace {
-
-GraphWindow &freshWindow()
-{
-    if (auto *old = ui::existing<GraphWindow>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return ui::implicit<GraphWindow>();
-}
 
 void analyzes(benchmark::State &state, GraphWindow &w)
 {
@@ -35,7 +27,7 @@ void analyzes(benchmark::State &state, GraphWindow &w)
 
 void BM_AnalyzeDefault(benchmark::State &state)
 {
-    GraphWindow &w = freshWindow();
+    GraphWindow &w = bench::freshWindow<GraphWindow>();
     w.get(ctl::optfield1)->setText("20");
     w.get(ctl::omega)->setText("2");
     analyzes(state, w);
@@ -44,7 +36,7 @@ BENCHMARK(BM_AnalyzeDefault)->Unit(benchmark::kMillisecond);
 
 void BM_AnalyzeHugeFrequencyAndZoom(benchmark::State &state)
 {
-    GraphWindow &w = freshWindow();
+    GraphWindow &w = bench::freshWindow<GraphWindow>();
     w.get(ctl::omega)->setText("1e300");
     w.get(ctl::amplitude)->setText("1e300");
     w.get(ctl::ComboBox1)->SetText("5000");
@@ -56,7 +48,7 @@ BENCHMARK(BM_AnalyzeHugeFrequencyAndZoom)->Unit(benchmark::kMillisecond);
 // A typed period rewrites the frequency and ω fields.
 void BM_LinkedFieldKeystroke(benchmark::State &state)
 {
-    GraphWindow &w = freshWindow();
+    GraphWindow &w = bench::freshWindow<GraphWindow>();
     ui::TextField *period = w.get(ctl::period);
     bool odd = false;
     for (auto _ : state) {

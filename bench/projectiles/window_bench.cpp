@@ -2,6 +2,7 @@
 // (memory, drag search, plot, result pages and the ideal table), on the
 // default launch and on a very tall drop.
 
+#include "bench/support/fresh_window.h"
 #include "tools/projectiles/window/trajectory.h"
 
 #include <QCoreApplication>
@@ -12,15 +13,6 @@ using namespace velmora::projectiles;
 namespace ctl = velmora::projectiles::trajectory_ctl;
 
 namespace {
-
-trajectory &freshWindow()
-{
-    if (auto *old = ui::existing<trajectory>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return ui::implicit<trajectory>();
-}
 
 void keystrokes(benchmark::State &state, trajectory &w)
 {
@@ -33,14 +25,14 @@ void keystrokes(benchmark::State &state, trajectory &w)
 
 void BM_KeystrokeDefault(benchmark::State &state)
 {
-    trajectory &w = freshWindow();
+    trajectory &w = bench::freshWindow<trajectory>();
     keystrokes(state, w);
 }
 BENCHMARK(BM_KeystrokeDefault)->Unit(benchmark::kMicrosecond);
 
 void BM_KeystrokeDefaultDragTablePage(benchmark::State &state)
 {
-    trajectory &w = freshWindow();
+    trajectory &w = bench::freshWindow<trajectory>();
     w.get(ctl::Dragcheckbox)->SetValue(true);
     w.get(ctl::SegmentedControl1)->Action(*w.get(ctl::SegmentedControl1), 2);
     keystrokes(state, w);
@@ -49,7 +41,7 @@ BENCHMARK(BM_KeystrokeDefaultDragTablePage)->Unit(benchmark::kMicrosecond);
 
 void BM_KeystrokeTallDrop(benchmark::State &state)
 {
-    trajectory &w = freshWindow();
+    trajectory &w = bench::freshWindow<trajectory>();
     w.get(ctl::Dragcheckbox)->SetValue(true);
     w.get(ctl::verticaldistance)->SetText("1000000000");
     keystrokes(state, w);
@@ -58,7 +50,7 @@ BENCHMARK(BM_KeystrokeTallDrop)->Unit(benchmark::kMicrosecond);
 
 void BM_KeystrokeTallDropTablePage(benchmark::State &state)
 {
-    trajectory &w = freshWindow();
+    trajectory &w = bench::freshWindow<trajectory>();
     w.get(ctl::Dragcheckbox)->SetValue(true);
     w.get(ctl::verticaldistance)->SetText("1000000000");
     w.get(ctl::SegmentedControl1)->Action(*w.get(ctl::SegmentedControl1), 1);

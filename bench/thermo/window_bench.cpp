@@ -4,6 +4,7 @@
 // of 6,632 ticks from Start to equilibrium, with no repaint in between.
 // Goals: a tick well under 50 µs, the default run well under a second.
 
+#include "bench/support/fresh_window.h"
 #include "tools/thermo/window/thermo_window.h"
 
 #include <QCoreApplication>
@@ -15,18 +16,9 @@ namespace ctl = velmora::thermo::Thermowindow_ctl;
 
 namespace {
 
-Thermowindow &freshWindow()
-{
-    if (auto *old = ui::existing<Thermowindow>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return ui::implicit<Thermowindow>();
-}
-
 void BM_WindowTick(benchmark::State &state)
 {
-    Thermowindow &w = freshWindow();
+    Thermowindow &w = bench::freshWindow<Thermowindow>();
     w.get(ctl::resistance1)->SetText("100000"); // a run that does not end while measured
     ui::Timer &timer = *w.get(ctl::Timer1);
     w.get(ctl::PushButton1)->Push();
@@ -41,7 +33,7 @@ BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowDefaultRun(benchmark::State &state)
 {
-    Thermowindow &w = freshWindow();
+    Thermowindow &w = bench::freshWindow<Thermowindow>();
     ui::Timer &timer = *w.get(ctl::Timer1);
     std::size_t rows = 0;
     for (auto _ : state) {

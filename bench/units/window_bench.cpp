@@ -1,6 +1,7 @@
 // One keystroke in the value field with a length unit chosen: the parse, the
 // ten conversions and the thirty grid cells written.
 
+#include "bench/support/fresh_window.h"
 #include "tools/units/window/mrunit.h"
 
 #include "platform/control_listbox.h"
@@ -17,11 +18,7 @@ namespace {
 
 void BM_KeystrokeLength(benchmark::State &state)
 {
-    if (auto *old = ui::existing<mrunit>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    mrunit &w = ui::implicit<mrunit>();
+    mrunit &w = bench::freshWindow<mrunit>();
     w.get(ctl::formulalist)->SetListIndex(0); // Length
     w.get(ctl::partlist)->SetListIndex(11);   // Light Years
     bool odd = false;

@@ -2,6 +2,7 @@
 // pointer move over the adder's grid with 128 vectors (picture rebuilt and
 // painted). Goal: each well under a millisecond.
 
+#include "bench/support/fresh_window.h"
 #include "tools/vectors/window/oldvectorWindow.h"
 #include "tools/vectors/window/vectorWindow.h"
 
@@ -18,11 +19,7 @@ namespace {
 template <class W>
 W &fresh()
 {
-    if (auto *old = ui::existing<W>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    W &w = ui::implicit<W>();
+    W &w = bench::freshWindow<W>();
     w.Show();
     QCoreApplication::processEvents();
     return w;

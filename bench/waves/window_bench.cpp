@@ -2,6 +2,7 @@
 // runs it (compute the picture, repaint the canvas), at the opening inputs
 // and at extreme ones.
 
+#include "bench/support/fresh_window.h"
 #include "tools/waves/window/superposition.h"
 
 #include <QApplication>
@@ -13,15 +14,6 @@ using namespace velmora::waves;
 namespace ctl = velmora::waves::superposition_ctl;
 
 namespace {
-
-superposition &freshWindow()
-{
-    if (auto *old = ui::existing<superposition>()) {
-        old->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return ui::implicit<superposition>();
-}
 
 // A keystroke in the amplitude field, then the canvas painted.
 void redraws(benchmark::State &state, superposition &w)
@@ -38,7 +30,7 @@ void redraws(benchmark::State &state, superposition &w)
 
 void BM_RedrawDefault(benchmark::State &state)
 {
-    superposition &w = freshWindow();
+    superposition &w = bench::freshWindow<superposition>();
     w.get(ctl::w2)->SetValue(true);
     w.get(ctl::w3)->SetValue(true);
     redraws(state, w);
@@ -47,7 +39,7 @@ BENCHMARK(BM_RedrawDefault)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawHugeFrequencyAndZoom(benchmark::State &state)
 {
-    superposition &w = freshWindow();
+    superposition &w = bench::freshWindow<superposition>();
     w.get(ctl::w2)->SetValue(true);
     w.get(ctl::w3)->SetValue(true);
     w.get(ctl::ff1)->SetText("1e300");
