@@ -345,8 +345,19 @@ public:
 
     std::function<void(Toolbar &, const QString &caption)> Action;
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    // Every item belongs on the bar: at a width too narrow for the captions
+    // the caption font gives way (down to a floor) before an item would go
+    // into the overflow menu.
+    void fitCaptions();
+    int neededWidth(int pixelSize) const;
+
     std::vector<QAction *> m_items;
+    int m_basePixelSize = 0;
+    int m_fittedFor = -1;
 };
 
 // ---------------------------------------------------------------- PopupMenu

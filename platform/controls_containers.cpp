@@ -3,7 +3,13 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -110,6 +116,66 @@ Toolbar::Toolbar(QWidget *parent) : QToolBar(parent), Control(Kind::Toolbar)
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    m_basePixelSize = QFontInfo(font()).pixelSize();
+}
+
+namespace {
+// Below this share of the application's caption size a caption is no longer
+// comfortably read; the bar then lets Qt's overflow take the rest.
+constexpr double kSmallestCaption = 0.75;
+} // namespace
+
+int Toolbar::neededWidth(int pixelSize) const
+{
+    QFont f = font();
+    f.setPixelSize(pixelSize);
+    const QFontMetrics fm(f);
+    const int spacing = layout() ? layout()->spacing() : 0;
+    int total = 0;
+    for (QAction *a : m_items) {
+        auto *button = qobject_cast<QToolButton *>(widgetForAction(a));
+        if (!button) {
+            total += spacing;
+            continue;
+        }
+        // The button's own padding around the wider of icon and caption,
+        // read at the font it has now.
+        const QFontMetrics now(button->font());
+        const int content = std::max(iconSize().width(), now.horizontalAdvance(a->text()));
+        const int padding = std::max(0, button->sizeHint().width() - content);
+        total += std::max(iconSize().width(), fm.horizontalAdvance(a->text())) + padding + spacing;
+    }
+    const QMargins m = contentsMargins();
+    const int layoutMargins = layout() ? layout()->contentsMargins().left() + layout()->contentsMargins().right() : 0;
+    return total + m.left() + m.right() + layoutMargins;
+}
+
+void Toolbar::fitCaptions()
+{
+    if (m_items.empty() || m_basePixelSize <= 0 || width() == m_fittedFor)
+        return;
+    m_fittedFor = width();
+    // The bar keeps the height it has at the full caption size, so that the
+    // window's content area does not move as the captions give way.
+    const int smallest = std::max(1, int(m_basePixelSize * kSmallestCaption + 0.5));
+    int px = m_basePixelSize;
+    while (px > smallest && neededWidth(px) > width())
+        --px;
+    if (QFontInfo(font()).pixelSize() != px) {
+        QFont base = font();
+        base.setPixelSize(m_basePixelSize);
+        const int fullHeight = sizeHint().height() + QFontMetrics(base).height() - QFontMetrics(font()).height();
+        QFont f = font();
+        f.setPixelSize(px);
+        setFont(f);
+        setMinimumHeight(fullHeight);
+    }
+}
+
+void Toolbar::resizeEvent(QResizeEvent *e)
+{
+    fitCaptions();
+    QToolBar::resizeEvent(e);
 }
 
 namespace {
@@ -135,6 +201,7 @@ QAction *Toolbar::AddButton(const QString &caption, const QIcon &icon)
             Action(*this, caption);
     });
     m_items.push_back(a);
+    m_fittedFor = -1;
     if (ownerWindow())
         ownerWindow()->refreshFrame();
     return a;

@@ -204,7 +204,7 @@ int Window::chromeHeight() const
     if (m_menuBar && !m_menuBar->isHidden())
         h += m_menuBar->sizeHint().height();
     if (m_toolbar && !m_toolbar->isHidden())
-        h += m_toolbar->sizeHint().height();
+        h += std::max(m_toolbar->sizeHint().height(), m_toolbar->minimumHeight());
     return h;
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -398,6 +399,44 @@ TEST_F(SolverWindow, ToolbarCaptionsOpenTheirWindows)
     bar->Press("Untitled");
     bar->Press("Gravity"); // no such window in this program: nothing happens
     EXPECT_EQ(shown, 2);
+}
+
+// At the window's default width every item sits on the bar itself, in three
+// groups: the left one from the left edge, the right one ending at the right
+// edge, the middle one between two spaces that take the slack.
+TEST_F(SolverWindow, EveryToolbarItemFitsAtTheDefaultWidth)
+{
+    ui::Toolbar *bar = w->get(ctl::FormulaToolbar1);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_EQ(w->Width(), 1200);
+    QCoreApplication::processEvents();
+
+    auto *overflow = bar->findChild<QToolButton *>("qt_toolbar_ext_button");
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible()) << "the overflow button shows";
+
+    const QList<QAction *> items = bar->actions();
+    ASSERT_EQ(items.size(), 21);
+    QList<QRect> boxes;
+    for (QAction *a : items) {
+        QWidget *widget = bar->widgetForAction(a);
+        ASSERT_NE(widget, nullptr) << a->text().toStdString();
+        EXPECT_TRUE(widget->isVisible()) << a->text().toStdString() << " is in the overflow";
+        EXPECT_TRUE(bar->rect().contains(widget->geometry())) << a->text().toStdString();
+        if (auto *button = qobject_cast<QToolButton *>(widget)) {
+            // The caption is drawn whole, not elided.
+            const QFontMetrics fm(button->font());
+            EXPECT_GE(button->width(), fm.horizontalAdvance(a->text())) << a->text().toStdString();
+        }
+        boxes << widget->geometry();
+    }
+    for (int i = 1; i < boxes.size(); ++i)
+        EXPECT_GE(boxes[i].left(), boxes[i - 1].right()) << "item " << i << " overlaps the one before";
+    // The two spaces part the groups and share what the buttons leave.
+    EXPECT_GT(boxes[12].width(), 8);
+    EXPECT_GT(boxes[16].width(), 8);
+    EXPECT_LE(bar->width() - boxes[20].right(), 16) << "the right-hand group ends at the right edge";
+    EXPECT_LE(boxes[0].left(), 16);
 }
 
 TEST_F(SolverWindow, HeaderColoursFollowActivation)
