@@ -8,6 +8,7 @@
 #include "app/window_names.h"
 #include "platform/build_info.h"
 #include "platform/desktop.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -240,11 +241,15 @@ void App::UpdateMethod()
 
 void App::launchUpdateCheck()
 {
-    shell::fetchTextInBackground(shell::versionUrl(), qApp, [this](std::string body) {
-        if (shell::isNewerRelease(body)) {
-            shell::ReleaseAnnouncement announce(body);
-            openWindow(names::updatewindow, OpenMode::Show);
-        }
+    // Nobody waits for this answer: setting up the network and TLS stack can
+    // wait until the solver is on screen.
+    ui::afterFirstPaint(qApp, [this] {
+        shell::fetchTextInBackground(shell::versionUrl(), qApp, [this](std::string body) {
+            if (shell::isNewerRelease(body)) {
+                shell::ReleaseAnnouncement announce(body);
+                openWindow(names::updatewindow, OpenMode::Show);
+            }
+        });
     });
 }
 

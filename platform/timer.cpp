@@ -1,7 +1,12 @@
 #include "platform/timer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+
+#include <memory>
 
 namespace velmora::ui {
 
@@ -57,6 +62,51 @@ void callLater(QObject *context, std::function<void()> fn)
         if (guard)
             fn();
     });
+}
+
+namespace {
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QObject *context, std::function<void()> fn, int fallbackMs)
+        : m_context(context), m_fn(std::move(fn))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(fallbackMs, this, [this] { fire(); });
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            auto *w = qobject_cast<QWidget *>(obj);
+            // The paint itself finishes first; fn runs from the event loop after it.
+            if (w && w->window()->isVisible())
+                QTimer::singleShot(0, this, [this] { fire(); });
+        }
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (m_context)
+            m_fn();
+        deleteLater();
+    }
+
+    QPointer<QObject> m_context;
+    std::function<void()> m_fn;
+    bool m_done = false;
+};
+} // namespace
+
+void afterFirstPaint(QObject *context, std::function<void()> fn, int fallbackMs)
+{
+    new FirstPaintWatch(context, std::move(fn), fallbackMs);
 }
 
 } // namespace velmora::ui

@@ -39,4 +39,9 @@ private:
 // timer of period 0). Nothing runs if context is gone by then.
 void callLater(QObject *context, std::function<void()> fn);
 
+// Runs fn once, after the first paint of any visible window is done, so that
+// work nobody is waiting for does not hold up the first picture on screen.
+// Should nothing paint (no window shows), fn runs after fallbackMs instead.
+void afterFirstPaint(QObject *context, std::function<void()> fn, int fallbackMs = 2000);
+
 } // namespace velmora::ui

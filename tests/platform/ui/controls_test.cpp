@@ -138,6 +138,41 @@ TEST(Timers, DieWithTheirWindowAndCallLaterRunsAfterTheEvent)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// Work put off until the first paint waits for a window to paint, runs once,
+// and runs anyway when no window ever shows.
+TEST(Timers, AfterFirstPaintWaitsForAPaintedWindow)
+{
+    QObject ctx;
+    int runs = 0;
+    ui::afterFirstPaint(&ctx, [&] { ++runs; }, 60000);
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "nothing has painted yet";
+    {
+        QWidget shown;
+        shown.resize(100, 100);
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        QTest::qWait(50);
+        EXPECT_EQ(runs, 1);
+        shown.update();
+        QTest::qWait(50);
+        EXPECT_EQ(runs, 1) << "a later paint does not run it again";
+    }
+
+    int fallbacks = 0;
+    ui::afterFirstPaint(&ctx, [&] { ++fallbacks; }, 20);
+    QTest::qWait(100);
+    EXPECT_EQ(fallbacks, 1);
+
+    int gone = 0;
+    {
+        QObject shortLived;
+        ui::afterFirstPaint(&shortLived, [&] { ++gone; }, 20);
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(gone, 0) << "nothing runs once its context is gone";
+}
+
 TEST(SmallControls, SegmentsPanelsTrianglesAndShapes)
 {
     QWidget host;
