@@ -171,8 +171,11 @@ void Label::paintEvent(QPaintEvent *e)
     }
     QPainter p(this);
     p.setFont(at.font);
-    style()->drawItemText(&p, contentsRect().translated(at.shift), int(alignment()), palette(), isEnabled(), text(),
-                          foregroundRole());
+    // The line may be wider than the box it is aligned in (its advance counts
+    // side bearings and trailing spaces); the ink was placed inside the label,
+    // so the box must not clip it.
+    style()->drawItemText(&p, contentsRect().translated(at.shift), int(alignment()) | Qt::TextDontClip, palette(),
+                          isEnabled(), text(), foregroundRole());
 }
 
 void Label::mousePressEvent(QMouseEvent *e)

@@ -2,6 +2,7 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -298,4 +299,46 @@ TEST_F(CanvasTest, EnterAndExitReachTheirHandlers)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(canvas, &leave);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "exit"}));
+}
+
+// A caption wider than its label is moved or shrunk into the box by the
+// label's fit rule; what is drawn must then be the whole caption: as much ink
+// as the same text drawn freely in the font the label shows it in.
+TEST(Labels, ACaptionMovedIntoItsBoxIsDrawnWhole)
+{
+    struct Case { const char *text; ui::Align align; int width; } cases[] = {
+        {"P% = ", ui::Align::Right, 40},
+        {"yᵢ = ", ui::Align::Right, 20},
+        {"W = mg", ui::Align::Left, 44},
+    };
+    auto inkOf = [](const QImage &image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    for (const Case &c : cases) {
+        QWidget host;
+        auto *l = new ui::Label(&host);
+        QFont f = l->font();
+        f.setPixelSize(16);
+        l->setFont(f);
+        l->setGeometry(0, 0, c.width, 20);
+        l->SetAlignment(c.align);
+        l->setText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(l->contentsRect().contains(l->shownInk())) << c.text;
+
+        QImage free(200, 60, QImage::Format_RGB32);
+        free.fill(Qt::white);
+        {
+            QPainter p(&free);
+            p.setFont(l->shownFont());
+            p.setPen(Qt::black);
+            p.drawText(40, 40, l->text());
+        }
+        const int whole = inkOf(free);
+        ASSERT_GT(whole, 0);
+        EXPECT_GE(inkOf(l->grab().toImage()), whole * 95 / 100) << c.text << ": part of the caption is cut off";
+    }
 }
