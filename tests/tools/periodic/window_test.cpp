@@ -292,7 +292,7 @@ TEST_F(PeriodicWindow, TabRunsThroughTheCalculatorToTheQuickSearch)
     EXPECT_EQ(seen, order);
 }
 
-TEST_F(PeriodicWindow, QuickSearchReturnChangesNothing)
+TEST_F(PeriodicWindow, QuickSearchAndReturnChangeNothing)
 {
     w->Show();
     w->activateWindow();
@@ -308,6 +308,12 @@ TEST_F(PeriodicWindow, QuickSearchReturnChangesNothing)
     EXPECT_EQ(total(), "1.00794 g/mol");
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 1);
     EXPECT_EQ(readout(), (QStringList{"--", "--", "--", "--"}));
+    // Neither Return nor Escape in a field presses Clear.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        w->get(ctl::gramfield2)->setFocus();
+        QTest::keyClick(w->get(ctl::gramfield2), key);
+        EXPECT_EQ(total(), "1.00794 g/mol");
+    }
 }
 
 TEST_F(PeriodicWindow, ListRowsAreStriped)

@@ -59,7 +59,7 @@ constexpr Row kRows[] = {
     Row{ctl::StaticText13, 493, 497, 24, 17}.Text("g =").Size(12).Alignment(Align::Left).TabIndex(30),
     Row{ctl::molefield2, 521, 494, 48, 22}.Text("1").Size(12).TabIndex(31),
     Row{ctl::StaticText15, 577, 495, 40, 20}.Text("mol").Size(12).Alignment(Align::Left).TabIndex(32),
-    // The blanks before the group titles are as the titles were always written.
+    // The group titles begin with blanks, as they were always written.
     Row{ctl::GroupBox1, 647, 105, 241, 110}.Text("             General Information").Size(12).TabIndex(33),
     caption(ctl::StaticText2, 659, 132, 100, 12, 1).Text("Element's Name:").Parent(ctl::GroupBox1),
     caption(ctl::StaticText3, 659, 158, 86, 12, 2).Text("Atomic Mass:").Parent(ctl::GroupBox1),
