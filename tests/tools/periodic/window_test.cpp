@@ -50,12 +50,30 @@ protected:
         return {w->get(ctl::an)->Text(), w->get(ctl::en)->Text(), w->get(ctl::amm)->Text(), w->get(ctl::ic)->Text()};
     }
     QString total() const { return w->get(ctl::acctotal)->Text(); }
+    static constexpr ui::Ctl<ui::Label> kDetails[] = {ctl::elementsname, ctl::atomicmass,   ctl::atomicnumber,
+                                                      ctl::series,       ctl::atomicradius, ctl::atomicvolume,
+                                                      ctl::meltingpoint, ctl::boilingpoint, ctl::heatoffusion,
+                                                      ctl::oxystates};
+    QStringList details() const
+    {
+        QStringList out;
+        for (auto l : kDetails) out << w->get(l)->Text();
+        return out;
+    }
+    // The control owning the focused widget (an editable combo box focuses its line edit).
+    QWidget *focusedControl(const QList<QWidget *> &among) const
+    {
+        for (QWidget *f = QApplication::focusWidget(); f; f = f->parentWidget())
+            if (among.contains(f)) return f;
+        return QApplication::focusWidget();
+    }
 };
 
 TEST_F(PeriodicWindow, OpensWithItsInitialTexts)
 {
     EXPECT_EQ(w->Title(), "Tabulon");
-    EXPECT_EQ(w->Width(), 622);
+    // The table and calculator take 622 pixels; the detail panel stands beside them.
+    EXPECT_EQ(w->Width(), 900);
     EXPECT_EQ(w->Height(), 538);
     EXPECT_EQ(readout(), (QStringList{"--", "--", "--", "--"}));
     EXPECT_EQ(total(), "");
@@ -154,6 +172,165 @@ TEST_F(PeriodicWindow, ClearResetsTheCalculatorButNotTheDetails)
     EXPECT_EQ(total(), "1.00794 g/mol");
 }
 
+TEST_F(PeriodicWindow, DetailPanelAndQuickSearchStandBesideTheTable)
+{
+    w->Show();
+    struct Caption {
+        ui::Ctl<ui::Label> label;
+        const char *text;
+        bool bold;
+    } captions[] = {
+        {ctl::StaticText1, "Quick Search:", false},   {ctl::StaticText2, "Element's Name:", true},
+        {ctl::StaticText3, "Atomic Mass:", true},     {ctl::StaticText4, "Atomic Number:", true},
+        {ctl::StaticText5, "Series:", true},          {ctl::StaticText6, "Atomic Radius:", true},
+        {ctl::StaticText7, "Atomic Volume:", true},   {ctl::StaticText8, "Melting Point:", true},
+        {ctl::StaticText9, "Boiling Point:", true},   {ctl::StaticText10, "Heat of Fusion:", true},
+        {ctl::StaticText11, "Ionic Charge:", true},
+        {ctl::StaticText18, "Type in Element Name or Symbol and Press Return.", false},
+    };
+    for (const auto &c : captions) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(w->get(c.label)->Text(), c.text);
+        EXPECT_EQ(w->get(c.label)->font().bold(), c.bold);
+    }
+    EXPECT_EQ(w->get(ctl::GroupBox1)->Caption(), "             General Information");
+    EXPECT_EQ(w->get(ctl::GroupBox2)->Caption(), "            Additional Information");
+    EXPECT_EQ(details(), (QStringList{"", "", "", "Series:", "", "", "", "", "", ""}));
+    EXPECT_EQ(w->get(ctl::ComboBox1)->Text(), "");
+    EXPECT_EQ(w->get(ctl::ComboBox1)->ListCount(), 0);
+
+    // Every control is shown whole inside the window (the two separator lines
+    // only run on past its bottom edge).
+    const QRect inside(0, 0, w->Width(), w->Height());
+    for (ui::Control *c : w->controls()) {
+        if (c->kind() == ui::Kind::Line) continue;
+        QWidget *widget = c->widget();
+        SCOPED_TRACE(c->Name().toStdString());
+        EXPECT_TRUE(widget->isVisible());
+        const QRect r(widget->mapTo(w, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+}
+
+TEST_F(PeriodicWindow, ClickShowsEveryKindOfElementInTheDetailPanel)
+{
+    struct Case {
+        const char *tile;
+        QStringList texts;
+    } cases[] = {
+        {"Canvas2",
+         {"Hydrogen", "1.00794", "1", "Non-metals", ".79 Angstroms", q("14.4 cm³/mol"), q("-258.975º C"),
+          q("-252.734º C"), " .05868 kJ/mol", "+1"}},
+        {"Canvas17",
+         {"Rutherfordium (Rf)", "261.1089", "104", "Transition metals", "n/a Angstroms", q("n/a cm³/mol"),
+          q("n/aº C"), q("n/aº C"), " n/a kJ/mol", "n/a"}},
+        {"Canvas84", {}}, // a lanthanide
+        {"Canvas99", {}}, // an actinide
+        {"Canvas50", {}}, // the last tile
+    };
+    int rows = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tile);
+        press(c.tile);
+        const ElementRecord &r = recordOfTile(kTiles[static_cast<size_t>(*tileByName(c.tile))]);
+        const QStringList expected =
+            !c.texts.isEmpty() ? c.texts
+                               : QStringList{q(r.elementsname), q(r.atomicmass), q(r.atomicnumber), q(r.series),
+                                             q(r.atomicradius), q(r.atomicvolume), q(r.meltingpoint),
+                                             q(r.boilingpoint), q(r.heatoffusion), q(r.oxystates)};
+        EXPECT_EQ(details(), expected);
+        ASSERT_EQ(w->get(ctl::ListBox1)->ListCount(), ++rows);
+        EXPECT_EQ(w->get(ctl::ListBox1)->Cell(rows - 1, 0), q(listRow(r).c_str()));
+    }
+    EXPECT_EQ(details()[2], "110");
+    // Elements 111 and 112 have records but no tile the mouse could reach.
+    for (int n : {111, 112}) {
+        const ElementRecord *r = recordByNumber(n);
+        ASSERT_NE(r, nullptr);
+        for (int i = 0; i < kTileCount; ++i) EXPECT_STRNE(kTiles[static_cast<size_t>(i)].routine, r->routine);
+        w->showElement(*r);
+        EXPECT_EQ(details()[2], QString::number(n));
+    }
+}
+
+TEST_F(PeriodicWindow, EveryElementsDetailsFitTheirLabelsBesideTheirCaptions)
+{
+    w->Show();
+    const ui::Ctl<ui::Label> captionOf[] = {ctl::StaticText2, ctl::StaticText3,  ctl::StaticText4,
+                                            ctl::StaticText5, ctl::StaticText6,  ctl::StaticText7,
+                                            ctl::StaticText8, ctl::StaticText9,  ctl::StaticText10,
+                                            ctl::StaticText11};
+    // The glyphs' box in window coordinates.
+    auto ink = [&](ui::Label *l) { return l->shownInk().translated(l->mapTo(w, QPoint(0, 0))); };
+    for (int n = 1; n <= kElementCount; ++n) {
+        w->showElement(*recordByNumber(n));
+        for (size_t i = 0; i < std::size(kDetails); ++i) {
+            ui::Label *label = w->get(kDetails[i]);
+            ui::Label *caption = w->get(captionOf[i]);
+            const std::string what = std::to_string(n) + " " + label->Name().toStdString() + " \"" +
+                                     label->Text().toStdString() + "\"";
+            EXPECT_TRUE(label->contentsRect().contains(label->shownInk())) << what;
+            EXPECT_LT(ink(caption).right(), ink(label).left()) << what;
+        }
+    }
+}
+
+TEST_F(PeriodicWindow, TabRunsThroughTheCalculatorToTheQuickSearch)
+{
+    w->Show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QList<QWidget *> order = {w->get(ctl::molefield),  w->get(ctl::moleresult), w->get(ctl::ListBox1),
+                                    w->get(ctl::gramfield2), w->get(ctl::molefield2), w->get(ctl::ComboBox1),
+                                    w->get(ctl::PushButton2)};
+    w->get(ctl::PushButton2)->setFocus();
+    QList<QWidget *> seen;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focusedControl(order);
+    }
+    EXPECT_EQ(seen, order);
+}
+
+TEST_F(PeriodicWindow, QuickSearchAndReturnChangeNothing)
+{
+    w->Show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    press("Canvas2");
+    const QStringList before = details();
+    ui::ComboBox *search = w->get(ctl::ComboBox1);
+    search->setFocus();
+    QTest::keyClicks(search, "Fe");
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(search->ListCount(), 0);
+    EXPECT_EQ(details(), before);
+    EXPECT_EQ(total(), "1.00794 g/mol");
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 1);
+    EXPECT_EQ(readout(), (QStringList{"--", "--", "--", "--"}));
+    // Neither Return nor Escape in a field presses Clear.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        w->get(ctl::gramfield2)->setFocus();
+        QTest::keyClick(w->get(ctl::gramfield2), key);
+        EXPECT_EQ(total(), "1.00794 g/mol");
+    }
+}
+
+TEST_F(PeriodicWindow, ListRowsAreStriped)
+{
+    w->Show();
+    for (const char *t : {"Canvas2", "Canvas2", "Canvas68"}) press(t);
+    ui::ListBox *list = w->get(ctl::ListBox1);
+    const QImage img = list->viewport()->grab().toImage();
+    auto colourOfRow = [&](int row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        return QColor(img.pixel(cell.right() - 6, cell.center().y())).rgb();
+    };
+    EXPECT_EQ(colourOfRow(0), QColor(238, 243, 254).rgb());
+    EXPECT_EQ(colourOfRow(1), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(colourOfRow(2), QColor(238, 243, 254).rgb());
+}
+
 TEST_F(PeriodicWindow, ClosingWindowMenuOnlyHides)
 {
     press("Canvas2");
@@ -170,8 +347,7 @@ TEST_F(PeriodicWindow, Screenshot)
 {
     w->Show();
     hover("Canvas89");
-    press("Canvas2");
-    press("Canvas68");
+    for (const char *t : {"Canvas2", "Canvas2", "Canvas68", "Canvas7", "Canvas86", "Canvas17"}) press(t);
     QImage img = w->grab().toImage();
     ASSERT_FALSE(img.isNull());
     if (const char *out = std::getenv("VELMORA_SCREENSHOT_DIR"))

@@ -17,44 +17,91 @@ using ui::rgb;
 using ui::Row;
 
 namespace {
-constexpr int kWidth = 622;
+// The table and the calculator fill the left 622 pixels; the detail panel and
+// the quick-search box stand to their right, so the window is wider than the
+// table and the table picture keeps its own width.
+constexpr int kTableWidth = 622;
+constexpr int kWidth = 900;
 constexpr int kHeight = 538;
 constexpr ui::Color kGrey = rgb(102, 102, 102);
+constexpr ui::Color kBlack = rgb(0, 0, 0);
+constexpr ui::Color kReadout = rgb(76, 76, 76);
 
+// A bold grey caption of the detail panel and a plain black value beside it.
+constexpr Row caption(ui::Ctl<ui::Label> c, int l, int t, int w, double size, int tab)
+{
+    return Row{c, l, t, w, 20}.Size(size).Bold().TextColor(kGrey).Alignment(Align::Left).TabIndex(tab);
+}
+constexpr Row value(ui::Ctl<ui::Label> c, int l, int t, int w, double size, int tab)
+{
+    return Row{c, l, t, w, 20}.Size(size).TextColor(kBlack).Alignment(Align::Left).TabIndex(tab);
+}
+
+// The group boxes draw their titles inside their top edge, where the series
+// row would cover the second one's: that box and its labels stand lower, the
+// labels a little more, clear of the box's top edge.
+constexpr int kDrop = 16;
+constexpr int kLabelDrop = 22;
+
+// In creation order (the tiles follow, made from the tile table).
 constexpr Row kRows[] = {
+    Row{ctl::StaticText5, 653, 218, 111, 20}.Text("Series:").Size(11).Bold().TextColor(kBlack).Alignment(Align::Left).TabIndex(4),
+    value(ctl::series, 695, 218, 111, 11, 14).Text("Series:"),
+    Row{ctl::acctotal, 201, 464, 197, 19}.Size(14).Alignment(Align::Center).TabIndex(21),
+    Row{ctl::PushButton2, 259, 501, 81, 20}.Text("Clear").Size(12).TabIndex(22),
+    ui::lineRow(ctl::Line3.name, 387, 433, 387, 539).Border(rgb(114, 114, 114)).BorderWidth(1),
+    Row{ctl::molefield, 428, 457, 33, 22}.Text("1").Size(12).TabIndex(24),
+    Row{ctl::StaticText16, 465, 457, 40, 20}.Text("mol =").Size(12).Alignment(Align::Left).TabIndex(25),
+    Row{ctl::moleresult, 506, 457, 65, 22}.Size(12).TabIndex(26),
+    Row{ctl::StaticText17, 576, 459, 24, 17}.Text("g").Size(12).Alignment(Align::Left).TabIndex(27),
+    Row{ctl::ListBox1, 0, 432, 195, 106}.Size(12).NoHorizontalScrollBar().TabIndex(28),
+    Row{ctl::gramfield2, 428, 494, 59, 22}.Text("100").Size(12).TabIndex(29),
+    Row{ctl::StaticText13, 493, 497, 24, 17}.Text("g =").Size(12).Alignment(Align::Left).TabIndex(30),
+    Row{ctl::molefield2, 521, 494, 48, 22}.Text("1").Size(12).TabIndex(31),
+    Row{ctl::StaticText15, 577, 495, 40, 20}.Text("mol").Size(12).Alignment(Align::Left).TabIndex(32),
+    // The group titles begin with blanks, as they were always written.
+    Row{ctl::GroupBox1, 647, 105, 241, 110}.Text("             General Information").Size(12).TabIndex(33),
+    caption(ctl::StaticText2, 659, 132, 100, 12, 1).Text("Element's Name:").Parent(ctl::GroupBox1),
+    caption(ctl::StaticText3, 659, 158, 86, 12, 2).Text("Atomic Mass:").Parent(ctl::GroupBox1),
+    caption(ctl::StaticText4, 659, 184, 111, 12, 3).Text("Atomic Number:").Parent(ctl::GroupBox1),
+    value(ctl::elementsname, 766, 132, 100, 12, 11).Parent(ctl::GroupBox1),
+    value(ctl::atomicmass, 750, 158, 79, 12, 12).Parent(ctl::GroupBox1),
+    value(ctl::atomicnumber, 764, 184, 111, 12, 13).Parent(ctl::GroupBox1),
+    Row{ctl::GroupBox2, 647, 222 + kDrop, 246, 299 - kDrop}.Text("            Additional Information").Size(12).TabIndex(34),
+    caption(ctl::StaticText6, 662, 241 + kLabelDrop, 111, 11, 5).Text("Atomic Radius:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText7, 662, 262 + kLabelDrop, 111, 11, 6).Text("Atomic Volume:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText8, 662, 283 + kLabelDrop, 111, 11, 7).Text("Melting Point:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText9, 662, 305 + kLabelDrop, 111, 11, 8).Text("Boiling Point:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText10, 662, 326 + kLabelDrop, 111, 11, 9).Text("Heat of Fusion:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText11, 662, 348 + kLabelDrop, 111, 11, 10).Text("Ionic Charge:").Parent(ctl::GroupBox2),
+    value(ctl::atomicradius, 752, 241 + kLabelDrop, 111, 11, 15).Parent(ctl::GroupBox2),
+    value(ctl::atomicvolume, 758, 263 + kLabelDrop, 111, 11, 16).Parent(ctl::GroupBox2),
+    value(ctl::meltingpoint, 747, 284 + kLabelDrop, 111, 11, 17).Parent(ctl::GroupBox2),
+    value(ctl::boilingpoint, 743, 305 + kLabelDrop, 111, 11, 18).Parent(ctl::GroupBox2),
+    value(ctl::heatoffusion, 754, 326 + kLabelDrop, 111, 11, 19).Parent(ctl::GroupBox2),
+    value(ctl::oxystates, 739, 348 + kLabelDrop, 111, 11, 20).Parent(ctl::GroupBox2),
+    Row{ctl::StaticText1, 640, 35, 87, 20}.Text("Quick Search:").Size(12).TextColor(kBlack).Alignment(Align::Left).TabIndex(35),
+    Row{ctl::StaticText18, 730, 62, 152, 31}
+        .Text("Type in Element Name or Symbol and Press Return.")
+        .Size(10)
+        .TextColor(rgb(128, 128, 128))
+        .Alignment(Align::Left)
+        .Multiline()
+        .TabIndex(36),
+    Row{ctl::ComboBox1, 730, 34, 156, 22}.Size(12).TabIndex(37),
+    ui::lineRow(ctl::Line1.name, 627, 20, 627, 588).Border(rgb(179, 179, 179)).BorderWidth(1),
     Row{ctl::Rectangle1, 0, 0, 624, 23}.Fill(kGrey).Border(kGrey).BorderWidth(0).TabIndex(38),
     Row{ctl::Label1, 11, 1, 580, 20}
         .Text("Instructions \u2014 Hover your mouse over an elment and click it to add its atomic weight")
         .Size(11)
         .TextColor(rgb(255, 254, 254))
         .Alignment(Align::Left)
-        .Parent(ctl::Rectangle1),
-    Row{ctl::an, 65, 375, 90, 20}.Text("--").TabIndex(149),
-    Row{ctl::en, 167, 375, 150, 20}.Text("--").TabIndex(152),
-    Row{ctl::amm, 329, 376, 125, 19}.Text("--").TabIndex(150),
-    Row{ctl::ic, 461, 375, 89, 20}.Text("--").TabIndex(151),
-    Row{ctl::acctotal, 201, 464, 197, 19}.Size(14).Alignment(Align::Center).TabIndex(21),
-    Row{ctl::PushButton2, 259, 501, 81, 20}.Text("Clear").Size(12).TabIndex(22),
-    ui::lineRow(ctl::Line3.name, 387, 433, 387, 539).Border(rgb(114, 114, 114)),
-    Row{ctl::molefield, 428, 457, 33, 22}.Text("1").Size(12).TabIndex(24),
-    Row{ctl::StaticText16, 465, 457, 40, 20}.Text("mol =").Size(12).Alignment(Align::Left).TabIndex(25),
-    Row{ctl::moleresult, 506, 457, 65, 22}.Size(12).TabIndex(26),
-    Row{ctl::StaticText17, 576, 459, 24, 17}.Text("g").Size(12).Alignment(Align::Left).TabIndex(27),
-    Row{ctl::ListBox1, 0, 432, 195, 106}.Size(12).TabIndex(28),
-    Row{ctl::gramfield2, 428, 494, 59, 22}.Text("100").Size(12).TabIndex(29),
-    Row{ctl::StaticText13, 493, 497, 24, 17}.Text("g =").Size(12).Alignment(Align::Left).TabIndex(30),
-    Row{ctl::molefield2, 521, 494, 48, 22}.Text("1").Size(12).TabIndex(31),
-    Row{ctl::StaticText15, 577, 495, 40, 20}.Text("mol").Size(12).Alignment(Align::Left).TabIndex(32),
-    Row{ctl::elementsname, 766, 132, 100, 20},
-    Row{ctl::atomicmass, 750, 158, 79, 20},
-    Row{ctl::atomicnumber, 764, 184, 111, 20},
-    Row{ctl::series, 695, 218, 111, 20}.Text("Series:").Size(11),
-    Row{ctl::atomicradius, 752, 241, 111, 20}.Size(11),
-    Row{ctl::atomicvolume, 758, 263, 111, 20}.Size(11),
-    Row{ctl::meltingpoint, 747, 284, 111, 20}.Size(11),
-    Row{ctl::boilingpoint, 743, 305, 111, 20}.Size(11),
-    Row{ctl::heatoffusion, 754, 326, 111, 20}.Size(11),
-    Row{ctl::oxystates, 739, 348, 111, 20}.Size(11),
+        .Parent(ctl::Rectangle1)
+        .TabIndex(0),
+    Row{ctl::an, 65, 375, 90, 20}.Text("--").Size(13).TextColor(kReadout).Alignment(Align::Center).TabIndex(149),
+    Row{ctl::amm, 329, 376, 125, 19}.Text("--").Size(13).TextColor(kReadout).Alignment(Align::Center).TabIndex(150),
+    Row{ctl::ic, 461, 375, 89, 20}.Text("--").Size(13).TextColor(kReadout).Alignment(Align::Center).TabIndex(151),
+    Row{ctl::en, 167, 375, 150, 20}.Text("--").Size(13).TextColor(kReadout).Alignment(Align::Center).TabIndex(152),
 };
 
 QString q(const char *s) { return QString::fromUtf8(s); }
@@ -105,6 +152,7 @@ void tabulon::Bind()
     bind(ctl::PushButton2, &ui::PushButton::Action, &tabulon::PushButton2_Action);
     bind(ctl::molefield, &ui::TextField::TextChange, &tabulon::molefield_TextChange);
     bind(ctl::gramfield2, &ui::TextField::TextChange, &tabulon::gramfield2_TextChange);
+    bind(ctl::ListBox1, &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
 }
 
 void tabulon::AddMenuHandlers()
@@ -122,7 +170,7 @@ void tabulon::Event_Paint(Graphics &g)
     // The table's whole look is this picture; without it the tiles still work.
     static const pictures::Picture backdrop = pictures::PeriodicTableBackdrop();
     if (backdrop && !backdrop->isNull())
-        g.DrawPicture(*backdrop, 0, 20, Width(), Height() - 115, 0, 0, backdrop->width(), backdrop->height());
+        g.DrawPicture(*backdrop, 0, 20, kTableWidth, Height() - 115, 0, 0, backdrop->width(), backdrop->height());
 }
 
 void tabulon::tileMouseMove(int i)

@@ -38,7 +38,19 @@ inline constexpr ui::Ctl<ui::TextField> gramfield2{"gramfield2"};
 inline constexpr ui::Ctl<ui::Label> StaticText13{"StaticText13"};
 inline constexpr ui::Ctl<ui::TextField> molefield2{"molefield2"};
 inline constexpr ui::Ctl<ui::Label> StaticText15{"StaticText15"};
-// detail labels (beyond the window's fixed width)
+// detail panel: captions, group boxes and the labels each click fills
+inline constexpr ui::Ctl<ui::Label> StaticText5{"StaticText5"};
+inline constexpr ui::Ctl<ui::GroupBox> GroupBox1{"GroupBox1"};
+inline constexpr ui::Ctl<ui::Label> StaticText2{"StaticText2"};
+inline constexpr ui::Ctl<ui::Label> StaticText3{"StaticText3"};
+inline constexpr ui::Ctl<ui::Label> StaticText4{"StaticText4"};
+inline constexpr ui::Ctl<ui::GroupBox> GroupBox2{"GroupBox2"};
+inline constexpr ui::Ctl<ui::Label> StaticText6{"StaticText6"};
+inline constexpr ui::Ctl<ui::Label> StaticText7{"StaticText7"};
+inline constexpr ui::Ctl<ui::Label> StaticText8{"StaticText8"};
+inline constexpr ui::Ctl<ui::Label> StaticText9{"StaticText9"};
+inline constexpr ui::Ctl<ui::Label> StaticText10{"StaticText10"};
+inline constexpr ui::Ctl<ui::Label> StaticText11{"StaticText11"};
 inline constexpr ui::Ctl<ui::Label> elementsname{"elementsname"};
 inline constexpr ui::Ctl<ui::Label> atomicmass{"atomicmass"};
 inline constexpr ui::Ctl<ui::Label> atomicnumber{"atomicnumber"};
@@ -49,6 +61,11 @@ inline constexpr ui::Ctl<ui::Label> meltingpoint{"meltingpoint"};
 inline constexpr ui::Ctl<ui::Label> boilingpoint{"boilingpoint"};
 inline constexpr ui::Ctl<ui::Label> heatoffusion{"heatoffusion"};
 inline constexpr ui::Ctl<ui::Label> oxystates{"oxystates"};
+// quick search, and the line between the table and the panel
+inline constexpr ui::Ctl<ui::Label> StaticText1{"StaticText1"};
+inline constexpr ui::Ctl<ui::Label> StaticText18{"StaticText18"};
+inline constexpr ui::Ctl<ui::ComboBox> ComboBox1{"ComboBox1"};
+inline constexpr ui::Ctl<ui::Line> Line1{"Line1"};
 } // namespace tabulon_ctl
 
 class tabulon : public ui::Window {
