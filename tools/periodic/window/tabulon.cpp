@@ -17,11 +17,10 @@ using ui::rgb;
 using ui::Row;
 
 namespace {
-// The table and the calculator fill the left 622 pixels; the detail panel and
-// the quick-search box stand to their right, so the window is wider than the
-// table and the table picture keeps its own width.
-constexpr int kTableWidth = 622;
-constexpr int kWidth = 900;
+// The window is fixed at the table's width. The detail panel, the quick-search
+// box and the line beside them are made and written to like every other
+// control but stand to the right of that width, off screen.
+constexpr int kWidth = 622;
 constexpr int kHeight = 538;
 constexpr ui::Color kGrey = rgb(102, 102, 102);
 constexpr ui::Color kBlack = rgb(0, 0, 0);
@@ -36,12 +35,6 @@ constexpr Row value(ui::Ctl<ui::Label> c, int l, int t, int w, double size, int 
 {
     return Row{c, l, t, w, 20}.Size(size).TextColor(kBlack).Alignment(Align::Left).TabIndex(tab);
 }
-
-// The group boxes draw their titles inside their top edge, where the series
-// row would cover the second one's: that box and its labels stand lower, the
-// labels a little more, clear of the box's top edge.
-constexpr int kDrop = 16;
-constexpr int kLabelDrop = 22;
 
 // In creation order (the tiles follow, made from the tile table).
 constexpr Row kRows[] = {
@@ -67,19 +60,19 @@ constexpr Row kRows[] = {
     value(ctl::elementsname, 766, 132, 100, 12, 11).Parent(ctl::GroupBox1),
     value(ctl::atomicmass, 750, 158, 79, 12, 12).Parent(ctl::GroupBox1),
     value(ctl::atomicnumber, 764, 184, 111, 12, 13).Parent(ctl::GroupBox1),
-    Row{ctl::GroupBox2, 647, 222 + kDrop, 246, 299 - kDrop}.Text("            Additional Information").Size(12).TabIndex(34),
-    caption(ctl::StaticText6, 662, 241 + kLabelDrop, 111, 11, 5).Text("Atomic Radius:").Parent(ctl::GroupBox2),
-    caption(ctl::StaticText7, 662, 262 + kLabelDrop, 111, 11, 6).Text("Atomic Volume:").Parent(ctl::GroupBox2),
-    caption(ctl::StaticText8, 662, 283 + kLabelDrop, 111, 11, 7).Text("Melting Point:").Parent(ctl::GroupBox2),
-    caption(ctl::StaticText9, 662, 305 + kLabelDrop, 111, 11, 8).Text("Boiling Point:").Parent(ctl::GroupBox2),
-    caption(ctl::StaticText10, 662, 326 + kLabelDrop, 111, 11, 9).Text("Heat of Fusion:").Parent(ctl::GroupBox2),
-    caption(ctl::StaticText11, 662, 348 + kLabelDrop, 111, 11, 10).Text("Ionic Charge:").Parent(ctl::GroupBox2),
-    value(ctl::atomicradius, 752, 241 + kLabelDrop, 111, 11, 15).Parent(ctl::GroupBox2),
-    value(ctl::atomicvolume, 758, 263 + kLabelDrop, 111, 11, 16).Parent(ctl::GroupBox2),
-    value(ctl::meltingpoint, 747, 284 + kLabelDrop, 111, 11, 17).Parent(ctl::GroupBox2),
-    value(ctl::boilingpoint, 743, 305 + kLabelDrop, 111, 11, 18).Parent(ctl::GroupBox2),
-    value(ctl::heatoffusion, 754, 326 + kLabelDrop, 111, 11, 19).Parent(ctl::GroupBox2),
-    value(ctl::oxystates, 739, 348 + kLabelDrop, 111, 11, 20).Parent(ctl::GroupBox2),
+    Row{ctl::GroupBox2, 647, 222, 246, 299}.Text("            Additional Information").Size(12).TabIndex(34),
+    caption(ctl::StaticText6, 662, 241, 111, 11, 5).Text("Atomic Radius:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText7, 662, 262, 111, 11, 6).Text("Atomic Volume:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText8, 662, 283, 111, 11, 7).Text("Melting Point:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText9, 662, 305, 111, 11, 8).Text("Boiling Point:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText10, 662, 326, 111, 11, 9).Text("Heat of Fusion:").Parent(ctl::GroupBox2),
+    caption(ctl::StaticText11, 662, 348, 111, 11, 10).Text("Ionic Charge:").Parent(ctl::GroupBox2),
+    value(ctl::atomicradius, 752, 241, 111, 11, 15).Parent(ctl::GroupBox2),
+    value(ctl::atomicvolume, 758, 263, 111, 11, 16).Parent(ctl::GroupBox2),
+    value(ctl::meltingpoint, 747, 284, 111, 11, 17).Parent(ctl::GroupBox2),
+    value(ctl::boilingpoint, 743, 305, 111, 11, 18).Parent(ctl::GroupBox2),
+    value(ctl::heatoffusion, 754, 326, 111, 11, 19).Parent(ctl::GroupBox2),
+    value(ctl::oxystates, 739, 348, 111, 11, 20).Parent(ctl::GroupBox2),
     Row{ctl::StaticText1, 640, 35, 87, 20}.Text("Quick Search:").Size(12).TextColor(kBlack).Alignment(Align::Left).TabIndex(35),
     Row{ctl::StaticText18, 730, 62, 152, 31}
         .Text("Type in Element Name or Symbol and Press Return.")
@@ -170,7 +163,7 @@ void tabulon::Event_Paint(Graphics &g)
     // The table's whole look is this picture; without it the tiles still work.
     static const pictures::Picture backdrop = pictures::PeriodicTableBackdrop();
     if (backdrop && !backdrop->isNull())
-        g.DrawPicture(*backdrop, 0, 20, kTableWidth, Height() - 115, 0, 0, backdrop->width(), backdrop->height());
+        g.DrawPicture(*backdrop, 0, 20, Width(), Height() - 115, 0, 0, backdrop->width(), backdrop->height());
 }
 
 void tabulon::tileMouseMove(int i)
