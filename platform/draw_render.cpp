@@ -89,4 +89,17 @@ PicturePtr renderPicture(const DrawList &list, int width, int height)
     return pic;
 }
 
+void rerenderPicture(PicturePtr &picture, const DrawList &list, int width, int height)
+{
+    if (!picture || picture.use_count() != 1 || picture->Width() != width || picture->Height() != height) {
+        picture = renderPicture(list, width, height);
+        return;
+    }
+    // A fresh context in its default state, on a white picture, as a new
+    // picture would start.
+    picture->image().fill(Qt::white);
+    Graphics g(&picture->image(), width, height);
+    render(list, g);
+}
+
 } // namespace velmora::draw

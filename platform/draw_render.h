@@ -18,4 +18,9 @@ void render(const DrawList &list, Graphics &g);
 // the picture's own context, which starts in its default state.
 PicturePtr renderPicture(const DrawList &list, int width, int height);
 
+// The same picture as renderPicture gives, drawn into `picture` itself when
+// it already has that size and no one else holds it (a window redrawing its
+// picture at every mouse move then allocates nothing); otherwise a new one.
+void rerenderPicture(PicturePtr &picture, const DrawList &list, int width, int height);
+
 } // namespace velmora::draw

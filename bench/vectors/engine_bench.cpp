@@ -41,8 +41,10 @@ void BM_GridPicture128Vectors(benchmark::State &state)
         pointerMoved(s, 335 + (i * 37) % 300 - 150, 246 + (i * 53) % 400 - 200, 1, 670, 493, Method::HeadToTail);
         addClickedVector(s, 1, 670, 493, Method::HeadToTail);
     }
+    // The window keeps one list and rebuilds it in place at every mouse move.
+    velmora::draw::DrawList list;
     for (auto _ : state) {
-        auto list = gridPicture(s, GridOptions{}, 1, 670, 493);
+        gridPicture(list, s, GridOptions{}, 1, 670, 493);
         benchmark::DoNotOptimize(list);
     }
 }

@@ -362,6 +362,29 @@ TEST(GridPicture, FromOriginOverallAndOptions)
     EXPECT_TRUE(hasLine(d, 335, 0, 335, 493));
 }
 
+// The window redraws only the pointer's layer as the pointer moves: the
+// background must not depend on the pointer, and the two layers together
+// must be the whole picture.
+TEST(GridPicture, LayersSplitWhatFollowsThePointer)
+{
+    GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::HeadToTail);
+    velmora::draw::DrawList back, front, whole;
+    gridBackground(back, s, GridOptions{}, W, H);
+    gridForeground(front, s, GridOptions{}, 1, W, H);
+    velmora::draw::DrawList joined = back;
+    joined.append(front);
+    gridPicture(whole, s, GridOptions{}, 1, W, H);
+    EXPECT_EQ(joined, whole);
+
+    pointerMoved(s, 200, 100, 1, W, H, Method::HeadToTail);
+    velmora::draw::DrawList backAfter, frontAfter;
+    gridBackground(backAfter, s, GridOptions{}, W, H);
+    gridForeground(frontAfter, s, GridOptions{}, 1, W, H);
+    EXPECT_EQ(backAfter, back);
+    EXPECT_NE(frontAfter, front);
+    EXPECT_TRUE(hasLine(frontAfter, 335, 0, 335, 493)) << "the main axes lie over the candidate vector";
+}
+
 TEST(GridPicture, PointerReadoutText)
 {
     GridState s;

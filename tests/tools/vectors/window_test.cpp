@@ -8,6 +8,7 @@
 #include "app/window_names.h"
 #include "platform/control_listbox.h"
 #include "platform/controls.h"
+#include "platform/draw_render.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
@@ -284,6 +285,31 @@ TEST_F(VectorAdder, ClicksHeadToTailThenFromOrigin)
     EXPECT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
     EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
     EXPECT_EQ(w->state.vectorinc, 0);
+}
+
+// The canvas shows the grid and vectors drawn once with the pointer's layer
+// drawn over them at each move: on screen that must be the whole picture.
+TEST_F(VectorAdder, TheLayeredCanvasShowsTheWholePicture)
+{
+    clickAt(360, 221);
+    clickAt(310, 196);
+    auto expected = [&] {
+        GridOptions o;
+        o.secondaryAxes = w->get(oc::secondaryaxes)->Value();
+        o.guidelines = w->get(oc::gridlines)->Value();
+        o.vectorNumbers = w->get(oc::ShowVectorNumber)->Value();
+        o.overallVector = w->get(oc::showbigred)->Value();
+        GridState copy = w->state;
+        return draw::renderPicture(gridPicture(copy, o, 1, canvas()->Width(), canvas()->Height()), canvas()->Width(),
+                                   canvas()->Height())
+            ->image()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (QPoint at : {QPoint(200, 100), QPoint(500, 400)}) {
+        w->vectorcanvas_MouseMove(*canvas(), at.x(), at.y());
+        const QImage shown = canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == expected()) << "pointer at " << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(VectorAdder, AtMost128VectorsEverywhere)

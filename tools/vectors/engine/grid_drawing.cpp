@@ -21,11 +21,23 @@ draw::Color vectorColor(int i)
 draw::DrawList gridPicture(GridState &s, const GridOptions &o, float unit, int width, int height)
 {
     draw::DrawList d;
+    gridPicture(d, s, o, unit, width, height);
+    return d;
+}
+
+void gridPicture(draw::DrawList &d, GridState &s, const GridOptions &o, float unit, int width, int height)
+{
+    gridBackground(d, s, o, width, height);
+    thread_local draw::DrawList front;
+    gridForeground(front, s, o, unit, width, height);
+    d.append(front);
+}
+
+void gridBackground(draw::DrawList &d, GridState &s, const GridOptions &o, int width, int height)
+{
+    d.clear();
     const double W = width, H = height, g = s.gridsizevalue;
     const double cx = W / 2, cy = H / 2;
-    // read-out factors: W/g·u and H/g·u
-    const float fx = single(W / g * 1 * unit);
-    const float fy = single(H / g * 1 * unit);
 
     // A fresh picture starts white.
     d.ForeColor(rgb(255, 255, 255));
@@ -64,7 +76,6 @@ draw::DrawList gridPicture(GridState &s, const GridOptions &o, float unit, int w
             d.DrawString(num::strInt(i), ex + 12, ey + 12);
     }
     const double lx = s.xfvector[n], ly = s.yfvector[n]; // the last head, the origin when none
-    const double px = static_cast<double>(s.xposition), py = static_cast<double>(s.yposition);
 
     d.ForeColor(rgb(200, 200, 200));
     d.PenWidth(2);
@@ -72,6 +83,19 @@ draw::DrawList gridPicture(GridState &s, const GridOptions &o, float unit, int w
         d.DrawLine(0, cy + ly, W, cy + ly);
         d.DrawLine(cx + lx, 0, cx + lx, H);
     }
+}
+
+void gridForeground(draw::DrawList &d, const GridState &s, const GridOptions &o, float unit, int width, int height)
+{
+    d.clear();
+    const double W = width, H = height;
+    const double cx = W / 2, cy = H / 2;
+    // read-out factors: W/g·u and H/g·u
+    const float fx = single(W / s.gridsizevalue * 1 * unit);
+    const float fy = single(H / s.gridsizevalue * 1 * unit);
+    const int n = s.count();
+    const double lx = s.xfvector[n], ly = s.yfvector[n]; // the last head, the origin when none
+    const double px = static_cast<double>(s.xposition), py = static_cast<double>(s.yposition);
 
     const double sx = o.method == Method::HeadToTail ? lx : 0;
     const double sy = o.method == Method::HeadToTail ? ly : 0;
@@ -113,7 +137,6 @@ draw::DrawList gridPicture(GridState &s, const GridOptions &o, float unit, int w
         d.FillOval(ex - 5, ey - 5, 10, 10);
         d.DrawString("Overall Vector", ex + 15, ey + 15);
     }
-    return d;
 }
 
 } // namespace velmora::vectors

@@ -29,5 +29,18 @@ draw::Color vectorColor(int i);
 // Builds the picture. Sets head 0 to the origin and each tail to the previous
 // head. A unit length of 0 (or not finite) leaves the overall vector out.
 draw::DrawList gridPicture(GridState &s, const GridOptions &options, float unit, int width, int height);
+// The same picture written into `into` (emptied first, its storage kept).
+void gridPicture(draw::DrawList &into, GridState &s, const GridOptions &options, float unit, int width, int height);
+
+// The picture in its two layers, gridPicture being the second drawn over the
+// first. The background is what stays while the pointer moves (the white
+// ground, the grid, the vectors and the secondary axes) and sets the heads
+// and tails as gridPicture does; the foreground is what follows the pointer,
+// with the main axes and the frame, which lie over the candidate vector.
+// Each starts from the drawing context's default state; `into` is emptied
+// first and keeps its storage.
+void gridBackground(draw::DrawList &into, GridState &s, const GridOptions &options, int width, int height);
+void gridForeground(draw::DrawList &into, const GridState &s, const GridOptions &options, float unit, int width,
+                    int height);
 
 } // namespace velmora::vectors

@@ -93,7 +93,15 @@ void oldvectorWindow::vectormethod()
     o.guidelines = get(ctl::gridlines)->Value();
     o.vectorNumbers = get(ctl::ShowVectorNumber)->Value();
     o.overallVector = get(ctl::showbigred)->Value();
-    vectorPicture = draw::renderPicture(gridPicture(state, o, unit(), c->Width(), c->Height()), c->Width(), c->Height());
+    // Only what follows the pointer is drawn again at each move; the grid and
+    // the listed vectors are redrawn only when they change.
+    gridBackground(nextBackground, state, o, c->Width(), c->Height());
+    if (!vectorPicture || nextBackground != backgroundList || vectorPicture->Width() != c->Width() ||
+        vectorPicture->Height() != c->Height()) {
+        std::swap(backgroundList, nextBackground);
+        draw::rerenderPicture(vectorPicture, backgroundList, c->Width(), c->Height());
+    }
+    gridForeground(foregroundList, state, o, unit(), c->Width(), c->Height());
     c->Refresh(true);
 }
 
@@ -101,6 +109,7 @@ void oldvectorWindow::vectorcanvas_Paint(ui::Canvas &c, Graphics &g)
 {
     if (vectorPicture)
         g.DrawPicture(vectorPicture, 0, 0, c.Width(), c.Height(), 0, 0, vectorPicture->Width(), vectorPicture->Height());
+    draw::render(foregroundList, g);
 }
 
 // ---------------------------------------------------------------- mouse input

@@ -56,7 +56,10 @@ inline constexpr ui::Ctl<ui::PushButton> PushButton2{"PushButton2"};
 class oldvectorWindow : public ui::Window {
 public:
     GridState state;
+    // The grid and the listed vectors, drawn; the pointer's layer is drawn
+    // over it at each paint. The lists keep their storage between moves.
     PicturePtr vectorPicture;
+    draw::DrawList backgroundList, nextBackground, foregroundList;
 
     void vectormethod();
     void calculateoverallvector();
