@@ -449,6 +449,13 @@ TEST_F(HelpBrowser, HelpAgainShowsTheSameWindowOnTheLastTopic)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(header(), "Force Diagrams");
     EXPECT_EQ(panel()->Value(), 7);
+
+    // Minimised, it comes back as it was.
+    w->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(pick("HelpHelp"));
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_EQ(ui::existing<newhelpwindow>(), w);
+    EXPECT_EQ(header(), "Force Diagrams");
 }
 
 TEST_F(HelpBrowser, CloseWindowClosesOnlyTheHelpAndHelpReopensItFresh)
