@@ -7,6 +7,7 @@
 //   app().registerWindow(names::fbdsim, [] { ui::implicit<fbdsim>().Show(); });
 // and takes its names off notBuiltYet in the same change.
 
+#include <array>
 #include <string_view>
 
 namespace velmora::names {
@@ -52,9 +53,8 @@ inline constexpr const char *keyboardWindow = "keyboardWindow";
 inline constexpr const char *firstRunWindow = "firstRunWindow";
 
 // Windows that menus and buttons name but that are not built yet: their items
-// do nothing. Each tool takes its names off this list when it lands.
-inline constexpr std::string_view notBuiltYet[] = {
-    newhelpwindow,
-};
+// do nothing. Each tool takes its names off this list when it lands; every
+// window is built now, so the list is empty.
+inline constexpr std::array<std::string_view, 0> notBuiltYet{};
 
 } // namespace velmora::names

@@ -1072,6 +1072,16 @@ void RandomDriver::checkText(const QString &where, const QString &text, int step
     }
 }
 
+namespace {
+bool showsLaidOutText(const ui::Window &w, const ui::Label &l)
+{
+    for (const ui::Row &row : w.layoutRows())
+        if (row.text && row.index == l.Index() && l.Name() == QLatin1String(row.name))
+            return l.Text() == QString::fromUtf8(row.text);
+    return false;
+}
+} // namespace
+
 void RandomDriver::checkShownTexts(int step)
 {
     for (ui::Window *w : ui::openWindows()) {
@@ -1084,7 +1094,11 @@ void RandomDriver::checkShownTexts(int step)
             const QString where = controlKey(*c);
             switch (c->kind()) {
             case ui::Kind::Label:
-                checkText(where, static_cast<QLabel *>(static_cast<QWidget *>(c->widget()))->text(), step);
+                // A caption still as the layout wrote it is the window's own
+                // prose, never a converted number: a help page may well name
+                // "INF" and "NAN" to explain them.
+                if (!showsLaidOutText(*w, *static_cast<ui::Label *>(c)))
+                    checkText(where, static_cast<QLabel *>(static_cast<QWidget *>(c->widget()))->text(), step);
                 break;
             case ui::Kind::TextField:
                 checkText(where, static_cast<ui::TextField *>(c)->text(), step);
