@@ -27,10 +27,14 @@ namespace ctl = newhelpwindow_ctl;
 
 namespace {
 
+// Pictures for a person to look at, written only when asked for.
 void shoot(QWidget *w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral("shots"));
-    w->grab().save(QStringLiteral("shots/%1.png").arg(name));
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
 }
 
 class HelpBrowser : public test::WindowTest<newhelpwindow> {
