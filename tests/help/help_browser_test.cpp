@@ -30,7 +30,7 @@ namespace {
 // Pictures for a person to look at, written only when asked for.
 void shoot(QWidget *w, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);

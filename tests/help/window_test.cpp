@@ -24,11 +24,14 @@ using namespace velmora::help;
 
 namespace {
 
-// Grabs a window to build/shots/<name>.png for looking at.
+// Grabs a window to <name>.png for looking at, when VELMORA_SCREENSHOTS names a folder.
 void shoot(QWidget *w, const char *name)
 {
-    QDir().mkpath(QStringLiteral("shots"));
-    w->grab().save(QStringLiteral("shots/%1.png").arg(QLatin1String(name)));
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(name)));
 }
 
 QPoint middle(QWidget *c)

@@ -498,7 +498,7 @@ TEST_F(NumberBinWindow, CollectsListsCopiesAndClears)
 TEST(CalculatorWindows, RegisteredByNameAndRendered)
 {
     calculators::registerWindows();
-    const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     for (const char *name : {names::quickcalc, names::Quadratic, names::helpwindow, names::traywindow,
                              names::LabReport, names::CenterMassWindow, names::resistorcalc}) {
         ASSERT_TRUE(app().hasWindow(name)) << name;

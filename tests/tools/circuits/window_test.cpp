@@ -64,7 +64,7 @@ TEST_F(CircuitWindow, HasItsOwnMenuBar)
     for (QAction *a : w->windowMenuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "Select"}));
-    const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     if (!dir.isEmpty())
         w->grab().toImage().save(dir + QStringLiteral("/circuitSim.png"));
 }

@@ -134,7 +134,7 @@ TEST_F(OpticsWindow, TheRayDiagramIsDrawn)
 {
     w->Show();
     const QImage img = w->get(ctl::opticsgraph)->grab().toImage();
-    const QByteArray dir = qgetenv("VELMORA_SHOTS");
+    const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS");
     if (!dir.isEmpty())
         w->grab().save(QString::fromUtf8(dir) + "/optics.png");
     ASSERT_EQ(img.width(), 332);

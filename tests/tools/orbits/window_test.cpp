@@ -17,10 +17,10 @@ namespace {
 namespace octl = orbits_ctl;
 namespace gctl = gravityWindow_ctl;
 
-// Saves a grab for looking at when VELMORA_SHOTS names a folder.
+// Saves a grab for looking at when VELMORA_SCREENSHOTS names a folder.
 void keepShot(QWidget *w, const char *name)
 {
-    const QByteArray dir = qgetenv("VELMORA_SHOTS");
+    const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS");
     if (!dir.isEmpty())
         w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }

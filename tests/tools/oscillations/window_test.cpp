@@ -223,7 +223,7 @@ TEST_F(OscillationsWindow, GraphOnScreen)
     w->get(ctl::PopupMenu2)->SetListIndex(1);
     w->Show();
     const QImage img = w->grab().toImage();
-    if (const QByteArray dir = qgetenv("VELMORA_SHOTS"); !dir.isEmpty())
+    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS"); !dir.isEmpty())
         img.save(QString::fromUtf8(dir) + "/oscillations.png");
     const QImage canvas = w->get(ctl::GraphCanvas)->grab().toImage();
     EXPECT_EQ(canvas.pixelColor(62, 5), QColor(180, 222, 255)); // a gridline

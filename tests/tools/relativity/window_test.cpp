@@ -16,10 +16,10 @@ namespace hctl = relativityhelp_ctl;
 
 namespace {
 
-// A window grabbed to a PNG when VELMORA_SHOT_DIR names a folder, to be looked at.
+// A window grabbed to a PNG when VELMORA_SCREENSHOTS names a folder, to be looked at.
 void shoot(QWidget *w, const char *name)
 {
-    if (const char *dir = std::getenv("VELMORA_SHOT_DIR"))
+    if (const char *dir = std::getenv("VELMORA_SCREENSHOTS"))
         w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromUtf8(name) + ".png"));
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 void shoot(QWidget *w, const char *name)
 {
-    if (const char *dir = std::getenv("VELMORA_SHOT_DIR"))
+    if (const char *dir = std::getenv("VELMORA_SCREENSHOTS"))
         w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromUtf8(name) + ".png"));
 }
 

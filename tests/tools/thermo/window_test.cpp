@@ -390,7 +390,7 @@ TEST_F(ThermoWindow, TheGraphsMidRunShowTheDots)
     const QImage temperature = canvas->grab().toImage();
     QTest::mouseClick(w->get(ctl::BevelButton3), Qt::LeftButton);
     const QImage entropy = canvas->grab().toImage();
-    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS"); !dir.isEmpty()) {
         temperature.save(QDir(QString::fromUtf8(dir)).filePath("thermo_temperature.png"));
         entropy.save(QDir(QString::fromUtf8(dir)).filePath("thermo_entropy.png"));
         w->grab().save(QDir(QString::fromUtf8(dir)).filePath("thermo_window.png"));

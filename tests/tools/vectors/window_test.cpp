@@ -26,10 +26,10 @@ namespace {
 
 namespace vc = vectorWindow_ctl;
 
-// Saves a picture of the window when VELMORA_SHOTS names a folder.
+// Saves a picture of the window when VELMORA_SCREENSHOTS names a folder.
 void shot(QWidget *w, const char *name)
 {
-    if (const char *dir = std::getenv("VELMORA_SHOTS"))
+    if (const char *dir = std::getenv("VELMORA_SCREENSHOTS"))
         w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
 }
 
