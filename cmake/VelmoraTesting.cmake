@@ -1,5 +1,12 @@
 include(GoogleTest)
 
+# A test program's own files are compiled with light optimisation: the code
+# under test lives in the libraries, built as the program ships, while the
+# optimiser spent most of a test file's compile time on GoogleTest's macros.
+# Floating point follows the same rules at every level (see the top-level
+# compile options), so no result a test checks depends on it.
+set(VELMORA_TEST_OPTIMISATION $<$<NOT:$<CONFIG:Debug>>:-O1>)
+
 # velmora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [PREFIX <text>])
 # One GoogleTest program; every test case becomes a CTest test, run headless.
 # PREFIX goes before each CTest name: two programs built from the same test
@@ -7,6 +14,7 @@ include(GoogleTest)
 function(velmora_add_test name)
   cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${VELMORA_TEST_OPTIMISATION})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock velmora_test_main)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(T_LABELS)
@@ -22,6 +30,7 @@ endfunction()
 function(velmora_add_engine_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${VELMORA_TEST_OPTIMISATION})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   velmora_assert_no_qt(${name})
   set(props "")
