@@ -27,16 +27,6 @@ namespace ctl = newhelpwindow_ctl;
 
 namespace {
 
-// Pictures for a person to look at, written only when asked for.
-void shoot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    w->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
-}
-
 class HelpBrowser : public test::WindowTest<newhelpwindow> {
 protected:
     ui::ListBox *list() { return w->get(ctl::Listbox1); }
@@ -92,7 +82,7 @@ TEST_F(HelpBrowser, OpensOnTheWelcomePageWithItsLogo)
     EXPECT_FALSE(w->get(ctl::Oval1)->isVisible());
     for (const ToolPage &p : kToolPages)
         EXPECT_FALSE(w->get(p.icon)->isVisible()) << p.page;
-    shoot(w, "newhelpwindow_page0");
+    test::saveScreenshot(w, "newhelpwindow_page0");
 }
 
 TEST_F(HelpBrowser, EachRowShowsItsPageAndNamesItInTheHeader)
@@ -113,7 +103,7 @@ TEST_F(HelpBrowser, EachRowShowsItsPageAndNamesItInTheHeader)
             EXPECT_TRUE(w->get(kToolPages[n - kFirstToolPage].icon)->isVisible()) << n;
         EXPECT_EQ(w->get(ctl::Canvas1)->isVisible(), n == 0);
         EXPECT_EQ(w->get(ctl::Oval2)->isVisible(), n == 1);
-        shoot(w, QStringLiteral("newhelpwindow_page%1").arg(n));
+        test::saveScreenshot(w, QStringLiteral("newhelpwindow_page%1").arg(n));
     }
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
@@ -286,11 +276,11 @@ TEST_F(HelpBrowser, TheDotsStandAtTheStartOfTheirLinesAlsoAfterWidening)
         EXPECT_EQ(s->geometry().size(), QSize(14, 14));
     }
     expectDotsOnTheirLines(w);
-    shoot(w, "newhelpwindow_dots");
+    test::saveScreenshot(w, "newhelpwindow_dots");
     w->SetSize(1400, 600);
     EXPECT_EQ(w->get(ctl::Label2)->Width(), 354 + 750);
     expectDotsOnTheirLines(w);
-    shoot(w, "newhelpwindow_dots_wide");
+    test::saveScreenshot(w, "newhelpwindow_dots_wide");
 }
 
 TEST_F(HelpBrowser, GrowsFromItsOpeningSizeByTheAnchors)
@@ -311,7 +301,7 @@ TEST_F(HelpBrowser, GrowsFromItsOpeningSizeByTheAnchors)
         EXPECT_EQ(w->get(p.icon)->geometry().size(), QSize(64, 64)) << p.page;
     }
     clickRow(4);
-    shoot(w, "newhelpwindow_wide");
+    test::saveScreenshot(w, "newhelpwindow_wide");
 }
 
 TEST_F(HelpBrowser, TheTopicListIsStriped)

@@ -24,16 +24,6 @@ using namespace velmora::help;
 
 namespace {
 
-// Grabs a window to <name>.png for looking at, when VELMORA_SCREENSHOTS names a folder.
-void shoot(QWidget *w, const char *name)
-{
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    w->grab().save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(name)));
-}
-
 QPoint middle(QWidget *c)
 {
     return QPoint(c->width() / 2, c->height() / 2);
@@ -51,7 +41,7 @@ TEST_F(About, ShowsNameVersionAndNoticeUnderTheLogo)
     EXPECT_EQ(w->get(ctl::Label3)->Text(), QString::fromUtf8("Copyright \u00A9 Velmora Labs.\r\nAll rights reserved."));
     EXPECT_EQ(w->windowTitle(), "");
     EXPECT_EQ(w->get(ctl::Canvas1)->geometry(), QRect(64, 20, 100, 100));
-    shoot(w, "aboutwindow");
+    test::saveScreenshot(w, "aboutwindow");
 }
 
 TEST_F(About, VersionClickTellsTheBuildDateOthersNothing)
@@ -144,7 +134,7 @@ TEST_F(KeyboardSheet, DigitsStandBesideTheirHintsTopToBottom)
         EXPECT_LT(d->x() + d->width(), t->x() + 1);
         lastTop = d->y();
     }
-    shoot(w, "keyboardWindow");
+    test::saveScreenshot(w, "keyboardWindow");
 }
 
 TEST_F(KeyboardSheet, ResizingMovesNothingAndOpeningAgainKeepsOne)
@@ -198,7 +188,7 @@ TEST_F(Tour, StartsOnTheGreetingWithNextAndNoTick)
     EXPECT_EQ(w->get(ctl::Label1)->Text(), "Hi there!");
     EXPECT_FALSE(w->get(ctl::PushButton2)->isVisible());
     EXPECT_FALSE(w->get(ctl::Label13)->isVisible());
-    shoot(w, "firstRunWindow_page0");
+    test::saveScreenshot(w, "firstRunWindow_page0");
 }
 
 TEST_F(Tour, EachTickedPressStepsOnePageAndClearsTheTick)
@@ -213,7 +203,7 @@ TEST_F(Tour, EachTickedPressStepsOnePageAndClearsTheTick)
         EXPECT_TRUE(w->get(headingLabels[page])->isVisible()) << page;
         EXPECT_EQ(w->get(ctl::PushButton2)->isVisible(), page == 1);
         EXPECT_EQ(next()->Caption(), page == 4 ? "Close" : "Next");
-        shoot(w, ("firstRunWindow_page" + std::to_string(page)).c_str());
+        test::saveScreenshot(w, ("firstRunWindow_page" + std::to_string(page)).c_str());
         if (page < 4) {
             tickAndNext();
             EXPECT_FALSE(box()->Value());

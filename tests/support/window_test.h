@@ -18,13 +18,33 @@
 #include "platform/window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QImage>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace velmora::test {
+
+// A picture for a person to look at, saved as <name>.png into the folder that
+// VELMORA_SCREENSHOTS names, and only then:
+//   VELMORA_SCREENSHOTS=/tmp/shots ./build/bin/<topic>_window_test
+inline void saveScreenshot(const QImage &picture, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    picture.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+inline void saveScreenshot(QWidget *w, const QString &name)
+{
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOTS"))
+        saveScreenshot(w->grab().toImage(), name);
+}
 
 // What every window test shares, whatever windows it opens.
 class WindowTestBase : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "app/window_names.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
+#include "tests/support/window_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -498,7 +499,6 @@ TEST_F(NumberBinWindow, CollectsListsCopiesAndClears)
 TEST(CalculatorWindows, RegisteredByNameAndRendered)
 {
     calculators::registerWindows();
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     for (const char *name : {names::quickcalc, names::Quadratic, names::helpwindow, names::traywindow,
                              names::LabReport, names::CenterMassWindow, names::resistorcalc}) {
         ASSERT_TRUE(app().hasWindow(name)) << name;
@@ -513,8 +513,7 @@ TEST(CalculatorWindows, RegisteredByNameAndRendered)
             quad->get(qd::b_field)->SetText("-1");
             quad->get(qd::c_field)->SetText("-20");
         }
-        if (!dir.isEmpty())
-            front->grab().toImage().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
+        velmora::test::saveScreenshot(front, QString::fromUtf8(name));
         closeAll();
     }
 }

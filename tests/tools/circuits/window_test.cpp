@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "tools/calculators/window/calculators.h"
 #include "tools/calculators/window/resistorcalc.h"
+#include "tests/support/window_test.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -64,9 +65,7 @@ TEST_F(CircuitWindow, HasItsOwnMenuBar)
     for (QAction *a : w->windowMenuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "Select"}));
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-    if (!dir.isEmpty())
-        w->grab().toImage().save(dir + QStringLiteral("/circuitSim.png"));
+    velmora::test::saveScreenshot(w, "circuitSim");
 }
 
 TEST_F(CircuitWindow, SelectMenuChoosesThePartAndItsPreview)

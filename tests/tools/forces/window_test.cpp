@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "tools/forces/engine/scenarios.h"
+#include "tests/support/window_test.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -373,7 +374,6 @@ TEST_F(ForceWindow, ScreenshotsOfScenes)
     type(2, "20");
     type(3, "0.3");
     type(4, "0.4");
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     QImage a = w->grab().toImage();
     EXPECT_FALSE(a.isNull());
     pick("H");
@@ -388,11 +388,9 @@ TEST_F(ForceWindow, ScreenshotsOfScenes)
     type(1, "30");
     type(2, "60");
     QImage m = w->grab().toImage();
-    if (!dir.isEmpty()) {
-        a.save(dir + "/fbdsim_A.png");
-        h.save(dir + "/fbdsim_H.png");
-        m.save(dir + "/fbdsim_M.png");
-    }
+    velmora::test::saveScreenshot(a, "fbdsim_A");
+    velmora::test::saveScreenshot(h, "fbdsim_H");
+    velmora::test::saveScreenshot(m, "fbdsim_M");
     // The diagram is drawn: the canvas is not one flat colour.
     const QImage canvas = w->get(ctl::diagramBackdrop)->grab().toImage();
     int distinct = 0;
@@ -429,8 +427,6 @@ TEST_F(ForceWindow, AWarningIsRedAndAResultBlackAgain)
     EXPECT_TRUE(accelIsWarning());
     type(0, "2");
     EXPECT_TRUE(accelIsResult());
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     pick("G");
-    if (!dir.isEmpty())
-        w->grab().toImage().save(dir + "/fbdsim_G_warning.png");
+    velmora::test::saveScreenshot(w, "fbdsim_G_warning");
 }

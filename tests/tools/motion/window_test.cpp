@@ -167,8 +167,7 @@ TEST_F(MotionWindow, GraphsOnScreen)
     w->Show();
     moveTo(100);
     const QImage img = w->grab().toImage();
-    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS"); !dir.isEmpty())
-        img.save(QString::fromUtf8(dir) + "/motion.png");
+    test::saveScreenshot(img, "motion");
     const QImage canvas = w->get(ctl::vgraph)->grab().toImage();
     EXPECT_EQ(canvas.pixelColor(100, 5), QColor(255, 147, 0)); // the tracer
     EXPECT_EQ(canvas.pixelColor(60, 20), QColor(194, 223, 255)); // a time line

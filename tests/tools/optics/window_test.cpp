@@ -134,9 +134,7 @@ TEST_F(OpticsWindow, TheRayDiagramIsDrawn)
 {
     w->Show();
     const QImage img = w->get(ctl::opticsgraph)->grab().toImage();
-    const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(QString::fromUtf8(dir) + "/optics.png");
+    test::saveScreenshot(w, "optics");
     ASSERT_EQ(img.width(), 332);
     EXPECT_EQ(QColor(img.pixel(20, 150)), QColor(208, 246, 255)); // medium 1
     EXPECT_EQ(QColor(img.pixel(300, 30)), QColor(192, 225, 255)); // medium 2

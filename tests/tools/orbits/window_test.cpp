@@ -17,14 +17,6 @@ namespace {
 namespace octl = orbits_ctl;
 namespace gctl = gravityWindow_ctl;
 
-// Saves a grab for looking at when VELMORA_SCREENSHOTS names a folder.
-void keepShot(QWidget *w, const char *name)
-{
-    const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-}
-
 class OrbitsWindow : public test::WindowTest<velmora::orbits::orbits> {
 protected:
     QString text(ui::Ctl<ui::TextField> c) { return w->get(c)->Text(); }
@@ -181,7 +173,7 @@ TEST_F(OrbitsWindow, TheOrbitIsDrawn)
     click(w->get(octl::PushButton1)); // S1 400, S2 200
     w->Show();
     const QImage img = w->get(octl::Canvas1)->grab().toImage();
-    keepShot(w, "orbits");
+    test::saveScreenshot(w, "orbits");
     ASSERT_EQ(img.width(), 400);
     EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(0, 0, 80));   // sky
     EXPECT_EQ(QColor(img.pixel(300, 150)), QColor(0, 0, 80)); // outside the ellipse, above the axis
@@ -239,5 +231,5 @@ TEST_F(GravityWindow, TypingAndChoosingRecompute)
     type(w->get(gctl::planetMassField), "-5");
     EXPECT_EQ(cell(gctl::gravBox, 1, 3), "NaN");
     w->Show();
-    keepShot(w, "gravity");
+    test::saveScreenshot(w, "gravity");
 }

@@ -223,8 +223,7 @@ TEST_F(OscillationsWindow, GraphOnScreen)
     w->get(ctl::PopupMenu2)->SetListIndex(1);
     w->Show();
     const QImage img = w->grab().toImage();
-    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS"); !dir.isEmpty())
-        img.save(QString::fromUtf8(dir) + "/oscillations.png");
+    test::saveScreenshot(img, "oscillations");
     const QImage canvas = w->get(ctl::GraphCanvas)->grab().toImage();
     EXPECT_EQ(canvas.pixelColor(62, 5), QColor(180, 222, 255)); // a gridline
     EXPECT_EQ(canvas.pixelColor(0, 5), QColor(0, 0, 0));        // the frame

@@ -363,8 +363,7 @@ TEST_F(PeriodicWindow, Screenshot)
     for (const char *t : {"Canvas2", "Canvas2", "Canvas68", "Canvas7", "Canvas86", "Canvas17"}) press(t);
     QImage img = w->grab().toImage();
     ASSERT_FALSE(img.isNull());
-    if (const char *out = std::getenv("VELMORA_SCREENSHOTS"))
-        img.save(QString::fromLocal8Bit(out) + "/tabulon.png");
+    test::saveScreenshot(img, "tabulon");
 }
 
 } // namespace

@@ -3,11 +3,9 @@
 #include "tools/relativity/window/relativityhelp.h"
 #include "tools/relativity/window/relativitywindow.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTest>
 
-#include <cstdlib>
 
 using namespace velmora;
 using namespace velmora::relativity;
@@ -15,13 +13,6 @@ namespace ctl = relativitywindow_ctl;
 namespace hctl = relativityhelp_ctl;
 
 namespace {
-
-// A window grabbed to a PNG when VELMORA_SCREENSHOTS names a folder, to be looked at.
-void shoot(QWidget *w, const char *name)
-{
-    if (const char *dir = std::getenv("VELMORA_SCREENSHOTS"))
-        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromUtf8(name) + ".png"));
-}
 
 class RelativityWindow : public test::WindowTest<relativitywindow> {
 protected:
@@ -66,7 +57,7 @@ TEST_F(RelativityWindow, OpensNarrowWithBareReadoutsAndEmptyFields)
     EXPECT_EQ(w->get(ctl::PushButton2)->Caption(), "Show Converters");
     EXPECT_EQ(w->get(ctl::StaticText14)->toolTip(), "Initial Lenght of the object");
     EXPECT_TRUE(w->get(ctl::StaticText15)->toolTip().isEmpty());
-    shoot(w, "relativitywindow_open");
+    test::saveScreenshot(w, "relativitywindow_open");
 }
 
 TEST_F(RelativityWindow, CalculateFillsTheSixBoxes)
@@ -82,7 +73,7 @@ TEST_F(RelativityWindow, CalculateFillsTheSixBoxes)
     EXPECT_EQ(box23(), (QStringList{"v: -.5 c", "L: .866 m", "m: 4.619 kg", "t: 8.083 s"}));
     EXPECT_EQ(box32(), (QStringList{"v: .5 c", "L: 8.66 m", "m: 3.464 kg", "t: 6.928 s"}));
     EXPECT_TRUE(boxes.messages().isEmpty());
-    shoot(w, "relativitywindow_calculated");
+    test::saveScreenshot(w, "relativitywindow_calculated");
 
     // Planes moving together see each other at rest.
     typePlane(1, "0.5", "10", "3", "6");
@@ -123,7 +114,7 @@ TEST_F(RelativityWindow, ConvertersShowHideAndConvertAtEveryChange)
     click(w->get(ctl::PushButton2));
     EXPECT_EQ(w->Width(), 886);
     EXPECT_EQ(w->get(ctl::PushButton2)->Caption(), "Hide Converters");
-    shoot(w, "relativitywindow_converters");
+    test::saveScreenshot(w, "relativitywindow_converters");
 
     type(w->get(ctl::msc), "299792458");
     EXPECT_EQ(w->get(ctl::cdisplay)->Text(), "1.0");
@@ -183,19 +174,19 @@ TEST_F(RelativityHelp, NextAndBackMoveThroughThePagesAndRetitleTheHeader)
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(header(), "The Light Clock");
     EXPECT_FALSE(w->get(hctl::PushButton9)->Enabled());
-    shoot(w, "relativityhelp_page1");
+    test::saveScreenshot(w, "relativityhelp_page1");
 
     click(w->get(hctl::PushButton9)); // disabled: nothing happens
     EXPECT_EQ(page(), 0);
     click(w->get(hctl::PushButton1));
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(header(), "Lorentz Transformations");
-    shoot(w, "relativityhelp_page2");
+    test::saveScreenshot(w, "relativityhelp_page2");
     click(w->get(hctl::PushButton3));
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(header(), "More Equations");
     EXPECT_FALSE(w->get(hctl::PushButton6)->Enabled());
-    shoot(w, "relativityhelp_page3");
+    test::saveScreenshot(w, "relativityhelp_page3");
     click(w->get(hctl::PushButton6));
     EXPECT_EQ(page(), 2);
     click(w->get(hctl::PushButton8));

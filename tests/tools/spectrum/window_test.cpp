@@ -3,23 +3,15 @@
 #include "tools/spectrum/engine/spectrum.h"
 #include "tools/spectrum/window/spectrum.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTest>
 
-#include <cstdlib>
 
 using namespace velmora;
 namespace ctl = velmora::spectrum::spectrum_ctl;
 using SpectrumWindow = velmora::spectrum::spectrum;
 
 namespace {
-
-void shoot(QWidget *w, const char *name)
-{
-    if (const char *dir = std::getenv("VELMORA_SCREENSHOTS"))
-        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromUtf8(name) + ".png"));
-}
 
 class Spectrum : public test::WindowTest<SpectrumWindow> {
 protected:
@@ -40,7 +32,7 @@ TEST_F(Spectrum, OpensWithTheLayoutTextsAndTheWaveAt500)
     EXPECT_EQ(wavelength(), "Wavelength");
     EXPECT_EQ(w->get(ctl::slider)->Value(), 500);
     EXPECT_EQ(w->freqVal, 500);
-    shoot(w, "spectrum_open");
+    test::saveScreenshot(w, "spectrum_open");
 }
 
 TEST_F(Spectrum, TheSliderNamesTheBandAndReadsOut)
@@ -83,10 +75,10 @@ TEST_F(Spectrum, KeysMoveTheSliderAndTheMarkerMovesWithIt)
 
     s->SetValue(1000);
     QImage right = w->grab().toImage();
-    shoot(w, "spectrum_1000");
+    test::saveScreenshot(w, "spectrum_1000");
     s->SetValue(0);
     QImage left = w->grab().toImage();
-    shoot(w, "spectrum_0");
+    test::saveScreenshot(w, "spectrum_0");
     // The orange marker stands at x = 680 − 585·p: near 651 at 1000, near 66 at 0.
     const QColor marker(255, 155, 0);
     const int y = 150;

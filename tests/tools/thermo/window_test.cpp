@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/window_names.h"
 #include "platform/numtext.h"
+#include "tests/support/window_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -390,12 +391,12 @@ TEST_F(ThermoWindow, TheGraphsMidRunShowTheDots)
     const QImage temperature = canvas->grab().toImage();
     QTest::mouseClick(w->get(ctl::BevelButton3), Qt::LeftButton);
     const QImage entropy = canvas->grab().toImage();
-    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS"); !dir.isEmpty()) {
-        temperature.save(QDir(QString::fromUtf8(dir)).filePath("thermo_temperature.png"));
-        entropy.save(QDir(QString::fromUtf8(dir)).filePath("thermo_entropy.png"));
-        w->grab().save(QDir(QString::fromUtf8(dir)).filePath("thermo_window.png"));
+    velmora::test::saveScreenshot(temperature, "thermo_temperature");
+    velmora::test::saveScreenshot(entropy, "thermo_entropy");
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOTS")) {
+        velmora::test::saveScreenshot(w, "thermo_window");
         w->get(ctl::TabPanel1)->SetValue(1);
-        w->grab().save(QDir(QString::fromUtf8(dir)).filePath("thermo_table.png"));
+        velmora::test::saveScreenshot(w, "thermo_table");
         w->get(ctl::TabPanel1)->SetValue(0);
     }
     auto count = [](const QImage &img, QColor c) {

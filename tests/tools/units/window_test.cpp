@@ -299,12 +299,11 @@ TEST_F(UnitWindow, Screenshot)
     QApplication::processEvents();
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.width(), 668 * shot.devicePixelRatio());
-    const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        shot.save(QDir(dir).filePath("mrunit_length.png"));
+    test::saveScreenshot(shot, "mrunit_length");
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOTS")) {
         choose("Constants & Data", "Planets' Radius");
         QApplication::processEvents();
-        w->grab().toImage().save(QDir(dir).filePath("mrunit_planets.png"));
+        test::saveScreenshot(w, "mrunit_planets");
     }
 }
 

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 using namespace velmora;
 using namespace velmora::vectors;
@@ -25,13 +24,6 @@ using namespace velmora::vectors;
 namespace {
 
 namespace vc = vectorWindow_ctl;
-
-// Saves a picture of the window when VELMORA_SCREENSHOTS names a folder.
-void shot(QWidget *w, const char *name)
-{
-    if (const char *dir = std::getenv("VELMORA_SCREENSHOTS"))
-        w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
-}
 
 class VectorCalculator : public test::WindowTest<vectorWindow> {
 protected:
@@ -180,7 +172,7 @@ TEST_F(VectorCalculator, PicturesAnswerClicksAndHelpOpensOnce)
     auto *help = ui::existing<vectorHelp>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->get(vectorHelp_ctl::Label2)->Text(), "Much to do about vectors\n");
-    shot(help, "vectorHelp");
+    test::saveScreenshot(help, "vectorHelp");
     help->Close();
 }
 
@@ -195,7 +187,7 @@ TEST_F(VectorCalculator, OwnMenuBarReachesTheApplication)
     enter("3", "-4");
     EXPECT_EQ(text(vc::resultantAngleOne), "θ = 53.13º South of East");
     EXPECT_EQ(text(vc::anglefromOrigin), "θ = 306.87º");
-    shot(w, "vectorWindow");
+    test::saveScreenshot(w, "vectorWindow");
     EXPECT_TRUE(choose("FileCloseWindow"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::existing<vectorWindow>(), nullptr);
@@ -273,7 +265,7 @@ TEST_F(VectorAdder, ClicksHeadToTailThenFromOrigin)
     EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 2), "2.00");
     EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 3), "2.24");
     EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 4), "116.57º");
-    shot(w, "oldvectorWindow");
+    test::saveScreenshot(w, "oldvectorWindow");
 
     pick(w->get(oc::vectormethodtype), 1);
     clickAt(360, 221);

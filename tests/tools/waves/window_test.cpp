@@ -157,8 +157,7 @@ TEST_F(SuperpositionWindow, PictureOnScreen)
     type(w->get(ctl::aamp2), "50");
     w->Show();
     const QImage img = w->grab().toImage();
-    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOTS"); !dir.isEmpty())
-        img.save(QString::fromUtf8(dir) + "/superposition.png");
+    test::saveScreenshot(img, "superposition");
     // The canvas shows the picture: the first gridline near the top, where
     // every curve has already crossed back to the axis.
     const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
