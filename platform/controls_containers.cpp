@@ -212,6 +212,7 @@ void Toolbar::AddFlexibleSpace()
     auto *spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_items.push_back(addWidget(spacer));
+    m_fittedFor = -1;
     if (ownerWindow())
         ownerWindow()->refreshFrame();
 }

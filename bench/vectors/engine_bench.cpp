@@ -41,11 +41,14 @@ void BM_GridPicture128Vectors(benchmark::State &state)
         pointerMoved(s, 335 + (i * 37) % 300 - 150, 246 + (i * 53) % 400 - 200, 1, 670, 493, Method::HeadToTail);
         addClickedVector(s, 1, 670, 493, Method::HeadToTail);
     }
-    // The window keeps one list and rebuilds it in place at every mouse move.
-    velmora::draw::DrawList list;
+    // What the window builds at every mouse move, into lists it keeps: both
+    // layers, the background to compare with the one already drawn.
+    velmora::draw::DrawList back, front;
     for (auto _ : state) {
-        gridPicture(list, s, GridOptions{}, 1, 670, 493);
-        benchmark::DoNotOptimize(list);
+        gridBackground(back, s, GridOptions{}, 670, 493);
+        gridForeground(front, s, GridOptions{}, 1, 670, 493);
+        benchmark::DoNotOptimize(back);
+        benchmark::DoNotOptimize(front);
     }
 }
 BENCHMARK(BM_GridPicture128Vectors);

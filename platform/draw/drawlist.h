@@ -122,7 +122,6 @@ public:
     // Empties the list but keeps its storage, so that a picture rebuilt at
     // every mouse move allocates nothing once it has been built once.
     void clear() { ops_.clear(); }
-    void reserve(std::size_t n) { ops_.reserve(n); }
 
     // ---- reading
     const std::vector<Op> &ops() const { return ops_; }

@@ -368,13 +368,12 @@ TEST(GridPicture, FromOriginOverallAndOptions)
 TEST(GridPicture, LayersSplitWhatFollowsThePointer)
 {
     GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::HeadToTail);
-    velmora::draw::DrawList back, front, whole;
+    velmora::draw::DrawList back, front;
     gridBackground(back, s, GridOptions{}, W, H);
     gridForeground(front, s, GridOptions{}, 1, W, H);
     velmora::draw::DrawList joined = back;
     joined.append(front);
-    gridPicture(whole, s, GridOptions{}, 1, W, H);
-    EXPECT_EQ(joined, whole);
+    EXPECT_EQ(joined, gridPicture(s, GridOptions{}, 1, W, H));
 
     pointerMoved(s, 200, 100, 1, W, H, Method::HeadToTail);
     velmora::draw::DrawList backAfter, frontAfter;

@@ -20,17 +20,11 @@ draw::Color vectorColor(int i)
 
 draw::DrawList gridPicture(GridState &s, const GridOptions &o, float unit, int width, int height)
 {
-    draw::DrawList d;
-    gridPicture(d, s, o, unit, width, height);
-    return d;
-}
-
-void gridPicture(draw::DrawList &d, GridState &s, const GridOptions &o, float unit, int width, int height)
-{
+    draw::DrawList d, front;
     gridBackground(d, s, o, width, height);
-    thread_local draw::DrawList front;
     gridForeground(front, s, o, unit, width, height);
     d.append(front);
+    return d;
 }
 
 void gridBackground(draw::DrawList &d, GridState &s, const GridOptions &o, int width, int height)

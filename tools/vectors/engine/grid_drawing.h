@@ -29,8 +29,6 @@ draw::Color vectorColor(int i);
 // Builds the picture. Sets head 0 to the origin and each tail to the previous
 // head. A unit length of 0 (or not finite) leaves the overall vector out.
 draw::DrawList gridPicture(GridState &s, const GridOptions &options, float unit, int width, int height);
-// The same picture written into `into` (emptied first, its storage kept).
-void gridPicture(draw::DrawList &into, GridState &s, const GridOptions &options, float unit, int width, int height);
 
 // The picture in its two layers, gridPicture being the second drawn over the
 // first. The background is what stays while the pointer moves (the white
