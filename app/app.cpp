@@ -5,9 +5,9 @@
 #include "app/prefs_window.h"
 #include "app/update_window.h"
 #include "app/version_fetch.h"
-#include "app/window_names.h"
 #include "platform/build_info.h"
 #include "platform/desktop.h"
+#include "platform/registry.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -29,6 +29,11 @@ struct Action {
 
 Action opens(const char *item, const char *window) { return {item, window, App::OpenMode::Show, {}}; }
 Action reveals(const char *item, const char *window) { return {item, window, App::OpenMode::Visible, {}}; }
+// A Features item: its window comes from the platform's one Features table.
+Action feature(const char *item, App::OpenMode mode = App::OpenMode::Show)
+{
+    return {item, ui::featureWindow(item), mode, {}};
+}
 Action runs(const char *item, std::function<void(App &)> run)
 {
     return {item, nullptr, App::OpenMode::Show, std::move(run)};
@@ -44,35 +49,35 @@ Action sheet(const char *item, const char *file)
 const std::vector<Action> &actions()
 {
     static const std::vector<Action> table = {
-        reveals("FeaturesShowmainformulawindow", names::formulaWindow),
+        feature("FeaturesShowmainformulawindow", App::OpenMode::Visible),
         reveals("FileAbout", names::aboutwindow),
-        opens("FeaturesForceDiagrams", names::fbdsim),
-        opens("FeaturesCalculator", names::quickcalc),
-        opens("FeaturesCircuits", names::circuitSim),
-        opens("FeaturesVadAduz", names::LabReport),
-        opens("FeaturesMotionAnalysis", names::motionanalysis),
-        opens("FeaturesOptics", names::optics),
-        opens("FeaturesOrbits", names::orbits),
-        opens("FeaturesOscillations", names::GraphWindow),
-        opens("FeaturesPeriodicTable", names::tabulon),
-        opens("FeaturesProjectiles", names::trajectory),
-        opens("FeaturesQuadratic", names::Quadratic),
-        opens("FeaturesZudiduvezaviRI", names::relativitywindow),
-        opens("FeaturesSpectrum", names::spectrum),
-        opens("FeaturesSuperposition", names::superposition),
-        opens("FeaturesUnitConverter", names::mrunit),
-        opens("FeaturesVectors", names::vectorWindow),
+        feature("FeaturesForceDiagrams"),
+        feature("FeaturesCalculator"),
+        feature("FeaturesCircuits"),
+        feature("FeaturesVadAduz"),
+        feature("FeaturesMotionAnalysis"),
+        feature("FeaturesOptics"),
+        feature("FeaturesOrbits"),
+        feature("FeaturesOscillations"),
+        feature("FeaturesPeriodicTable"),
+        feature("FeaturesProjectiles"),
+        feature("FeaturesQuadratic"),
+        feature("FeaturesZudiduvezaviRI"),
+        feature("FeaturesSpectrum"),
+        feature("FeaturesSuperposition"),
+        feature("FeaturesUnitConverter"),
+        feature("FeaturesVectors"),
         runs("InternetGotoHyperPhysicsReference", [](App &) { link(shell::hyperPhysicsUrl()); }),
         reveals("FilePreferences", names::prefs),
         runs("InternetEmailSupport", [](App &) { link(shell::supportMailUrl()); }),
         runs("InternetGotoMakerSite", [](App &) { link(shell::makerSiteUrl()); }),
         runs("InternetCheckforUpdates", [](App &a) { a.UpdateMethod(); }),
-        opens("FeaturesNumberBin", names::traywindow),
-        opens("OtherThermodynamics", names::Thermowindow),
+        feature("FeaturesNumberBin"),
+        feature("OtherThermodynamics"),
         reveals("HelpHelp", names::newhelpwindow),
-        opens("FeaturesGravity", names::gravityWindow),
+        feature("FeaturesGravity"),
         runs("InternetGotoProductSite", [](App &) { link(shell::productSiteUrl()); }),
-        opens("OtherVisualVectorAddition", names::oldvectorWindow),
+        feature("OtherVisualVectorAddition"),
         sheet("PrintableReferenceSheetsLinksDynamics", "Dynamics.pdf"),
         sheet("PrintableReferenceSheetsLinksKinematics", "Kinematics.pdf"),
         sheet("PrintableReferenceSheetsLinksMathematics", "Mathematics.pdf"),
@@ -80,7 +85,7 @@ const std::vector<Action> &actions()
         sheet("PrintableReferenceSheetsLinksEnergy", "Energy.pdf"),
         sheet("PrintableReferenceSheetsLinksProjectiles", "Projectiles.pdf"),
         sheet("PrintableReferenceSheetsLinksVelmoraManual", "Manual.pdf"),
-        opens("FeaturesResistorColorBands", names::resistorcalc),
+        feature("FeaturesResistorColorBands"),
         opens("HelpShowFirstrunwindow", names::firstRunWindow),
         runs("InternetFollowusonTwitter", [](App &) { link(shell::Hosts::twitterPage); }),
         runs("InternetFollowusonFacebook", [](App &) { link(shell::Hosts::facebookPage); }),
@@ -107,7 +112,9 @@ protected:
 
 } // namespace
 
-App::App() = default;
+App::App() { ui::setProgram(this); }
+
+App::~App() { ui::setProgram(nullptr); }
 
 void App::startUp()
 {
@@ -151,29 +158,19 @@ std::string App::buildDate() const { return velmora::buildDate(); }
 
 void App::registerWindow(std::string name, std::function<void()> open)
 {
-    windows_[std::move(name)] = {open, open};
+    ui::registerWindow(std::move(name), std::move(open));
 }
 
 void App::registerWindow(std::string name, std::function<void()> show, std::function<void()> visible)
 {
-    windows_[std::move(name)] = {std::move(show), std::move(visible)};
+    ui::registerWindow(std::move(name), std::move(show), std::move(visible));
 }
 
-bool App::openWindow(const std::string &name, OpenMode mode)
-{
-    auto it = windows_.find(name);
-    if (it == windows_.end())
-        return false;
-    // Copy first: opening a window may register more windows.
-    auto fn = mode == OpenMode::Show ? it->second.show : it->second.makeVisible;
-    if (fn)
-        fn();
-    return true;
-}
+bool App::openWindow(const std::string &name, OpenMode mode) { return ui::openWindow(name, mode); }
 
-bool App::hasWindow(const std::string &name) const { return windows_.count(name) != 0; }
+bool App::hasWindow(const std::string &name) const { return ui::hasWindow(name); }
 
-void App::unregisterWindow(const std::string &name) { windows_.erase(name); }
+void App::unregisterWindow(const std::string &name) { ui::unregisterWindow(name); }
 
 const std::vector<std::string> &App::handlerNames()
 {
@@ -198,13 +195,7 @@ const std::vector<App::WindowAction> &App::windowActions()
     return table;
 }
 
-std::vector<std::string> App::windowNames() const
-{
-    std::vector<std::string> out;
-    for (const auto &entry : windows_)
-        out.push_back(entry.first);
-    return out;
-}
+std::vector<std::string> App::windowNames() const { return ui::registeredWindows(); }
 
 bool App::hasHandler(const std::string &name) const
 {

@@ -1,25 +1,27 @@
 #pragma once
 #include "app/settings.h"
-#include "app/window_names.h" // the names windows are registered and opened by
+#include "platform/program.h"
+#include "platform/registry.h"
+#include "platform/window_names.h" // the names windows are registered and opened by
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-// The running program: version data, the user's settings, the number bin's
-// values, the windows it can open by name and the application menu actions.
-// One instance for the whole run, reached through app().
-class App {
+// The running program: version data, the user's settings, the application
+// menu actions and what the solver asks of the program (ui::Program). The
+// windows it opens by name are the platform's registry (platform/registry.h);
+// the calls here are the same registry. One instance for the whole run,
+// reached through app(); it installs itself as the ui::program().
+class App : public ui::Program {
 public:
-    // How a window action brings its window up: Show raises it in front,
-    // Visible only makes it visible.
-    enum class OpenMode { Show, Visible };
+    using OpenMode = ui::OpenMode;
 
     App();
+    ~App() override;
     App(const App &) = delete;
     App &operator=(const App &) = delete;
 
@@ -38,18 +40,13 @@ public:
     std::string longVersion() const; // the copyright notice
     std::string buildDate() const;
 
-    // 1 once the formula solver window has finished its first opening in
-    // this run; the solver window alone reads and sets it.
-    int64_t launchDone = 0;
-    // The number bin's values for the whole run; the number bin alone uses it.
-    std::vector<float> value;
-
     // The rounding type and the launch-check flag, one store for the run.
     shell::Settings &settings() { return settings_; }
+    std::int64_t roundingType() const override { return settings_.roundingType(); }
+    void setRoundingType(std::int64_t type) override { settings_.setRoundingType(type); }
+    std::int64_t checkUpdates() const override { return settings_.checkUpdates(); }
 
-    // Windows opened by name, so that the shell needs none of them to build.
-    // `open` brings the window up (creating it when none exists); the second
-    // form lets a window make itself visible without coming to the front.
+    // Windows opened by name (ui::registerWindow and the rest).
     void registerWindow(std::string name, std::function<void()> open);
     void registerWindow(std::string name, std::function<void()> show, std::function<void()> makeVisible);
     // Does nothing and answers false for a name nobody registered.
@@ -83,14 +80,9 @@ public:
     // launchDone is 0: makes the folder, reads the preferences file or
     // creates it and shows the tour, and runs the launch check when the
     // file asks for it.
-    void runFirstOpenSetup();
+    void runFirstOpenSetup() override;
 
 private:
-    struct WindowEntry {
-        std::function<void()> show;
-        std::function<void()> makeVisible;
-    };
-    std::map<std::string, WindowEntry> windows_;
     shell::Settings settings_;
 };
 

@@ -4,9 +4,11 @@
 #   velmora_add_tool(<topic> [WINDOW_LIBS <targets...>])
 #
 # which makes velmora_<topic>_engine (linking only the number text core) and
-# velmora_<topic> (the windows, linking the engine, the platform layer, the
-# pictures and the application core plus WINDOW_LIBS). The program links
-# every library under tools/ by itself.
+# velmora_<topic> (the windows, linking the engine, the platform layer and the
+# pictures plus WINDOW_LIBS). A tool's windows register and open windows by
+# name through the platform (platform/registry.h) and never link the
+# application's library: the application links them. The program links every
+# library under tools/ by itself.
 function(velmora_add_tool topic)
   cmake_parse_arguments(T "" "" "WINDOW_LIBS;ENGINE_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -21,16 +23,17 @@ function(velmora_add_tool topic)
   if(window_sources)
     add_library(velmora_${topic} STATIC ${window_sources})
     target_include_directories(velmora_${topic} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(velmora_${topic} PUBLIC velmora_platform velmora_pictures velmora_appcore ${T_WINDOW_LIBS})
+    target_link_libraries(velmora_${topic} PUBLIC velmora_platform velmora_pictures ${T_WINDOW_LIBS})
     if(engine_sources)
       target_link_libraries(velmora_${topic} PUBLIC velmora_${topic}_engine)
     endif()
   endif()
 endfunction()
 
-# velmora_reaches_qt(<out> <targets...>): sets <out> to the first Qt library
-# the targets reach through their link libraries, or to "" when none does.
-function(velmora_reaches_qt out)
+# velmora_reaches(<out> <regex> <targets...>): sets <out> to the first library
+# whose name matches <regex> that the targets reach through their link
+# libraries, or to "" when none does.
+function(velmora_reaches out regex)
   set(seen "")
   set(queue ${ARGN})
   set(${out} "" PARENT_SCOPE)
@@ -40,7 +43,7 @@ function(velmora_reaches_qt out)
       continue()
     endif()
     list(APPEND seen ${t})
-    if(t MATCHES "^Qt[0-9]*::")
+    if(t MATCHES "${regex}")
       set(${out} ${t} PARENT_SCOPE)
       return()
     endif()
@@ -56,6 +59,13 @@ function(velmora_reaches_qt out)
   endwhile()
 endfunction()
 
+# velmora_reaches_qt(<out> <targets...>): sets <out> to the first Qt library
+# the targets reach through their link libraries, or to "" when none does.
+function(velmora_reaches_qt out)
+  velmora_reaches(qt "^Qt[0-9]*::" ${ARGN})
+  set(${out} "${qt}" PARENT_SCOPE)
+endfunction()
+
 # Fails the configure step when a target reaches any Qt library through its
 # link libraries: the engines and their tests must build without Qt.
 function(velmora_assert_no_qt target)
@@ -63,6 +73,20 @@ function(velmora_assert_no_qt target)
   if(qt)
     message(FATAL_ERROR "${target} must not link Qt, but reaches ${qt}")
   endif()
+endfunction()
+
+# Fails the configure step when a window library (of pictures, formulas, tools
+# or help) reaches the application's library: the application links the
+# windows, never the other way round. Call it once those folders are added.
+function(velmora_assert_windows_below_app)
+  velmora_window_libraries(libs)
+  foreach(lib ${libs})
+    velmora_reaches(app "^velmora_appcore$" ${lib})
+    if(app)
+      message(FATAL_ERROR "${lib} must not link the application's library ${app}; "
+                          "register and open windows through platform/registry.h")
+    endif()
+  endforeach()
 endfunction()
 
 # velmora_window_libraries(<out>): every library defined under the folders of

@@ -1,6 +1,6 @@
 #include "help/aboutwindow.h"
 
-#include "app/app.h"
+#include "platform/build_info.h"
 #include "help/logo.h"
 #include "platform/desktop.h"
 
@@ -46,7 +46,7 @@ void aboutwindow::AddMenuHandlers()
 
 bool aboutwindow::Label2_MouseDown(ui::Label &, int, int)
 {
-    MsgBox(QStringLiteral("Built on ") + QString::fromStdString(app().buildDate()));
+    MsgBox(QStringLiteral("Built on ") + QString::fromStdString(buildDate()));
     return false;
 }
 

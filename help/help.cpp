@@ -1,7 +1,7 @@
 #include "help/help.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "help/aboutwindow.h"
 #include "help/firstRunWindow.h"
 #include "help/keyboardWindow.h"
@@ -12,16 +12,16 @@ namespace velmora::help {
 void registerWindows()
 {
     // The openers only make the window visible: an open window stays one.
-    app().registerWindow(names::aboutwindow, [] { ui::implicit<aboutwindow>().SetVisible(true); });
-    app().registerWindow(names::keyboardWindow, [] { ui::implicit<keyboardWindow>().SetVisible(true); });
+    ui::registerWindow(names::aboutwindow, [] { ui::implicit<aboutwindow>().SetVisible(true); });
+    ui::registerWindow(names::keyboardWindow, [] { ui::implicit<keyboardWindow>().SetVisible(true); });
     // Help asked for again comes forward as the user left it, un-minimised.
-    app().registerWindow(names::newhelpwindow, [] {
+    ui::registerWindow(names::newhelpwindow, [] {
         newhelpwindow &w = ui::implicit<newhelpwindow>();
         if (w.isMinimized())
             w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
         w.Show();
     });
-    app().registerWindow(
+    ui::registerWindow(
         names::firstRunWindow, [] { ui::implicit<firstRunWindow>().Show(); },
         [] { ui::implicit<firstRunWindow>().SetVisible(true); });
 }

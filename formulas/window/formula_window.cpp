@@ -2,7 +2,9 @@
 
 #include <QColor>
 
-#include "app/app.h"
+#include "platform/program.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/window/mouse_press.h"
 #include "formulas/window/numbers.h"
@@ -46,17 +48,17 @@ formulaWindow::formulaWindow() = default;
 
 std::int64_t formulaWindow::roundingType() const
 {
-    return app().settings().roundingType();
+    return ui::program().roundingType();
 }
 
 void formulaWindow::setRoundingType(std::int64_t type)
 {
-    app().settings().setRoundingType(type);
+    ui::program().setRoundingType(type);
 }
 
 std::int64_t formulaWindow::checkUpdates() const
 {
-    return app().settings().checkUpdates();
+    return ui::program().checkUpdates();
 }
 
 int formulaWindow::currentKey() const
@@ -140,7 +142,7 @@ void formulaWindow::Event_Open()
 {
     SetWidth(1200);
     SetMinWidth(1200);
-    if (app().launchDone == 0)
+    if (ui::program().launchDone == 0)
         OpenMethod();
     memory_.resetForOpen();
     // The section list already shows its first row; the first equation must
@@ -151,14 +153,14 @@ void formulaWindow::Event_Open()
         get(ctl::sectionList)->SetListIndex(0);
     get(ctl::equationList)->SetListIndex(0);
     launchComplete_ = 1;
-    app().launchDone = 1;
+    ui::program().launchDone = 1;
 }
 
 void formulaWindow::OpenMethod()
 {
     // The folder, the preferences file (read, or created with the tour) and
     // the launch-time update check, which answers later in the background.
-    app().runFirstOpenSetup();
+    ui::program().runFirstOpenSetup();
 }
 
 void formulaWindow::Event_Activate()
@@ -545,7 +547,7 @@ void formulaWindow::FormulaToolbar1_Action(ui::Toolbar &, const QString &caption
     const ToolbarItem *item = toolbarItemForCaption(caption.toStdString());
     if (!item)
         return;
-    app().openWindow(std::string(item->window), item->makeVisibleOnly ? App::OpenMode::Visible : App::OpenMode::Show);
+    ui::openWindow(std::string(item->window), item->makeVisibleOnly ? ui::OpenMode::Visible : ui::OpenMode::Show);
 }
 
 bool formulaWindow::_SelectEquationField_Action(int index)
@@ -648,7 +650,7 @@ void formulaWindow::setEquationExpression(std::string_view text)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::formulaWindow, [] { ui::implicit<formulaWindow>().Show(); },
         [] { ui::implicit<formulaWindow>().SetVisible(true); });
 }

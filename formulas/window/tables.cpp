@@ -1,6 +1,6 @@
 #include "formulas/window/tables.h"
 
-#include "app/window_names.h"
+#include "platform/window_names.h"
 
 namespace velmora::formulas {
 

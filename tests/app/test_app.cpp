@@ -2,11 +2,13 @@
 #include "app/main_menu_bar.h"
 
 #include "platform/menu.h"
+#include "platform/registry.h"
 #include "platform/window.h"
 
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,23 @@ TEST_F(AppShell, FeaturesItemsOpenByNameAndAToolNotBuiltDoesNothing)
     EXPECT_EQ(log, (std::vector<std::string>{"quickcalc shown", "solver made visible"}));
     app().unregisterWindow("formulaWindow");
     EXPECT_FALSE(app().openWindow("formulaWindow"));
+}
+
+// The application opens each Features item's window from the platform's one
+// table, and answers no Features item that the table lacks.
+TEST_F(AppShell, FeaturesActionsOpenTheWindowsOfTheOneTable)
+{
+    std::vector<std::string> fromTable, fromApp;
+    for (const ui::FeatureItem &f : ui::featureItems())
+        fromTable.push_back(std::string(f.item) + " " + f.window);
+    for (const App::WindowAction &a : App::windowActions())
+        if (a.item.starts_with("Features") || a.item.starts_with("Other"))
+            fromApp.push_back(a.item + " " + a.window);
+    std::sort(fromTable.begin(), fromTable.end());
+    std::sort(fromApp.begin(), fromApp.end());
+    EXPECT_EQ(fromApp, fromTable);
+    EXPECT_STREQ(ui::featureWindow("FeaturesNumberBin"), "traywindow");
+    EXPECT_EQ(ui::featureWindow("FileAbout"), nullptr);
 }
 
 TEST_F(AppShell, WithoutTheSolverStartUpOpensAPlainWindowCarryingTheMenuBar)

@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "app/hosts.h"
 #include "app/prefs_window.h"
-#include "app/window_names.h"
+#include "platform/window_names.h"
 #include "app/update_window.h"
 #include "app/version_fetch.h"
 #include "local_http_server.h"

@@ -2,7 +2,7 @@
 // registered, or one the tools have not built yet; never a misspelt name
 // that would make the item do nothing without a word.
 #include "app/app.h"
-#include "app/window_names.h"
+#include "platform/window_names.h"
 #include "app/windows.h"
 #include "formulas/window/tables.h"
 #include "platform/files.h"

@@ -7,7 +7,7 @@
 #include "help/newhelpwindow.h"
 
 #include "app/app.h"
-#include "app/window_names.h"
+#include "platform/window_names.h"
 #include "help/aboutwindow.h"
 #include "pictures/pictures.h"
 #include "tests/support/window_test.h"

@@ -9,7 +9,7 @@
 #include "help/logo.h"
 
 #include "app/app.h"
-#include "app/window_names.h"
+#include "platform/window_names.h"
 #include "platform/files.h"
 #include "tests/support/window_test.h"
 

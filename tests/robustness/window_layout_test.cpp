@@ -3,7 +3,7 @@
 // each row made a control of its kind, of the class that kind belongs to.
 // Generic over the windows, so each new window is held to the same rules.
 #include "app/app.h"
-#include "app/window_names.h"
+#include "platform/window_names.h"
 #include "app/windows.h"
 #include "platform/files.h"
 #include "platform/http.h"

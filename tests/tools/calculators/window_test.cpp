@@ -2,6 +2,7 @@
 // cells, pressing the keys, choosing from the popups and the menus, and
 // reading the texts the windows show.
 
+#include "tools/calculators/engine/number_bin.h"
 #include "tools/calculators/window/calculators.h"
 #include "tools/calculators/window/center_mass.h"
 #include "tools/calculators/window/lab_report.h"
@@ -10,8 +11,8 @@
 #include "tools/calculators/window/resistorcalc.h"
 #include "tools/calculators/window/traywindow.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "tests/support/window_test.h"
@@ -187,7 +188,7 @@ TEST_F(QuickCalc, CloseWindowHidesAndKeepsTheRegisters)
     EXPECT_FALSE(menu("FileCloseWindow"));
     EXPECT_FALSE(w->Visible());
     ASSERT_EQ(ui::existing<quickcalc>(), w);
-    app().openWindow(names::quickcalc);
+    ui::openWindow(names::quickcalc);
     EXPECT_TRUE(w->Visible());
     QTest::keyClicks(w->get(qc::maindisplay), "3");
     w->get(qc::PushButton1)->Push();
@@ -196,7 +197,7 @@ TEST_F(QuickCalc, CloseWindowHidesAndKeepsTheRegisters)
     // The close box ends it: the next opening starts afresh.
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app().openWindow(names::quickcalc);
+    ui::openWindow(names::quickcalc);
     w = ui::existing<quickcalc>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->get(qc::uppertext)->Text(), "0+0 =");
@@ -456,9 +457,9 @@ namespace tw = traywindow_ctl;
 
 TEST_F(NumberBinWindow, CollectsListsCopiesAndClears)
 {
-    app().value.clear();
+    binValues().clear();
     closeAll();
-    app().openWindow(names::traywindow);
+    ui::openWindow(names::traywindow);
     w = ui::existing<traywindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Title(), "Number Bin");
@@ -484,14 +485,14 @@ TEST_F(NumberBinWindow, CollectsListsCopiesAndClears)
     // The values outlive the window, each listed once.
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app().openWindow(names::traywindow);
+    ui::openWindow(names::traywindow);
     w = ui::existing<traywindow>();
     w->Event_Activate();
     EXPECT_EQ(w->get(tw::traylistbox)->ListCount(), 3);
 
     w->get(tw::BevelButton1)->Push();
     EXPECT_EQ(w->get(tw::traylistbox)->ListCount(), 0);
-    EXPECT_TRUE(app().value.empty());
+    EXPECT_TRUE(binValues().empty());
 }
 
 // ---------------------------------------------------------------- every window
@@ -501,8 +502,8 @@ TEST(CalculatorWindows, RegisteredByNameAndRendered)
     calculators::registerWindows();
     for (const char *name : {names::quickcalc, names::Quadratic, names::helpwindow, names::traywindow,
                              names::LabReport, names::CenterMassWindow, names::resistorcalc}) {
-        ASSERT_TRUE(app().hasWindow(name)) << name;
-        ASSERT_TRUE(app().openWindow(name)) << name;
+        ASSERT_TRUE(ui::hasWindow(name)) << name;
+        ASSERT_TRUE(ui::openWindow(name)) << name;
         ui::Window *front = nullptr;
         for (ui::Window *x : ui::openWindows())
             if (x->metaObject() && x->isVisible())

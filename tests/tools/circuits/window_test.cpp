@@ -3,8 +3,8 @@
 
 #include "tools/circuits/window/circuit_sim.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "tools/calculators/window/calculators.h"
@@ -33,7 +33,7 @@ protected:
     {
         circuits::registerWindows();
         calculators::registerWindows();
-        ASSERT_TRUE(app().openWindow(names::circuitSim));
+        ASSERT_TRUE(ui::openWindow(names::circuitSim));
         w = ui::existing<circuitSim>();
         ASSERT_NE(w, nullptr);
     }

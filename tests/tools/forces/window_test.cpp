@@ -4,8 +4,8 @@
 
 #include "tools/forces/window/fbdsim.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "tools/forces/engine/scenarios.h"
@@ -358,7 +358,7 @@ TEST_F(ForceWindow, OpenedByNameAndClosedByTheMenu)
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::existing<fbdsim>(), nullptr);
-    EXPECT_TRUE(app().openWindow(names::fbdsim));
+    EXPECT_TRUE(ui::openWindow(names::fbdsim));
     w = ui::existing<fbdsim>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

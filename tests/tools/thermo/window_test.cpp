@@ -4,8 +4,8 @@
 
 #include "tools/thermo/window/thermo_window.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/numtext.h"
 #include "tests/support/window_test.h"
 
@@ -33,7 +33,7 @@ protected:
             registerWindows();
             registered = true;
         }
-        ASSERT_TRUE(app().openWindow(names::Thermowindow));
+        ASSERT_TRUE(ui::openWindow(names::Thermowindow));
         w = ui::existing<Thermowindow>();
         ASSERT_NE(w, nullptr);
     }
@@ -338,7 +338,7 @@ TEST_F(ThermoWindow, ComingBackKeepsTheTypedWorkingValues)
 
 TEST_F(ThermoWindow, TheContactDialogWritesTheAreaOfTheOpenWindowOnly)
 {
-    ASSERT_TRUE(app().openWindow(names::contactwindow));
+    ASSERT_TRUE(ui::openWindow(names::contactwindow));
     auto *d = ui::existing<contactwindow>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Title(), "Untitled");
@@ -375,7 +375,7 @@ TEST_F(ThermoWindow, CloseWindowEndsARun)
     EXPECT_EQ(ui::existing<Thermowindow>(), nullptr);
     QTest::qWait(20);
     // Reopening starts afresh.
-    ASSERT_TRUE(app().openWindow(names::Thermowindow));
+    ASSERT_TRUE(ui::openWindow(names::Thermowindow));
     w = ui::existing<Thermowindow>();
     EXPECT_EQ(text(ctl::resistance1), "4");
     EXPECT_FALSE(w->running());

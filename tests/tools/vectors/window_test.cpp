@@ -4,8 +4,8 @@
 #include "tools/vectors/window/oldvectorWindow.h"
 #include "tools/vectors/window/vectorWindow.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/control_listbox.h"
 #include "platform/controls.h"
 #include "platform/draw_render.h"

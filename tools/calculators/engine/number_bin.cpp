@@ -15,4 +15,10 @@ std::vector<std::string> binRows(const std::vector<float> &values)
     return rows;
 }
 
+std::vector<float> &binValues()
+{
+    static std::vector<float> values;
+    return values;
+}
+
 } // namespace velmora::calculators

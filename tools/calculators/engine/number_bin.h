@@ -16,4 +16,8 @@ float binValue(std::string_view text);
 // The list's value texts, newest first: one per collected value.
 std::vector<std::string> binRows(const std::vector<float> &values);
 
+// The numbers collected in this run, oldest first: one list for the whole
+// run, so they outlive the window.
+std::vector<float> &binValues();
+
 } // namespace velmora::calculators

@@ -1,7 +1,7 @@
 #include "tools/calculators/window/calculators.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "tools/calculators/window/center_mass.h"
 #include "tools/calculators/window/lab_report.h"
 #include "tools/calculators/window/quadratic.h"
@@ -15,7 +15,7 @@ namespace {
 template <class W>
 void add(const char *name)
 {
-    app().registerWindow(name, [] { ui::implicit<W>().Show(); }, [] { ui::implicit<W>().SetVisible(true); });
+    ui::registerWindow(name, [] { ui::implicit<W>().Show(); }, [] { ui::implicit<W>().SetVisible(true); });
 }
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "tools/calculators/window/data_list.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
 #include "platform/timer.h"
 
 #include <QLineEdit>
@@ -71,32 +70,12 @@ bool dataListKeyDown(ui::ListBox &list, int row, int col, const QString &key, in
 
 void addToolMenuHandlers(ui::Window &w)
 {
-    struct Item {
-        const char *menuItem;
-        const char *window;
-    };
-    static constexpr Item items[] = {
-        {"FeaturesCircuits", names::circuitSim},
-        {"FeaturesCalculator", names::quickcalc},
-        {"FeaturesForceDiagrams", names::fbdsim},
-        {"FeaturesVadAduz", names::LabReport},
-        {"FeaturesMotionAnalysis", names::motionanalysis},
-        {"FeaturesOptics", names::optics},
-        {"FeaturesOrbits", names::orbits},
-        {"FeaturesOscillations", names::GraphWindow},
-        {"FeaturesPeriodicTable", names::tabulon},
-        {"FeaturesProjectiles", names::trajectory},
-        {"FeaturesQuadratic", names::Quadratic},
-        {"FeaturesZudiduvezaviRI", names::relativitywindow},
-        {"FeaturesSpectrum", names::spectrum},
-        {"FeaturesSuperposition", names::superposition},
-        {"FeaturesUnitConverter", names::mrunit},
-        {"FeaturesVectors", names::vectorWindow},
-    };
-    for (const Item &item : items) {
+    for (const ui::FeatureItem &item : ui::featureItems()) {
+        if (!item.answeredByToolWindows)
+            continue;
         const std::string window = item.window;
-        w.addMenuHandler(QLatin1String(item.menuItem), [window] {
-            app().openWindow(window, App::OpenMode::Visible);
+        w.addMenuHandler(QLatin1String(item.item), [window] {
+            ui::openWindow(window, ui::OpenMode::Visible);
             return true;
         });
     }

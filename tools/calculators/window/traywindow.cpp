@@ -1,6 +1,5 @@
 #include "tools/calculators/window/traywindow.h"
 
-#include "app/app.h"
 #include "platform/desktop.h"
 #include "platform/numtext.h"
 #include "tools/calculators/engine/number_bin.h"
@@ -64,7 +63,7 @@ void traywindow::rebuildList()
     auto *list = get(ctl::traylistbox);
     if (!list)
         return;
-    const std::vector<std::string> values = binRows(app().value);
+    const std::vector<std::string> values = binRows(binValues());
     std::vector<QStringList> rows;
     rows.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i)
@@ -75,7 +74,7 @@ void traywindow::rebuildList()
 
 void traywindow::PushButton1_Action(ui::PushButton &)
 {
-    app().value.push_back(binValue(get(ctl::newval)->Text().toStdString()));
+    binValues().push_back(binValue(get(ctl::newval)->Text().toStdString()));
     rebuildList();
     get(ctl::newval)->SetText(QString());
 }
@@ -92,7 +91,7 @@ bool traywindow::traylistbox_CellClick(ui::ListBox &l, int row, int, int, int)
 
 void traywindow::BevelButton1_Action(ui::PushButton &)
 {
-    app().value.clear();
+    binValues().clear();
     rebuildList();
 }
 

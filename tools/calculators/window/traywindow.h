@@ -1,7 +1,7 @@
 #pragma once
 // The number bin "Number Bin": numbers collected while the program runs,
 // newest first; a click on a row copies its value to the clipboard. The values
-// belong to the application, so they outlive the window.
+// are kept for the whole run (binValues()), so they outlive the window.
 
 #include "platform/window.h"
 

@@ -1,7 +1,7 @@
 #include "tools/circuits/window/circuit_sim.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "pictures/pictures.h"
 
 namespace velmora::circuits {
@@ -69,7 +69,7 @@ void circuitSim::Bind()
     bind(ctl::itemSelectPopUp, &ui::PopupMenu::Change, [this](ui::PopupMenu &) { get(ctl::displayCanvas)->Refresh(); });
     bind(ctl::displayCanvas, &ui::Canvas::Paint, &circuitSim::displayCanvas_Paint);
     bind(ctl::resistorButton, &ui::PushButton::Action,
-         [](ui::PushButton &) { app().openWindow(names::resistorcalc, App::OpenMode::Visible); });
+         [](ui::PushButton &) { ui::openWindow(names::resistorcalc, ui::OpenMode::Visible); });
 }
 
 void circuitSim::AddMenuHandlers()
@@ -101,7 +101,7 @@ void circuitSim::displayCanvas_Paint(ui::Canvas &, Graphics &g)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::circuitSim, [] { ui::implicit<circuitSim>().Show(); },
         [] { ui::implicit<circuitSim>().SetVisible(true); });
 }

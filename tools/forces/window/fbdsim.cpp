@@ -1,7 +1,7 @@
 #include "tools/forces/window/fbdsim.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "pictures/pictures.h"
 #include "platform/desktop.h"
 #include "platform/numtext.h"
@@ -338,7 +338,7 @@ bool fbdsim::Canvas4_MouseDown(ui::Canvas &, std::int64_t, std::int64_t)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::fbdsim, [] { ui::implicit<fbdsim>().Show(); }, [] { ui::implicit<fbdsim>().SetVisible(true); });
 }
 

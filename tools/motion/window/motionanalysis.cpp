@@ -1,7 +1,7 @@
 #include "tools/motion/window/motionanalysis.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/draw_render.h"
 #include "platform/numtext.h"
 
@@ -331,7 +331,7 @@ void motionanalysis::zoomChanged(float &zoom, const ui::Ctl<ui::Label> &label, u
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::motionanalysis, [] { ui::implicit<motionanalysis>().Show(); },
         [] { ui::implicit<motionanalysis>().SetVisible(true); });
 }

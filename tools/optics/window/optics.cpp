@@ -1,7 +1,7 @@
 #include "tools/optics/window/optics.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/draw_render.h"
 #include "platform/numtext.h"
 #include "tools/optics/engine/materials.h"
@@ -169,7 +169,7 @@ void optics::opticsgraph_Paint(ui::Canvas &, Graphics &g)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::optics, [] { ui::implicit<optics>().Show(); }, [] { ui::implicit<optics>().SetVisible(true); });
 }
 

@@ -1,7 +1,7 @@
 #include "tools/orbits/window/orbits.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "pictures/pictures.h"
 #include "platform/desktop.h"
 #include "platform/draw_render.h"
@@ -193,9 +193,9 @@ void orbits::PushButton2_Action(ui::PushButton &b)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::orbits, [] { ui::implicit<orbits>().Show(); }, [] { ui::implicit<orbits>().SetVisible(true); });
-    app().registerWindow(names::gravityWindow, [] { ui::implicit<gravityWindow>().Show(); });
+    ui::registerWindow(names::gravityWindow, [] { ui::implicit<gravityWindow>().Show(); });
 }
 
 } // namespace velmora::orbits

@@ -1,7 +1,7 @@
 #include "tools/oscillations/window/graph_window.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/draw_render.h"
 #include "platform/numtext.h"
 #include "tools/oscillations/engine/inputs.h"
@@ -423,7 +423,7 @@ void GraphWindow::omega_TextChange(ui::TextField &f)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::GraphWindow, [] { ui::implicit<GraphWindow>().Show(); },
         [] { ui::implicit<GraphWindow>().SetVisible(true); });
 }

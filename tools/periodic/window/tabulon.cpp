@@ -1,7 +1,7 @@
 #include "tools/periodic/window/tabulon.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "pictures/pictures.h"
 #include "platform/canvas.h"
 #include "platform/control_listbox.h"
@@ -232,7 +232,7 @@ void tabulon::gramfield2_TextChange(ui::TextField &f)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::tabulon, [] { ui::implicit<tabulon>().Show(); }, [] { ui::implicit<tabulon>().SetVisible(true); });
 }
 

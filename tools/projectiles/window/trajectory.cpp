@@ -3,7 +3,8 @@
 
 #include "tools/projectiles/window/trajectory.h"
 
-#include "app/app.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "tools/projectiles/window/trajectory_layout.h"
 
 namespace velmora::projectiles {
@@ -132,7 +133,7 @@ void trajectory::Event_Paint(Graphics &g)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::trajectory, [] { ui::implicit<trajectory>().Show(); }, [] { ui::implicit<trajectory>().SetVisible(true); });
 }
 

@@ -1,7 +1,7 @@
 #include "tools/relativity/window/relativitywindow.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/desktop.h"
 #include "platform/numtext.h"
 #include "tools/relativity/engine/converters.h"
@@ -114,10 +114,10 @@ void relativitywindow::PushButton3_Action(ui::PushButton &)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::relativitywindow, [] { ui::implicit<relativitywindow>().Show(); },
         [] { ui::implicit<relativitywindow>().SetVisible(true); });
-    app().registerWindow(
+    ui::registerWindow(
         names::relativityhelp, [] { ui::implicit<relativityhelp>().Show(); },
         [] { ui::implicit<relativityhelp>().SetVisible(true); });
 }

@@ -1,7 +1,7 @@
 #include "tools/spectrum/window/spectrum.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "pictures/pictures.h"
 #include "platform/draw_render.h"
 #include "tools/spectrum/engine/spectrum.h"
@@ -103,7 +103,7 @@ void spectrum::Event_Paint(Graphics &g)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::spectrum, [] { ui::implicit<spectrum>().Show(); }, [] { ui::implicit<spectrum>().SetVisible(true); });
 }
 

@@ -1,7 +1,7 @@
 #include "tools/thermo/window/thermo_window.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/draw_render.h"
 #include "platform/numtext.h"
 #include "tools/thermo/engine/graphs.h"
@@ -678,10 +678,10 @@ void contactwindow::EditField1_TextChange(ui::TextField &f)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::Thermowindow, [] { ui::implicit<Thermowindow>().Show(); },
         [] { ui::implicit<Thermowindow>().SetVisible(true); });
-    app().registerWindow(
+    ui::registerWindow(
         names::contactwindow, [] { ui::implicit<contactwindow>().Show(); },
         [] { ui::implicit<contactwindow>().SetVisible(true); });
 }

@@ -1,7 +1,7 @@
 #include "tools/units/window/mrunit.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/control_listbox.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -210,7 +210,7 @@ void mrunit::unitfield_TextChange(ui::TextField &)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::mrunit, [] { ui::implicit<mrunit>().Show(); }, [] { ui::implicit<mrunit>().SetVisible(true); });
 }
 

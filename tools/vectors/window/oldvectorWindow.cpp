@@ -1,7 +1,6 @@
 #include "tools/vectors/window/oldvectorWindow.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/window_names.h"
 #include "platform/control_listbox.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"

@@ -1,7 +1,7 @@
 #include "tools/vectors/window/vectorWindow.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "pictures/pictures.h"
 #include "platform/control_listbox.h"
 #include "platform/desktop.h"
@@ -381,11 +381,11 @@ void vectorHelp::Canvas1_Paint(ui::Canvas &c, Graphics &g)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::vectorWindow, [] { ui::implicit<vectorWindow>().Show(); },
         [] { ui::implicit<vectorWindow>().SetVisible(true); });
-    app().registerWindow(names::vectorHelp, [] { ui::implicit<vectorHelp>().SetVisible(true); });
-    app().registerWindow(names::oldvectorWindow, [] { ui::implicit<oldvectorWindow>().Show(); });
+    ui::registerWindow(names::vectorHelp, [] { ui::implicit<vectorHelp>().SetVisible(true); });
+    ui::registerWindow(names::oldvectorWindow, [] { ui::implicit<oldvectorWindow>().Show(); });
 }
 
 } // namespace velmora::vectors

@@ -1,7 +1,7 @@
 // The vector calculator's 44 controls in the order they are built (later ones
 // lie on top), its menu bar, and the help window's page.
 
-#include "app/hosts.h"
+#include "platform/hosts.h"
 #include "platform/menu.h"
 #include "tools/vectors/window/vectorWindow.h"
 

@@ -1,7 +1,7 @@
 #include "tools/waves/window/superposition.h"
 
-#include "app/app.h"
-#include "app/window_names.h"
+#include "platform/registry.h"
+#include "platform/window_names.h"
 #include "platform/draw_render.h"
 #include "platform/numtext.h"
 
@@ -283,7 +283,7 @@ void superposition::Canvas1_Paint(ui::Canvas &, Graphics &g)
 
 void registerWindows()
 {
-    app().registerWindow(
+    ui::registerWindow(
         names::superposition, [] { ui::implicit<superposition>().Show(); },
         [] { ui::implicit<superposition>().SetVisible(true); });
 }

@@ -4,7 +4,7 @@
 // use these constants, so a misspelt name is a compile error.
 //
 // A tool registers its windows in its own registerWindows():
-//   app().registerWindow(names::fbdsim, [] { ui::implicit<fbdsim>().Show(); });
+//   ui::registerWindow(names::fbdsim, [] { ui::implicit<fbdsim>().Show(); });
 // and takes its names off notBuiltYet in the same change.
 
 #include <array>
