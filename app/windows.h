@@ -2,8 +2,8 @@
 
 namespace velmora {
 
-// Registers every tool window with the application object by name, so the
-// menus and the toolbar can open them. Each tool adds its own line.
+// Calls every tool's registration, so that the menus and the toolbar can open
+// the windows by name (platform/registry.h). Each tool adds its own line.
 void registerAllWindows();
 
 // The program's start sequence, once the Qt application exists: the shell,

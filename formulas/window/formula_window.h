@@ -168,7 +168,7 @@ private:
     pictures::Picture formulaGraphicName_;
 };
 
-// Registers the solver window with the application under "formulaWindow".
+// Registers the solver window in the window registry under "formulaWindow".
 void registerWindows();
 
 } // namespace velmora::formulas

@@ -32,7 +32,7 @@ private:
     void displayCanvas_Paint(ui::Canvas &c, Graphics &g);
 };
 
-// Registers circuitSim with the application.
+// Registers circuitSim in the window registry.
 void registerWindows();
 
 } // namespace velmora::circuits

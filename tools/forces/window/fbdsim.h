@@ -111,7 +111,7 @@ private:
     void showEquationLines();
 };
 
-// Registers "fbdsim" with the application so its menu item and the solver's
+// Registers "fbdsim" in the window registry so its menu item and the solver's
 // toolbar open it.
 void registerWindows();
 

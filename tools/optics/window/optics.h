@@ -110,7 +110,7 @@ private:
     void indexSlid(ui::Slider &s, ui::TextField *field, ui::PopupMenu *menu);
 };
 
-// Registers "optics" with the application.
+// Registers "optics" in the window registry.
 void registerWindows();
 
 } // namespace velmora::optics

@@ -129,7 +129,7 @@ protected:
     void AddMenuHandlers() override;
 };
 
-// Registers "orbits" and "gravityWindow" with the application.
+// Registers "orbits" and "gravityWindow" in the window registry.
 void registerWindows();
 
 } // namespace velmora::orbits

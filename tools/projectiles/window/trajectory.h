@@ -316,7 +316,7 @@ protected:
     void Bind() override;
 };
 
-// Registers "trajectory" with the application so its menus and toolbar open it.
+// Registers "trajectory" in the window registry so its menus and toolbar open it.
 void registerWindows();
 
 } // namespace velmora::projectiles

@@ -43,7 +43,7 @@ protected:
     void AddMenuHandlers() override;
 };
 
-// Registers "spectrum" with the application so its menu item and the
+// Registers "spectrum" in the window registry so its menu item and the
 // solver's toolbar open it.
 void registerWindows();
 

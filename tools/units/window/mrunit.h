@@ -62,7 +62,7 @@ protected:
     void AddMenuHandlers() override;
 };
 
-// Registers "mrunit" with the application so its menu item and the solver's
+// Registers "mrunit" in the window registry so its menu item and the solver's
 // toolbar open it.
 void registerWindows();
 

@@ -151,7 +151,7 @@ protected:
     void Bind() override;
 };
 
-// Registers the vector windows with the application.
+// Registers the vector windows in the window registry.
 void registerWindows();
 
 } // namespace velmora::vectors
