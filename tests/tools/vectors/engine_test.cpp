@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 
 using namespace velmora::vectors;
@@ -64,8 +66,8 @@ TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
         {byComponents("0", "-2"), ".00", "-2.00", "M = 2.00", "θ = 90.00º South of East", "ɸ = 0.00º, due South",
          "θ = 270.00º", false, true, "quad4horizontal", "quad4vertical"},
         // No resultant: the opening read-outs and no pictures.
-        {byComponents("0", "0"), ".00", ".00", "M = .00", "Σx =", "Σx =", "Σx =", false, false, "", ""},
-        {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "Σx =", "Σx =", "Σx =", false, false, "", ""},
+        {byComponents("0", "0"), ".00", ".00", "M = .00", "θ =", "ɸ =", "θ =", false, false, "", ""},
+        {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "θ =", "ɸ =", "θ =", false, false, "", ""},
     };
     for (const ResultantCase &c : cases) {
         VectorTable t;
@@ -82,6 +84,21 @@ TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
         EXPECT_EQ(r.yNegative, c.yRed);
         EXPECT_EQ(r.pictureOne, c.pictureOne);
         EXPECT_EQ(r.pictureTwo, c.pictureTwo);
+    }
+}
+
+TEST(VectorCalculator, AResultantWithoutAnAngleNamesTheAnglesOnly)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (auto [x, y] : {std::pair{inf, inf}, {-inf, inf}, {-inf, -inf}, {nan, 2.f}, {3.f, nan}}) {
+        const Resultant r = describeResultant(x, y);
+        SCOPED_TRACE(r.xnetText + ", " + r.ynetText);
+        EXPECT_EQ(r.angleOne, "θ =");
+        EXPECT_EQ(r.angleTwo, "ɸ =");
+        EXPECT_EQ(r.fromOrigin, "θ =");
+        EXPECT_EQ(r.pictureOne, "");
+        EXPECT_EQ(r.xNegative, x < 0);
     }
 }
 

@@ -59,6 +59,10 @@ TEST_F(VectorCalculator, OpensOnVectorOneInMagnitudeEntry)
     EXPECT_TRUE(w->get(vc::angleControl)->Enabled());
     EXPECT_EQ(w->quadrantName, "quad1horizontal");
     EXPECT_EQ(text(vc::resultantMagnitude), "M = .00");
+    // Each angle read-out names its angle before there is one to show.
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ =");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ =");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ =");
 }
 
 TEST_F(VectorCalculator, ComponentsGiveTheWordedResultant)
@@ -172,6 +176,39 @@ TEST_F(VectorCalculator, PicturesAnswerClicksAndHelpOpensOnce)
     auto *help = ui::existing<vectorHelp>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->get(vectorHelp_ctl::Label2)->Text(), "Much to do about vectors\n");
+    help->Close();
+}
+
+TEST_F(VectorCalculator, HelpPageWorksItsExampleAndShowsEveryLine)
+{
+    click(w->get(vc::nextButton1));
+    auto *help = ui::existing<vectorHelp>();
+    ASSERT_NE(help, nullptr);
+    namespace hc = vectorHelp_ctl;
+    // 100 MPH at 60º: 50 MPH east, 100·sin 60º = 86.60 MPH north.
+    const QString intro = help->get(hc::Label1)->Text();
+    EXPECT_TRUE(intro.contains("50 MPH east and 86.60 MPH north")) << intro.toStdString();
+    EXPECT_TRUE(intro.contains("the magnitude of the vector is 100 MPH")) << intro.toStdString();
+    EXPECT_TRUE(help->get(hc::Label5)->Text().endsWith("= 86.60 MPH North"));
+    EXPECT_FALSE(intro.contains("86.66"));
+    // Each text, wrapped to its label's width, fits its label and the window.
+    for (const auto *h : {&hc::Label1, &hc::Label3, &hc::Label5}) {
+        ui::Label *l = help->get(*h);
+        const QRect box = l->contentsRect();
+        const int needed = l->fontMetrics()
+                               .boundingRect(QRect(0, 0, box.width(), 100000),
+                                             int(l->alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs,
+                                             l->text().chopped(l->text().endsWith('\n') ? 1 : 0))
+                               .height() + (l->height() - box.height());
+        SCOPED_TRACE(l->Text().left(30).toStdString());
+        EXPECT_LE(needed, l->height());
+        EXPECT_LE(l->y() + needed, help->Height());
+    }
+    // ...and no text box runs under the next one.
+    EXPECT_LE(help->get(hc::Label1)->geometry().bottom(), help->get(hc::Label5)->y());
+    EXPECT_LE(help->get(hc::Label1)->geometry().bottom(), help->get(hc::Canvas1)->y());
+    EXPECT_LE(help->get(hc::Label5)->geometry().bottom(), help->get(hc::Label3)->y());
+    EXPECT_TRUE(help->get(hc::Label3)->Text().endsWith("Overall Angle:   θ = atan(Σy / Σx)\n"));
     test::saveScreenshot(help, "vectorHelp");
     help->Close();
 }
@@ -194,7 +231,7 @@ TEST_F(VectorCalculator, OwnMenuBarReachesTheApplication)
     reopen();
     EXPECT_EQ(cell(0, 1), "0");
     EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 0);
-    EXPECT_EQ(text(vc::resultantAngleOne), "Σx =");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ =");
 }
 
 
