@@ -401,6 +401,31 @@ TEST(GridPicture, LayersSplitWhatFollowsThePointer)
     EXPECT_TRUE(hasLine(frontAfter, 335, 0, 335, 493)) << "the main axes lie over the candidate vector";
 }
 
+// After the manual table changed the heads, the picture shows the vectors
+// alone: no candidate vector and an overall vector that sums what is drawn.
+TEST(GridPicture, WithoutCandidateTheOverallSumsTheDrawnVectors)
+{
+    GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::HeadToTail);
+    pointerMoved(s, 500, 400, 1, W, H, Method::HeadToTail);
+    s.candidate = false;
+    const auto d = gridPicture(s, GridOptions{}, 1, W, H);
+    EXPECT_TRUE(hasLine(d, 335, 246.5, 310, 196.5)); // head to tail: to the chain's end
+    EXPECT_FALSE(hasLine(d, 310, 196.5, 500, 399.5)); // no candidate from the last head
+    EXPECT_FALSE(hasLine(d, 335, 246.5, 500, 399.5));
+
+    GridOptions o;
+    o.method = Method::FromOrigin;
+    s.vxsum = -2;
+    s.vysum = 3;
+    const auto f = gridPicture(s, o, 1, W, H);
+    EXPECT_TRUE(hasLine(f, 335, 246.5, 335 - 50, 246.5 - 75)); // from the origin: Σ of the rows
+    EXPECT_FALSE(hasLine(f, 335, 246.5, 500, 399.5));
+
+    pointerMoved(s, 500, 400, 1, W, H, Method::HeadToTail);
+    EXPECT_TRUE(s.candidate);
+    EXPECT_TRUE(hasLine(gridPicture(s, GridOptions{}, 1, W, H), 310, 196.5, 500, 399.5));
+}
+
 TEST(GridPicture, PointerReadoutText)
 {
     GridState s;

@@ -394,6 +394,50 @@ TEST_F(VectorAdder, ManualRowsPlaceHeadsAndGiveTheirOwnOverall)
     EXPECT_EQ(w->state.vectorinc, 1);
 }
 
+TEST_F(VectorAdder, AManualEditTakesOverTheGrid)
+{
+    clickAt(360, 221);
+    clickAt(310, 196);
+    w->vectorcanvas_MouseMove(*canvas(), 500, 400);
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    typeCell(0, 1, "2");
+    typeCell(0, 2, "3");
+    // The clicked vectors left as the reset takes them away.
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    ASSERT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
+    EXPECT_EQ(w->state.vectorinc, 1);
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 1), "2.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 2), "3.00");
+
+    // The overall vector ends at the table's head, 50 right of and 75 above
+    // the centre, and nothing runs to the pointer.
+    auto lines = [&](double x1, double y1, double x2, double y2) {
+        bool found = false;
+        for (const draw::Op &op : w->foregroundList.ofKind(draw::Op::Kind::DrawLine))
+            found = found || (op.a == x1 && op.b == y1 && op.c == x2 && op.d == y2);
+        return found;
+    };
+    EXPECT_TRUE(lines(335, 246.5, 385, 171.5));
+    for (const draw::Op &op : w->foregroundList.ofKind(draw::Op::Kind::DrawLine))
+        EXPECT_FALSE(op.c == 500 && op.d == 399.5) << "a line to the pointer";
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = ");
+    EXPECT_EQ(w->get(oc::vectorangle)->Text(), "Angle = ");
+    test::saveScreenshot(w, "oldvectorWindow-manual");
+
+    // From the origin the overall vector is the rows' sum as well.
+    click(w->get(oc::BevelButton1));
+    pick(w->get(oc::vectormethodtype), 1);
+    typeCell(1, 1, "-4");
+    EXPECT_TRUE(lines(335, 246.5, 335 - 50, 171.5));
+
+    // Once the pointer is back over the grid, the candidate follows it again.
+    w->vectorcanvas_MouseMove(*canvas(), 500, 400);
+    EXPECT_TRUE(lines(335, 246.5, 500, 399.5)); // the candidate from the origin
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = 6.60");
+}
+
 TEST_F(VectorAdder, AxisVectorsAndOptions)
 {
     clickAt(385, 246); // straight right: 2 squares
