@@ -380,6 +380,7 @@ TEST_F(LabWindow, ChangingTheTermsKeepsTheTypedRowsAndRecomputes)
     EXPECT_EQ(list->Cell(11, 2), "-6.516667");
     EXPECT_EQ(list->Cell(0, 3), "0"); // 9.81 against 9.81
     EXPECT_EQ(list->Cell(0, 2), "3.293334");
+    test::saveScreenshot(w, "labStatistics-12terms");
 
     // 3 terms: the first three stay and the dropped rows leave the average.
     w->get(lr::DataPopUp)->SetListIndex(2);

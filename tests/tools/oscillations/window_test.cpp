@@ -200,6 +200,7 @@ TEST_F(OscillationsWindow, AnalyzeRefreshesGraphAndPanel)
     EXPECT_EQ(text(ctl::dlenght), "L: 2.0 m");
     EXPECT_EQ(text(ctl::dmass), "M: n/a");
     EXPECT_EQ(text(ctl::denergy), "Eo: n/a");
+    test::saveScreenshot(w, "oscillations-pendulum");
 }
 
 TEST_F(OscillationsWindow, ConstantsCarryThroughToFrequencyAndPeriod)
@@ -218,6 +219,7 @@ TEST_F(OscillationsWindow, ConstantsCarryThroughToFrequencyAndPeriod)
     EXPECT_EQ(text(ctl::damp), "A: 10.0 m");
     EXPECT_EQ(text(ctl::StaticText15), "m");
     EXPECT_EQ(text(ctl::StaticText19), "kg/s");
+    test::saveScreenshot(w, "oscillations-spring");
 
     // A new mass, then a change of system, carry through the same way.
     type(w->get(ctl::optfield2), "20");
