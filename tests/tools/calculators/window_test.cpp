@@ -355,17 +355,43 @@ TEST_F(LabWindow, TypedMeasurementsGiveTheStatistics)
     EXPECT_EQ(list->Cell(1, 3), "-20");
 }
 
-TEST_F(LabWindow, ChangingTheTermsClearsTheStoredValues)
+TEST_F(LabWindow, ChangingTheTermsKeepsTheTypedRowsAndRecomputes)
 {
     auto *list = w->get(lr::LabBox);
+    auto *results = w->get(lr::ResultsBox);
+    type(w->get(lr::actualField), "9.81");
+    const char *typed[] = {"9.81", "9.79", "9.75", "9.78", "9.8", "9.77", "9.7", "9.8"};
     clickCell(list, 0, 1);
-    type(editor(list), "10");
-    w->get(lr::DataPopUp)->SetListIndex(1);
-    ASSERT_EQ(list->ListCount(), 2);
-    EXPECT_EQ(list->Cell(0, 1), "0");
-    type(w->get(lr::actualField), "1");
-    // The average is over what the list shows, not over the old 10.
-    EXPECT_EQ(w->get(lr::ResultsBox)->Cell(0, 0), "0");
+    for (const char *t : typed) {
+        ASSERT_NE(editor(list), nullptr);
+        QTest::keyClicks(editor(list), t);
+        QTest::keyClick(editor(list), Qt::Key_Return);
+    }
+    EXPECT_EQ(results->Cell(0, 0), "9.775001"); // single precision
+
+    // 12 terms: the 8 measurements stay, four "0" rows follow, and the
+    // average is taken over all 12 at once.
+    w->get(lr::DataPopUp)->SetListIndex(11);
+    ASSERT_EQ(list->ListCount(), 12);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(list->Cell(i, 1), typed[i]) << i;
+    EXPECT_EQ(list->Cell(8, 0), "9");
+    EXPECT_EQ(list->Cell(11, 1), "0");
+    EXPECT_EQ(results->Cell(0, 0), "6.516667");
+    EXPECT_EQ(list->Cell(11, 2), "-6.516667");
+    EXPECT_EQ(list->Cell(0, 3), "0"); // 9.81 against 9.81
+    EXPECT_EQ(list->Cell(0, 2), "3.293334");
+    test::saveScreenshot(w, "labStatistics-12terms");
+
+    // 3 terms: the first three stay and the dropped rows leave the average.
+    w->get(lr::DataPopUp)->SetListIndex(2);
+    ASSERT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->Cell(2, 1), "9.75");
+    EXPECT_EQ(results->Cell(0, 0), "9.783334");
+    // Back to 5: the rows dropped before come back as "0", not as their old values.
+    w->get(lr::DataPopUp)->SetListIndex(4);
+    EXPECT_EQ(list->Cell(3, 1), "0");
+    EXPECT_EQ(results->Cell(0, 0), "5.87");
 }
 
 TEST_F(LabWindow, FeaturesItemsOpenTheOtherTools)

@@ -188,10 +188,10 @@ TEST(OscillationPanel, Lines)
     in.omega = 1.4142;
     PanelTexts p = panelTexts(in);
     EXPECT_EQ(p.energy, "Eo:500.0 J");
-    EXPECT_EQ(p.omega, "\u03c9: 1.414 rads");
+    EXPECT_EQ(p.omega, "\u03c9: 1.414 rad/s");
     EXPECT_EQ(p.length, "L: n/a");
-    EXPECT_EQ(p.kconstant, "k: 10.0 Nm");
-    EXPECT_EQ(p.decay, "b: .0 Nm/kg");
+    EXPECT_EQ(p.kconstant, "k: 10.0 N/m");
+    EXPECT_EQ(p.decay, "b: .0 kg/s");
 
     in.A = 0.5;
     EXPECT_EQ(panelTexts(in).amp, "A: .5 m");
@@ -212,8 +212,9 @@ TEST(OscillationPanel, Lines)
     pend.M = 2;
     pend.A = 10;
     p = panelTexts(pend);
-    EXPECT_EQ(p.kconstant, "k: 9.8 Nm");
-    EXPECT_EQ(p.mass, "M: 2.0 kg");
+    // The pendulum's fields are g and L; it has no mass, and ½gA² is no energy.
+    EXPECT_EQ(p.kconstant, "g: 9.8 m/s\u00b2");
+    EXPECT_EQ(p.mass, "M: n/a");
     EXPECT_EQ(p.length, "L: 2.0 m");
-    EXPECT_EQ(p.energy, "Eo:490.0 J");
+    EXPECT_EQ(p.energy, "Eo: n/a");
 }

@@ -114,8 +114,12 @@ TEST_F(OscillationsWindow, SystemsAndLinkedFields)
     w->get(ctl::PopupMenu1)->SetListIndex(0);
     EXPECT_EQ(text(ctl::optfield1), "");
     EXPECT_EQ(text(ctl::optfield2), "5");
+    EXPECT_EQ(text(ctl::omega), ".0"); // the emptied k gives no rate
+    EXPECT_EQ(text(ctl::frequencyy), ".0");
     type(w->get(ctl::optfield1), "20");
     EXPECT_EQ(text(ctl::omega), "2.0");
+    EXPECT_EQ(text(ctl::frequencyy), ".3183");
+    EXPECT_EQ(text(ctl::period), "3.1416");
 
     // Each edit writes the other two once; what it writes starts nothing.
     type(w->get(ctl::period), "2");
@@ -175,7 +179,7 @@ TEST_F(OscillationsWindow, AnalyzeRefreshesGraphAndPanel)
     EXPECT_EQ(text(ctl::damp), "A: 10.0 m"); // not before Analyze
     analyze();
     EXPECT_EQ(text(ctl::damp), "A: .5 m");
-    EXPECT_EQ(text(ctl::dkconstant), "k: 10.0 Nm");
+    EXPECT_EQ(text(ctl::dkconstant), "k: 10.0 N/m");
     EXPECT_EQ(text(ctl::denergy), "Eo:1.25 J");
     type(w->get(ctl::amplitude), "10");
     analyze();
@@ -192,9 +196,43 @@ TEST_F(OscillationsWindow, AnalyzeRefreshesGraphAndPanel)
     w->get(ctl::PopupMenu1)->SetListIndex(1);
     type(w->get(ctl::optfield2), "2");
     analyze();
-    EXPECT_EQ(text(ctl::dkconstant), "k: 9.8 Nm");
+    EXPECT_EQ(text(ctl::dkconstant), q("g: 9.8 m/s\u00b2"));
     EXPECT_EQ(text(ctl::dlenght), "L: 2.0 m");
-    EXPECT_EQ(text(ctl::denergy), "Eo:490.0 J");
+    EXPECT_EQ(text(ctl::dmass), "M: n/a");
+    EXPECT_EQ(text(ctl::denergy), "Eo: n/a");
+    test::saveScreenshot(w, "oscillations-pendulum");
+}
+
+TEST_F(OscillationsWindow, ConstantsCarryThroughToFrequencyAndPeriod)
+{
+    type(w->get(ctl::optfield1), "20");
+    EXPECT_EQ(text(ctl::omega), "2.0");
+    EXPECT_EQ(text(ctl::frequencyy), ".3183");
+    EXPECT_EQ(text(ctl::period), "3.1416");
+    type(w->get(ctl::decayconstant), "0.5");
+    analyze();
+    EXPECT_EQ(text(ctl::domega), q("\u03c9: 2.0 rad/s"));
+    EXPECT_EQ(text(ctl::dfreq), "f: .318 Hz");
+    EXPECT_EQ(text(ctl::dkconstant), "k: 20.0 N/m");
+    EXPECT_EQ(text(ctl::dmass), "M: 5.0 kg");
+    EXPECT_EQ(text(ctl::ddecay), "b: .5 kg/s");
+    EXPECT_EQ(text(ctl::damp), "A: 10.0 m");
+    EXPECT_EQ(text(ctl::StaticText15), "m");
+    EXPECT_EQ(text(ctl::StaticText19), "kg/s");
+    test::saveScreenshot(w, "oscillations-spring");
+
+    // A new mass, then a change of system, carry through the same way.
+    type(w->get(ctl::optfield2), "20");
+    EXPECT_EQ(text(ctl::omega), "1.0");
+    EXPECT_EQ(text(ctl::frequencyy), ".1592");
+    EXPECT_EQ(text(ctl::period), "6.2832");
+    w->get(ctl::PopupMenu1)->SetListIndex(1);
+    type(w->get(ctl::optfield2), "2.45");
+    EXPECT_EQ(text(ctl::omega), "2.0");
+    EXPECT_EQ(text(ctl::frequencyy), ".3183");
+    w->get(ctl::PopupMenu1)->SetListIndex(0);
+    EXPECT_EQ(text(ctl::omega), ".0");
+    EXPECT_EQ(text(ctl::frequencyy), ".0");
 }
 
 TEST_F(OscillationsWindow, MoreInfoAndClose)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 
 using namespace velmora::vectors;
@@ -64,8 +66,8 @@ TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
         {byComponents("0", "-2"), ".00", "-2.00", "M = 2.00", "θ = 90.00º South of East", "ɸ = 0.00º, due South",
          "θ = 270.00º", false, true, "quad4horizontal", "quad4vertical"},
         // No resultant: the opening read-outs and no pictures.
-        {byComponents("0", "0"), ".00", ".00", "M = .00", "Σx =", "Σx =", "Σx =", false, false, "", ""},
-        {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "Σx =", "Σx =", "Σx =", false, false, "", ""},
+        {byComponents("0", "0"), ".00", ".00", "M = .00", "θ =", "ɸ =", "θ =", false, false, "", ""},
+        {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "θ =", "ɸ =", "θ =", false, false, "", ""},
     };
     for (const ResultantCase &c : cases) {
         VectorTable t;
@@ -82,6 +84,21 @@ TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
         EXPECT_EQ(r.yNegative, c.yRed);
         EXPECT_EQ(r.pictureOne, c.pictureOne);
         EXPECT_EQ(r.pictureTwo, c.pictureTwo);
+    }
+}
+
+TEST(VectorCalculator, AResultantWithoutAnAngleNamesTheAnglesOnly)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (auto [x, y] : {std::pair{inf, inf}, {-inf, inf}, {-inf, -inf}, {nan, 2.f}, {3.f, nan}}) {
+        const Resultant r = describeResultant(x, y);
+        SCOPED_TRACE(r.xnetText + ", " + r.ynetText);
+        EXPECT_EQ(r.angleOne, "θ =");
+        EXPECT_EQ(r.angleTwo, "ɸ =");
+        EXPECT_EQ(r.fromOrigin, "θ =");
+        EXPECT_EQ(r.pictureOne, "");
+        EXPECT_EQ(r.xNegative, x < 0);
     }
 }
 
@@ -382,6 +399,31 @@ TEST(GridPicture, LayersSplitWhatFollowsThePointer)
     EXPECT_EQ(backAfter, back);
     EXPECT_NE(frontAfter, front);
     EXPECT_TRUE(hasLine(frontAfter, 335, 0, 335, 493)) << "the main axes lie over the candidate vector";
+}
+
+// After the manual table changed the heads, the picture shows the vectors
+// alone: no candidate vector and an overall vector that sums what is drawn.
+TEST(GridPicture, WithoutCandidateTheOverallSumsTheDrawnVectors)
+{
+    GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::HeadToTail);
+    pointerMoved(s, 500, 400, 1, W, H, Method::HeadToTail);
+    s.candidate = false;
+    const auto d = gridPicture(s, GridOptions{}, 1, W, H);
+    EXPECT_TRUE(hasLine(d, 335, 246.5, 310, 196.5)); // head to tail: to the chain's end
+    EXPECT_FALSE(hasLine(d, 310, 196.5, 500, 399.5)); // no candidate from the last head
+    EXPECT_FALSE(hasLine(d, 335, 246.5, 500, 399.5));
+
+    GridOptions o;
+    o.method = Method::FromOrigin;
+    s.vxsum = -2;
+    s.vysum = 3;
+    const auto f = gridPicture(s, o, 1, W, H);
+    EXPECT_TRUE(hasLine(f, 335, 246.5, 335 - 50, 246.5 - 75)); // from the origin: Σ of the rows
+    EXPECT_FALSE(hasLine(f, 335, 246.5, 500, 399.5));
+
+    pointerMoved(s, 500, 400, 1, W, H, Method::HeadToTail);
+    EXPECT_TRUE(s.candidate);
+    EXPECT_TRUE(hasLine(gridPicture(s, GridOptions{}, 1, W, H), 310, 196.5, 500, 399.5));
 }
 
 TEST(GridPicture, PointerReadoutText)

@@ -59,6 +59,10 @@ TEST_F(VectorCalculator, OpensOnVectorOneInMagnitudeEntry)
     EXPECT_TRUE(w->get(vc::angleControl)->Enabled());
     EXPECT_EQ(w->quadrantName, "quad1horizontal");
     EXPECT_EQ(text(vc::resultantMagnitude), "M = .00");
+    // Each angle read-out names its angle before there is one to show.
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ =");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ =");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ =");
 }
 
 TEST_F(VectorCalculator, ComponentsGiveTheWordedResultant)
@@ -172,6 +176,39 @@ TEST_F(VectorCalculator, PicturesAnswerClicksAndHelpOpensOnce)
     auto *help = ui::existing<vectorHelp>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->get(vectorHelp_ctl::Label2)->Text(), "Much to do about vectors\n");
+    help->Close();
+}
+
+TEST_F(VectorCalculator, HelpPageWorksItsExampleAndShowsEveryLine)
+{
+    click(w->get(vc::nextButton1));
+    auto *help = ui::existing<vectorHelp>();
+    ASSERT_NE(help, nullptr);
+    namespace hc = vectorHelp_ctl;
+    // 100 MPH at 60º: 50 MPH east, 100·sin 60º = 86.60 MPH north.
+    const QString intro = help->get(hc::Label1)->Text();
+    EXPECT_TRUE(intro.contains("50 MPH east and 86.60 MPH north")) << intro.toStdString();
+    EXPECT_TRUE(intro.contains("the magnitude of the vector is 100 MPH")) << intro.toStdString();
+    EXPECT_TRUE(help->get(hc::Label5)->Text().endsWith("= 86.60 MPH North"));
+    EXPECT_FALSE(intro.contains("86.66"));
+    // Each text, wrapped to its label's width, fits its label and the window.
+    for (const auto *h : {&hc::Label1, &hc::Label3, &hc::Label5}) {
+        ui::Label *l = help->get(*h);
+        const QRect box = l->contentsRect();
+        const int needed = l->fontMetrics()
+                               .boundingRect(QRect(0, 0, box.width(), 100000),
+                                             int(l->alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs,
+                                             l->text().chopped(l->text().endsWith('\n') ? 1 : 0))
+                               .height() + (l->height() - box.height());
+        SCOPED_TRACE(l->Text().left(30).toStdString());
+        EXPECT_LE(needed, l->height());
+        EXPECT_LE(l->y() + needed, help->Height());
+    }
+    // ...and no text box runs under the next one.
+    EXPECT_LE(help->get(hc::Label1)->geometry().bottom(), help->get(hc::Label5)->y());
+    EXPECT_LE(help->get(hc::Label1)->geometry().bottom(), help->get(hc::Canvas1)->y());
+    EXPECT_LE(help->get(hc::Label5)->geometry().bottom(), help->get(hc::Label3)->y());
+    EXPECT_TRUE(help->get(hc::Label3)->Text().endsWith("Overall Angle:   θ = atan(Σy / Σx)\n"));
     test::saveScreenshot(help, "vectorHelp");
     help->Close();
 }
@@ -194,7 +231,7 @@ TEST_F(VectorCalculator, OwnMenuBarReachesTheApplication)
     reopen();
     EXPECT_EQ(cell(0, 1), "0");
     EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 0);
-    EXPECT_EQ(text(vc::resultantAngleOne), "Σx =");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ =");
 }
 
 
@@ -355,6 +392,50 @@ TEST_F(VectorAdder, ManualRowsPlaceHeadsAndGiveTheirOwnOverall)
     click(w->get(oc::BevelButton2));
     EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 1);
     EXPECT_EQ(w->state.vectorinc, 1);
+}
+
+TEST_F(VectorAdder, AManualEditTakesOverTheGrid)
+{
+    clickAt(360, 221);
+    clickAt(310, 196);
+    w->vectorcanvas_MouseMove(*canvas(), 500, 400);
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    typeCell(0, 1, "2");
+    typeCell(0, 2, "3");
+    // The clicked vectors left as the reset takes them away.
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    ASSERT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
+    EXPECT_EQ(w->state.vectorinc, 1);
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 1), "2.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 2), "3.00");
+
+    // The overall vector ends at the table's head, 50 right of and 75 above
+    // the centre, and nothing runs to the pointer.
+    auto lines = [&](double x1, double y1, double x2, double y2) {
+        bool found = false;
+        for (const draw::Op &op : w->foregroundList.ofKind(draw::Op::Kind::DrawLine))
+            found = found || (op.a == x1 && op.b == y1 && op.c == x2 && op.d == y2);
+        return found;
+    };
+    EXPECT_TRUE(lines(335, 246.5, 385, 171.5));
+    for (const draw::Op &op : w->foregroundList.ofKind(draw::Op::Kind::DrawLine))
+        EXPECT_FALSE(op.c == 500 && op.d == 399.5) << "a line to the pointer";
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = ");
+    EXPECT_EQ(w->get(oc::vectorangle)->Text(), "Angle = ");
+    test::saveScreenshot(w, "oldvectorWindow-manual");
+
+    // From the origin the overall vector is the rows' sum as well.
+    click(w->get(oc::BevelButton1));
+    pick(w->get(oc::vectormethodtype), 1);
+    typeCell(1, 1, "-4");
+    EXPECT_TRUE(lines(335, 246.5, 335 - 50, 171.5));
+
+    // Once the pointer is back over the grid, the candidate follows it again.
+    w->vectorcanvas_MouseMove(*canvas(), 500, 400);
+    EXPECT_TRUE(lines(335, 246.5, 500, 399.5)); // the candidate from the origin
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = 6.60");
 }
 
 TEST_F(VectorAdder, AxisVectorsAndOptions)

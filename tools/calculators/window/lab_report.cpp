@@ -89,16 +89,26 @@ void LabReport::DataPopUp_Change(ui::PopupMenu &p)
     auto *list = get(ctl::LabBox);
     if (!list)
         return;
-    const int n = p.ListIndex() + 1;
+    const int n = std::clamp(p.ListIndex() + 1, 1, kMaxLabTerms);
+    const int before = list->ListCount();
+    // Rows that stay keep their typed measurements; new rows start at "0".
     std::vector<QStringList> rows;
-    for (int i = 0; i < n; ++i)
-        rows.push_back({Str(i + 1), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    for (int i = 0; i < n; ++i) {
+        const QString typed = i < before ? list->Cell(i, 1) : QStringLiteral("0");
+        rows.push_back({Str(i + 1), typed, QStringLiteral("0"), QStringLiteral("0")});
+    }
     list->DeleteAllRows();
     list->AddRows(rows);
     // The stored measurements go with the cells, so the average is always
     // taken over what the list shows.
     value.fill(0);
     difference.fill(0);
+    for (int i = 0; i < n; ++i)
+        value[size_t(i)] = labMeasurement(rows[size_t(i)][1].toStdString());
+    // The opening builds the first rows; every later change recomputes, so
+    // no statistic is left from the old number of terms.
+    if (before > 0)
+        mainCalcMethod();
 }
 
 bool LabReport::LabBox_CellClick(ui::ListBox &l, int row, int col, int, int)

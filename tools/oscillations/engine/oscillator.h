@@ -68,10 +68,11 @@ struct PanelTexts {
     std::string amp, omega, freq, offset, kconstant, mass, decay, length, energy;
 };
 
-// The panel's lines: "A: " + Format(A, "#.0##") + " m" and so on. The length
-// line shows the pendulum's length, "L: n/a" for the spring; the energy line
-// is "Eo:" + Format(½·k·A², "#.0##") + " J" when M > 0 and k > 0, and its
-// empty caption "Eo:" otherwise.
+// The panel's lines: "A: " + Format(A, "#.0##") + " m" and so on, each in
+// its SI unit. For the spring the length line is "L: n/a" and the energy line
+// "Eo:" + Format(½·k·A², "#.0##") + " J" when M > 0 and k > 0, its empty
+// caption "Eo:" otherwise. For the pendulum the lines name g and L, and mass
+// and energy read "n/a".
 PanelTexts panelTexts(const PanelInputs &in);
 
 } // namespace velmora::oscillations

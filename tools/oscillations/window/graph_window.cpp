@@ -151,11 +151,11 @@ constexpr Row kRows2[] = {
     nameLabel(ctl::StaticText1, 247, "f:", 11, "Frequency (cycles per second) in Hertz"),
     inGroup(text(ctl::StaticText13, 152, 245, 41, 22, "Hz", 11)),
     nameLabel(ctl::StaticText14, 215, "A:", 11, "Amplitude (Height) of wave in meters"),
-    inGroup(text(ctl::StaticText15, 152, 213, 41, 22, "M", 11)),
+    inGroup(text(ctl::StaticText15, 152, 213, 41, 22, "m", 11)),
     nameLabel(ctl::StaticText16, 311, "\u03b4:", 12, "Delta (offset of horizontal wave position) in meters"),
     inGroup(text(ctl::StaticText17, 152, 309, 41, 22, "rads", 11)),
     nameLabel(ctl::StaticText18, 343, "b:", 12, "Decay constant"),
-    inGroup(text(ctl::StaticText19, 152, 341, 41, 22, "Nm/kg", 11)),
+    inGroup(text(ctl::StaticText19, 152, 341, 41, 22, "kg/s", 11)),
     inputPage(text(ctl::showposition, 66, 370, 150, 20, "Show Position", 11).Value(1)),
     inputPage(text(ctl::showvelocity, 66, 394, 150, 20, "Show Velocity", 11).Value(1)),
 };
@@ -390,14 +390,24 @@ void GraphWindow::PopupMenu1_Change(ui::PopupMenu &m)
     get(ctl::StaticText6)->SetText(QString::fromUtf8(c.name2));
     get(ctl::StaticText7)->SetText(QString::fromUtf8(c.unit1));
     get(ctl::StaticText8)->SetText(QString::fromUtf8(c.unit2));
+    // The fields are enabled by the first choice, the one the opening makes:
+    // that one leaves the rates empty, later ones rework them from the new
+    // constants.
+    const bool chosenBefore = get(ctl::optfield1)->Enabled();
     get(ctl::optfield1)->SetText(QString::fromUtf8(c.field1));
     get(ctl::optfield1)->SetEnabled(true);
     get(ctl::optfield2)->SetEnabled(true);
+    if (chosenBefore)
+        constants_TextChange(*get(ctl::optfield1));
 }
 
 void GraphWindow::constants_TextChange(ui::TextField &)
 {
-    get(ctl::omega)->SetText(QString::fromStdString(omegaFromConstants(field(ctl::optfield1), field(ctl::optfield2))));
+    ui::TextField *w = get(ctl::omega);
+    w->SetText(QString::fromStdString(omegaFromConstants(field(ctl::optfield1), field(ctl::optfield2))));
+    // Written texts start no edit of their own, so f and T follow the new ω
+    // by one explicit ω edit.
+    omega_TextChange(*w);
 }
 
 void GraphWindow::period_TextChange(ui::TextField &f)

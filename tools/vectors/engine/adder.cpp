@@ -53,6 +53,7 @@ PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float 
     // per-pixel factors, u / g up to rounding
     const float fx = single(W / g * unit / W);
     const float fy = single(H / g * unit / H);
+    s.candidate = true;
     s.xposition = num::toInt64(std::trunc(double(x) - W / 2));
     s.yposition = num::toInt64(std::trunc(double(y) - H / 2));
     float dx = 0, dy = 0;

@@ -35,6 +35,10 @@ struct GridState {
     float gridsizevalue = 25;   // pixels per grid square
     float vxsum = 0;            // the overall vector in units
     float vysum = 0;
+    // The vector a click would add, from the last head (or the origin) to the
+    // pointer, is drawn; a change in the manual table hides it until the
+    // pointer moves over the grid again.
+    bool candidate = true;
 
     // The count as an index into the head arrays, 0 to 128 whatever it holds.
     int count() const;

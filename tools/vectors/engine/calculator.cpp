@@ -82,7 +82,17 @@ Resultant describeResultant(float sumX, float sumY)
         r.pictureOne = quadrantPicture(q, false);
         r.pictureTwo = quadrantPicture(q, true);
     };
-    if (sumX > 0 && sumY > 0) {
+    // No resultant, or one whose angle is not a number: the angle read-outs
+    // name their angles and show no value.
+    auto noAngle = [&r] {
+        r.heading = Heading::None;
+        r.angleOne = "θ =";
+        r.angleTwo = "ɸ =";
+        r.fromOrigin = "θ =";
+    };
+    if (std::isnan(bd)) {
+        noAngle();
+    } else if (sumX > 0 && sumY > 0) {
         r.heading = Heading::Quadrant1;
         r.angleOne = "θ = " + F(bd) + "º North of East";
         r.angleTwo = "ɸ = " + F(90.0 - bd) + "º East of North";
@@ -132,10 +142,7 @@ Resultant describeResultant(float sumX, float sumY)
         r.fromOrigin = "θ = 270.00º";
         pictures(4);
     } else {
-        // No resultant (or one that is not a number): the opening read-outs.
-        r.heading = Heading::None;
-        r.angleOne = r.angleTwo = r.fromOrigin = "Σx =";
-        r.xNegative = r.yNegative = false;
+        noAngle();
     }
     return r;
 }

@@ -93,17 +93,22 @@ void gridForeground(draw::DrawList &d, const GridState &s, const GridOptions &o,
 
     const double sx = o.method == Method::HeadToTail ? lx : 0;
     const double sy = o.method == Method::HeadToTail ? ly : 0;
-    d.PenWidth(1);
-    d.ForeColor(rgb(75, 75, 75));
-    if (o.guidelines) {
-        d.DrawLine(cx + px, cy + sy, cx + px, cy + py);
-        d.DrawLine(cx + sx, cy + py, cx + px, cy + py);
+    if (s.candidate) {
+        d.PenWidth(1);
+        d.ForeColor(rgb(75, 75, 75));
+        if (o.guidelines) {
+            d.DrawLine(cx + px, cy + sy, cx + px, cy + py);
+            d.DrawLine(cx + sx, cy + py, cx + px, cy + py);
+        }
+
+        d.ForeColor(rgb(0, 0, 0));
+        d.PenWidth(3);
+        d.DrawLine(cx + sx, cy + sy, cx + px, cy + py);
+        d.FillOval(cx + px - 5, cy + py - 5, 10, 10);
     }
 
     d.ForeColor(rgb(0, 0, 0));
     d.PenWidth(3);
-    d.DrawLine(cx + sx, cy + sy, cx + px, cy + py);
-    d.FillOval(cx + px - 5, cy + py - 5, 10, 10);
 
     d.DrawLine(cx, 0, cx, H);
     d.DrawLine(0, cy, W, cy);
@@ -121,11 +126,14 @@ void gridForeground(draw::DrawList &d, const GridState &s, const GridOptions &o,
         d.PenWidth(7);
         d.ForeColor(rgb(255, 0, 0));
         d.TextSize(10);
-        double ex = cx + px, ey = cy + py;
+        // The sum of the vectors drawn, the candidate among them when shown:
+        // head to tail it ends where the chain ends.
+        const double ax = s.candidate ? px : 0, ay = s.candidate ? py : 0;
+        double ex = s.candidate ? cx + px : cx + lx, ey = s.candidate ? cy + py : cy + ly;
         if (o.method == Method::FromOrigin) {
-            // the candidate vector plus the listed vectors, in pixels
-            ex = cx + px + double(s.vxsum * s.gridsizevalue) / unit;
-            ey = cy + py - double(s.vysum * s.gridsizevalue) / unit;
+            // the listed vectors plus the candidate, in pixels
+            ex = cx + ax + double(s.vxsum * s.gridsizevalue) / unit;
+            ey = cy + ay - double(s.vysum * s.gridsizevalue) / unit;
         }
         d.DrawLine(cx, cy, ex, ey);
         d.FillOval(ex - 5, ey - 5, 10, 10);

@@ -3,8 +3,9 @@
 // The visual adder's grid picture as a draw list, bottom to top: the grid,
 // the vectors in a cycle of eight colours with a dot at each head and their
 // numbers, the secondary axes through the last head, the guidelines to the
-// pointer, the candidate vector, the main axes, the frame, the pointer's
-// position in units and the overall vector in red.
+// pointer and the candidate vector (while the state shows it), the main
+// axes, the frame, the pointer's position in units and the overall vector in
+// red.
 //
 // Coordinates are picture pixels (W × H, origin top-left); a grid point
 // (x, y) is drawn at (W/2 + x, H/2 + y). Head and tail points are rounded to

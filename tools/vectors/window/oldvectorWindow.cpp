@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace velmora::vectors {
 
 namespace ctl = oldvectorWindow_ctl;
@@ -160,6 +162,23 @@ bool oldvectorWindow::vectorlistbox2_CellClick(ui::ListBox &l, int row, int col,
 
 void oldvectorWindow::vectorlistbox2_CellTextChange(ui::ListBox &l, int, int)
 {
+    // The table takes over the grid: the vectors clicked before leave it as
+    // the reset takes them away, and the count becomes the table's rows.
+    ui::ListBox *mouse = get(ctl::vectorlistbox);
+    if (mouse->ListCount() > 0) {
+        mouse->DeleteAllRows();
+        ui::ListBox *overall = get(ctl::overalvectorlistbox);
+        overall->DeleteAllRows();
+        overall->AddRow(emptyRow());
+        state.vectorinc = std::min<std::int64_t>(l.ListCount(), kMaxGridVectors);
+    }
+    // No candidate vector until the pointer is back over the grid, so the
+    // strip that reads it out shows no values either.
+    state.candidate = false;
+    get(ctl::xtext)->SetText(QStringLiteral("\u2206X = "));
+    get(ctl::ytext)->SetText(QStringLiteral("\u2206Y ="));
+    get(ctl::magnitudetext)->SetText(QStringLiteral("Magnitude ="));
+    get(ctl::vectorangle)->SetText(QStringLiteral("Angle = "));
     const ManualEntry entry =
         get(ctl::PopupMenu1)->ListIndex() == 1 ? ManualEntry::MagnitudeDirection : ManualEntry::Components;
     std::vector<ManualRow> rows;

@@ -61,13 +61,13 @@ constexpr Row kRows[] = {
     Row{ctl::Label22, 637, 105, 208, 20}.Text("Resultant Magnitude ").Bold(),
     Row{ctl::resultantMagnitude, 655, 129, 208, 20}.Text("M ="),
     Row{ctl::Label23, 637, 159, 208, 20}.Text("Resultant Horizontal Angle ").Bold(),
-    Row{ctl::resultantAngleOne, 683, 195, 168, 20}.Text("Σx ="),
-    Row{ctl::resultantAngleTwo, 683, 262, 208, 20}.Text("Σx ="),
+    Row{ctl::resultantAngleOne, 683, 195, 168, 20}.Text("θ ="),
+    Row{ctl::resultantAngleTwo, 683, 262, 208, 20}.Text("ɸ ="),
     Row{ctl::resultCanvas1, 641, 191, 30, 30}.NoTabStop(),
     Row{ctl::resultCanvas2, 641, 259, 30, 30}.NoTabStop(),
     Row{ctl::Label24, 641, 227, 208, 20}.Text("Resultant Vertical Angle ").Bold(),
     Row{ctl::Label25, 637, 294, 208, 20}.Text("Angle from origin").Bold(),
-    Row{ctl::anglefromOrigin, 655, 326, 208, 20}.Text("Σx ="),
+    Row{ctl::anglefromOrigin, 655, 326, 208, 20}.Text("θ ="),
     Row{ctl::xnetStatic, 655, 58, 37, 20}.Text("Σx ="),
     Row{ctl::ynetStatic, 655, 76, 37, 29}.Text("Σy ="),
 };
@@ -127,8 +127,8 @@ constexpr ui::MenuDef kMenu[] = {
 constexpr const char *kIntro =
     "A vector is represented as an arrow — if the vector is slanted than we can say the vector has components in "
     "the x and y-directions, that is, there is a certain amount of the quantity in each direction. \n\n"
-    "For example, if a plane is moving at 100 MPH at 60º North of East then it is moving at 50 MPH east and 86.66 "
-    "MPH north. In this example, the magnitude of the vector is 50 MPH and the angle is 60º. The problem can be "
+    "For example, if a plane is moving at 100 MPH at 60º North of East then it is moving at 50 MPH east and 86.60 "
+    "MPH north. In this example, the magnitude of the vector is 100 MPH and the angle is 60º. The problem can be "
     "visualized with the vector triangle below:\n\n"
     "A vector is comprised of two parts: The magnitude and the direction of the vector expressed as theta θ. The "
     "magnitude is the hypotenuse of the triangle and the adjacent and opposite sides represent the x and "
@@ -144,7 +144,7 @@ constexpr const char *kAddition =
     "\t\tVector One:   Ax₁ = A₁·cosθ₁            \t\tAy₁ = A₁·sinθ₁\n"
     "\t\tVector Two:   Ax₂ = A₂·cosθ₂            \t\tAy₂ = A₂·sinθ₂\n"
     "\n"
-    "\t\t\t\t\tΣx = Ax₁ + Ax₂          \t\tΣy = Ay₁ + Ay₂\n"
+    "\t\t\tΣx = Ax₁ + Ax₂          \t\t\tΣy = Ay₁ + Ay₂\n"
     "\n"
     "The overall magnitude and angle of the resultant vector can be found using\n"
     "\n"
@@ -153,11 +153,14 @@ constexpr const char *kAddition =
 
 constexpr const char *kExample = "Find the velocity in the x and y-directions is simply a matter of applying right "
                                  "angle trig:\n\nVx = Vcosθ = (100 MPH)cos(60º) = 50 MPH East\n"
-                                 "Vy = Vsinθ = (100 MPH)sin(60º) = 86.66 MPH North";
+                                 "Vy = Vsinθ = (100 MPH)sin(60º) = 86.60 MPH North";
 
 namespace hctl = vectorHelp_ctl;
+// The introduction's three paragraphs take twelve lines at text size 13: its
+// box grows to hold them and a gap, and all that lies below moves down with it.
+constexpr int kIntroGrowth = 72;
 constexpr Row kHelpRows[] = {
-    Row{hctl::Label1, 20, 47, 503, 152}.Text(kIntro).Size(13).Multiline(),
+    Row{hctl::Label1, 20, 47, 503, 152 + kIntroGrowth}.Text(kIntro).Size(13).Multiline(),
     Row{hctl::Rectangle1, 0, 0, 544, 35}.Fill(kBand).Border(kBand).BorderWidth(0),
     Row{hctl::Label2, 20, -2, 355, 32}
         .Text("Much to do about vectors\n")
@@ -165,11 +168,11 @@ constexpr Row kHelpRows[] = {
         .Bold()
         .TextColor(kTitle)
         .Parent(hctl::Rectangle1),
-    Row{hctl::Label3, 20, 315, 504, 279}.Text(kAddition).Size(13).Multiline(),
-    Row{hctl::Rectangle2, 40, 461, 374, 2}.Fill(rgb(0, 0, 0)).Border(rgb(0, 0, 0)).BorderWidth(0).Parent(hctl::Label3),
-    Row{hctl::Label4, 40, 431, 15, 38}.Text("+").Size(20).Bold().Parent(hctl::Label3),
-    Row{hctl::Canvas1, 34, 199, 75, 100}.NoTabStop(),
-    Row{hctl::Label5, 128, 199, 371, 107}.Text(kExample).Multiline(),
+    Row{hctl::Label3, 20, 315 + kIntroGrowth, 504, 279}.Text(kAddition).Size(13).Multiline(),
+    Row{hctl::Rectangle2, 40, 461 + kIntroGrowth, 374, 2}.Fill(rgb(0, 0, 0)).Border(rgb(0, 0, 0)).BorderWidth(0).Parent(hctl::Label3),
+    Row{hctl::Label4, 40, 431 + kIntroGrowth, 15, 38}.Text("+").Size(20).Bold().Parent(hctl::Label3),
+    Row{hctl::Canvas1, 34, 199 + kIntroGrowth, 75, 100}.NoTabStop(),
+    Row{hctl::Label5, 128, 199 + kIntroGrowth, 371, 107}.Text(kExample).Multiline(),
 };
 } // namespace
 
@@ -217,7 +220,7 @@ ui::WindowProps vectorHelp::Properties() const
 {
     return ui::WindowProps{}
         .Title("")
-        .Size(544, 590)
+        .Size(544, 590 + kIntroGrowth + 6)
         .Type(ui::Frame::Floating)
         .Buttons(true, false, false)
         .Resizeable(false);
