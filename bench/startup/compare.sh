@@ -29,6 +29,7 @@ run_once() {
   fi
   echo $(( (t1 - t0) / 1000 )) >>"$scratch/$1.us"
   echo "$kib" >>"$scratch/$1.kib"
+  awk '$1 == "window" { print $2 }' "$out" >"$scratch/$1.size"
 }
 median() { sort -n "$1" | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; print m}'; }
 "$bin/bench_startup_velmora" >/dev/null 2>&1 || true # the first run fills the caches and writes the preferences
@@ -36,6 +37,10 @@ for ((i = 0; i < runs; i++)); do
   run_once bench_startup_bare
   run_once bench_startup_velmora
 done
+if ! cmp -s "$scratch/bench_startup_bare.size" "$scratch/bench_startup_velmora.size"; then
+  echo "the windows differ in size: bare $(cat "$scratch/bench_startup_bare.size"), program $(cat "$scratch/bench_startup_velmora.size")" >&2
+  exit 1
+fi
 tb=$(median "$scratch/bench_startup_bare.us"); tp=$(median "$scratch/bench_startup_velmora.us")
 mb=$(median "$scratch/bench_startup_bare.kib"); mp=$(median "$scratch/bench_startup_velmora.kib")
 awk -v tb="$tb" -v tp="$tp" -v mb="$mb" -v mp="$mp" 'BEGIN {

@@ -27,6 +27,7 @@ public:
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("peak_rss_kib %ld\n", usage.ru_maxrss);
                 std::printf("qt_network_mapped %s\n", networkMapped() ? "yes" : "no");
+                std::printf("window %dx%d\n", w->width(), w->height());
                 std::fflush(nullptr);
                 // Nothing after the first paint belongs to the measurement.
                 std::_Exit(0);
