@@ -332,6 +332,12 @@ private:
 // ---------------------------------------------------------------- Toolbar
 // Captioned tool buttons (icon above caption, no tooltip) and flexible spaces;
 // one Action receives the pressed item's caption.
+namespace detail {
+// The largest caption size from `base` down to `smallest` whose width
+// `needed` (growing with the size) fits in `width`; `smallest` when none does.
+int largestFittingSize(int base, int smallest, int width, const std::function<int(int)> &needed);
+} // namespace detail
+
 class Toolbar : public QToolBar, public Control {
 public:
     explicit Toolbar(QWidget *parent);

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <QEvent>
 #include <QFontInfo>
@@ -125,6 +126,29 @@ namespace {
 constexpr double kSmallestCaption = 0.75;
 } // namespace
 
+namespace detail {
+int largestFittingSize(int base, int smallest, int width, const std::function<int(int)> &needed)
+{
+    if (base <= smallest)
+        return base;
+    const int full = needed(base);
+    if (full <= width)
+        return base;
+    // Each size measured loads a face of its own. Captions widen with their
+    // size, so the search starts where the full size's width says the answer
+    // lies and measures only the sizes next to it.
+    int px = std::clamp(int(std::int64_t(base) * std::max(0, width) / full), smallest, base - 1);
+    if (needed(px) <= width) {
+        while (px + 1 < base && needed(px + 1) <= width)
+            ++px;
+    } else {
+        while (px > smallest && needed(px) > width)
+            --px;
+    }
+    return px;
+}
+} // namespace detail
+
 int Toolbar::neededWidth(int pixelSize) const
 {
     QFont f = font();
@@ -158,9 +182,8 @@ void Toolbar::fitCaptions()
     // The bar keeps the height it has at the full caption size, so that the
     // window's content area does not move as the captions give way.
     const int smallest = std::max(1, int(m_basePixelSize * kSmallestCaption + 0.5));
-    int px = m_basePixelSize;
-    while (px > smallest && neededWidth(px) > width())
-        --px;
+    const int px = detail::largestFittingSize(m_basePixelSize, smallest, width(),
+                                              [this](int size) { return neededWidth(size); });
     if (QFontInfo(font()).pixelSize() != px) {
         QFont base = font();
         base.setPixelSize(m_basePixelSize);

@@ -16,16 +16,18 @@ QFont defaultFont()
 {
     static const QFont font = [] {
         QFont f = QApplication::font();
+        f.setPixelSize(kDefaultPixelSize);
         // Font databases name foundries too ("Nimbus Sans [urw]"): ask what a
-        // family resolves to rather than looking for the bare name.
+        // family resolves to rather than looking for the bare name. Asked at
+        // the size the windows use, the face loaded to answer is the one
+        // their text is drawn with, not one more.
         for (const char *family : {"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica"}) {
             const QString name = QString::fromLatin1(family);
-            if (QFontInfo(QFont(name)).family().startsWith(name)) {
-                f.setFamily(name);
-                break;
-            }
+            QFont candidate = f;
+            candidate.setFamily(name);
+            if (QFontInfo(candidate).family().startsWith(name))
+                return candidate;
         }
-        f.setPixelSize(kDefaultPixelSize);
         return f;
     }();
     return font;

@@ -1,29 +1,19 @@
+// The network half of the HTTP fetcher, built as a module of its own that
+// the program loads on the first request (http_loader.cpp): Qt Network and
+// what it drags in (TLS, Kerberos, proxy look-up) stay out of the process
+// until the update check or the release notes ask for them, after the first
+// paint. Only the seam's plain types cross into it (http.h).
 #include "platform/http.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 
-#include <memory>
-
 namespace velmora::http {
 
 namespace {
-
-int& timeoutOverride()
-{
-    static int ms = 0;
-    return ms;
-}
-
-IHttpFetcher*& installed()
-{
-    static IHttpFetcher* current = nullptr;
-    return current;
-}
 
 QNetworkAccessManager* manager()
 {
@@ -41,7 +31,7 @@ public:
         : context_(context), hasContext_(context != nullptr), done_(std::move(done)),
           maxBytes_(options.maxBytes > 0 ? options.maxBytes : kDefaultMaxBytes)
     {
-        const int timeout = options.timeoutMs > 0 ? options.timeoutMs : defaultTimeoutMs();
+        const int timeout = options.timeoutMs > 0 ? options.timeoutMs : kDefaultTimeoutMs;
         QNetworkRequest request(url);
         request.setTransferTimeout(timeout);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -121,75 +111,14 @@ private:
 
 } // namespace
 
-void QtHttpFetcher::get(const QUrl& url, const Options& options, QObject* context, Callback done)
-{
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        // Not a web address: answered empty, but still later as promised.
-        QPointer<QObject> guard(context);
-        const bool hasContext = context != nullptr;
-        QTimer::singleShot(0, QCoreApplication::instance(), [guard, hasContext, done = std::move(done)] {
-            if ((!hasContext || guard) && done)
-                done({});
-        });
-        return;
-    }
-    new Request(url, options, context, std::move(done));
-}
-
-void CannedFetcher::get(const QUrl& url, const Options& options, QObject* context, Callback done)
-{
-    requested.append(url.toString());
-    QByteArray body = answer ? answer(url) : QByteArray();
-    if (options.maxBytes > 0 && body.size() > options.maxBytes)
-        body.truncate(options.maxBytes);
-    QPointer<QObject> guard(context);
-    const bool hasContext = context != nullptr;
-    QTimer::singleShot(0, QCoreApplication::instance(), [guard, hasContext, body, done = std::move(done)] {
-        if ((!hasContext || guard) && done)
-            done(body);
-    });
-}
-
-IHttpFetcher& fetcher()
-{
-    static QtHttpFetcher real;
-    return installed() ? *installed() : real;
-}
-
-ScopedFetcher::ScopedFetcher(IHttpFetcher* replacement) : previous_(installed()) { installed() = replacement; }
-
-ScopedFetcher::~ScopedFetcher() { installed() = previous_; }
-
-void setDefaultTimeoutMs(int ms) { timeoutOverride() = ms > 0 ? ms : 0; }
-
-int defaultTimeoutMs() { return timeoutOverride() > 0 ? timeoutOverride() : kDefaultTimeoutMs; }
-
-QByteArray getWaiting(const QUrl& url, const Options& options)
-{
-    struct State {
-        QByteArray body;
-        bool done = false;
-        QEventLoop* loop = nullptr;
-    };
-    auto state = std::make_shared<State>();
-    fetcher().get(url, options, nullptr, [state](const QByteArray& body) {
-        state->body = body;
-        state->done = true;
-        if (state->loop)
-            state->loop->quit();
-    });
-    if (!state->done) {
-        QEventLoop loop;
-        state->loop = &loop;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        state->loop = nullptr;
-    }
-    return state->body;
-}
-
-void getAsync(const QUrl& url, QObject* context, Callback done, const Options& options)
-{
-    fetcher().get(url, options, context, std::move(done));
-}
-
 } // namespace velmora::http
+
+// The loader resolves this by name; the caller has checked the URL and filled
+// in the time-out.
+extern "C" __attribute__((visibility("default"))) void velmora_http_get(const QUrl& url,
+                                                                        const velmora::http::Options& options,
+                                                                        QObject* context,
+                                                                        velmora::http::Callback done)
+{
+    new velmora::http::Request(url, options, context, std::move(done));
+}

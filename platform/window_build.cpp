@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace velmora::ui {
 
@@ -366,20 +367,27 @@ void Window::setupControl(Control *c, const Row &row, QWidget *parentW)
 void Window::applyTabOrder()
 {
     // Tab order by TabIndex within each container, containers in the order
-    // their own controls come.
+    // their own controls come. Each control's container is looked up once:
+    // the walk below visits every control as a container of its own.
+    std::unordered_map<QWidget *, std::vector<std::pair<int, Control *>>> kidsOf;
+    std::unordered_map<QWidget *, Control *> controlOf;
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        QWidget *w = m_order[i]->widget();
+        if (w)
+            controlOf[w] = m_order[i]; // the last control of a widget, as before
+        if (!w || m_order[i]->kind() == Kind::Toolbar)
+            continue;
+        QWidget *par = w->parentWidget();
+        if (par && par->property("velmoraPage").toBool())
+            par = par->parentWidget();
+        kidsOf[par].push_back({m_tabIndex[i], m_order[i]});
+    }
     std::vector<QWidget *> chain;
     std::function<void(QWidget *)> visit = [&](QWidget *container) {
-        std::vector<std::pair<int, Control *>> kids;
-        for (size_t i = 0; i < m_order.size(); ++i) {
-            QWidget *w = m_order[i]->widget();
-            if (!w || m_order[i]->kind() == Kind::Toolbar)
-                continue;
-            QWidget *par = w->parentWidget();
-            if (par && par->property("velmoraPage").toBool())
-                par = par->parentWidget();
-            if (par == container)
-                kids.push_back({m_tabIndex[i], m_order[i]});
-        }
+        auto found = kidsOf.find(container);
+        if (found == kidsOf.end())
+            return;
+        std::vector<std::pair<int, Control *>> kids = found->second;
         std::stable_sort(kids.begin(), kids.end(), [](auto &a, auto &b) { return a.first < b.first; });
         for (auto &[idx, c] : kids) {
             QWidget *w = c->widget();
@@ -394,10 +402,8 @@ void Window::applyTabOrder()
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     for (QWidget *w : chain) {
-        Control *c = nullptr;
-        for (Control *k : m_order)
-            if (k->widget() == w)
-                c = k;
+        auto found = controlOf.find(w);
+        Control *c = found == controlOf.end() ? nullptr : found->second;
         if (c && c->Visible() && c->Enabled()) {
             w->setFocus(Qt::OtherFocusReason);
             break;

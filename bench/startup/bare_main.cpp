@@ -1,6 +1,6 @@
 // The yardstick for start-up: a bare Qt window of the solver window's size
-// with a 72-item menu bar and about 70 plain widgets, ended after its first
-// paint.
+// at its first paint (compare.sh checks that the two agree) with a 72-item
+// menu bar and about 70 plain widgets, ended after its first paint.
 #include "bench/startup/first_paint.h"
 
 #include <QLabel>
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         w->setGeometry(10 + (i % 7) * 110, 10 + (i / 7) * 40, 100, 24);
     }
     window.setCentralWidget(content);
-    window.resize(800, 520);
+    window.resize(1200, 678);
     window.show();
     return qtApp.exec();
 }
