@@ -77,10 +77,12 @@ void formulaWindow::Bind()
     bind(ctl::equationList, &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
     bind(ctl::equationList, &ui::Control::Open, &formulaWindow::equationList_Open);
 
-    on(ctl::eqRectangle, [this](ui::Shape &c) {
-        const int index = c.Index();
-        onMousePress(c.widget(), [this, index](int, int) { return eqRectangle_MouseDown(index); });
-    });
+    // The dot lies on its box and answers a press as the box does.
+    for (ui::Ctl<ui::Shape> shape : {ctl::eqRectangle, ctl::eqOval})
+        on(shape, [this](ui::Shape &c) {
+            const int index = c.Index();
+            onMousePress(c.widget(), [this, index](int, int) { return eqRectangle_MouseDown(index); });
+        });
     // Presses on a row's label or unit, on the sweep captions and on the
     // picture's box change nothing and go on as usual.
     for (ui::Ctl<ui::Label> label : {ctl::varText, ctl::unitText, ctl::slideVarName, ctl::slideUnitName, ctl::incText})
@@ -89,6 +91,11 @@ void formulaWindow::Bind()
     bind(ctl::eqField, &ui::TextField::KeyDown, &formulaWindow::eqField_KeyDown);
     bind(ctl::eqField, &ui::TextField::MouseDown, &formulaWindow::eqField_MouseDown);
     bind(ctl::eqField, &ui::TextField::KeyUp, &formulaWindow::eqField_KeyUp);
+    // Only the user's edits move the slider; the solver's and the slider's
+    // own writes leave it alone.
+    on(ctl::eqField, [this](ui::TextField &f) {
+        QObject::connect(&f, &QLineEdit::textEdited, &f, [this, &f] { sliderFollowsTypedValue(f); });
+    });
 
     bind(ctl::varSlider, &ui::Slider::ValueChanged, &formulaWindow::varSlider_ValueChanged);
     bind(ctl::forwardOneButton, &ui::PushButton::Action, &formulaWindow::forwardOneButton_Action);
@@ -482,10 +489,27 @@ void formulaWindow::eqField_KeyUp(ui::TextField &f, const QString &)
 
 void formulaWindow::varSlider_ValueChanged(ui::Slider &s)
 {
+    if (sliderFollowingTyping_)
+        return;
     const float a = parseSingle(get(ctl::initalSliderVal)->Text());
     const float b = parseSingle(get(ctl::finalSliderVal)->Text());
     if (ui::TextField *target = get(ctl::eqField, static_cast<int>(fieldInputSelection_)))
         target->SetText(q(sweepText(sweepValue(a, b, s.Value()))));
+}
+
+void formulaWindow::sliderFollowsTypedValue(ui::TextField &f)
+{
+    // The unknown's field is the solver's to write, and the sweep never drives it.
+    if (memory_.selection(currentKey()) == f.Index() + 1)
+        return;
+    const float a = parseSingle(get(ctl::initalSliderVal)->Text());
+    const float b = parseSingle(get(ctl::finalSliderVal)->Text());
+    const std::optional<int> position = sweepPositionNearest(a, b, parseSingle(f.Text()));
+    if (!position)
+        return;
+    sliderFollowingTyping_ = true;
+    get(ctl::varSlider)->SetValue(*position);
+    sliderFollowingTyping_ = false;
 }
 
 void formulaWindow::forwardOneButton_Action(ui::PushButton &)

@@ -147,6 +147,8 @@ private:
     void forwardOneButton_Action(ui::PushButton &);
     void backOneButton_Action(ui::PushButton &);
     void initalSliderVal_TextChange(ui::TextField &);
+    // A typed value moves the slider to its nearest step, writing nothing.
+    void sliderFollowsTypedValue(ui::TextField &);
     // Picture and abbreviations
     void formulaCanvas_Paint(ui::Canvas &, Graphics &g);
     void abbreviationListbox_Open(ui::Control &);
@@ -165,6 +167,7 @@ private:
     std::int64_t changeEventFlag_ = 0;
     std::int64_t launchComplete_ = 0;
     std::int64_t fieldInputSelection_ = 0;
+    bool sliderFollowingTyping_ = false;
     pictures::Picture formulaGraphicName_;
 };
 
