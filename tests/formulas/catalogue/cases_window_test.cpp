@@ -148,5 +148,11 @@ TEST_F(CatalogueWindowCases, TextsNameTheRightQuantityAndUnit)
         }
         EXPECT_EQ(got, q(c.text));
     }
+    // For looking at: the two equations whose pictures changed with their texts.
+    w->show();
+    choose(4, 2);
+    velmora::test::saveScreenshot(w, "solver_kinetic_energy");
+    choose(5, 3);
+    velmora::test::saveScreenshot(w, "solver_elastic_collision");
 }
 
