@@ -170,7 +170,7 @@ Section makeSection()
             {"E", "the strength of the electric field measured in Newtons per Coulomb"},
             {"A", "the area measured in meters squared"},
             {"θ", "the angle the electric field is passing through the given area"},
-            {"ɸ", "the total flux in Newtons per Coulomb-meters squared"},
+            {"ɸ", "the total flux in Newton-meters squared per Coulomb"},
             {"", ""},
         }},
         .constants = {},
@@ -181,15 +181,14 @@ Section makeSection()
         .listRow = 3,
         .listName = "Magnetic Flux",
         .title = "Magnetic Flux",
-        .description = "The magnetic flux is the change of the magnetic field through a given area in a given "
-                       "amount of time.",
+        .description = "The magnetic flux is the amount of the magnetic field passing through a given area.",
         .picture = "Electromagnetism_MagneticFlux",
         .rowsShown = 4,
         .defaultUnknown = 4,
         .labels = {"B = ", "A = ", "θ = ", "φ = ", ""},
         .units = {"T", "m²", "º", "T·m²", ""},
         .abbreviations = {{
-            {"B", "the strength of the magnetic field measured in Teslas-meters squared"},
+            {"B", "the strength of the magnetic field measured in Teslas"},
             {"A", "the area the magnetic field is passing through measured in meters squared"},
             {"θ", "the angle the magnetic field is passing through the given area"},
             {"ɸ", "the total magnetic flux in Tesla-meters squared"},
@@ -209,7 +208,7 @@ Section makeSection()
         .rowsShown = 4,
         .defaultUnknown = 4,
         .labels = {"q = ", "r = ", "k = ", "E = ", ""},
-        .units = {"C", "m", kCoulombUnit, "N/c", ""},
+        .units = {"C", "m", kCoulombUnit, "N/C", ""},
         .abbreviations = {{
             {"q", "the charge measured in coulombs producing the electric field"},
             {"r", "the distance measured from the center of the charge measured in meters"},
@@ -225,13 +224,13 @@ Section makeSection()
         .listRow = 5,
         .listName = "Electric Potential",
         .title = "Electric Potential",
-        .description = "The electric potential is the amount of work needed to move a positive charge to a "
+        .description = "The electric potential is the amount of work per coulomb needed to move a positive charge to a "
                        "specific point inside a field without producing acceleration.",
         .picture = "Electromagnetism_electricPotential",
         .rowsShown = 4,
         .defaultUnknown = 4,
         .labels = {"q = ", "r = ", "k = ", "V = ", ""},
-        .units = {"C", "m", kCoulombUnit, "J/c", ""},
+        .units = {"C", "m", kCoulombUnit, "J/C", ""},
         .abbreviations = {{
             {"q", "the charge measured in coulombs producing the electric field"},
             {"r", "the distance measured from the center of the charge measured in meters"},

@@ -165,7 +165,7 @@ Section makeSection()
             {"M", "mass of the planentary body being escaped from in kilograms"},
             {"G", "the universal gravitational constant in N·m²/kg²"},
             {"r", "the distance from the center of the planet to the orbit in meters"},
-            {"v", "the orbital velocity in meters per second"},
+            {"v", "the escape velocity in meters per second"},
             {"", ""},
         }},
         .constants = {{2, kGravityDefault, ConstantAt::AfterFieldNum}},

@@ -26,6 +26,9 @@ PositionTimes positionTimes(const Rows &r)
 
 // x = xi + vi·t + ½·a·t²  (m, m, m/s, s, m/s², s); the vertical position is the
 // same relation with y. Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
+// A time before the start is no answer to "when is it at x": where the +√D
+// root is negative and the other root is not (only possible with a < 0), t is
+// the other root; otherwise the +√D root, even when a is 0.
 double solvePosition(int unknown, const Rows &r)
 {
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), t = row(r, 4), x = row(r, 5);
@@ -42,9 +45,10 @@ double solvePosition(int unknown, const Rows &r)
         const float rest = (x - vi * t) - xi;
         return wide(rest) / ((0.5 * wide(t)) * wide(t));
     }
-    case 4:
-        // The +√D root, even when a is 0 or the other root is the later one.
-        return positionTimes(r).plus;
+    case 4: {
+        const PositionTimes times = positionTimes(r);
+        return times.plus < 0.0 && times.minus >= 0.0 ? times.minus : times.plus;
+    }
     case 5: {
         const float s = vi * t + xi;
         return wide(s) + ((0.5 * wide(a)) * wide(t)) * wide(t);
@@ -52,18 +56,6 @@ double solvePosition(int unknown, const Rows &r)
     default:
         return 0.0;
     }
-}
-
-// x = xi + vi·t + ½·a·t²  (m, m, m/s, s, m/s², s), as solvePosition, but a
-// time before the start is no answer to "when is it at x": where the +√D root
-// is negative and the other root is not (only possible with a < 0), t is the
-// other root. Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
-double solveHorizontalPosition(int unknown, const Rows &r)
-{
-    if (unknown != 4)
-        return solvePosition(unknown, r);
-    const PositionTimes t = positionTimes(r);
-    return t.plus < 0.0 && t.minus >= 0.0 ? t.minus : t.plus;
 }
 
 // a = (vf − vi) / ∆t  (m/s², m/s, m/s, s)
@@ -191,7 +183,7 @@ const Section &kinematicsSection()
                     {"x", "final horizontal position in meters"},
                 }},
                 .constants = {},
-                .solve = solveHorizontalPosition,
+                .solve = solvePosition,
             },
             {
                 .listRow = 1,

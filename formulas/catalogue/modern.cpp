@@ -95,16 +95,18 @@ Section makeSection()
     Section s{.row = 11, .name = "Modern", .equations = {}};
 
     // The legend names u and v the other way round from the row labels, as it
-    // always has; the legend follows the description, not the rows.
+    // always has; the legend follows the description, not the rows. Whatever the
+    // names, u' is the second object's velocity in S, u its velocity in the frame
+    // of the first, v the first's in S.
     s.equations.push_back({
         .listRow = 0,
         .listName = "Lorentz Velocity Transformation",
         .title = "Lorentz Velocity Transformation",
         .description = "The speed of light (c) is 3x10⁸ m/s and all calculations will be in terms of c for "
                        "simplicity. Lets say an object is moving with a velocity v relative to an inertial "
-                       "frame S and a secondary object is moving with a velocity u with respect to S; the "
-                       "velocity of the second object cannot be greater than c relative to frame S, but "
-                       "instead a fraction of c.",
+                       "frame S and a secondary object is moving with a velocity u with respect to the first "
+                       "object; the velocity of the second object cannot be greater than c relative to "
+                       "frame S, but instead a fraction of c.",
         .picture = "modern_velocityTransformation",
         .rowsShown = 3,
         .defaultUnknown = 3,
@@ -112,7 +114,7 @@ Section makeSection()
         .units = {"c", "c", "c", "", ""},
         .abbreviations = {{
             {"v", "the velocity of an object with respect to inertial frame S"},
-            {"u", "the velocity of a second object moving with respect to S"},
+            {"u", "the velocity of a second object moving with respect to the first object"},
             {"u'", "the velocity of object two relative to inertial frame S"},
             {"", ""},
             {"", ""},
@@ -176,7 +178,7 @@ Section makeSection()
         .rowsShown = 3,
         .defaultUnknown = 3,
         .labels = {"m = ", "c = ", "E = ", "", ""},
-        .units = {"kg", "m/sl", "J", "", ""},
+        .units = {"kg", "m/s", "J", "", ""},
         .abbreviations = {{
             {"m", "the mass in kilograms"},
             {"c", "the speed of light in meters per second"},

@@ -24,16 +24,18 @@ double solveChangeInMomentum(int unknown, const Rows &r)
     }
 }
 
-// m₁·v₁ = m₂·v₂  (kg, m/s, kg, m/s)
-// Rows: 1 m₁, 2 v₁, 3 m₂, 4 v₂.
+// v₂ = 2·m₁·v₁ / (m₁ + m₂)  (kg, m/s, kg, m/s)
+// A one-dimensional elastic collision with object two at rest before it: v₁ is
+// object one's velocity before, v₂ object two's after. Rows: 1 m₁, 2 v₁, 3 m₂,
+// 4 v₂. Products, sums and differences in single, each quotient in double.
 double solveElasticCollision(int unknown, const Rows &r)
 {
     const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4);
     switch (unknown) {
-    case 1: return wide(m2 * v2) / wide(v1);
-    case 2: return wide(m2 * v2) / wide(m1);
-    case 3: return wide(m1 * v1) / wide(v2);
-    case 4: return wide(m1 * v1) / wide(m2);
+    case 1: return wide(m2 * v2) / wide(2.0f * v1 - v2);
+    case 2: return wide(v2 * (m1 + m2)) / wide(2.0f * m1);
+    case 3: return wide(m1 * (2.0f * v1 - v2)) / wide(v2);
+    case 4: return wide(2.0f * m1 * v1) / wide(m1 + m2);
     default: return 0.0;
     }
 }
@@ -132,11 +134,11 @@ const Section &momentumSection()
                 .labels = {"m₁ = ", "v₁ = ", "m₂ = ", "v₂ = ", "y= "},
                 .units = {"kg", "m/s", "kg", "m/s", "m"},
                 .abbreviations = {{
-                    {"m₁", "mass in kilograms"},
-                    {"v₁", "velocity in meters per second"},
-                    {"m₂", "mass in kilograms"},
-                    {"v₂", "velocity in meters per second"},
-                    {"y", ""},
+                    {"m₁", "mass of object one in kilograms"},
+                    {"v₁", "velocity of object one in meters per second before the collision"},
+                    {"m₂", "mass of object two in kilograms, at rest before the collision"},
+                    {"v₂", "velocity of object two in meters per second after the collision"},
+                    {"", ""},
                 }},
                 .constants = {},
                 .solve = solveElasticCollision,

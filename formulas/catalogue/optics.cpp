@@ -112,7 +112,7 @@ Section makeSection()
         .rowsShown = 3,
         .defaultUnknown = 3,
         .labels = {"v = ", "c = ", "n = ", "", ""},
-        .units = {"m/s", "m/s", "n", "", ""},
+        .units = {"m/s", "m/s", "", "", ""},
         .abbreviations = {{
             {"v", "velocity of the light ray in meters per second"},
             {"c", "the speed of light in meters per second"},
@@ -175,8 +175,9 @@ Section makeSection()
         .listName = "Interference Fringes",
         .title = "Interference Fringes",
         .description = "When a chemical element is burned and the light is passed through a diffraction "
-                       "grating, spectral lines are formed where d is the distance between the diffraction "
-                       "gratings, θ is the angle between the lines, and n refers to the spectral line number.",
+                       "grating, spectral lines are formed where d is the distance between neighbouring slits of "
+                       "the grating, θ is the angle between the central line and line n, and n refers to the "
+                       "spectral line number.",
         .picture = "waves_interferenceFringes",
         .rowsShown = 4,
         .defaultUnknown = 3,
@@ -185,8 +186,8 @@ Section makeSection()
         .abbreviations = {{
             {"n", "the spectral line number"},
             {"λ", "the wavelength in meters"},
-            {"θ", "the angle in degrees between the lines"},
-            {"d", "the distance between the fringes in meters"},
+            {"θ", "the angle in degrees between the central line and line n"},
+            {"d", "the distance between neighbouring slits of the grating in meters"},
             {"", ""},
         }},
         .constants = {},

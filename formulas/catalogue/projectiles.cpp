@@ -244,10 +244,10 @@ const Section &projectilesSection()
                 .units = {"m", "m/s", "s", "m/s²", "m"},
                 .abbreviations = {{
                     {"yi", "the initial vertical position in meters"},
-                    {"viy", "the initial vertical horizontal velocity in meters/second"},
+                    {"viy", "the initial vertical velocity in meters/second"},
                     {"t", "the clock time in seconds"},
                     {"g", "the strength of gravity in meters per second squared"},
-                    {"y", "the final horizontal height in meters"},
+                    {"y", "the final vertical position in meters"},
                 }},
                 .constants = {{.row = 4, .text = "9.80", .at = ConstantAt::AfterFieldNum}},
                 .solve = solveVerticalPosition,

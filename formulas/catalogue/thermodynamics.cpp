@@ -124,7 +124,7 @@ Section makeSection()
         .rowsShown = 4,
         .defaultUnknown = 4,
         .labels = {"Li = ", "α = ", "∆T = ", "∆L = ", ""},
-        .units = {"m", "/ºC", "C", "m", ""},
+        .units = {"m", "/ºC", "ºC", "m", ""},
         .abbreviations = {{
             {"Li", "the initial length of the metal in meters"},
             {"α", "the expansion value of the metal per degree celsius"},
@@ -146,7 +146,7 @@ Section makeSection()
         .rowsShown = 5,
         .defaultUnknown = 5,
         .labels = {"V = ", "n = ", "r = ", "t = ", "P = "},
-        .units = {"L", "mol", "L·atm/(mol·K)", "K", "ATM"},
+        .units = {"L", "mol", "L·atm/(mol·K)", "K", "atm"},
         .abbreviations = {{
             {"V", "the volume in liters"},
             {"n", "the number of moles"},

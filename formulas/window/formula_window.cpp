@@ -1,6 +1,7 @@
 #include "formulas/window/formula_window.h"
 
 #include <QColor>
+#include <QPalette>
 
 #include "platform/program.h"
 #include "platform/registry.h"
@@ -40,9 +41,61 @@ float parseSingle(const QString &text)
     return static_cast<float>(parseVal(text.toStdString()));
 }
 
+// Every key release sets the sweep captions' colour; a new palette for the
+// colour a caption already has costs more than the keystroke's solve.
+void setCaptionColour(ui::Label *label, ui::Color colour)
+{
+    const QPalette &p = label->palette();
+    if (p.isBrushSet(QPalette::Active, QPalette::WindowText) && p.isBrushSet(QPalette::Inactive, QPalette::WindowText)
+        && p.isBrushSet(QPalette::Disabled, QPalette::WindowText)
+        && p.color(QPalette::Active, QPalette::WindowText) == colour.toQColor()
+        && p.color(QPalette::Inactive, QPalette::WindowText) == colour.toQColor()
+        && p.color(QPalette::Disabled, QPalette::WindowText) == colour.toQColor())
+        return;
+    label->SetTextColor(colour);
+}
+
 } // namespace
 
 formulaWindow::formulaWindow() = default;
+
+template <class C>
+void formulaWindow::keep(const ui::Ctl<C> &h, QPointer<C> &slot)
+{
+    on(h, [&slot](C &c) { slot = &c; });
+}
+
+template <class C>
+void formulaWindow::keep(const ui::Ctl<C> &h, std::array<QPointer<C>, 5> &kept)
+{
+    on(h, [&kept](C &c) {
+        if (c.Index() >= 0 && c.Index() < 5)
+            kept[static_cast<std::size_t>(c.Index())] = &c;
+    });
+}
+
+class formulaWindow::SelectionHeld {
+public:
+    explicit SelectionHeld(formulaWindow &w) : w_(w), outer_(!w.selectionHeld_)
+    {
+        if (!outer_)
+            return;
+        w_.heldSection_ = w_.sectionList_ ? w_.sectionList_->ListIndex() : -1;
+        w_.heldEquation_ = w_.equationList_ ? w_.equationList_->ListIndex() : -1;
+        w_.selectionHeld_ = true;
+    }
+    ~SelectionHeld()
+    {
+        if (outer_)
+            w_.selectionHeld_ = false;
+    }
+    SelectionHeld(const SelectionHeld &) = delete;
+    SelectionHeld &operator=(const SelectionHeld &) = delete;
+
+private:
+    formulaWindow &w_;
+    bool outer_;
+};
 
 // ---------------------------------------------------------------- settings
 
@@ -70,6 +123,24 @@ int formulaWindow::currentKey() const
 
 void formulaWindow::Bind()
 {
+    keep(ctl::sectionList, sectionList_);
+    keep(ctl::equationList, equationList_);
+    keep(ctl::eqField, fields_);
+    keep(ctl::eqOval, dots_);
+    keep(ctl::eqRectangle, boxes_);
+    keep(ctl::varText, varTexts_);
+    keep(ctl::unitText, unitTexts_);
+    keep(ctl::slideVarName, slideVarName_);
+    keep(ctl::slideUnitName, slideUnitName_);
+    keep(ctl::toText, toText_);
+    keep(ctl::incText, incText_);
+    keep(ctl::eqExpression, eqExpression_);
+    keep(ctl::initalSliderVal, initalSliderVal_);
+    keep(ctl::finalSliderVal, finalSliderVal_);
+    keep(ctl::varSlider, varSlider_);
+    keep(ctl::backOneButton, backOneButton_);
+    keep(ctl::forwardOneButton, forwardOneButton_);
+
     bind(ctl::sectionList, &ui::ListBox::Change, &formulaWindow::sectionList_Change);
     bind(ctl::sectionList, &ui::ListBox::KeyDown, &formulaWindow::sectionList_KeyDown);
     bind(ctl::sectionList, &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
@@ -79,10 +150,12 @@ void formulaWindow::Bind()
     bind(ctl::equationList, &ui::ListBox::CellBackgroundPaint, &ui::stripedRowPaint);
     bind(ctl::equationList, &ui::Control::Open, &formulaWindow::equationList_Open);
 
-    on(ctl::eqRectangle, [this](ui::Shape &c) {
-        const int index = c.Index();
-        onMousePress(c.widget(), [this, index](int, int) { return eqRectangle_MouseDown(index); });
-    });
+    // The dot lies on its box and answers a press as the box does.
+    for (ui::Ctl<ui::Shape> shape : {ctl::eqRectangle, ctl::eqOval})
+        on(shape, [this](ui::Shape &c) {
+            const int index = c.Index();
+            onMousePress(c.widget(), [this, index](int, int) { return eqRectangle_MouseDown(index); });
+        });
     // Presses on a row's label or unit, on the sweep captions and on the
     // picture's box change nothing and go on as usual.
     for (ui::Ctl<ui::Label> label : {ctl::varText, ctl::unitText, ctl::slideVarName, ctl::slideUnitName, ctl::incText})
@@ -91,6 +164,11 @@ void formulaWindow::Bind()
     bind(ctl::eqField, &ui::TextField::KeyDown, &formulaWindow::eqField_KeyDown);
     bind(ctl::eqField, &ui::TextField::MouseDown, &formulaWindow::eqField_MouseDown);
     bind(ctl::eqField, &ui::TextField::KeyUp, &formulaWindow::eqField_KeyUp);
+    // Only the user's edits move the slider; the solver's and the slider's
+    // own writes leave it alone.
+    on(ctl::eqField, [this](ui::TextField &f) {
+        QObject::connect(&f, &QLineEdit::textEdited, &f, [this, &f] { sliderFollowsTypedValue(f); });
+    });
 
     bind(ctl::varSlider, &ui::Slider::ValueChanged, &formulaWindow::varSlider_ValueChanged);
     bind(ctl::forwardOneButton, &ui::PushButton::Action, &formulaWindow::forwardOneButton_Action);
@@ -314,7 +392,7 @@ bool formulaWindow::equationList_KeyDown(ui::ListBox &list, const QString &key)
 
 void formulaWindow::redirector()
 {
-    runCatalogueRoutine(sectionAt(get(ctl::sectionList)->ListIndex()), *this);
+    runCatalogueRoutine(sectionAt(sectionIndex()), *this);
 }
 
 void formulaWindow::fieldNum(std::int64_t n)
@@ -352,7 +430,7 @@ void formulaWindow::roundingMethod(float value)
     const std::int64_t row = memory_.selection(key);
     if (row < 1 || row > 5)
         return;
-    get(ctl::eqField, static_cast<int>(row - 1))->SetText(q(*text));
+    field(static_cast<int>(row - 1))->SetText(q(*text));
 }
 
 void formulaWindow::fieldInputMethod()
@@ -360,39 +438,39 @@ void formulaWindow::fieldInputMethod()
     const int key = currentKey();
     const std::int64_t r = fieldInputSelection_;
     if (r >= 0 && r < 5) {
-        get(ctl::slideVarName)->SetText(get(ctl::varText, static_cast<int>(r))->Text());
-        get(ctl::slideUnitName)->SetText(get(ctl::unitText, static_cast<int>(r))->Text());
+        slideVarName_->SetText(varTexts_[static_cast<std::size_t>(r)]->Text());
+        slideUnitName_->SetText(unitTexts_[static_cast<std::size_t>(r)]->Text());
     }
     const bool input = memory_.selection(key) != r + 1;
     const ui::Color colour = input ? ui::rgb(0, 0, 0) : ui::rgb(130, 130, 130);
-    for (ui::Label *l : {get(ctl::slideVarName), get(ctl::toText), get(ctl::slideUnitName), get(ctl::incText)})
-        l->SetTextColor(colour);
+    for (ui::Label *l : {slideVarName_.data(), toText_.data(), slideUnitName_.data(), incText_.data()})
+        setCaptionColour(l, colour);
     setSweepEnabled(input);
-    get(ctl::incText)->SetEnabled(input);
+    incText_->SetEnabled(input);
     if (!input) {
-        get(ctl::slideVarName)->SetText("--");
-        get(ctl::slideUnitName)->SetText("--");
+        slideVarName_->SetText("--");
+        slideUnitName_->SetText("--");
     }
 }
 
 void formulaWindow::setSweepEnabled(bool enabled)
 {
-    get(ctl::initalSliderVal)->SetEnabled(enabled);
-    get(ctl::finalSliderVal)->SetEnabled(enabled);
-    get(ctl::varSlider)->SetEnabled(enabled);
-    get(ctl::backOneButton)->SetEnabled(enabled);
-    get(ctl::forwardOneButton)->SetEnabled(enabled);
+    initalSliderVal_->SetEnabled(enabled);
+    finalSliderVal_->SetEnabled(enabled);
+    varSlider_->SetEnabled(enabled);
+    backOneButton_->SetEnabled(enabled);
+    forwardOneButton_->SetEnabled(enabled);
 }
 
 void formulaWindow::setDot(int row, ui::Color c)
 {
-    if (ui::Shape *s = get(ctl::eqOval, row))
+    if (ui::Shape *s = row >= 0 && row < 5 ? dots_[static_cast<std::size_t>(row)].data() : nullptr)
         s->SetFillColor(c);
 }
 
 void formulaWindow::setBox(int row, ui::Color c)
 {
-    if (ui::Shape *s = get(ctl::eqRectangle, row))
+    if (ui::Shape *s = row >= 0 && row < 5 ? boxes_[static_cast<std::size_t>(row)].data() : nullptr)
         s->SetFillColor(c);
 }
 
@@ -419,6 +497,7 @@ bool formulaWindow::eqRectangle_MouseDown(int index)
 
 void formulaWindow::eqField_TextChange(ui::TextField &f)
 {
+    const SelectionHeld held(*this);
     memory_.setField(f.Index(), currentKey(), parseSingle(f.Text()));
     redirector();
 }
@@ -453,6 +532,7 @@ bool formulaWindow::eqField_KeyDown(ui::TextField &f, const QString &key)
 
 bool formulaWindow::eqField_MouseDown(ui::TextField &f, int, int)
 {
+    const SelectionHeld held(*this);
     fieldInputSelection_ = f.Index();
     fieldInputMethod();
     const std::int64_t unknown = memory_.selection(currentKey());
@@ -469,6 +549,7 @@ bool formulaWindow::eqField_MouseDown(ui::TextField &f, int, int)
 
 void formulaWindow::eqField_KeyUp(ui::TextField &f, const QString &)
 {
+    const SelectionHeld held(*this);
     const int i = f.Index();
     fieldInputSelection_ = i;
     fieldInputMethod();
@@ -484,10 +565,28 @@ void formulaWindow::eqField_KeyUp(ui::TextField &f, const QString &)
 
 void formulaWindow::varSlider_ValueChanged(ui::Slider &s)
 {
-    const float a = parseSingle(get(ctl::initalSliderVal)->Text());
-    const float b = parseSingle(get(ctl::finalSliderVal)->Text());
-    if (ui::TextField *target = get(ctl::eqField, static_cast<int>(fieldInputSelection_)))
+    if (sliderFollowingTyping_)
+        return;
+    const float a = parseSingle(initalSliderVal_->Text());
+    const float b = parseSingle(finalSliderVal_->Text());
+    if (ui::TextField *target = field(static_cast<int>(fieldInputSelection_)))
         target->SetText(q(sweepText(sweepValue(a, b, s.Value()))));
+}
+
+void formulaWindow::sliderFollowsTypedValue(ui::TextField &f)
+{
+    const SelectionHeld held(*this);
+    // The unknown's field is the solver's to write, and the sweep never drives it.
+    if (memory_.selection(currentKey()) == f.Index() + 1)
+        return;
+    const float a = parseSingle(initalSliderVal_->Text());
+    const float b = parseSingle(finalSliderVal_->Text());
+    const std::optional<int> position = sweepPositionNearest(a, b, parseSingle(f.Text()));
+    if (!position)
+        return;
+    sliderFollowingTyping_ = true;
+    varSlider_->SetValue(*position);
+    sliderFollowingTyping_ = false;
 }
 
 void formulaWindow::forwardOneButton_Action(ui::PushButton &)
@@ -579,23 +678,27 @@ bool formulaWindow::_SelectDecrementSlider_Action()
 
 int formulaWindow::sectionIndex() const
 {
-    return get(ctl::sectionList) ? get(ctl::sectionList)->ListIndex() : -1;
+    if (selectionHeld_)
+        return heldSection_;
+    return sectionList_ ? sectionList_->ListIndex() : -1;
 }
 
 int formulaWindow::equationIndex() const
 {
-    return get(ctl::equationList) ? get(ctl::equationList)->ListIndex() : -1;
+    if (selectionHeld_)
+        return heldEquation_;
+    return equationList_ ? equationList_->ListIndex() : -1;
 }
 
 std::string formulaWindow::fieldText(int row) const
 {
-    const ui::TextField *f = get(ctl::eqField, row);
+    const ui::TextField *f = field(row);
     return f ? f->Text().toStdString() : std::string();
 }
 
 void formulaWindow::setFieldText(int row, std::string_view text)
 {
-    if (ui::TextField *f = get(ctl::eqField, row))
+    if (ui::TextField *f = field(row))
         f->SetText(q(text));
 }
 
@@ -626,13 +729,13 @@ void formulaWindow::setDescription(std::string_view text)
 
 void formulaWindow::setVarText(int row, std::string_view text)
 {
-    if (ui::Label *l = get(ctl::varText, row))
+    if (ui::Label *l = row >= 0 && row < 5 ? varTexts_[static_cast<std::size_t>(row)].data() : nullptr)
         l->SetText(q(text));
 }
 
 void formulaWindow::setUnitText(int row, std::string_view text)
 {
-    if (ui::Label *l = get(ctl::unitText, row))
+    if (ui::Label *l = row >= 0 && row < 5 ? unitTexts_[static_cast<std::size_t>(row)].data() : nullptr)
         l->SetText(q(text));
 }
 
@@ -643,7 +746,7 @@ void formulaWindow::setAbbreviationCell(int row, int column, std::string_view te
 
 void formulaWindow::setEquationExpression(std::string_view text)
 {
-    get(ctl::eqExpression)->SetText(q(text));
+    eqExpression_->SetText(q(text));
 }
 
 // ---------------------------------------------------------------- registration

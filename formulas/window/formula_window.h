@@ -3,7 +3,10 @@
 // and equation lists choose an equation, five variable rows hold its values,
 // one row is the unknown and is solved at every keystroke through the
 // section's catalogue routine, and the sweep slider drives the input row.
+#include <array>
 #include <cstdint>
+
+#include <QPointer>
 
 #include "formulas/window/frame.h"
 #include "formulas/window/memory.h"
@@ -147,6 +150,8 @@ private:
     void forwardOneButton_Action(ui::PushButton &);
     void backOneButton_Action(ui::PushButton &);
     void initalSliderVal_TextChange(ui::TextField &);
+    // A typed value moves the slider to its nearest step, writing nothing.
+    void sliderFollowsTypedValue(ui::TextField &);
     // Picture and abbreviations
     void formulaCanvas_Paint(ui::Canvas &, Graphics &g);
     void abbreviationListbox_Open(ui::Control &);
@@ -161,10 +166,34 @@ private:
     void setBox(int row, ui::Color c);
     void setSweepEnabled(bool enabled);
 
+    // The controls every keystroke touches, kept as they are made: a lookup
+    // by name costs more than the solve itself.
+    template <class C>
+    void keep(const ui::Ctl<C> &h, QPointer<C> &slot);
+    template <class C>
+    void keep(const ui::Ctl<C> &h, std::array<QPointer<C>, 5> &kept);
+    ui::TextField *field(int row) const { return row >= 0 && row < 5 ? fields_[static_cast<std::size_t>(row)].data() : nullptr; }
+    QPointer<ui::ListBox> sectionList_, equationList_;
+    std::array<QPointer<ui::TextField>, 5> fields_;
+    std::array<QPointer<ui::Shape>, 5> dots_, boxes_;
+    std::array<QPointer<ui::Label>, 5> varTexts_, unitTexts_;
+    QPointer<ui::Label> slideVarName_, slideUnitName_, toText_, incText_, eqExpression_;
+    QPointer<ui::TextField> initalSliderVal_, finalSliderVal_;
+    QPointer<ui::Slider> varSlider_;
+    QPointer<ui::PushButton> backOneButton_, forwardOneButton_;
+
+    // While a row's text change is handled, the lists cannot change: their
+    // selected rows are read once, at the outermost change, and reused by the
+    // solve and the nested solve that the written result sets off.
+    class SelectionHeld;
+    bool selectionHeld_ = false;
+    int heldSection_ = -1, heldEquation_ = -1;
+
     SolverMemory memory_;
     std::int64_t changeEventFlag_ = 0;
     std::int64_t launchComplete_ = 0;
     std::int64_t fieldInputSelection_ = 0;
+    bool sliderFollowingTyping_ = false;
     pictures::Picture formulaGraphicName_;
 };
 

@@ -1,5 +1,6 @@
 #include "formulas/window/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "formulas/window/numbers.h"
@@ -51,6 +52,28 @@ float sweepValue(float a, float b, int position)
     const float d = b - a;
     const double x = static_cast<double>(a) + (static_cast<double>(d) / 100.0) * position;
     return static_cast<float>(x);
+}
+
+std::optional<int> sweepPositionNearest(float a, float b, float value)
+{
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(value) || a == b)
+        return std::nullopt;
+    const double p = std::clamp((static_cast<double>(value) - a) / (static_cast<double>(b) - a) * 100.0, 0.0, 100.0);
+    const int guess = static_cast<int>(std::lround(p));
+    // The positions write single-precision values; the neighbour of the
+    // arithmetic guess can lie nearer the value actually written.
+    int best = guess;
+    double bestDistance = std::fabs(static_cast<double>(sweepValue(a, b, guess)) - value);
+    for (int v : {guess - 1, guess + 1}) {
+        if (v < 0 || v > 100)
+            continue;
+        const double distance = std::fabs(static_cast<double>(sweepValue(a, b, v)) - value);
+        if (distance < bestDistance) {
+            best = v;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 std::string sweepText(float value)

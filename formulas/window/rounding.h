@@ -19,6 +19,9 @@ std::string restoredText(float value);
 // The sweep: position 0..100 between start a and end b.
 float sweepValue(float a, float b, int position);
 std::string sweepText(float value);
+// The position whose value lies nearest a typed value, held within 0..100;
+// none when the ends are equal or a number is not finite.
+std::optional<int> sweepPositionNearest(float a, float b, float value);
 // Caption of the step label, "∆ = " and (b - a) / 100.
 std::string stepCaption(float a, float b);
 

@@ -378,14 +378,11 @@ TEST(CatalogueData, OddTextsStayAsTheyAre)
     EXPECT_EQ(eq(energySection(), 2).labels[3], "x = ");
     EXPECT_EQ(eq(energySection(), 0).units[4], "U");
     EXPECT_EQ(eq(energySection(), 0).labels[4], "");
-    EXPECT_EQ(eq(energySection(), 5).abbreviations[3].abbreviation, "J");
     EXPECT_EQ(eq(energySection(), 5).units[0], "");
     EXPECT_EQ(eq(energySection(), 6).labels[3], "Kf =");
     EXPECT_EQ(eq(energySection(), 6).abbreviations[0].abbreviation, "Ui ");
     EXPECT_EQ(eq(momentumSection(), 1).labels[2], "I= ");
     EXPECT_EQ(eq(momentumSection(), 3).labels[4], "y= ");
-    EXPECT_EQ(eq(momentumSection(), 3).abbreviations[4].abbreviation, "y");
-    EXPECT_EQ(eq(momentumSection(), 3).abbreviations[4].meaning, "");
     EXPECT_EQ(eq(dynamicsSection(), 0).labels[2], "ΣF= ");
     EXPECT_EQ(eq(dynamicsSection(), 4).labels[4], "E = ");
     EXPECT_EQ(eq(dynamicsSection(), 5).labels[3], "");
@@ -398,12 +395,9 @@ TEST(CatalogueData, OddTextsStayAsTheyAre)
     EXPECT_EQ(eq(circuitsSection(), 1).labels[2], "V= ");
     EXPECT_EQ(eq(opticsSection(), 1).labels[2], "\xCE\xB8= ");
     EXPECT_EQ(eq(thermodynamicsSection(), 2).labels[2], "\xE2\x88\x86T = ");
-    EXPECT_EQ(eq(thermodynamicsSection(), 2).units[2], "C");
     EXPECT_EQ(eq(modernSection(), 0).labels[2], "u'= ");
     EXPECT_EQ(eq(modernSection(), 0).abbreviations[0].abbreviation, "v");
     EXPECT_EQ(eq(modernSection(), 0).abbreviations[1].abbreviation, "u");
-    EXPECT_EQ(eq(modernSection(), 3).units[1], "m/sl");
-    EXPECT_EQ(eq(electromagnetismSection(), 4).units[3], "N/c");
     EXPECT_EQ(eq(thermodynamicsSection(), 2).description,
               "As a metal heats up the kinetic energy of the atoms increases and causes the metal to expand "
               "with a given  expansion value and change in temperature in Kelvin");
@@ -428,7 +422,7 @@ TEST(CatalogueData, ThermodynamicsTextsSayWhatIsComputed)
     EXPECT_EQ(gas.abbreviations[2].meaning, "the gas constant in liter-atmospheres per mole-kelvin");
     EXPECT_EQ(gas.units[0], "L");
     EXPECT_EQ(gas.units[3], "K");
-    EXPECT_EQ(gas.units[4], "ATM");
+    EXPECT_EQ(gas.units[4], "atm");
 }
 
 // Every row past the equation's rows has no formula (result 0), and no

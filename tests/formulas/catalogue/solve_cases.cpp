@@ -4,7 +4,7 @@
 // several cases are chosen so that a step done in the wrong precision or order
 // changes the last bit; expected values with a hex literal were worked out
 // independently from the written formulas in their stated precision. A case
-// with a shown text is also typed into the real window (window_cases_test.cpp).
+// with a shown text is also typed into the real window (cases_window_test.cpp).
 #include "support.h"
 
 #include <cmath>
@@ -39,9 +39,10 @@ std::vector<SolveCase> kinematicsCases()
         {"t at x = xi moving backwards is the start, not -0.82", 0, 4, {5, -4, -9.8f, 0, 5}, -0.0f, "0"},
         {"t keeps the +root when both roots are negative", 0, 4, {0, 10, 2, 0, -9}, -1.0f, "-1.00"},
         {"t keeps the +root when it is the first of two crossings", 0, 4, {0, 10, -9.8f, 0, 3}, 0.36543646f, ".37"},
-        // Vertical Position: always the +root, a time before the start included.
-        {"first crossing of y = 3", 1, 4, {0, 10, -9.8f, 0, 3}, 0.36543646f},
-        {"dropped ball comes out negative", 1, 4, {10, 0, -9.8f, 0, 0}, -1.4285715f},
+        // Vertical Position: the same choice of root as the horizontal one.
+        {"first crossing of y = 3", 1, 4, {0, 10, -9.8f, 0, 3}, 0.36543646f, ".37"},
+        {"dropped ball lands after the start, not at -1.43", 1, 4, {10, 0, -9.8f, 0, 0}, 1.4285715f, "1.43"},
+        {"y keeps the +root when both roots are negative", 1, 4, {0, 10, 2, 0, -9}, -1.0f, "-1.00"},
         {"y = yi gives the start (0 / -9.8 is -0)", 1, 4, {0, 10, -9.8f, 0, 0}, -0.0f},
         {"height never reached", 1, 4, {0, 1, -9.8f, 0, 10}, kNaN},
         // Linear Acceleration.
@@ -303,12 +304,19 @@ std::vector<SolveCase> momentumCases()
         {"vf", 2, 3, {3, 0, 0, 1, 0}, 0.3333333432674408f},
         {"dp", 2, 4, {4, 2, 5, 0, 0}, 12.0f},
         {"row 5 has no formula", 2, 5, {4, 2, 5, 12, 0}, 0.0f},
-        // Elastic Collision.
-        {"v2", 3, 4, {2, 3, 4, 0, 0}, 1.5f},
-        {"m1", 3, 1, {0, 3, 4, 1.5f, 0}, 2.0f},
-        {"row 5 has no formula", 3, 5, {2, 3, 4, 1.5f, 0}, 0.0f},
-        {"m1 with v1 = 0", 3, 1, {0, 0, 4, 1.5f, 0}, kInf},
-        {"m1 with v1 = 0 and m2*v2 = 0", 3, 1, {0, 0, 0, 1.5f, 0}, kNaN},
+        // Elastic Collision, object two at rest before it: m1 2, v1 3, m2 4
+        // and v2 2 in every direction.
+        {"v2", 3, 4, {2, 3, 4, 0, 0}, 2.0f, "2.00"},
+        {"v1 back", 3, 2, {2, 0, 4, 2, 0}, 3.0f, "3.00"},
+        {"m1 back", 3, 1, {0, 3, 4, 2, 0}, 2.0f, "2.00"},
+        {"m2 back", 3, 3, {2, 3, 0, 2, 0}, 4.0f, "4.00"},
+        {"equal masses hand the whole velocity on", 3, 4, {5, 3, 5, 0, 0}, 3.0f, "3.00"},
+        {"v2 is 2/3 rounded once", 3, 4, {1, 1, 2, 0, 0}, 0.6666666865348816f, ".67"},
+        {"v1: the sum m1 + m2 is single", 3, 2, {16777216, 0, 1, 3, 0}, 1.5f},
+        {"row 5 has no formula", 3, 5, {2, 3, 4, 2, 0}, 0.0f},
+        {"m1 with v2 = 2 v1", 3, 1, {0, 1, 4, 2, 0}, kInf},
+        {"m2 with v2 = 0", 3, 3, {2, 3, 0, 0, 0}, kInf},
+        {"v2 with m2 = -m1 and nothing moving", 3, 4, {2, 0, -2, 0, 0}, kNaN},
         // Inelastic Collision.
         {"v", 4, 5, {2, 3, 1, 0, 0}, 2.0f},
         {"m1", 4, 1, {0, 3, 1, 0, 2}, 2.0f},

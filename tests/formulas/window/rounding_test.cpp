@@ -68,3 +68,16 @@ TEST(Rounding, SweepValuesAndStep)
     EXPECT_EQ(stepCaption(0, 100), "\u2206 = 1");
     EXPECT_EQ(stepCaption(10, 0), "\u2206 = -0.1");
 }
+
+TEST(Rounding, SweepPositionNearestATypedValue)
+{
+    struct Case { float a, b, value; std::optional<int> position; } cases[] = {
+        {0, 100, 4, 4}, {0, 100, 4.4f, 4}, {0, 100, 4.6f, 5}, {0, 100, 250, 100}, {0, 100, -3, 0},
+        {10, 0, 2.5f, 75}, {-10, 10, -5, 25}, {0, 1, 0.33f, 33}, {0, 0.3f, 0.3f, 100},
+        {-3e38f, 3e38f, 0, 50},
+        {5, 5, 5, std::nullopt}, {0, 100, kInf, std::nullopt}, {0, 100, kNaN, std::nullopt},
+        {0, kInf, 1, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(sweepPositionNearest(c.a, c.b, c.value), c.position) << c.a << ".." << c.b << " at " << c.value;
+}

@@ -147,6 +147,16 @@ TEST_F(SolverWindow, ClickingABoxMakesItsRowTheUnknown)
     QTest::mouseClick(w->get(ctl::varText, 2), Qt::LeftButton);
     QTest::mouseClick(w->get(ctl::unitText, 2), Qt::LeftButton);
     EXPECT_EQ(w->memory().selection(0), 1);
+    // A press on a row's dot, on whatever lies topmost there, chooses it as its box does.
+    ui::Shape *dot = w->get(ctl::eqOval, 2);
+    QWidget *under = dot->parentWidget()->childAt(dot->geometry().center());
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(dot->parentWidget(), dot->geometry().center()));
+    EXPECT_EQ(w->memory().selection(0), 3);
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 2)), ui::rgb(255, 255, 255));
+    EXPECT_EQ(fillOf(w->get(ctl::eqOval, 2)), ui::rgb(0, 255, 0));
+    EXPECT_EQ(fillOf(w->get(ctl::eqRectangle, 0)), ui::rgb(230, 230, 230));
+    EXPECT_EQ(text(2), "3") << "nothing is solved until the next change";
 }
 
 TEST_F(SolverWindow, KeysMoveBetweenRowsAndLists)
@@ -320,6 +330,46 @@ TEST_F(SolverWindow, SweepDrivesTheInputRow)
     choose(0, 1);
     EXPECT_FALSE(w->get(ctl::forwardOneButton)->Enabled());
     EXPECT_EQ(w->get(ctl::slideUnitName)->Text(), "--");
+}
+
+// The slider follows a typed value, so that the buttons step on from it.
+TEST_F(SolverWindow, SliderStepsOnFromATypedValue)
+{
+    w->get(ctl::varSlider)->SetValue(50);
+    type(0, "5");
+    type(1, "3");
+    type(2, "2");
+    type(3, "4");
+    EXPECT_EQ(text(3), "4") << "the typed text stays as typed";
+    EXPECT_EQ(text(4), "33.00");
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), 4);
+    QTest::mouseClick(w->get(ctl::forwardOneButton), Qt::LeftButton);
+    EXPECT_EQ(text(3), "5.00");
+    EXPECT_EQ(text(4), "45.00");
+    type(3, "2.6");
+    QTest::mouseClick(w->get(ctl::backOneButton), Qt::LeftButton);
+    EXPECT_EQ(text(3), "2.00") << "from the nearest step, 3";
+
+    // Beyond the ends the slider waits at the nearer end.
+    type(3, "250");
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), 100);
+    QTest::mouseClick(w->get(ctl::forwardOneButton), Qt::LeftButton);
+    EXPECT_EQ(text(3), "250");
+    QTest::mouseClick(w->get(ctl::backOneButton), Qt::LeftButton);
+    EXPECT_EQ(text(3), "99.00");
+
+    // Typing into the unknown moves nothing: its text is the solver's.
+    type(4, "60");
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), 99);
+    // Nor does typing while the ends are equal.
+    clickField(3);
+    w->get(ctl::finalSliderVal)->setFocus();
+    w->get(ctl::finalSliderVal)->selectAll();
+    QTest::keyClicks(w->get(ctl::finalSliderVal), "0");
+    EXPECT_EQ(w->get(ctl::finalSliderVal)->Text(), "0");
+    EXPECT_EQ(w->get(ctl::initalSliderVal)->Text(), "0");
+    type(3, "7");
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), 99);
 }
 
 TEST_F(SolverWindow, SelectAndEditMenuItems)
