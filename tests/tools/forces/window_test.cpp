@@ -136,11 +136,12 @@ TEST_F(ForceWindow, OpensOnScenarioAWithFrictionOn)
     EXPECT_EQ(sub(0), "Min Tension to overcome static friction: .00 N");
     EXPECT_EQ(sub(1), "Min Tension to move at a constant speed: .00 N");
     EXPECT_EQ(sub(2), "");
-    // The sweep box keeps its laid-out state until a row takes the focus.
-    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), "Dynamic Range");
-    EXPECT_EQ(label(ctl::unitStart), "m");
+    // The sweep box names the row it sweeps, m₁, from the start.
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), q("Dynamic Range of m₁ ="));
+    EXPECT_EQ(label(ctl::unitStart), "kg");
+    EXPECT_EQ(label(ctl::unitEnd), "kg");
     EXPECT_EQ(label(ctl::incText), q("∆ = 1"));
-    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(15, 127, 254));
+    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(15, 127, 255));
 }
 
 TEST_F(ForceWindow, TypingSolvesAndFrictionSwitchesTextsAndPicture)
@@ -318,15 +319,27 @@ TEST_F(ForceWindow, DynamicRangeSweepsTheFocusedRow)
     w->get(ctl::RangeSlider)->SetValue(50);
     EXPECT_EQ(field(1)->Text(), "2");
 
-    // The swept row survives a switch to a scenario that hides it.
-    clickRow(5);
+    // A switch keeps the swept row and names it as the new scenario does:
+    // row 1 is T in A and m₂ in E.
+    pick("E");
+    EXPECT_EQ(w->fieldSelection, 1);
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), q("Dynamic Range of m₂ ="));
+    EXPECT_EQ(label(ctl::unitStart), "kg");
+    EXPECT_EQ(label(ctl::unitEnd), "kg");
+    EXPECT_EQ(w->get(ctl::OvalSelection, 1)->FillColor(), ui::rgb(15, 127, 255));
+
+    // A scenario that hides the swept row sweeps its first row instead.
+    clickRow(4); // µs in E
     pick("J");
-    EXPECT_EQ(w->fieldSelection, 5);
-    EXPECT_FALSE(field(5)->Visible());
-    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), "Dynamic Range of g =");
+    EXPECT_EQ(w->fieldSelection, 0);
+    EXPECT_FALSE(field(4)->Visible());
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), q("Dynamic Range of m₁ ="));
+    EXPECT_EQ(label(ctl::unitStart), "kg");
+    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(15, 127, 255));
+    EXPECT_EQ(w->get(ctl::OvalSelection, 4)->FillColor(), ui::rgb(128, 128, 128));
     w->get(ctl::RangeSlider)->SetValue(25);
-    EXPECT_EQ(field(5)->Text(), "1");
-    EXPECT_EQ(w->fieldArray.value(10, 5), 1.0f);
+    EXPECT_EQ(field(0)->Text(), "1");
+    EXPECT_EQ(w->fieldArray.value(10, 0), 1.0f);
 }
 
 TEST_F(ForceWindow, HelpIconsHoverAndExplain)
