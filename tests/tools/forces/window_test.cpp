@@ -13,8 +13,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -442,4 +446,64 @@ TEST_F(ForceWindow, AWarningIsRedAndAResultBlackAgain)
     EXPECT_TRUE(accelIsResult());
     pick("G");
     velmora::test::saveScreenshot(w, "fbdsim_G_warning");
+}
+
+namespace {
+struct SceneLabel {
+    QString text;
+    QRectF box; // the ink, in picture pixels
+};
+
+// Every text of a scene's drawing with the box its glyphs cover, moved by the
+// translations of the groups around it (a block's name turns with the block;
+// its box is taken upright, which is close enough at the block's centre).
+std::vector<SceneLabel> sceneLabels(const QString &file)
+{
+    std::vector<SceneLabel> labels;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return labels;
+    QXmlStreamReader xml(&f);
+    std::vector<QPointF> shifts{QPointF()};
+    static const QRegularExpression translate(QStringLiteral("translate\\(([-0-9.]+),([-0-9.]+)\\)"));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g")) {
+            QPointF shift = shifts.back();
+            const auto m = translate.match(xml.attributes().value("transform").toString());
+            if (m.hasMatch())
+                shift += QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            shifts.push_back(shift);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("g")) {
+            shifts.pop_back();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
+            const auto a = xml.attributes();
+            QFont font(a.value("font-family").toString());
+            font.setPixelSize(a.value("font-size").toInt());
+            font.setItalic(a.value("font-style") == QLatin1String("italic"));
+            font.setBold(a.value("font-weight") == QLatin1String("bold"));
+            const QPointF at = shifts.back() + QPointF(a.value("x").toDouble(), a.value("y").toDouble());
+            const QString anchor = a.value("text-anchor").toString();
+            const QString text = xml.readElementText();
+            const QFontMetricsF fm(font);
+            const double advance = fm.horizontalAdvance(text);
+            const double left = anchor == "middle" ? -advance / 2 : anchor == "end" ? -advance : 0;
+            labels.push_back({text, fm.tightBoundingRect(text).translated(at + QPointF(left, 0))});
+        }
+    }
+    return labels;
+}
+} // namespace
+
+TEST(ForceScenes, TheDualRampLabelsStandClearOfEachOther)
+{
+    for (const char *scene : {"fbd_simH", "fbd_simI", "fbd_simH_alt", "fbd_simI_alt"}) {
+        SCOPED_TRACE(scene);
+        const auto labels = sceneLabels(QStringLiteral(VELMORA_SCENE_ART "/%1.svg").arg(scene));
+        ASSERT_GT(labels.size(), 10u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+                    << labels[i].text.toStdString() << " and " << labels[j].text.toStdString();
+    }
 }
