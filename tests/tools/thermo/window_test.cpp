@@ -317,6 +317,8 @@ TEST_F(ThermoWindow, AStartThatCannotRunSaysWhatMustBePositiveAndClearsTheResult
         EXPECT_EQ(w->shownPicture(), nullptr);
         for (const auto &h : {ctl::StaticText26, ctl::StaticText27, ctl::StaticText28, ctl::finaltemp})
             EXPECT_EQ(text(h), "");
+        if (std::string_view(c.typed) == "0" && std::string_view(c.field.name) == ctl::systemtemp.name)
+            velmora::test::saveScreenshot(w, "thermo_refused_start");
         type(w->get(c.field), before);
     }
     // Two at once, in one box.
