@@ -286,14 +286,16 @@ def scene_dual(s, fr, m1_down):
     s.force(r2[0], r2[1], 180 - t2, 60, FORCE, "T", label_side=-1)
     s.force(c1[0], c1[1], 90 + t1, 62, NORMAL, "N₁")
     s.force(c2[0], c2[1], 90 - t2, 62, NORMAL, "N₂", label_side=-1)
-    s.force(c1[0], c1[1], -90, 62, WEIGHT, "m₁g", label_side=-1.6)
-    s.force(c2[0], c2[1], -90, 62, WEIGHT, "m₂g", label_side=1.6)
+    # The weights' labels go inside the wedges, away from the angles and the
+    # friction arrows at the feet of the slopes.
+    s.force(c1[0], c1[1], -90, 62, WEIGHT, "m₁g", label_side=1.6)
+    s.force(c2[0], c2[1], -90, 62, WEIGHT, "m₂g", label_side=-1.6)
     if fr:
         b1 = s.on_slope(x1, 215, t1, l1 * 0.5 - 20, 2)
         b2 = s.on_slope(x2, 215, t2, l2 * 0.55 - 20, 2, rises_right=False)
         # friction against each block's assumed motion
         s.force(b1[0], b1[1], t1 if m1_down else 180 + t1, 55, FRICTION, "f₁", label_side=1 if m1_down else -1)
-        s.force(b2[0], b2[1], -t2 if m1_down else 180 - t2, 55, FRICTION, "f₂", label_side=-1 if m1_down else 1)
+        s.force(b2[0], b2[1], -t2 if m1_down else 180 - t2, 55, FRICTION, "f₂", label_side=1)
     a1 = s.on_slope(x1, 215, t1, l1 * 0.12, 80)
     a2 = s.on_slope(x2, 215, t2, l2 * 0.12, 80, rises_right=False)
     s.accel(a1[0], a1[1], 180 + t1 if m1_down else t1, 55)

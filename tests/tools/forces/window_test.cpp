@@ -13,8 +13,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -136,11 +140,12 @@ TEST_F(ForceWindow, OpensOnScenarioAWithFrictionOn)
     EXPECT_EQ(sub(0), "Min Tension to overcome static friction: .00 N");
     EXPECT_EQ(sub(1), "Min Tension to move at a constant speed: .00 N");
     EXPECT_EQ(sub(2), "");
-    // The sweep box keeps its laid-out state until a row takes the focus.
-    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), "Dynamic Range");
-    EXPECT_EQ(label(ctl::unitStart), "m");
+    // The sweep box names the row it sweeps, m₁, from the start.
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), q("Dynamic Range of m₁ ="));
+    EXPECT_EQ(label(ctl::unitStart), "kg");
+    EXPECT_EQ(label(ctl::unitEnd), "kg");
     EXPECT_EQ(label(ctl::incText), q("∆ = 1"));
-    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(15, 127, 254));
+    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(15, 127, 255));
 }
 
 TEST_F(ForceWindow, TypingSolvesAndFrictionSwitchesTextsAndPicture)
@@ -318,15 +323,27 @@ TEST_F(ForceWindow, DynamicRangeSweepsTheFocusedRow)
     w->get(ctl::RangeSlider)->SetValue(50);
     EXPECT_EQ(field(1)->Text(), "2");
 
-    // The swept row survives a switch to a scenario that hides it.
-    clickRow(5);
+    // A switch keeps the swept row and names it as the new scenario does:
+    // row 1 is T in A and m₂ in E.
+    pick("E");
+    EXPECT_EQ(w->fieldSelection, 1);
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), q("Dynamic Range of m₂ ="));
+    EXPECT_EQ(label(ctl::unitStart), "kg");
+    EXPECT_EQ(label(ctl::unitEnd), "kg");
+    EXPECT_EQ(w->get(ctl::OvalSelection, 1)->FillColor(), ui::rgb(15, 127, 255));
+
+    // A scenario that hides the swept row sweeps its first row instead.
+    clickRow(4); // µs in E
     pick("J");
-    EXPECT_EQ(w->fieldSelection, 5);
-    EXPECT_FALSE(field(5)->Visible());
-    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), "Dynamic Range of g =");
+    EXPECT_EQ(w->fieldSelection, 0);
+    EXPECT_FALSE(field(4)->Visible());
+    EXPECT_EQ(w->get(ctl::RangeBox)->Caption(), q("Dynamic Range of m₁ ="));
+    EXPECT_EQ(label(ctl::unitStart), "kg");
+    EXPECT_EQ(w->get(ctl::OvalSelection, 0)->FillColor(), ui::rgb(15, 127, 255));
+    EXPECT_EQ(w->get(ctl::OvalSelection, 4)->FillColor(), ui::rgb(128, 128, 128));
     w->get(ctl::RangeSlider)->SetValue(25);
-    EXPECT_EQ(field(5)->Text(), "1");
-    EXPECT_EQ(w->fieldArray.value(10, 5), 1.0f);
+    EXPECT_EQ(field(0)->Text(), "1");
+    EXPECT_EQ(w->fieldArray.value(10, 0), 1.0f);
 }
 
 TEST_F(ForceWindow, HelpIconsHoverAndExplain)
@@ -429,4 +446,64 @@ TEST_F(ForceWindow, AWarningIsRedAndAResultBlackAgain)
     EXPECT_TRUE(accelIsResult());
     pick("G");
     velmora::test::saveScreenshot(w, "fbdsim_G_warning");
+}
+
+namespace {
+struct SceneLabel {
+    QString text;
+    QRectF box; // the ink, in picture pixels
+};
+
+// Every text of a scene's drawing with the box its glyphs cover, moved by the
+// translations of the groups around it (a block's name turns with the block;
+// its box is taken upright, which is close enough at the block's centre).
+std::vector<SceneLabel> sceneLabels(const QString &file)
+{
+    std::vector<SceneLabel> labels;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return labels;
+    QXmlStreamReader xml(&f);
+    std::vector<QPointF> shifts{QPointF()};
+    static const QRegularExpression translate(QStringLiteral("translate\\(([-0-9.]+),([-0-9.]+)\\)"));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g")) {
+            QPointF shift = shifts.back();
+            const auto m = translate.match(xml.attributes().value("transform").toString());
+            if (m.hasMatch())
+                shift += QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            shifts.push_back(shift);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("g")) {
+            shifts.pop_back();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
+            const auto a = xml.attributes();
+            QFont font(a.value("font-family").toString());
+            font.setPixelSize(a.value("font-size").toInt());
+            font.setItalic(a.value("font-style") == QLatin1String("italic"));
+            font.setBold(a.value("font-weight") == QLatin1String("bold"));
+            const QPointF at = shifts.back() + QPointF(a.value("x").toDouble(), a.value("y").toDouble());
+            const QString anchor = a.value("text-anchor").toString();
+            const QString text = xml.readElementText();
+            const QFontMetricsF fm(font);
+            const double advance = fm.horizontalAdvance(text);
+            const double left = anchor == "middle" ? -advance / 2 : anchor == "end" ? -advance : 0;
+            labels.push_back({text, fm.tightBoundingRect(text).translated(at + QPointF(left, 0))});
+        }
+    }
+    return labels;
+}
+} // namespace
+
+TEST(ForceScenes, TheDualRampLabelsStandClearOfEachOther)
+{
+    for (const char *scene : {"fbd_simH", "fbd_simI", "fbd_simH_alt", "fbd_simI_alt"}) {
+        SCOPED_TRACE(scene);
+        const auto labels = sceneLabels(QStringLiteral(VELMORA_SCENE_ART "/%1.svg").arg(scene));
+        ASSERT_GT(labels.size(), 10u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+                    << labels[i].text.toStdString() << " and " << labels[j].text.toStdString();
+    }
 }

@@ -74,48 +74,57 @@ TEST(Refraction, InputsAreRepeatedAsTyped)
     EXPECT_EQ(t.n2, "n₂: abc");
 }
 
-TEST(RayDiagram, RaysOfWorkedCases)
+TEST(RayDiagram, RaysRunAtTheirExactAngles)
 {
-    constexpr double rad = kRad;
-    {
-        const Refraction r = run("1", "2.5", 45);
-        const auto l = rays(r);
-        ASSERT_EQ(l.size(), 3u);
-        EXPECT_NEAR(l[0].a, 0, 1e-9); // incident from the corner
-        EXPECT_NEAR(l[0].b, 0, 1e-9);
-        EXPECT_NEAR(l[1].a, 0, 1e-9); // reflected from the bottom-left corner
-        EXPECT_NEAR(l[1].b, 332, 1e-9);
-        EXPECT_DOUBLE_EQ(l[2].c, 332);
-        EXPECT_DOUBLE_EQ(l[2].d, 166 + 166 * std::tan(r.theta * rad));
+    // End points of the incident, reflected and refracted rays (the
+    // refracted one absent when x is NaN), to three decimals.
+    constexpr double none = std::nan("");
+    struct Case {
+        const char *n1, *n2;
+        int slider; // θi = 90 − slider
+        double ix, iy, rx, ry, tx, ty;
+    } cases[] = {
+        {"1", "1", 30, 70.160, 0, 70.160, 332, 261.840, 332},  // θi 60, one straight line
+        {"1", "2.5", 80, 0, 136.730, 0, 195.270, 332, 177.558}, // θi 10
+        {"1", "2.5", 45, 0, 0, 0, 332, 332, 214.951},           // θi 45: the corners
+        {"1", "1", 60, 0, 70.160, 0, 261.840, 332, 261.840},    // θi 30, one straight line
+        {"1.5", "1", 40, 26.709, 0, 26.709, 332, none, none},   // total internal reflection
+        {"1.5", "1", 50, 0, 26.709, 0, 305.291, 211.666, 332},  // θr 74.62, bottom edge
+        {"1", "2.5", 90, 0, 166, 0, 166, 332, 166},             // normal incidence
+        {"1", "1", 0, 166, 0, 166, 332, none, none},            // grazing: θr just above 90
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n1 << " / " << c.n2 << " at " << c.slider);
+        const auto l = rays(run(c.n1, c.n2, c.slider));
+        ASSERT_EQ(l.size(), std::isnan(c.tx) ? 2u : 3u);
+        EXPECT_NEAR(l[0].a, c.ix, 5e-4);
+        EXPECT_NEAR(l[0].b, c.iy, 5e-4);
+        EXPECT_NEAR(l[1].a, c.rx, 5e-4);
+        EXPECT_NEAR(l[1].b, c.ry, 5e-4);
+        for (int i : {0, 1})
+            EXPECT_EQ((std::array{l[i].c, l[i].d}), (std::array{166.0, 166.0}));
+        if (l.size() == 3) {
+            EXPECT_EQ((std::array{l[2].a, l[2].b}), (std::array{166.0, 166.0}));
+            EXPECT_NEAR(l[2].c, c.tx, 5e-4);
+            EXPECT_NEAR(l[2].d, c.ty, 5e-4);
+        }
     }
-    {
-        const Refraction r = run("1.5", "1", 40); // total internal reflection
-        const auto l = rays(r);
-        ASSERT_EQ(l.size(), 2u);
-        EXPECT_DOUBLE_EQ(l[0].a, 166 - 166 * std::tan(40 * rad));
-        EXPECT_DOUBLE_EQ(l[0].b, 0);
-        EXPECT_DOUBLE_EQ(l[1].a, 166 * std::tan(5 * rad));
-        EXPECT_DOUBLE_EQ(l[1].b, 332);
-        EXPECT_TRUE(std::isnan(r.theta));
-    }
-    {
-        const Refraction r = run("1.5", "1", 50); // into the lower piece
-        const auto l = rays(r);
+}
+
+TEST(RayDiagram, EveryRayIsAtItsAngleFromTheNormal)
+{
+    // Equal indices: the refracted ray continues the incident one, and the
+    // reflected ray is its mirror image, at every slider step.
+    for (int v = 1; v <= 89; ++v) {
+        SCOPED_TRACE(v);
+        const auto l = rays(run("1", "1", v));
         ASSERT_EQ(l.size(), 3u);
-        EXPECT_DOUBLE_EQ(l[2].c, 332 - 166 * std::tan((r.theta - 45) * rad));
-        EXPECT_DOUBLE_EQ(l[2].d, 332);
-    }
-    {
-        const auto l = rays(run("1", "2.5", 90)); // normal incidence
-        ASSERT_EQ(l.size(), 3u);
-        EXPECT_EQ((std::array{l[0].a, l[0].b}), (std::array{0.0, 166.0}));
-        EXPECT_EQ((std::array{l[2].c, l[2].d}), (std::array{332.0, 166.0}));
-    }
-    {
-        const auto l = rays(run("1", "1", 60)); // equal indices
-        ASSERT_EQ(l.size(), 3u);
-        EXPECT_DOUBLE_EQ(l[0].b, 166 * std::tan(15 * rad));
-        EXPECT_NEAR(l[2].d, 166 + 166 * std::tan(30 * rad), 1e-9);
+        const double thetaI = std::atan2(166 - l[0].b, 166 - l[0].a) * kDeg;
+        EXPECT_NEAR(thetaI, 90 - v, 1e-9);
+        EXPECT_NEAR(l[1].a, l[0].a, 1e-9);
+        EXPECT_NEAR(l[1].b, 332 - l[0].b, 1e-9);
+        EXPECT_NEAR(l[2].c - 166, 166 - l[0].a, 1e-6);
+        EXPECT_NEAR(l[2].d - 166, 166 - l[0].b, 1e-6);
     }
     EXPECT_EQ(rays(run("-1", "1", 45)).size(), 2u); // a negative θr draws no ray
     EXPECT_EQ(run("-1", "1", 45).texts.refraction.substr(0, 6), "θr: -");

@@ -4,6 +4,7 @@
 
 #include "tests/support/window_test.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 using namespace velmora;
@@ -140,4 +141,26 @@ TEST_F(OpticsWindow, TheRayDiagramIsDrawn)
     EXPECT_EQ(QColor(img.pixel(300, 30)), QColor(192, 225, 255)); // medium 2
     EXPECT_EQ(QColor(img.pixel(166, 20)), QColor(0, 84, 147));    // the boundary
     EXPECT_EQ(QColor(img.pixel(83, 83)), QColor(0, 0, 240));      // the incident ray at 45º
+}
+
+TEST_F(OpticsWindow, TheAngleSlidersCaptionShowsWhole)
+{
+    // Both lines, descenders included, inside the label.
+    ui::Label *l = w->get(ctl::StaticText14);
+    const QFontMetrics fm(l->font());
+    const QRect need = fm.boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
+    EXPECT_TRUE(l->contentsRect().contains(need)) << need.height() << " in " << l->contentsRect().height();
+}
+
+TEST_F(OpticsWindow, RaysAreDrawnAtTheTypedAngle)
+{
+    type(w->get(ctl::refrac2), "1");
+    type(w->get(ctl::mainangle), "60");
+    w->Show();
+    const QImage img = w->get(ctl::opticsgraph)->grab().toImage();
+    test::saveScreenshot(w, "optics-60");
+    // Halfway along each ray at 60º from the normal through (166, 166).
+    EXPECT_EQ(QColor(img.pixel(118, 83)), QColor(0, 0, 240));      // incident, towards (70.16, 0)
+    EXPECT_EQ(QColor(img.pixel(118, 249)), QColor(190, 190, 255)); // reflected, towards (70.16, 332)
+    EXPECT_EQ(QColor(img.pixel(214, 249)), QColor(175, 5, 5));     // refracted, towards (261.84, 332)
 }

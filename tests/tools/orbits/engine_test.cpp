@@ -237,8 +237,34 @@ TEST(Gravity, ZeroesAndNegativesShowFixedTexts)
     EXPECT_EQ(t.multiples[0][1], "INF");
     EXPECT_EQ(t.distance[0], "INF");
     EXPECT_EQ(t.sun[0], "INF");
-    in = GravityInputs{-1e24, 1e6, 1e6, 100, 1e11, 2e30};
-    const GravityTables n = gravityTables(in);
-    EXPECT_EQ(n.multiples[0][1], "66.700"); // no sign position in the mask
-    EXPECT_EQ(n.multiples[0][3], "NaN");
+}
+
+TEST(Gravity, NegativeMassesKeepTheirSign)
+{
+    // A negative planet mass: accelerations and forces about the planet
+    // negative, velocities and periods without a number.
+    const GravityTables n = gravityTables(GravityInputs{-1e24, 1e6, 1e6, 100, 1e11, 2e30});
+    EXPECT_EQ(n.multiples[0], (std::array<std::string, 5>{"1R", "-66.700", "-6670.000", "NaN", "NaN"}));
+    EXPECT_EQ(n.multiples[9][1], "-.667");
+    EXPECT_EQ(n.distance[0], "-66.700");
+    EXPECT_EQ(n.distance[1], "-6.670e3");
+    EXPECT_EQ(n.sun[2], "-1.334e22");
+    EXPECT_EQ(n.sun[0], ".013340"); // the sun's pull on the planet is unchanged
+    // A negative secondary mass turns the forces only.
+    const GravityTables s = gravityTables(GravityInputs{5.974e24, 6.378e6, 7e6, -100, 1.496e11, 2e30});
+    EXPECT_EQ(s.multiples[0][1], "9.795");
+    EXPECT_EQ(s.multiples[0][2], "-979.540");
+    EXPECT_EQ(s.distance[1], "-8.132e2");
+    EXPECT_EQ(s.sun[1], "-.596");
+    // A negative sun mass turns the sun's pull.
+    EXPECT_EQ(gravityTables(GravityInputs{5.974e24, 6.378e6, 7e6, 100, 1.496e11, -2e30}).sun[0], "-.005961");
+}
+
+TEST(Gravity, UranusHasItsOwnRadius)
+{
+    const Body &uranus = kBodies[6];
+    EXPECT_STREQ(uranus.name, "Uranus");
+    EXPECT_EQ(bodyTexts(uranus).radius, "2.556e7");
+    const GravityTables t = gravityTables(GravityInputs{uranus.mass, uranus.radius, 0, 100, uranus.distance, 2e30});
+    EXPECT_EQ(t.multiples[0][1], "8.866");
 }

@@ -233,3 +233,22 @@ TEST_F(GravityWindow, TypingAndChoosingRecompute)
     w->Show();
     test::saveScreenshot(w, "gravity");
 }
+
+TEST_F(GravityWindow, UranusAndANegativeMass)
+{
+    pick(w->get(gctl::PlanetPopUp), 6);
+    EXPECT_EQ(w->get(gctl::planetRadiusField)->Text(), "2.556e7");
+    // from the radius as the field shows it, 2.556e7 (8.866 from 2.5559e7)
+    EXPECT_EQ(cell(gctl::gravBox, 1, 1), "8.865");
+
+    pick(w->get(gctl::PlanetPopUp), 2);
+    type(w->get(gctl::planetMassField), "-5.974e24");
+    type(w->get(gctl::radiusCenterField), "7e6");
+    const QStringList row1{"1R", "-9.795", "-979.540", "NaN", "NaN"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(cell(gctl::gravBox, 1, c), row1[c]);
+    EXPECT_EQ(cell(gctl::calcBox, 0, 0), "-8.132");
+    EXPECT_EQ(cell(gctl::calcBox, 0, 1), "-8.132e2");
+    EXPECT_EQ(cell(gctl::gravSunBox, 0, 2), "-3.561e22");
+    EXPECT_EQ(cell(gctl::gravSunBox, 0, 0), ".005961");
+}

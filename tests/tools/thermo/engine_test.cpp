@@ -88,8 +88,8 @@ TEST(ThermoExchange, FirstTicksShowTheWorkedValues)
     const Case cases[] = {
         // τA = 4 × 0.497 × 2 / 0.15 ≈ 26.507 s: the vapour cools by 1.32 K in 0.1 s.
         {"infinite bath", false, "Tf = 50 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50 K"},
-        // (0.497·400·2 + 1.0·50·10)/(0.497·2 + 1.0·10) ≈ 81.6445 K
-        {"finite systems", true, "Tf = 81.64453 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50.13076 K"},
+        // B is ice: (0.497·400·2 + 0.505·50·10)/(0.497·2 + 0.505·10) ≈ 107.5612 K
+        {"finite systems", true, "Tf = 107.5612 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50.25892 K"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,22 +119,22 @@ TEST(ThermoExchange, CapacitiesAndTimeConstants)
         float t;
         float expected;
     };
-    // Water: solid 1.0, liquid 0.505, vapour 0.497. A temperature exactly at
+    // Water: ice 0.505, liquid 1.0, vapour 0.497. A temperature exactly at
     // a phase point takes the phase above it rather than no capacity at all.
-    const Case cases[] = {{200, 1.0f}, {273.14f, 1.0f}, {273.15f, 0.505f}, {300, 0.505f},
+    const Case cases[] = {{200, 0.505f}, {273.14f, 0.505f}, {273.15f, 1.0f}, {300, 1.0f},
                           {373.15f, 0.497f}, {400, 0.497f}};
     for (const Case &c : cases)
-        EXPECT_EQ(phaseCapacity(c.t, 273.15f, 373.15f, 1.0f, 0.505f, 0.497f), c.expected) << c.t;
+        EXPECT_EQ(phaseCapacity(c.t, 273.15f, 373.15f, 0.505f, 1.0f, 0.497f), c.expected) << c.t;
 }
 
-TEST(ThermoExchange, DefaultRunEndsAfter6632Ticks)
+TEST(ThermoExchange, DefaultRunEndsAfter4272Ticks)
 {
     ExchangeRun run;
     const Inputs in = defaults();
     const RunResult r = runToEnd(run, in);
     EXPECT_EQ(r.ending, Ending::Converged);
-    EXPECT_EQ(r.ticks, 6632u);
-    ASSERT_EQ(run.rows().size(), 6632u);
+    EXPECT_EQ(r.ticks, 4272u);
+    ASSERT_EQ(run.rows().size(), 4272u);
     const Sample &last = run.rows().back();
     const Sample &before = run.rows()[run.rows().size() - 2];
     EXPECT_LT(std::fabs(last.ta - last.tb), 0.01f);
@@ -268,7 +268,7 @@ TEST(ThermoExchange, EveryRunEnds)
         {"Debye capacity at Θ = 0", [](Inputs &in) { in.a.variable = true; in.a.debye = 0; }, Ending::Invalid, 0},
         {"B without mass, finite", [](Inputs &in) { in.finite = true; in.b.mass = 0; }, Ending::Invalid, 0},
         // The bath's own constants do not matter while it is infinite.
-        {"bath without mass", [](Inputs &in) { in.b.mass = 0; }, Ending::Converged, 6632},
+        {"bath without mass", [](Inputs &in) { in.b.mass = 0; }, Ending::Converged, 4272},
         // A factor dt/τ above 1 is clamped: one step lands on the bath.
         {"huge contact area", [](Inputs &in) { in.area = 1e6f; }, Ending::Converged, 1},
         // The step is too small for float to move the temperature at all.
@@ -303,6 +303,37 @@ TEST(ThermoExchange, EveryRunEnds)
     EXPECT_EQ(run.tick(at).ending, Ending::Running);
 }
 
+TEST(ThermoExchange, StartNamesWhatMustBePositive)
+{
+    struct Case {
+        const char *what;
+        void (*edit)(Inputs &);
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"the defaults", [](Inputs &) {}, {}},
+        {"no mass", [](Inputs &in) { in.a.mass = 0; }, {"System A: m"}},
+        {"negative resistance and capacity", [](Inputs &in) { in.a.resistance = -4; in.a.cVapor = 0; },
+         {"System A: R", "System A: C-Vapor"}},
+        {"start at 0 K", [](Inputs &in) { in.a.t0 = 0; }, {"System A: To"}},
+        {"bath below 0 K", [](Inputs &in) { in.b.t0 = -10; }, {"Heat Bath: To"}},
+        {"too hot for a float", [](Inputs &in) { in.b.t0 = std::numeric_limits<float>::infinity(); }, {"Heat Bath: To"}},
+        {"no contact area", [](Inputs &in) { in.area = 0; }, {"Contact area"}},
+        // an infinite bath needs only its temperature
+        {"bath without mass", [](Inputs &in) { in.b.mass = 0; in.b.cSolid = -1; }, {}},
+        {"B without mass, finite", [](Inputs &in) { in.finite = true; in.b.mass = 0; in.b.cLiquid = -1; },
+         {"System B: m", "System B: C-Liquid"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Inputs in = defaults();
+        c.edit(in);
+        EXPECT_EQ(nonPositiveInputs(in), c.names);
+    }
+    EXPECT_EQ(nonPositiveMessage({"System A: m", "Contact area"}),
+              "To start, these must be positive numbers:\r\nSystem A: m\r\nContact area");
+}
+
 // ---------------------------------------------------------------- media
 
 TEST(ThermoPresets, TheMediaWriteTheirTexts)
@@ -323,7 +354,9 @@ TEST(ThermoPresets, TheMediaWriteTheirTexts)
     EXPECT_EQ(mediumForRow(2)->debye, 310.0f);
     EXPECT_EQ(mediumForRow(3)->debye, 86.0f);
     EXPECT_FALSE(water.debye.has_value());
-    EXPECT_EQ(water.cSolid, "1.0");
+    // Ice holds about half the heat of liquid water per kelvin.
+    EXPECT_EQ(water.cSolid, "0.505");
+    EXPECT_EQ(water.cLiquid, "1.0");
     EXPECT_FALSE(variableCapacityOffered(0));
     EXPECT_TRUE(variableCapacityOffered(4));
     EXPECT_EQ(diagramTitles(0).lower, "Heat Bath");

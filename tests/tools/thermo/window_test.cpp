@@ -4,6 +4,7 @@
 
 #include "tools/thermo/window/thermo_window.h"
 
+#include "platform/desktop.h"
 #include "platform/registry.h"
 #include "platform/window_names.h"
 #include "platform/numtext.h"
@@ -25,6 +26,7 @@ namespace {
 class ThermoWindow : public ::testing::Test {
 protected:
     Thermowindow *w = nullptr;
+    desktop::Recorder boxes;
 
     void SetUp() override
     {
@@ -107,7 +109,7 @@ TEST_F(ThermoWindow, OpensWithWaterOnBothSidesAndTheBath)
     EXPECT_EQ(w->MinWidth(), 1024);
     EXPECT_EQ(w->MaxHeight(), 706);
 
-    const char *water[] = {"1.0", "79.847", "0.505", "598.139", "0.497", "273.15", "373.15", "4"};
+    const char *water[] = {"0.505", "79.847", "1.0", "598.139", "0.497", "273.15", "373.15", "4"};
     const ui::Ctl<ui::TextField> a[] = {ctl::capacitanceA1, ctl::meltspecificA, ctl::capacitanceA2, ctl::solidspecificA,
                                         ctl::capacitanceA3, ctl::melt1,         ctl::vapor1,        ctl::resistance1};
     const ui::Ctl<ui::TextField> b[] = {ctl::capacitanceB1, ctl::meltspecificB, ctl::capacitanceB2, ctl::solidspecificB,
@@ -157,7 +159,7 @@ TEST_F(ThermoWindow, MediaFillOneSideAndEditsMarkItCustom)
     EXPECT_EQ(w->vaportemp1, 2792.0f);
     EXPECT_TRUE(w->get(ctl::varcheck1)->Enabled());
     EXPECT_EQ(w->get(ctl::PopupMenu2)->Text(), "Aluminum");
-    EXPECT_EQ(text(ctl::capacitanceB1), "1.0"); // B untouched
+    EXPECT_EQ(text(ctl::capacitanceB1), "0.505"); // B untouched
     EXPECT_EQ(w->melttemp2, 273.15f);
 
     choose(ctl::PopupMenu3, 2); // Copper for B
@@ -190,6 +192,26 @@ TEST_F(ThermoWindow, MediaFillOneSideAndEditsMarkItCustom)
     EXPECT_EQ(text(ctl::melt1), "273.15");
 }
 
+TEST_F(ThermoWindow, WaterAgainstWaterAndTheCaptions)
+{
+    EXPECT_EQ(text(ctl::StaticText56), "C-boil:");
+    EXPECT_EQ(text(ctl::StaticText64), "C-boil:");
+    // The "T =" label leaves the table's cells uncovered.
+    auto *list = w->get(ctl::ListBox1);
+    auto *label = w->get(ctl::StaticText31);
+    const QRect cells(list->mapTo(w, QPoint(0, 0)), list->size());
+    const QRect caption(label->mapTo(w, QPoint(0, 0)), label->size());
+    EXPECT_FALSE(cells.intersects(caption));
+
+    // A: water at 400 K, 2 g; B: water (ice) at 50 K, 10 g.
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    start();
+    ASSERT_TRUE(spin([this] { return !w->run().rows().empty(); }));
+    stop();
+    EXPECT_EQ(text(ctl::finaltemp), "Tf = 107.5612 K");
+    EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50.25892", row(0)[3], row(0)[4]}));
+}
+
 TEST_F(ThermoWindow, NextAndPreviousSwitchTheArrangement)
 {
     QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton);
@@ -210,11 +232,11 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_TRUE(w->running());
     ASSERT_TRUE(runToEnd());
     auto *list = w->get(ctl::ListBox1);
-    ASSERT_EQ(list->ListCount(), 6632);
+    ASSERT_EQ(list->ListCount(), 4272);
     EXPECT_EQ(list->Heading(0), "Time (S)");
     EXPECT_EQ(list->Heading(4), "Bath Entropy (J/K)");
     EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50", "-0.003286708", "0"}));
-    const QStringList last = row(6631);
+    const QStringList last = row(4271);
     EXPECT_LT(std::abs(Val(last[1]) - 50), 0.01);
     // The read-outs show the last row.
     EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
@@ -230,20 +252,20 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(text(ctl::timeentropy), "T = " + last[0] + " s");
     EXPECT_EQ(list->ListCount(), 0);
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(list->ListCount(), 6632);
+    EXPECT_EQ(list->ListCount(), 4272);
 }
 
 TEST_F(ThermoWindow, TheGasModelFieldsChangeNoResult)
 {
     start();
     ASSERT_TRUE(runToEnd());
-    const QStringList last = row(6631);
+    const QStringList last = row(4271);
     for (const auto &h : {ctl::systempressure, ctl::systemmol, ctl::bathpressure, ctl::bathmol})
         w->get(h)->SetText("1e9");
     w->get(ctl::boundary)->SetValue(false);
     start();
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(row(6631), last);
+    EXPECT_EQ(row(4271), last);
 }
 
 TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
@@ -266,26 +288,66 @@ TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), rows);
 }
 
-TEST_F(ThermoWindow, FaultyInputsEndTheRunCleanly)
+TEST_F(ThermoWindow, AStartThatCannotRunSaysWhatMustBePositiveAndClearsTheResults)
 {
     struct Case {
         ui::Ctl<ui::TextField> field;
         const char *typed;
+        const char *name;
     };
     const Case cases[] = {
-        {ctl::EditField3, "0"},      {ctl::EditField3, "-1"},      {ctl::systemvolume, ""},
-        {ctl::systemtemp, "0"},      {ctl::bathtemp, "1e39"},      {ctl::resistance1, "abc"},
-        {ctl::capacitanceA3, "-2"},  {ctl::EditField3, "1e-30"},
+        {ctl::EditField3, "0", "Contact area"},         {ctl::EditField3, "-1", "Contact area"},
+        {ctl::systemvolume, "", "System A: m"},         {ctl::systemtemp, "0", "System A: To"},
+        {ctl::bathtemp, "1e39", "Heat Bath: To"},       {ctl::resistance1, "abc", "System A: R"},
+        {ctl::capacitanceA3, "-2", "System A: C-Vapor"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const QString before = text(c.field);
-        type(w->get(c.field), c.typed);
         start();
         ASSERT_TRUE(runToEnd());
+        ASSERT_GT(w->get(ctl::ListBox1)->ListCount(), 0);
+        const QString before = text(c.field);
+        type(w->get(c.field), c.typed);
+        boxes.clear();
+        start();
+        EXPECT_FALSE(w->running());
+        ASSERT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(boxes.messages()[0], QString("To start, these must be positive numbers:\r\n") + c.name);
         EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
+        EXPECT_EQ(w->shownPicture(), nullptr);
+        for (const auto &h : {ctl::StaticText26, ctl::StaticText27, ctl::StaticText28, ctl::finaltemp})
+            EXPECT_EQ(text(h), "");
+        if (std::string_view(c.typed) == "0" && std::string_view(c.field.name) == ctl::systemtemp.name)
+            velmora::test::saveScreenshot(w, "thermo_refused_start");
         type(w->get(c.field), before);
     }
+    // Two at once, in one box.
+    type(w->get(ctl::systemvolume), "-2");
+    type(w->get(ctl::capacitanceA2), "0");
+    boxes.clear();
+    start();
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "To start, these must be positive numbers:\r\nSystem A: m\r\nSystem A: C-Liquid");
+
+    // Finite systems: B's mass counts too.
+    type(w->get(ctl::systemvolume), "2");
+    type(w->get(ctl::capacitanceA2), "1.0");
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton);
+    type(w->get(ctl::bathvolume), "0");
+    boxes.clear();
+    start();
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages()[0], "To start, these must be positive numbers:\r\nSystem B: m");
+}
+
+TEST_F(ThermoWindow, RunsThatCannotMoveEndCleanly)
+{
+    // A tiny contact area: the step is too small to move anything.
+    type(w->get(ctl::EditField3), "1e-30");
+    start();
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
     // A huge contact area lands on the bath in one clamped step.
     type(w->get(ctl::EditField3), "1e6");
     start();

@@ -162,7 +162,7 @@ TEST_F(UnitWindow, EachCategoryConvertsItsUnits)
     }
 }
 
-TEST_F(UnitWindow, ACategoryChangeEmptiesTheGridAndKeepsTheCode)
+TEST_F(UnitWindow, ACategoryChangeEmptiesTheGridUntilAUnitIsChosen)
 {
     type(value(), "2");
     choose("Length", "Miles");
@@ -171,17 +171,23 @@ TEST_F(UnitWindow, ACategoryChangeEmptiesTheGridAndKeepsTheCode)
     EXPECT_EQ(units()->ListCount(), 6);
     EXPECT_EQ(units()->Cell(3, 0), "");
     EXPECT_TRUE(gridEmpty());
-    EXPECT_EQ(code(), "4");
-    EXPECT_EQ(caption(), "Miles to");
-    // the next keystroke converts miles again, whatever is listed
+    EXPECT_EQ(caption(), "--");
+    // no unit of the new category yet: typing converts nothing
     type(value(), "3");
-    EXPECT_EQ(shown(0), "190080");
+    EXPECT_TRUE(gridEmpty());
+    EXPECT_EQ(caption(), "--");
+    choose(units(), "Pounds");
+    EXPECT_EQ(caption(), "Pounds to");
+    EXPECT_EQ(name(1), "Pounds");
+    EXPECT_EQ(shown(1), "3");
 
-    // the empty category row lists nothing
+    // the empty category row lists nothing and forgets the unit too
     choose(categories(), "");
     EXPECT_EQ(units()->ListCount(), 0);
     EXPECT_TRUE(gridEmpty());
-    EXPECT_EQ(code(), "4");
+    EXPECT_EQ(caption(), "--");
+    type(value(), "4");
+    EXPECT_TRUE(gridEmpty());
 }
 
 TEST_F(UnitWindow, AnEmptyUnitRowKeepsTheCodeAndReadsTo)
@@ -210,6 +216,7 @@ TEST_F(UnitWindow, ConstantsAndDataShowTheTables)
     EXPECT_EQ(name(12), "Sun");
     EXPECT_EQ(shown(12), "6.96e8");
     EXPECT_EQ(shown(0), "2440e3");
+    EXPECT_EQ(shown(6), "25559e3"); // Uranus
     EXPECT_EQ(shown(9), "");
     EXPECT_TRUE(bold(10));
 

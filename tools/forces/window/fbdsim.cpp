@@ -142,6 +142,11 @@ void fbdsim::setUp(const Scenario &s)
     get(ctl::diagramBackdrop)->Refresh(true);
     for (size_t k = 0; k < 8; ++k)
         eqString[static_cast<size_t>(s.selection)][k] = std::string(s.equations[k]);
+    // The Dynamic Range names the row it sweeps in this scenario; a row the
+    // scenario hides cannot be swept, so the first row takes its place.
+    if (fieldSelection < 0 || fieldSelection >= s.rowsShown)
+        fieldSelection = 0;
+    OvalMethod();
 }
 
 void fbdsim::fbdToolbar1_Action(ui::Toolbar &, const QString &caption)

@@ -34,25 +34,26 @@ Refraction refract(const RefractionInputs &in)
     g.ForeColor(kOutline);
     g.DrawLine(166, 0, 166, 332);
 
-    // The incident ray, from the top or left edge to P.
+    // Each ray runs at its own angle from the normal y = p: a ray at θ from
+    // the normal leaves P through the top (bottom) edge when θ ≥ 45, at
+    // p/tan θ from the boundary, and through the left (right) edge
+    // otherwise, at p·tan θ from the normal.
+    // The incident ray, θi = 90 − v, from the top or left edge to P.
     g.ForeColor(kIncident);
     g.PenWidth(2);
-    if (v <= 44)
+    if (v <= 45)
         g.DrawLine(p - 166 * std::tan(vd * kRad), 0, p, p);
-    else if (v <= 89)
-        g.DrawLine(0, 166 * std::tan((vd - 45) * kRad), p, p);
     else
-        g.DrawLine(0, 166, p, p);
+        g.DrawLine(0, p - 166 * std::tan((90 - vd) * kRad), p, p);
 
-    // The reflected ray, from the bottom or left edge to P.
+    // The reflected ray, the incident one's mirror image in the normal, from
+    // the bottom or left edge to P.
     g.PenWidth(3);
     g.ForeColor(kReflected);
-    if (v <= 44)
-        g.DrawLine(166 * std::tan((45 - vd) * kRad), 332, p, p);
-    else if (v <= 89)
-        g.DrawLine(0, 166 + 166 * std::tan((90 - vd) * kRad), p, p);
+    if (v <= 45)
+        g.DrawLine(p - 166 * std::tan(vd * kRad), 332, p, p);
     else
-        g.DrawLine(0, 166 * std::tan(45 * kRad), p, p);
+        g.DrawLine(0, p + 166 * std::tan((90 - vd) * kRad), p, p);
 
     g.PenWidth(2);
     g.ForeColor(kRefracted);
@@ -74,12 +75,12 @@ Refraction refract(const RefractionInputs &in)
     t.speed1 = "Medium 1:  " + num::format(1 / n1, "-#.00") + " c";
     t.speed2 = "Medium 2:  " + num::format(1 / n2, "-#.00") + " c";
 
-    // The refracted ray, from P to the right or bottom edge; none when θr
-    // is negative, 90 or more, or has no value.
+    // The refracted ray, from P to the right or bottom edge at θr from the
+    // normal; none when θr is negative, 90 or more, or has no value.
     if (theta >= 0 && theta < 45)
-        g.DrawLine(p, p, 332, 166 + 166 * std::tan(theta * kRad));
+        g.DrawLine(p, p, 332, p + 166 * std::tan(theta * kRad));
     else if (theta >= 45 && theta < 90)
-        g.DrawLine(p, p, 332 - 166 * std::tan((theta - 45) * kRad), 332);
+        g.DrawLine(p, p, p + 166 * std::tan((90 - theta) * kRad), 332);
     return out;
 }
 

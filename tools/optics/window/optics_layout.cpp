@@ -62,7 +62,7 @@ constexpr Row kRows[] = {
     onPage(0, Row{ctl::opticsgraph, 269, 15, 332, 332}.NoTabStop()),
     onPage(0, Row{ctl::Slider1, 229, 53, 18, 261}.Value(45).Range(0, 90).Steps(1, 180).Vertical().Live(true).TabIndex(1)),
     onPage(0, label(ctl::StaticText4, 218, 326, 39, 20, "0º", 12, 2).Alignment(ui::Align::Center)),
-    onPage(0, label(ctl::StaticText14, 208, 16, 53, 25, "Incident\r\nAngle", 10, 3)
+    onPage(0, label(ctl::StaticText14, 208, 14, 53, 34, "Incident\r\nAngle", 10, 3)
                   .Alignment(ui::Align::Center)
                   .Multiline()),
     // the formula page

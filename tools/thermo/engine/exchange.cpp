@@ -71,6 +71,39 @@ float timeConstant(float r, float c, float m, float area)
     return float(double(product) / double(area));
 }
 
+std::vector<std::string> nonPositiveInputs(const Inputs &in)
+{
+    std::vector<std::string> names;
+    auto need = [&names](const std::string &side, const char *label, float v) {
+        if (!positiveFinite(v))
+            names.push_back(side + ": " + label);
+    };
+    auto body = [&need](const std::string &side, const Body &b) {
+        need(side, "To", b.t0);
+        need(side, "m", b.mass);
+        need(side, "R", b.resistance);
+        need(side, "C-Solid", b.cSolid);
+        need(side, "C-Liquid", b.cLiquid);
+        need(side, "C-Vapor", b.cVapor);
+    };
+    body("System A", in.a);
+    if (in.finite)
+        body("System B", in.b);
+    else
+        need("Heat Bath", "To", in.b.t0);
+    if (!positiveFinite(in.area))
+        names.push_back("Contact area");
+    return names;
+}
+
+std::string nonPositiveMessage(const std::vector<std::string> &names)
+{
+    std::string text = "To start, these must be positive numbers:";
+    for (const std::string &n : names)
+        text += "\r\n" + n;
+    return text;
+}
+
 Tick step(State &s, const Inputs &in)
 {
     Tick tick;

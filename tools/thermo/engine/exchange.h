@@ -31,7 +31,7 @@ struct Body {
     float cLiquid = 0;     // "C-Liquid:"
     float cVapor = 0;      // "C-Vapor:"
     float latentMelt = 0;  // "C-melt:"
-    float latentVapor = 0; // "C-solidfy:" (the latent heat of boiling)
+    float latentVapor = 0; // "C-boil:" (the latent heat of boiling)
     bool variable = false; // "Variable Heat Capacitance": the Debye capacity
     float debye = 0;       // Debye temperature
     float melt = 0;        // melting point as the model uses it
@@ -104,6 +104,15 @@ float mixingTemperature(float ca, float ta0, float ma, float cb, float tb0, floa
 
 // τ = R·C·m / A   (time constant of one side, s)
 float timeConstant(float r, float c, float m, float area);
+
+// The inputs a run needs to be positive numbers that are not, named as the
+// window labels them ("System A: m", "Contact area"): the start temperatures,
+// and of each side that exchanges heat its mass, R and three specific heats,
+// and the contact area. An infinite bath needs only its temperature. Empty
+// when every one is a positive finite float.
+std::vector<std::string> nonPositiveInputs(const Inputs &in);
+// The one message that names them.
+std::string nonPositiveMessage(const std::vector<std::string> &names);
 
 // One tick: reads `in`, steps `s`. An Invalid or Stalled tick leaves `s` as it
 // was and records nothing; every other tick records one row.

@@ -5,7 +5,7 @@
 //
 // Units: specific heats in cal/(g·K), latent heats in cal/g, temperatures in
 // K, thermal resistance in K·m/W. The texts are written exactly as listed
-// (Water's C-Solid is "1.0", Aluminum's boiling point "2792"); the Debye
+// (Water's C-Liquid is "1.0", Aluminum's boiling point "2792"); the Debye
 // temperature is a float.
 
 #include <array>
@@ -16,7 +16,7 @@ namespace velmora::thermo {
 
 struct Medium {
     std::string_view name;
-    // In writing order: C-Solid, C-melt, C-Liquid, C-solidfy, C-Vapor,
+    // In writing order: C-Solid, C-melt, C-Liquid, C-boil, C-Vapor,
     // Melt Temp, Vapor Temp, then R last.
     std::string_view cSolid, latentMelt, cLiquid, latentVapor, cVapor, melt, vapor, resistance;
     std::optional<float> debye; // empty: the Debye temperature stays as it was
@@ -24,7 +24,7 @@ struct Medium {
 
 // The popup's rows 0 to 3; row 4 is "Custom", which writes nothing.
 inline constexpr std::array<Medium, 4> kMedia = {{
-    {"Water", "1.0", "79.847", "0.505", "598.139", "0.497", "273.15", "373.15", "4", std::nullopt},
+    {"Water", "0.505", "79.847", "1.0", "598.139", "0.497", "273.15", "373.15", "4", std::nullopt},
     {"Aluminum", "0.242", "92.79", "0.242", "2582", "0.242", "933.47", "2792", "220", 380.0f},
     {"Copper", "0.092", "49.028", "0.092", "1147", "0.092", "1356", "3200", "385", 310.0f},
     {"Lead", "0.035", "5.54", "0.035", "206.16", "0.035", "600.61", "2022", "35", 86.0f},

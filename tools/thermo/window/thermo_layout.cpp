@@ -65,7 +65,8 @@ constexpr Row kRows[] = {
     graphsTab(Row{ctl::StaticText33, 778, 597, 89, 13}.Text("(0.10 s)").Size(9).Alignment(ui::Align::Center)),
     graphsTab(Row{ctl::Slider1, 880, 581, 84, 18}.Range(1, 50).Value(5).Steps(1, 1).Live(true)),
     tableTab(Row{ctl::ListBox1, 521, 95, 471, 483}.Columns(5).Heading().Size(11).Widths("16%,19%,19%,22%,20%")),
-    tableTab(Row{ctl::StaticText31, 548, 550, 100, 20}.Text("T =").Size(11)),
+    // below the table, clear of its cells
+    tableTab(Row{ctl::StaticText31, 548, 584, 100, 20}.Text("T =").Size(11)),
 
     // ---- set-up side
     Row{ctl::PagePanel1, 8, 1, 471, 705}.Pages(3),
@@ -119,7 +120,7 @@ constexpr Row kRows[] = {
     inA(caption(ctl::StaticText47, 45, 508, 57, 18, "C-Liquid:")),
     inA(field(ctl::capacitanceA2, 108, 510, "1")),
     inA(unit(ctl::StaticText69, 197, 509, 40, 21, "Cal/gK")),
-    inA(caption(ctl::StaticText56, 45, 529, 57, 18, "C-solidfy:", 10).TextColor(kNavy)),
+    inA(caption(ctl::StaticText56, 45, 529, 57, 18, "C-boil:", 10).TextColor(kNavy)),
     inA(field(ctl::solidspecificA, 108, 531, "1")),
     inA(unit(ctl::StaticText53, 197, 530, 40, 21, "Cal/g").TextColor(kNavy)),
     inA(caption(ctl::StaticText51, 45, 549, 57, 18, "C-Vapor:")),
@@ -153,7 +154,7 @@ constexpr Row kRows[] = {
     inB(caption(ctl::StaticText48, 264, 509, 57, 18, "C-Liquid:")),
     inB(field(ctl::capacitanceB2, 329, 509, "1")),
     inB(unit(ctl::StaticText72, 416, 507, 40, 21, "Cal/gK")),
-    inB(caption(ctl::StaticText64, 264, 530, 57, 18, "C-solidfy:", 10).TextColor(kNavy)),
+    inB(caption(ctl::StaticText64, 264, 530, 57, 18, "C-boil:", 10).TextColor(kNavy)),
     inB(field(ctl::solidspecificB, 329, 529, "1")),
     inB(unit(ctl::StaticText54, 416, 528, 40, 21, "Cal/g").TextColor(kNavy)),
     inB(caption(ctl::StaticText52, 264, 551, 57, 18, "C-Vapor:")),

@@ -1,5 +1,6 @@
 #include "tools/thermo/window/thermo_window.h"
 
+#include "platform/desktop.h"
 #include "platform/registry.h"
 #include "platform/window_names.h"
 #include "platform/draw_render.h"
@@ -346,6 +347,20 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
     if (auto *t = get(ctl::Timer2))
         t->SetMode(ui::Timer::ModeOff);
     m_frame.stop();
+    auto *selector = get(ctl::PopupMenu1);
+    const bool exchange = !selector || selector->ListIndex() == 0;
+    if (exchange) {
+        // Nothing of a run that cannot start may stay on screen as if it
+        // belonged to the new inputs.
+        const std::vector<std::string> bad = nonPositiveInputs(readInputs());
+        if (!bad.empty()) {
+            if (auto *t = get(ctl::Timer1))
+                t->SetMode(ui::Timer::ModeOff);
+            clearResults();
+            MsgBox(QString::fromStdString(nonPositiveMessage(bad)));
+            return;
+        }
+    }
     // The caption shows the time of the run that went before, until the
     // first tick of this one.
     prepcase2();
@@ -377,8 +392,7 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
     draw::render(pictureBackground(Graph::Entropy, ta0, tb0), entropytime->graphics());
     draw::render(pictureBackground(Graph::Heating, ta0, tb0), phasepic->graphics());
 
-    auto *selector = get(ctl::PopupMenu1);
-    if (!selector || selector->ListIndex() == 0) {
+    if (exchange) {
         if (auto *t = get(ctl::Timer1))
             t->SetMode(ui::Timer::ModeMultiple);
     } else {
@@ -389,6 +403,26 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
         if (auto *t = get(ctl::Timer2))
             t->SetMode(ui::Timer::ModeMultiple);
     }
+}
+
+void Thermowindow::clearResults()
+{
+    m_run.start(0, 0);
+    m_haveLast = false;
+    m_pending.clear();
+    m_dirty = false;
+    if (auto *list = get(ctl::ListBox1)) {
+        list->DeleteAllRows();
+        if (list->HasRowSource())
+            list->SetRowSourceCount(0);
+    }
+    for (const auto &h : {ctl::StaticText26, ctl::StaticText27, ctl::StaticText28, ctl::finaltemp, ctl::timeentropy,
+                          ctl::entropydisplay1, ctl::entropydisplay2})
+        if (auto *l = get(h))
+            l->SetText(QString());
+    temptime = entropytime = phasepic = thermoPicture = nullptr;
+    if (auto *canvas = get(ctl::Canvas2))
+        canvas->Refresh(true);
 }
 
 void Thermowindow::prepcase2()

@@ -86,6 +86,9 @@ private:
     void PushButton2_Action(ui::PushButton &);
     void PushButton3_Action(ui::PushButton &);
     void prepcase2();
+    // No run, no table rows, no graph and empty read-outs: what a refused
+    // Start leaves.
+    void clearResults();
     void Slider1_ValueChanged(ui::Slider &);
     void EditField2_TextChange(ui::TextField &);
     void PopupMenu6_Change(ui::PopupMenu &);

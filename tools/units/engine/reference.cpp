@@ -42,7 +42,7 @@ constexpr Bodies kPlanetMass = bodies("3.302e23", "48.685e23", "59.736e23", "6.4
                                                        "5684.6e23", "868.32e23", "1024.3e23", "0.15e23", "7.35e22",
                                                        "1.99e30");
 constexpr Bodies kPlanetRadius = bodies("2440e3", "6052e3", "6378e3", "3397e3", "71492e3", "60268e3",
-                                                         "24764e3", "24622e3", "1151e3", "1737.1e3", "6.96e8");
+                                                         "25559e3", "24622e3", "1151e3", "1737.1e3", "6.96e8");
 constexpr Bodies kPlanetDistance = bodies("57.9e9", "108.2e9", "149.6e9", "227.9e9", "778.6e9",
                                                            "1433.5e9", "2872.5e9", "4495.1e9", "5870e9", "n/a", "n/a");
 constexpr Bodies kOrbitalPeriod = bodies(
@@ -55,11 +55,11 @@ constexpr Bodies kEscapeVelocity = bodies(
 constexpr ReferenceRow kMathSymbols[] = {
     {"\u2211", "Sigma"}, {"\u2206", "Delta"}, {"\u22A5", "Perpindicular"}};
 constexpr ReferenceRow kParticleMasses[] = {
-    {"Electron", "9.10938e-31"}, {"Proton", "1.6726e-27"}, {"Neutron", "1.6726e-27"}, {"", ""},
-    {"Alpha", "6.65e-27"},       {"Beta", "8.363e-31"},    {"Gamma", "0"},
+    {"Electron", "9.10938e-31"}, {"Proton", "1.6726e-27"}, {"Neutron", "1.6749e-27"}, {"", ""},
+    {"Alpha", "6.65e-27"},       {"Beta", "9.10938e-31"},    {"Gamma", "0"},
 };
 constexpr ReferenceRow kParticleCharges[] = {
-    {"Electron", "1.60217e-19"}, {"Proton", "1.60217e-19"}, {"Neutron", "0"}, {"", ""},
+    {"Electron", "-1.60217e-19"}, {"Proton", "1.60217e-19"}, {"Neutron", "0"}, {"", ""},
     {"Alpha", "2+"},             {"Beta", "1+"},            {"Gamma", "0"},
 };
 

@@ -169,6 +169,10 @@ void mrunit::formulalist_Change(ui::ListBox &l)
 {
     ui::ListBox *units = get(ctl::partlist);
     units->DeleteAllRows();
+    // The unit converted from belongs to the old category: forget it, so that
+    // typing converts nothing until a unit of the new one is chosen.
+    get(ctl::decision)->SetText(QString());
+    get(ctl::convertLabel)->SetText("--");
     clear();
     if (l.ListIndex() < 0)
         return;
