@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace velmora::ui {
 
 // ---------------------------------------------------------------- Label
@@ -201,10 +203,13 @@ void Label::mouseReleaseEvent(QMouseEvent *e)
 namespace {
 // The framework's mask syntax as a pattern that accepts any prefix of a
 // matching text while typing: "9" and "#" optional digits ("#" also a sign),
-// "0" a digit, "." an optional decimal point, other characters literal.
+// "0" a digit, "." an optional decimal point, other characters literal. The
+// places after a point are reached only through the point, so a digit too
+// many for the whole part is refused rather than taking a decimal's place.
 QString maskToPattern(const QString &mask)
 {
     QString re;
+    int groups = 0;
     for (QChar ch : mask) {
         switch (ch.unicode()) {
         case '9':
@@ -217,13 +222,16 @@ QString maskToPattern(const QString &mask)
             re += QLatin1String("[0-9]?");
             break;
         case '.':
-            re += QLatin1String("\\.?");
+            re += QLatin1String("(?:\\.");
+            ++groups;
             break;
         default:
             re += QRegularExpression::escape(QString(ch)) + QLatin1Char('?');
             break;
         }
     }
+    for (int i = 0; i < groups; ++i)
+        re += QLatin1String(")?");
     return re;
 }
 } // namespace
@@ -271,7 +279,12 @@ void TextField::SetText(const QString &t)
             fireTextChange();
         return;
     }
+    // Qt leaves the caret at the end of a text set from code, so a long
+    // result would show its tail; the user typing here keeps their caret.
+    const bool typing = hasFocus();
+    const int caret = cursorPosition();
     setText(t);
+    setCursorPosition(typing ? std::min(caret, int(text().size())) : 0);
 }
 
 int TextField::SelStart() const
@@ -344,6 +357,8 @@ void TextField::SetMask(const QString &mask)
 
 void TextField::mousePressEvent(QMouseEvent *e)
 {
+    // A release lost to a message box opened by the last press ends nothing.
+    m_swallowMouse = false;
     if (MouseDown && MouseDown(*this, int(e->position().x()), int(e->position().y()))) {
         m_swallowMouse = true;
         return;
