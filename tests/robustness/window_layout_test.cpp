@@ -9,6 +9,8 @@
 #include "platform/http.h"
 #include "platform/window.h"
 
+#include <QHeaderView>
+
 #include <QCoreApplication>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -121,13 +123,44 @@ void checkLabelsFit(ui::Window &w)
     const std::string window = w.Title().toStdString();
     for (ui::Control *c : w.controls()) {
         auto *l = dynamic_cast<ui::Label *>(c);
-        if (!l || l->Multiline() || l->text().isEmpty())
+        if (!l || l->text().isEmpty())
             continue;
         const QRect box = l->contentsRect(), ink = l->shownInk();
         EXPECT_TRUE(box.contains(ink)) << window << ": " << l->Name().toStdString() << "(" << l->Index() << ") \""
                                        << l->text().toStdString() << "\" needs " << ink.width() << "x" << ink.height()
                                        << " at " << ink.x() << "," << ink.y() << " in a " << box.width() << "x"
                                        << box.height() << " box";
+        EXPECT_EQ(l->shownText(), l->text()) << window << ": " << l->Name().toStdString() << "(" << l->Index()
+                                             << ") is cut short even at the smallest size";
+    }
+}
+
+// Every list shows what it was laid out to show: each heading whole in its
+// column, every column inside the list when it has no horizontal scroll bar,
+// and as many whole rows as its height was laid out for (at least one).
+void checkListsFit(ui::Window &w)
+{
+    const std::string window = w.Title().toStdString();
+    for (ui::Control *c : w.controls()) {
+        auto *l = dynamic_cast<ui::ListBox *>(c);
+        if (!l)
+            continue;
+        const std::string name = window + ": " + l->Name().toStdString() + "(" + std::to_string(l->Index()) + ")";
+        const int visible = l->viewport()->width();
+        for (int col = 0; col < l->ColumnCount(); ++col) {
+            if (l->HasHeading())
+                EXPECT_TRUE(l->headingFits(col)) << name << " heading \"" << l->Heading(col).toStdString()
+                                                 << "\" does not fit its " << l->columnWidth(col) << "-px column";
+            if (!l->HorizontalScrollBar())
+                EXPECT_LE(l->columnViewportPosition(col) + l->columnWidth(col), visible)
+                    << name << " column " << col << " lies outside the list's " << visible << " visible pixels";
+        }
+        const int heading = l->HasHeading() ? l->HeadingHeight() : 0;
+        const int laidOutFor = std::max(1, (l->height() - heading) / l->RowHeight());
+        const int wanted = std::min(std::max(l->ListCount(), 1), laidOutFor);
+        const int shown = l->viewport()->height() / l->verticalHeader()->defaultSectionSize();
+        EXPECT_GE(shown, wanted) << name << " shows " << shown << " whole rows of the " << wanted
+                                 << " it was laid out for";
     }
 }
 
@@ -204,6 +237,7 @@ TEST(WindowLayouts, EveryRegisteredWindowKeepsTheLayoutRules)
             if (std::find(before.begin(), before.end(), w) == before.end() && checked.insert(typeid(*w)).second) {
                 checkRows(*w);
                 checkLabelsFit(*w);
+                checkListsFit(*w);
             }
         ui::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
