@@ -190,6 +190,10 @@ ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), 
     horizontalHeader()->setMinimumSectionSize(0);
     m_model->alignments.assign(1, Align::Default);
     QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emitChangeIfNeeded(); });
+    // Rows coming and going may let the list show them all (see fitRows).
+    QObject::connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitRows(); });
+    QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { fitRows(); });
+    QObject::connect(m_model, &QAbstractItemModel::modelReset, this, [this] { fitRows(); });
     installKeyHook(
         this, [this](const QString &k) { return KeyDown && KeyDown(*this, k); }, {});
 }
@@ -442,24 +446,34 @@ void ListBox::resizeEvent(QResizeEvent *e)
     applyWidths();
 }
 
+int ListBox::MinRowHeight() const
+{
+    // The text's size and a pixel or two round it: a row any lower cuts it.
+    return std::min(m_rowHeight, rowHeightFor(font()) - 3);
+}
+
 void ListBox::fitRows()
 {
     // A list laid out for n rows (its height over the row height, at least
     // one) shows them whole: its frame and heading take their pixels from
-    // the rows, and the heading from the text's room only when the rows
-    // alone cannot make up for it.
+    // the rows, and the heading from its text's room only when the rows
+    // alone cannot make up for it. Rows that would all fit at their least
+    // height are all shown, without a scroll bar.
     const int inner = contentsRect().height();
     QHeaderView *head = horizontalHeader();
     int heading = HasHeading() ? (m_headingHeight > 0 ? m_headingHeight : head->sizeHint().height()) : 0;
-    const int rows = std::max(1, (height() - heading) / m_rowHeight);
-    const int textRows = std::max(1, QFontMetrics(font()).height());
+    int rows = std::max(1, (height() - heading) / m_rowHeight);
+    const int least = MinRowHeight();
+    if (ListCount() > rows && ListCount() * least <= inner - heading)
+        rows = ListCount();
     int rh = m_rowHeight;
     if (rows * rh > inner - heading)
-        rh = std::max(std::min(m_rowHeight, textRows), (inner - heading) / rows);
+        rh = std::max(least, (inner - heading) / rows);
     if (HasHeading() && heading + rows * rh > inner)
         heading = std::max(1, inner - rows * rh);
-    verticalHeader()->setDefaultSectionSize(std::max(1, rh));
-    if (HasHeading())
+    if (verticalHeader()->defaultSectionSize() != rh)
+        verticalHeader()->setDefaultSectionSize(std::max(1, rh));
+    if (HasHeading() && head->height() != heading)
         head->setFixedHeight(heading);
 }
 

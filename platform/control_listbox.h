@@ -115,6 +115,8 @@ public:
     void SetColumnAlignment(int col, Align a);
     void SetRowHeight(int h);
     int RowHeight() const;
+    // The least height rows give way to so that a list shows them whole.
+    int MinRowHeight() const;
     // The heading row's height in pixels. A list shows the rows its height
     // was laid out for (at least one) whole: rows, then the heading, give up
     // the pixels its frame takes.

@@ -115,7 +115,7 @@ TEST(WindowLayouts, TheRulesCatchATwiceLaidOutControlAnEarlyParentAndAMissingPag
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// No shown caption's glyphs leave its label's box: the platform draws a
+// No shown caption's glyphs leave its label's box and none is cut short: the platform draws a
 // caption that would not fit in a smaller font, and this catches one that
 // still does not fit at the smallest size it allows.
 void checkLabelsFit(ui::Window &w)
@@ -156,9 +156,12 @@ void checkListsFit(ui::Window &w)
                     << name << " column " << col << " lies outside the list's " << visible << " visible pixels";
         }
         const int heading = l->HasHeading() ? l->HeadingHeight() : 0;
-        const int laidOutFor = std::max(1, (l->height() - heading) / l->RowHeight());
-        const int wanted = std::min(std::max(l->ListCount(), 1), laidOutFor);
+        // Rows that would all fit at their least height are all shown.
+        const int inner = l->contentsRect().height() - heading;
+        const int laidOutFor = std::max({1, (l->height() - heading) / l->RowHeight(),
+                                         l->ListCount() * l->MinRowHeight() <= inner ? l->ListCount() : 0});
         const int shown = l->viewport()->height() / l->verticalHeader()->defaultSectionSize();
+        const int wanted = std::min(std::max(l->ListCount(), 1), laidOutFor);
         EXPECT_GE(shown, wanted) << name << " shows " << shown << " whole rows of the " << wanted
                                  << " it was laid out for";
     }

@@ -106,3 +106,92 @@ TEST(ShownWhole, AMaskHoldsItsWholeDigitsAndKeepsThePoint)
         EXPECT_EQ(f->Text(), c.shown) << c.mask << " typed " << c.typed;
     }
 }
+
+TEST(ShownWhole, ColumnsWithoutWidthsShareTheVisibleWidth)
+{
+    QWidget host;
+    host.resize(600, 300);
+    auto *l = new ui::ListBox(&host);
+    l->setGeometry(0, 0, 301, 200);
+    l->SetColumnCount(4);
+    l->SetHasHeading(true);
+    l->SetHeadings({"#", "Standard Deviation of the Values", "X", "Y"});
+    host.show();
+    auto shares = [&](int first) {
+        const int visible = l->viewport()->width();
+        for (int c = first; c < 4; ++c)
+            EXPECT_NEAR(l->columnWidth(c), (visible - (first ? l->columnWidth(0) : 0)) / (4 - first), 4 - first) << c;
+        EXPECT_EQ(l->columnViewportPosition(3) + l->columnWidth(3), visible);
+    };
+    shares(0);
+    l->resize(420, 200);
+    shares(0);
+    l->SetColumnWidths("30");
+    EXPECT_EQ(l->columnWidth(0), 30);
+    shares(1);
+    // A heading too long for its column is drawn smaller, whole.
+    EXPECT_LT(QFontInfo(l->headingFont(1)).pixelSize(), QFontInfo(l->horizontalHeader()->font()).pixelSize());
+    EXPECT_TRUE(l->headingFits(1));
+    EXPECT_EQ(l->headingFont(2), l->horizontalHeader()->font());
+}
+
+TEST(ShownWhole, AListShowsTheRowsItWasLaidOutForWhole)
+{
+    struct Case { int height, rows, rowHeight; bool heading; } cases[] = {
+        {35, 1, 0, true},   // one row under its heading
+        {37, 1, 0, true},
+        {272, 16, 17, false}, // sixteen rows of 17 pixels
+    };
+    for (const Case &c : cases) {
+        QWidget host;
+        host.resize(400, 400);
+        auto *l = new ui::ListBox(&host);
+        l->SetTextSize(12);
+        l->setGeometry(0, 0, 300, c.height);
+        l->SetColumnCount(2);
+        l->SetHasHeading(c.heading);
+        l->SetHeadings({"Time (s)", "Position (m)"});
+        if (c.rowHeight)
+            l->SetRowHeight(c.rowHeight);
+        for (int r = 0; r < c.rows; ++r)
+            l->AddRow(QStringList{QString::number(r), "5000000.009"});
+        host.show();
+        const int last = c.rows - 1;
+        EXPECT_LE(l->rowViewportPosition(last) + l->rowHeight(last), l->viewport()->height()) << c.height;
+        EXPECT_FALSE(l->verticalScrollBar()->isVisible()) << c.height;
+        // The row still holds its text's height.
+        EXPECT_GE(l->rowHeight(0), QFontMetrics(l->font()).ascent()) << c.height;
+        if (c.heading)
+            EXPECT_TRUE(l->headingFits(0) && l->headingFits(1)) << c.height;
+    }
+}
+
+TEST(ShownWhole, ALineTooLongEvenAtTheSmallestSizeShowsItsStart)
+{
+    QWidget host;
+    auto *l = new ui::Label(&host);
+    l->setGeometry(0, 0, 80, 20);
+    l->SetAlignment(ui::Align::Right);
+    l->SetText("x = 21603647554797436928.00 m");
+    host.show();
+    EXPECT_TRUE(l->shownText().startsWith("x = ")) << l->shownText().toStdString();
+    EXPECT_TRUE(l->shownText().endsWith(QChar(0x2026))) << l->shownText().toStdString();
+    EXPECT_TRUE(l->contentsRect().contains(l->shownInk()));
+    l->SetText("x = 2 m"); // a short line is shown whole, where its alignment puts it
+    EXPECT_EQ(l->shownText(), "x = 2 m");
+    EXPECT_GT(l->shownInk().left(), 20);
+}
+
+TEST(ShownWhole, AWrappedLabelsLastLineIsWhole)
+{
+    QWidget host;
+    auto *l = new ui::Label(&host);
+    l->SetMultiline(true);
+    l->SetTextSize(15);
+    l->setGeometry(0, 0, 300, 60);
+    l->SetText("If no mass is entered and a damping constant is entered, the program assumes the mass to be one "
+               "kilogram, and the motion decays as the damping constant says.");
+    host.show();
+    EXPECT_LT(QFontInfo(l->shownFont()).pixelSize(), QFontInfo(l->font()).pixelSize());
+    EXPECT_TRUE(l->contentsRect().contains(l->shownInk()));
+}
