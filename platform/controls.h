@@ -131,6 +131,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
     void connectChange();
@@ -138,6 +140,7 @@ private:
     bool m_userOnly = false;
     bool m_swallowMouse = false;
     QString m_mask;
+    int m_typing = 0; // inside the handling of the user's keystroke
 };
 
 // ---------------------------------------------------------------- PushButton / BevelButton

@@ -339,8 +339,9 @@ void TextField::SetText(const QString &t)
         return;
     }
     // Qt leaves the caret at the end of a text set from code, so a long
-    // result would show its tail; the user typing here keeps their caret.
-    const bool typing = hasFocus();
+    // result would show its tail; a write made while the user's keystroke
+    // in this field is handled keeps their caret.
+    const bool typing = m_typing > 0;
     const int caret = cursorPosition();
     setText(t);
     setCursorPosition(typing ? std::min(caret, int(text().size())) : 0);
@@ -439,6 +440,20 @@ void TextField::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
+}
+
+void TextField::keyPressEvent(QKeyEvent *e)
+{
+    ++m_typing;
+    QLineEdit::keyPressEvent(e);
+    --m_typing;
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent *e)
+{
+    ++m_typing;
+    QLineEdit::inputMethodEvent(e);
+    --m_typing;
 }
 
 void TextField::focusInEvent(QFocusEvent *e)

@@ -34,10 +34,16 @@ TEST(ShownWhole, AFieldWrittenByTheProgramShowsItsStart)
         auto *other = new ui::TextField(&host);
         other->setGeometry(0, 40, 60, 22);
         host.show();
+        QApplication::setActiveWindow(&host);
         other->setFocus();
         result->SetText("5550.844 mol and more");
         EXPECT_EQ(result->cursorPosition(), 0);
         EXPECT_EQ(firstShownChar(*result), 0) << "the start of a written text is in view";
+        // The field the user last typed in, written by a button or a step.
+        result->setFocus();
+        QTest::keyClicks(result, "12");
+        result->SetText("5000000.009 and more");
+        EXPECT_EQ(firstShownChar(*result), 0);
     }
 }
 
