@@ -4,7 +4,9 @@
 // counts, and typed numbers keep to their mask.
 #include "platform/window.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -200,4 +202,45 @@ TEST(ShownWhole, AWrappedLabelsLastLineIsWhole)
     host.show();
     EXPECT_LT(QFontInfo(l->shownFont()).pixelSize(), QFontInfo(l->font()).pixelSize());
     EXPECT_TRUE(l->contentsRect().contains(l->shownInk()));
+}
+
+namespace {
+
+// The names of every menu item a screen reader reaches under `iface`; an
+// item that no longer answers is named "(gone)".
+void readMenus(QAccessibleInterface *iface, QStringList &names, int depth = 0)
+{
+    for (int i = 0; iface && depth < 4 && i < iface->childCount(); ++i) {
+        QAccessibleInterface *c = iface->child(i);
+        if (!c || !c->isValid()) {
+            names << "(gone)";
+            continue;
+        }
+        if (c->role() == QAccessible::MenuItem && c->childCount() == 0)
+            names << c->text(QAccessible::Name);
+        readMenus(c, names, depth + 1);
+    }
+}
+
+} // namespace
+
+TEST(ShownWhole, MenuItemsStayReachableToAScreenReaderAfterAnotherWindowCloses)
+{
+    static constexpr ui::MenuDef kBar[] = {
+        {0, "FileMenu", "&File"},    {1, "FileOpen", "Open"}, {1, "FileCloseWindow", "Close Window"},
+        {0, "HelpMenu", "&Help"},    {1, "HelpAbout", "About"},
+    };
+    ui::MenuBar menus(kBar);
+    QWidget stays;
+    QMenuBar *kept = menus.createBar(&stays);
+    QStringList expected;
+    {
+        QWidget closes;
+        QMenuBar *gone = menus.createBar(&closes);
+        readMenus(QAccessible::queryAccessibleInterface(gone), expected);
+        ASSERT_EQ(expected, (QStringList{"Open", "Close Window", "About"}));
+    }
+    QStringList after;
+    readMenus(QAccessible::queryAccessibleInterface(kept), after);
+    EXPECT_EQ(after, expected);
 }
