@@ -20,6 +20,7 @@ namespace {
 // The first character the field shows at its left edge.
 int firstShownChar(ui::TextField &f)
 {
+    f.grab(); // the field scrolls its text when it paints
     return f.cursorPositionAt(QPoint(f.contentsRect().left() + 6, f.height() / 2));
 }
 

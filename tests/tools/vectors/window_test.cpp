@@ -407,6 +407,7 @@ TEST_F(VectorCalculator, AWrittenMagnitudeShowsItsStartAndEveryColumnLiesInTheLi
     click(w->get(vc::previousButton));
     ui::TextField *mag = w->get(vc::magField);
     ASSERT_EQ(mag->Text(), "5000000.009");
+    mag->grab(); // the field scrolls its text when it paints
     EXPECT_EQ(mag->cursorPositionAt(QPoint(mag->contentsRect().left() + 6, mag->height() / 2)), 0);
     ui::ListBox *list = w->get(vc::vectorData);
     for (int c = 0; c < list->ColumnCount(); ++c) {
