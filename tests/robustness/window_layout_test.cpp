@@ -9,7 +9,9 @@
 #include "platform/http.h"
 #include "platform/window.h"
 
+#include <QAccessible>
 #include <QHeaderView>
+#include <QMenuBar>
 
 #include <QCoreApplication>
 #include <gtest/gtest-spi.h>
@@ -247,6 +249,58 @@ TEST(WindowLayouts, EveryRegisteredWindowKeepsTheLayoutRules)
     }
     // At least the solver and the projectile simulator.
     EXPECT_GE(checked.size(), 2u);
+}
+
+// The names of every menu item a screen reader reaches under `iface`; an
+// item that no longer answers is named "(gone)".
+void readMenus(QAccessibleInterface *iface, QStringList &names, int depth = 0)
+{
+    for (int i = 0; iface && depth < 4 && i < iface->childCount(); ++i) {
+        QAccessibleInterface *c = iface->child(i);
+        if (!c || !c->isValid()) {
+            names << "(gone)";
+            continue;
+        }
+        if (c->role() == QAccessible::MenuItem && c->childCount() == 0)
+            names << c->text(QAccessible::Name);
+        readMenus(c, names, depth + 1);
+    }
+}
+
+TEST(WindowLayouts, TheMainWindowsMenusStayReachableAfterOtherWindowsClose)
+{
+    files::setTestModeEnabled(true);
+    http::CannedFetcher canned;
+    http::ScopedFetcher noNetwork(&canned);
+    app().startUp();
+    registerAllWindows();
+    app().launchDone = 1;
+
+    app().openWindow(names::formulaWindow);
+    ASSERT_FALSE(ui::openWindows().empty());
+    ui::Window *main = ui::openWindows().front();
+    ASSERT_NE(main->windowMenuBar(), nullptr);
+    // The main window's menus are not read before the other window's, so a
+    // screen reader meets the shared items first in the window that closes.
+    for (const char *other : {names::relativitywindow, names::quickcalc}) {
+        if (!app().hasWindow(other))
+            continue;
+        const std::vector<ui::Window *> open = ui::openWindows();
+        app().openWindow(other);
+        for (ui::Window *w : ui::openWindows())
+            if (std::find(open.begin(), open.end(), w) == open.end()) {
+                QStringList theirs;
+                readMenus(QAccessible::queryAccessibleInterface(w->windowMenuBar()), theirs);
+                w->Close();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList after;
+        readMenus(QAccessible::queryAccessibleInterface(main->windowMenuBar()), after);
+        EXPECT_FALSE(after.isEmpty());
+        EXPECT_FALSE(after.contains("(gone)")) << "after " << other << " closed: " << after.join(", ").toStdString();
+    }
+    ui::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
