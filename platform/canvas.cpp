@@ -48,7 +48,10 @@ void Canvas::paintEvent(QPaintEvent *)
 
 void Canvas::mousePressEvent(QMouseEvent *e)
 {
-    if (m_pressed) // a second button during a press belongs to that press
+    // A second button during a press belongs to that press. With no other
+    // button held the press is a fresh one, even when the release of the
+    // last was never seen (a message box opened by its handler took it).
+    if (m_pressed && (e->buttons() & ~e->button()) != Qt::NoButton)
         return;
     m_pressed = true;
     const QPoint pt = e->position().toPoint();

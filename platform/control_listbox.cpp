@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <QStyledItemDelegate>
@@ -63,6 +64,8 @@ QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal && role == Qt::DisplayRole)
         return section < headings.size() ? headings[section] : QString();
+    if (o == Qt::Horizontal && role == Qt::FontRole)
+        return m_owner->headingFont(section);
     return {};
 }
 
@@ -178,7 +181,8 @@ ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(rowHeightFor(font()));
+    m_rowHeight = rowHeightFor(font());
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
     horizontalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -186,6 +190,10 @@ ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), 
     horizontalHeader()->setMinimumSectionSize(0);
     m_model->alignments.assign(1, Align::Default);
     QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emitChangeIfNeeded(); });
+    // Rows coming and going may let the list show them all (see fitRows).
+    QObject::connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitRows(); });
+    QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { fitRows(); });
+    QObject::connect(m_model, &QAbstractItemModel::modelReset, this, [this] { fitRows(); });
     installKeyHook(
         this, [this](const QString &k) { return KeyDown && KeyDown(*this, k); }, {});
 }
@@ -391,29 +399,88 @@ void ListBox::SetColumnWidths(const QString &widths)
 
 void ListBox::applyWidths()
 {
+    if (m_applyingWidths)
+        return;
+    m_applyingWidths = true;
     const QStringList parts = m_widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const int total = viewport()->width() > 0 ? viewport()->width() : width();
-    for (int c = 0; c < ColumnCount(); ++c) {
-        if (c >= parts.size())
-            break;
-        QString p = parts[c].trimmed();
-        int w = -1;
-        if (p.endsWith(QLatin1Char('%')))
-            w = int(total * p.chopped(1).trimmed().toDouble() / 100.0);
-        else {
-            bool ok = false;
-            const int v = p.toInt(&ok);
-            if (ok)
-                w = v;
+    const int n = ColumnCount();
+    std::vector<int> given(size_t(n), -1);
+    int used = 0, open = 0;
+    for (int c = 0; c < n; ++c) {
+        if (c < parts.size()) {
+            const QString p = parts[c].trimmed();
+            if (p.endsWith(QLatin1Char('%'))) {
+                given[size_t(c)] = std::max(0, int(total * p.chopped(1).trimmed().toDouble() / 100.0));
+            } else {
+                bool ok = false;
+                const int v = p.toInt(&ok);
+                if (ok && v >= 0)
+                    given[size_t(c)] = v;
+            }
         }
-        if (w >= 0)
-            setColumnWidth(c, w);
+        if (given[size_t(c)] >= 0)
+            used += given[size_t(c)];
+        else
+            ++open;
     }
+    // Columns without a width share what the others leave of the visible
+    // width equally; the last of them takes the odd pixels.
+    const int left = std::max(0, total - used);
+    int shared = 0;
+    for (int c = 0; c < n; ++c) {
+        int w = given[size_t(c)];
+        if (w < 0) {
+            ++shared;
+            w = shared == open ? left - (open - 1) * (left / open) : left / open;
+        }
+        setColumnWidth(c, w);
+    }
+    m_applyingWidths = false;
+}
+
+void ListBox::resizeEvent(QResizeEvent *e)
+{
+    QTableView::resizeEvent(e);
+    fitRows();
+    applyWidths();
+}
+
+int ListBox::MinRowHeight() const
+{
+    // The text's size and a pixel or two round it: a row any lower cuts it.
+    return std::min(m_rowHeight, rowHeightFor(font()) - 3);
+}
+
+void ListBox::fitRows()
+{
+    // A list laid out for n rows (its height over the row height, at least
+    // one) shows them whole: its frame and heading take their pixels from
+    // the rows, and the heading from its text's room only when the rows
+    // alone cannot make up for it. Rows that would all fit at their least
+    // height are all shown, without a scroll bar.
+    const int inner = contentsRect().height();
+    QHeaderView *head = horizontalHeader();
+    int heading = HasHeading() ? (m_headingHeight > 0 ? m_headingHeight : head->sizeHint().height()) : 0;
+    int rows = std::max(1, (height() - heading) / m_rowHeight);
+    const int least = MinRowHeight();
+    if (ListCount() > rows && ListCount() * least <= inner - heading)
+        rows = ListCount();
+    int rh = m_rowHeight;
+    if (rows * rh > inner - heading)
+        rh = std::max(least, (inner - heading) / rows);
+    if (HasHeading() && heading + rows * rh > inner)
+        heading = std::max(1, inner - rows * rh);
+    if (verticalHeader()->defaultSectionSize() != rh)
+        verticalHeader()->setDefaultSectionSize(std::max(1, rh));
+    if (HasHeading() && head->height() != heading)
+        head->setFixedHeight(heading);
 }
 
 void ListBox::SetHasHeading(bool h)
 {
     horizontalHeader()->setVisible(h);
+    fitRows();
 }
 
 bool ListBox::HasHeading() const
@@ -452,17 +519,19 @@ void ListBox::SetColumnAlignment(int col, Align a)
 
 void ListBox::SetRowHeight(int h)
 {
-    verticalHeader()->setDefaultSectionSize(std::max(1, h));
+    m_rowHeight = std::max(1, h);
+    fitRows();
 }
 
 int ListBox::RowHeight() const
 {
-    return verticalHeader()->defaultSectionSize();
+    return m_rowHeight;
 }
 
 void ListBox::SetHeadingHeight(int h)
 {
-    horizontalHeader()->setFixedHeight(std::max(1, h));
+    m_headingHeight = std::max(1, h);
+    fitRows();
 }
 
 int ListBox::HeadingHeight() const
@@ -485,7 +554,44 @@ void ListBox::SetTextSize(double points)
     QFont f = font();
     setTextSize(f, points);
     setFont(f);
-    verticalHeader()->setDefaultSectionSize(rowHeightFor(f));
+    m_rowHeight = rowHeightFor(f);
+    fitRows();
+}
+
+namespace {
+// Whether a heading's glyphs fit a section of w x h pixels in this font.
+bool headingFitsIn(const QFont &f, const QString &text, int w, int h, int margin)
+{
+    if (text.isEmpty())
+        return true;
+    const QFontMetrics fm(f);
+    return fm.horizontalAdvance(text) <= w - 2 * margin && fm.tightBoundingRect(text).height() <= h;
+}
+} // namespace
+
+QFont ListBox::headingFont(int col) const
+{
+    // As a label's caption does: smaller a pixel at a time down to six
+    // tenths of the size, never cut.
+    QFont f = horizontalHeader()->font();
+    const QString text = Heading(col);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    const int w = columnWidth(col), h = HeadingHeight();
+    if (headingFitsIn(f, text, w, h, margin))
+        return f;
+    const int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    for (int size = px - 1; size >= std::max(1, px * 6 / 10); --size) {
+        f.setPixelSize(size);
+        if (headingFitsIn(f, text, w, h, margin))
+            break;
+    }
+    return f;
+}
+
+bool ListBox::headingFits(int col) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    return headingFitsIn(headingFont(col), Heading(col), columnWidth(col), HeadingHeight(), margin);
 }
 
 void ListBox::EditCell(int row, int col)

@@ -103,6 +103,8 @@ public:
     int ColumnCount() const { return m_model->columns; }
     void SetColumnCount(int n);
     // Pixel widths as one text, separated by commas, blanks allowed ("30,50, 70").
+    // Columns given no width share the visible width equally, again after
+    // every resize.
     void SetColumnWidths(const QString &widths);
     QString ColumnWidths() const { return m_widths; }
     void SetHasHeading(bool h);
@@ -113,13 +115,21 @@ public:
     void SetColumnAlignment(int col, Align a);
     void SetRowHeight(int h);
     int RowHeight() const;
-    // The heading row's height in pixels.
+    // The least height rows give way to so that a list shows them whole.
+    int MinRowHeight() const;
+    // The heading row's height in pixels. A list shows the rows its height
+    // was laid out for (at least one) whole: rows, then the heading, give up
+    // the pixels its frame takes.
     void SetHeadingHeight(int h);
     int HeadingHeight() const;
     // Without the bar, columns wider than the list are cut off at its edge.
     void SetHorizontalScrollBar(bool shown);
     bool HorizontalScrollBar() const;
     void SetTextSize(double points);
+    // The font a column's heading is drawn in, and whether its text fits its
+    // column whole in that font.
+    QFont headingFont(int col) const;
+    bool headingFits(int col) const;
 
     // ---- editing cells (started from code)
     void EditCell(int row, int col);
@@ -152,13 +162,18 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void commitData(QWidget *editor) override;
 
 private:
     void applyWidths();
+    void fitRows();
     ListModel *m_model;
+    int m_rowHeight = 1;      // as laid out; rows give way to show whole
+    int m_headingHeight = 0;  // as laid out; 0 = the style's
+    bool m_applyingWidths = false;
     QString m_widths;
     int m_lastIndex = -1;
     bool m_silent = false;

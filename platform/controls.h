@@ -57,9 +57,13 @@ public:
     // the label's box. The box itself never moves or grows, so
     // a caption never runs under the control beside it.
     QFont shownFont() const;
-    // Where the shown line's glyphs are drawn, in the label's coordinates
-    // (empty for a multiline label or no text).
+    // Where the shown glyphs are drawn, in the label's coordinates (empty
+    // for no text); a multiline label's text gives way in font as well, so
+    // that its last line is whole.
     QRect shownInk() const;
+    // The text drawn: the whole text, or for a single line too long even at
+    // the smallest size its start and an ellipsis.
+    QString shownText() const;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -70,6 +74,8 @@ private:
     struct LinePlacement {
         QFont font;
         QPoint shift; // pixels the line moves from where its alignment puts it
+        QString text;
+        Qt::Alignment align;
     };
     LinePlacement placeLine() const;
     void refreshShown();
@@ -125,6 +131,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
     void connectChange();
@@ -132,6 +140,7 @@ private:
     bool m_userOnly = false;
     bool m_swallowMouse = false;
     QString m_mask;
+    int m_typing = 0; // inside the handling of the user's keystroke
 };
 
 // ---------------------------------------------------------------- PushButton / BevelButton

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace velmora::ui {
 
 // ---------------------------------------------------------------- Label
@@ -113,6 +115,29 @@ QRect lineInk(const QFont &font, const QString &text, const QRect &box, Qt::Alig
     return fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
 }
 
+// The ink of a text wrapped at the box's width, its lines from the box's
+// top: from the first line's tallest glyph to the last line's lowest one.
+QRect wrappedInk(const QFont &font, const QString &text, const QRect &box, Qt::Alignment align)
+{
+    const QFontMetrics fm(font);
+    const QRect laid = fm.boundingRect(box, int(align) | Qt::TextWordWrap, text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The wrapped block's last line: the end of the text that fits the width.
+    QString last = lines.last();
+    while (!last.isEmpty() && fm.horizontalAdvance(last) > box.width()) {
+        const int cut = last.indexOf(QLatin1Char(' '));
+        if (cut < 0)
+            break;
+        last = last.mid(cut + 1);
+    }
+    const QRect firstInk = fm.tightBoundingRect(lines.first());
+    const QRect lastInk = fm.tightBoundingRect(last);
+    const int top = laid.top() + fm.ascent() + std::min(0, firstInk.top() + fm.ascent()) - fm.ascent();
+    const int lastBaseline = laid.bottom() + 1 - fm.descent();
+    const int bottom = lastBaseline + std::max(0, lastInk.bottom());
+    return QRect(QPoint(laid.left(), top), QPoint(laid.right(), std::max(top, bottom)));
+}
+
 // The least move that brings a line of ink inside the box, on each axis
 // where it is small enough to fit at all.
 QPoint shiftInto(const QRect &ink, const QRect &box)
@@ -126,25 +151,52 @@ QPoint shiftInto(const QRect &ink, const QRect &box)
             axis(ink.top(), ink.bottom(), box.top(), box.bottom())};
 }
 
+int pixelSizeOf(const QFont &f)
+{
+    return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+}
+
 } // namespace
 
 Label::LinePlacement Label::placeLine() const
 {
-    LinePlacement out{font(), {}};
-    if (m_multiline || text().isEmpty())
+    LinePlacement out{font(), {}, text(), alignment()};
+    if (text().isEmpty())
         return out;
     const QRect box = contentsRect();
+    // Smaller a pixel at a time, down to six tenths of the size: a caption
+    // that still does not fit is not made unreadably small.
+    const int px = pixelSizeOf(out.font);
+    const int floor = std::max(1, px * 6 / 10);
+    if (m_multiline) {
+        // A wrapped text whose last line would be cut gives way in font.
+        for (int size = px; size >= floor; --size) {
+            out.font.setPixelSize(size);
+            if (wrappedInk(out.font, text(), box, alignment()).bottom() <= box.bottom())
+                return out;
+        }
+        return out;
+    }
     QRect ink = lineInk(out.font, text(), box, alignment());
     out.shift = shiftInto(ink, box);
     if (box.contains(ink.translated(out.shift)))
         return out;
-    // Smaller a pixel at a time, down to six tenths of the size: a caption
-    // that still does not fit is drawn at that size rather than unreadably.
-    const int px = out.font.pixelSize() > 0 ? out.font.pixelSize() : QFontInfo(out.font).pixelSize();
-    const int floor = std::max(1, px * 6 / 10);
     for (int size = px - 1; size >= floor; --size) {
         out.font.setPixelSize(size);
         ink = lineInk(out.font, text(), box, alignment());
+        out.shift = shiftInto(ink, box);
+        if (box.contains(ink.translated(out.shift)))
+            return out;
+    }
+    if (ink.width() <= box.width())
+        return out;
+    // Too long even at the smallest size: the line is read from its start,
+    // and its end gives way to an ellipsis.
+    const QFontMetrics fm(out.font);
+    out.align = (alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+    for (int room = box.width(); room > 0; --room) {
+        out.text = fm.elidedText(text(), Qt::ElideRight, room);
+        ink = lineInk(out.font, out.text, box, out.align);
         out.shift = shiftInto(ink, box);
         if (box.contains(ink.translated(out.shift)))
             break;
@@ -154,28 +206,37 @@ Label::LinePlacement Label::placeLine() const
 
 QFont Label::shownFont() const { return placeLine().font; }
 
+QString Label::shownText() const { return placeLine().text; }
+
 QRect Label::shownInk() const
 {
-    if (m_multiline || text().isEmpty())
+    if (text().isEmpty())
         return {};
     const LinePlacement at = placeLine();
-    return lineInk(at.font, text(), contentsRect(), alignment()).translated(at.shift);
+    if (m_multiline)
+        return wrappedInk(at.font, text(), contentsRect(), alignment());
+    return lineInk(at.font, at.text, contentsRect(), at.align).translated(at.shift);
 }
 
 void Label::paintEvent(QPaintEvent *e)
 {
     const LinePlacement at = placeLine();
-    if (at.shift.isNull() && at.font == font()) {
+    if (at.shift.isNull() && at.font == font() && at.text == text()) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
     p.setFont(at.font);
+    if (m_multiline) {
+        style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                              foregroundRole());
+        return;
+    }
     // The line may be wider than the box it is aligned in (its advance counts
     // side bearings and trailing spaces); the ink was placed inside the label,
     // so the box must not clip it.
-    style()->drawItemText(&p, contentsRect().translated(at.shift), int(alignment()) | Qt::TextDontClip, palette(),
-                          isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&p, contentsRect().translated(at.shift), int(at.align) | Qt::TextDontClip, palette(),
+                          isEnabled(), at.text, foregroundRole());
 }
 
 void Label::mousePressEvent(QMouseEvent *e)
@@ -201,10 +262,13 @@ void Label::mouseReleaseEvent(QMouseEvent *e)
 namespace {
 // The framework's mask syntax as a pattern that accepts any prefix of a
 // matching text while typing: "9" and "#" optional digits ("#" also a sign),
-// "0" a digit, "." an optional decimal point, other characters literal.
+// "0" a digit, "." an optional decimal point, other characters literal. The
+// places after a point are reached only through the point, so a digit too
+// many for the whole part is refused rather than taking a decimal's place.
 QString maskToPattern(const QString &mask)
 {
     QString re;
+    int groups = 0;
     for (QChar ch : mask) {
         switch (ch.unicode()) {
         case '9':
@@ -217,13 +281,16 @@ QString maskToPattern(const QString &mask)
             re += QLatin1String("[0-9]?");
             break;
         case '.':
-            re += QLatin1String("\\.?");
+            re += QLatin1String("(?:\\.");
+            ++groups;
             break;
         default:
             re += QRegularExpression::escape(QString(ch)) + QLatin1Char('?');
             break;
         }
     }
+    for (int i = 0; i < groups; ++i)
+        re += QLatin1String(")?");
     return re;
 }
 } // namespace
@@ -271,7 +338,13 @@ void TextField::SetText(const QString &t)
             fireTextChange();
         return;
     }
+    // Qt leaves the caret at the end of a text set from code, so a long
+    // result would show its tail; a write made while the user's keystroke
+    // in this field is handled keeps their caret.
+    const bool typing = m_typing > 0;
+    const int caret = cursorPosition();
     setText(t);
+    setCursorPosition(typing ? std::min(caret, int(text().size())) : 0);
 }
 
 int TextField::SelStart() const
@@ -344,6 +417,8 @@ void TextField::SetMask(const QString &mask)
 
 void TextField::mousePressEvent(QMouseEvent *e)
 {
+    // A release lost to a message box opened by the last press ends nothing.
+    m_swallowMouse = false;
     if (MouseDown && MouseDown(*this, int(e->position().x()), int(e->position().y()))) {
         m_swallowMouse = true;
         return;
@@ -365,6 +440,20 @@ void TextField::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
+}
+
+void TextField::keyPressEvent(QKeyEvent *e)
+{
+    ++m_typing;
+    QLineEdit::keyPressEvent(e);
+    --m_typing;
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent *e)
+{
+    ++m_typing;
+    QLineEdit::inputMethodEvent(e);
+    --m_typing;
 }
 
 void TextField::focusInEvent(QFocusEvent *e)

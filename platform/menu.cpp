@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -214,6 +215,16 @@ QMenu *MenuBar::buildMenu(MenuItem *item, QWidget *parent)
     menu->setSeparatorsCollapsible(false);
     item->m_menus.push_back(menu);
     menu->menuAction()->setVisible(item->m_visible);
+    // Assistive technology keeps one entry per action, tied to the first menu
+    // that showed it; the actions are shared by every window's bar, so when
+    // this menu goes its entries are dropped, and the next menu asking for
+    // them gets live ones.
+    QObject::connect(menu, &QObject::destroyed, this, [item] {
+        for (auto &c : item->m_children)
+            if (c->m_action)
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c->m_action))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    });
     for (auto &c : item->m_children) {
         if (!c->m_children.empty())
             menu->addMenu(buildMenu(c.get(), menu));

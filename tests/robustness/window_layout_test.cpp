@@ -9,6 +9,10 @@
 #include "platform/http.h"
 #include "platform/window.h"
 
+#include <QAccessible>
+#include <QHeaderView>
+#include <QMenuBar>
+
 #include <QCoreApplication>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -113,7 +117,7 @@ TEST(WindowLayouts, TheRulesCatchATwiceLaidOutControlAnEarlyParentAndAMissingPag
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// No shown caption's glyphs leave its label's box: the platform draws a
+// No shown caption's glyphs leave its label's box and none is cut short: the platform draws a
 // caption that would not fit in a smaller font, and this catches one that
 // still does not fit at the smallest size it allows.
 void checkLabelsFit(ui::Window &w)
@@ -121,13 +125,47 @@ void checkLabelsFit(ui::Window &w)
     const std::string window = w.Title().toStdString();
     for (ui::Control *c : w.controls()) {
         auto *l = dynamic_cast<ui::Label *>(c);
-        if (!l || l->Multiline() || l->text().isEmpty())
+        if (!l || l->text().isEmpty())
             continue;
         const QRect box = l->contentsRect(), ink = l->shownInk();
         EXPECT_TRUE(box.contains(ink)) << window << ": " << l->Name().toStdString() << "(" << l->Index() << ") \""
                                        << l->text().toStdString() << "\" needs " << ink.width() << "x" << ink.height()
                                        << " at " << ink.x() << "," << ink.y() << " in a " << box.width() << "x"
                                        << box.height() << " box";
+        EXPECT_EQ(l->shownText(), l->text()) << window << ": " << l->Name().toStdString() << "(" << l->Index()
+                                             << ") is cut short even at the smallest size";
+    }
+}
+
+// Every list shows what it was laid out to show: each heading whole in its
+// column, every column inside the list when it has no horizontal scroll bar,
+// and as many whole rows as its height was laid out for (at least one).
+void checkListsFit(ui::Window &w)
+{
+    const std::string window = w.Title().toStdString();
+    for (ui::Control *c : w.controls()) {
+        auto *l = dynamic_cast<ui::ListBox *>(c);
+        if (!l)
+            continue;
+        const std::string name = window + ": " + l->Name().toStdString() + "(" + std::to_string(l->Index()) + ")";
+        const int visible = l->viewport()->width();
+        for (int col = 0; col < l->ColumnCount(); ++col) {
+            if (l->HasHeading())
+                EXPECT_TRUE(l->headingFits(col)) << name << " heading \"" << l->Heading(col).toStdString()
+                                                 << "\" does not fit its " << l->columnWidth(col) << "-px column";
+            if (!l->HorizontalScrollBar())
+                EXPECT_LE(l->columnViewportPosition(col) + l->columnWidth(col), visible)
+                    << name << " column " << col << " lies outside the list's " << visible << " visible pixels";
+        }
+        const int heading = l->HasHeading() ? l->HeadingHeight() : 0;
+        // Rows that would all fit at their least height are all shown.
+        const int inner = l->contentsRect().height() - heading;
+        const int laidOutFor = std::max({1, (l->height() - heading) / l->RowHeight(),
+                                         l->ListCount() * l->MinRowHeight() <= inner ? l->ListCount() : 0});
+        const int shown = l->viewport()->height() / l->verticalHeader()->defaultSectionSize();
+        const int wanted = std::min(std::max(l->ListCount(), 1), laidOutFor);
+        EXPECT_GE(shown, wanted) << name << " shows " << shown << " whole rows of the " << wanted
+                                 << " it was laid out for";
     }
 }
 
@@ -204,12 +242,65 @@ TEST(WindowLayouts, EveryRegisteredWindowKeepsTheLayoutRules)
             if (std::find(before.begin(), before.end(), w) == before.end() && checked.insert(typeid(*w)).second) {
                 checkRows(*w);
                 checkLabelsFit(*w);
+                checkListsFit(*w);
             }
         ui::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // At least the solver and the projectile simulator.
     EXPECT_GE(checked.size(), 2u);
+}
+
+// The names of every menu item a screen reader reaches under `iface`; an
+// item that no longer answers is named "(gone)".
+void readMenus(QAccessibleInterface *iface, QStringList &names, int depth = 0)
+{
+    for (int i = 0; iface && depth < 4 && i < iface->childCount(); ++i) {
+        QAccessibleInterface *c = iface->child(i);
+        if (!c || !c->isValid()) {
+            names << "(gone)";
+            continue;
+        }
+        if (c->role() == QAccessible::MenuItem && c->childCount() == 0)
+            names << c->text(QAccessible::Name);
+        readMenus(c, names, depth + 1);
+    }
+}
+
+TEST(WindowLayouts, TheMainWindowsMenusStayReachableAfterOtherWindowsClose)
+{
+    files::setTestModeEnabled(true);
+    http::CannedFetcher canned;
+    http::ScopedFetcher noNetwork(&canned);
+    app().startUp();
+    registerAllWindows();
+    app().launchDone = 1;
+
+    app().openWindow(names::formulaWindow);
+    ASSERT_FALSE(ui::openWindows().empty());
+    ui::Window *main = ui::openWindows().front();
+    ASSERT_NE(main->windowMenuBar(), nullptr);
+    // The main window's menus are not read before the other window's, so a
+    // screen reader meets the shared items first in the window that closes.
+    for (const char *other : {names::relativitywindow, names::quickcalc}) {
+        if (!app().hasWindow(other))
+            continue;
+        const std::vector<ui::Window *> open = ui::openWindows();
+        app().openWindow(other);
+        for (ui::Window *w : ui::openWindows())
+            if (std::find(open.begin(), open.end(), w) == open.end()) {
+                QStringList theirs;
+                readMenus(QAccessible::queryAccessibleInterface(w->windowMenuBar()), theirs);
+                w->Close();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList after;
+        readMenus(QAccessible::queryAccessibleInterface(main->windowMenuBar()), after);
+        EXPECT_FALSE(after.isEmpty());
+        EXPECT_FALSE(after.contains("(gone)")) << "after " << other << " closed: " << after.join(", ").toStdString();
+    }
+    ui::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

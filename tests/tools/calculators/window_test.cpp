@@ -546,3 +546,22 @@ TEST(CalculatorWindows, RegisteredByNameAndRendered)
 }
 
 } // namespace
+
+TEST_F(QuickCalc, TypingHoldsAtNineWholeDigitsAndKeepsThePointAndFourDecimals)
+{
+    auto *display = w->get(qc::maindisplay);
+    QTest::keyClicks(display, "1234567890.12345");
+    EXPECT_EQ(display->Text(), "123456789.1234");
+}
+
+TEST_F(LabWindow, ColumnsShareTheListAndEveryHeadingIsWhole)
+{
+    for (auto h : {lr::LabBox, lr::ResultsBox}) {
+        ui::ListBox *list = w->get(h);
+        const int n = list->ColumnCount();
+        for (int c = 0; c < n; ++c) {
+            EXPECT_NEAR(list->columnWidth(c), list->viewport()->width() / n, n) << c;
+            EXPECT_TRUE(list->headingFits(c)) << list->Heading(c).toStdString();
+        }
+    }
+}

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -171,4 +173,32 @@ TEST_F(MotionWindow, GraphsOnScreen)
     const QImage canvas = w->get(ctl::vgraph)->grab().toImage();
     EXPECT_EQ(canvas.pixelColor(100, 5), QColor(255, 147, 0)); // the tracer
     EXPECT_EQ(canvas.pixelColor(60, 20), QColor(194, 223, 255)); // a time line
+}
+
+TEST_F(MotionWindow, LongValuesShowTheirStartAndShortListsTheirRowWhole)
+{
+    type(w->get(ctl::initialvelocity), "9e18");
+    moveTo(150);
+    ui::Label *x = w->get(ctl::positiontext);
+    ASSERT_GT(x->Text().size(), 20);
+    EXPECT_TRUE(x->shownText().startsWith("x = ")) << x->shownText().toStdString();
+    EXPECT_TRUE(x->shownText().endsWith(QChar(0x2026))) << x->shownText().toStdString();
+    EXPECT_TRUE(x->contentsRect().contains(x->shownInk()));
+    test::saveScreenshot(w, "motion_long_values");
+
+    page(1);
+    type(w->get(ctl::customtime), "2");
+    ui::ListBox *one = w->get(ctl::motionlist1);
+    ASSERT_EQ(one->ListCount(), 1);
+    EXPECT_LE(one->rowViewportPosition(0) + one->rowHeight(0), one->viewport()->height());
+    for (int c = 0; c < one->ColumnCount(); ++c)
+        EXPECT_TRUE(one->headingFits(c)) << c;
+    ui::ListBox *table = w->get(ctl::motionlist);
+    EXPECT_GT(table->ListCount(), 20);
+    QCoreApplication::processEvents(); // the list lays its rows out when the events run
+    EXPECT_TRUE(table->verticalScrollBar()->isVisible()) << "rows beyond the list's height scroll into view";
+    test::saveScreenshot(w, "motion_data_table");
+    page(2);
+    ui::Label *info = w->get(ctl::StaticText15);
+    EXPECT_TRUE(info->contentsRect().contains(info->shownInk()));
 }

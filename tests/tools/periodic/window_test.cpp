@@ -367,3 +367,13 @@ TEST_F(PeriodicWindow, Screenshot)
 }
 
 } // namespace
+
+TEST_F(PeriodicWindow, TheMolesWrittenForALargeMassShowTheirStart)
+{
+    press("Canvas2"); // hydrogen
+    type(w->get(ctl::gramfield2), "100000");
+    ui::TextField *moles = w->get(ctl::molefield2);
+    ASSERT_EQ(moles->Text(), "99212.255");
+    moles->grab(); // the field scrolls its text when it paints
+    EXPECT_EQ(moles->cursorPositionAt(QPoint(moles->contentsRect().left() + 6, moles->height() / 2)), 0);
+}

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -315,3 +316,12 @@ TEST_F(UnitWindow, Screenshot)
 }
 
 } // namespace
+
+TEST_F(UnitWindow, TheGridShowsAllSixteenRowsWithoutAScrollBar)
+{
+    ui::ListBox *g = grid();
+    ASSERT_EQ(g->ListCount(), 16);
+    QCoreApplication::processEvents(); // the list lays its rows out when the events run
+    EXPECT_LE(g->rowViewportPosition(15) + g->rowHeight(15), g->viewport()->height());
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+}

@@ -12,6 +12,7 @@
 #include "tests/support/window_test.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -456,3 +457,62 @@ TEST_F(VectorAdder, AxisVectorsAndOptions)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- what stays in view
+
+namespace {
+
+// A click as a user makes it while a real message box is modal: the box
+// opened by the press takes that press's release.
+void clickThroughBox(desktop::Recorder &boxes, QWidget *target, QPoint at = {})
+{
+    const auto before = boxes.messages().size();
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    if (boxes.messages().size() == before)
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+TEST_F(VectorCalculator, EveryClickOnAResultPictureAfterItsMessageIsAnswered)
+{
+    for (int i = 0; i < 3; ++i)
+        clickThroughBox(boxes, w->get(vc::resultCanvas2));
+    EXPECT_EQ(boxes.messages().size(), 3);
+}
+
+TEST_F(VectorCalculator, AWrittenMagnitudeShowsItsStartAndEveryColumnLiesInTheList)
+{
+    type(w->get(vc::magField), "5000000.009");
+    click(w->get(vc::nextButton));
+    click(w->get(vc::previousButton));
+    ui::TextField *mag = w->get(vc::magField);
+    ASSERT_EQ(mag->Text(), "5000000.009");
+    mag->grab(); // the field scrolls its text when it paints
+    EXPECT_EQ(mag->cursorPositionAt(QPoint(mag->contentsRect().left() + 6, mag->height() / 2)), 0);
+    ui::ListBox *list = w->get(vc::vectorData);
+    for (int c = 0; c < list->ColumnCount(); ++c) {
+        EXPECT_LE(list->columnViewportPosition(c) + list->columnWidth(c), list->viewport()->width()) << c;
+        EXPECT_TRUE(list->headingFits(c)) << c;
+    }
+}
+
+TEST_F(VectorAdder, TheFirstGridClickAfterTheLimitsMessageAndResetAddsAVector)
+{
+    w->vectorcanvas_MouseMove(*canvas(), 345, 240);
+    for (int i = 0; i < 128; ++i)
+        w->vectorcanvas_MouseDown(*canvas(), 345, 240);
+    clickThroughBox(boxes, canvas(), QPoint(345, 240));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    click(w->get(oc::resetbutton));
+    ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    clickAt(400, 200);
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 1);
+    // The overall vector's one-row lists show their heading and row whole.
+    for (auto h : {oc::overalvectorlistbox, oc::overalvectorlistbox1}) {
+        ui::ListBox *l = w->get(h);
+        EXPECT_GE(l->viewport()->height(), l->verticalHeader()->defaultSectionSize());
+        for (int c = 0; c < l->ColumnCount(); ++c)
+            EXPECT_TRUE(!l->HasHeading() || l->headingFits(c)) << c;
+    }
+}
