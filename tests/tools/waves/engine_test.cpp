@@ -22,16 +22,14 @@ std::vector<Op> polylines(const draw::DrawList &g)
 
 } // namespace
 
-TEST(SuperpositionInputs, PhaseFieldsStoreTheirOwnForms)
+TEST(SuperpositionInputs, PhaseIsAMultipleOfPi)
 {
-    EXPECT_DOUBLE_EQ(storedPhase(0, 1), 1);
-    EXPECT_DOUBLE_EQ(storedPhase(1, 1), 314.159265358979);
-    EXPECT_DOUBLE_EQ(storedPhase(2, 1), 100);
-    // Slider11 at 50 writes "0.5", which wave two stores as 50 x pi.
-    EXPECT_EQ(phaseSliderText(1, 50), "0.5");
-    EXPECT_DOUBLE_EQ(storedPhase(1, 0.5), 157.0796326794895);
-    EXPECT_EQ(phaseSliderText(0, 50), "50");
-    EXPECT_EQ(phaseSliderText(2, 25), "0.25");
+    EXPECT_DOUBLE_EQ(storedPhase(1), M_PI);
+    EXPECT_DOUBLE_EQ(storedPhase(0.5), M_PI / 2);
+    EXPECT_DOUBLE_EQ(storedPhase(-2), -2 * M_PI);
+    // A phase slider at 50 writes "0.5": half of pi.
+    EXPECT_EQ(phaseSliderText(50), "0.5");
+    EXPECT_EQ(phaseSliderText(25), "0.25");
     EXPECT_DOUBLE_EQ(storedFrequency(3.5), 350);
 }
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace velmora::waves {
@@ -11,7 +12,6 @@ namespace velmora::waves {
 namespace {
 
 constexpr double kDrawPi = 3.14159265;
-constexpr double kPhasePi = 3.14159265358979;
 constexpr double kAxis = 163;
 
 constexpr draw::Color kAxisColor = draw::rgb(128, 190, 255);
@@ -49,13 +49,9 @@ double storedFrequency(double typedHertz)
     return typedHertz * 100;
 }
 
-double storedPhase(int wave, double typed)
+double storedPhase(double typed)
 {
-    switch (wave) {
-    case 1: return (typed * 100) * kPhasePi;
-    case 2: return typed * 100;
-    default: return typed;
-    }
+    return typed * std::numbers::pi;
 }
 
 int sliderMaximum(double timeadjust)
@@ -76,9 +72,9 @@ std::string frequencySliderText(int value)
     return num::strDouble(value / 10.0);
 }
 
-std::string phaseSliderText(int wave, int value)
+std::string phaseSliderText(int value)
 {
-    return wave == 0 ? num::strInt(value) : num::strDouble(value / 100.0);
+    return num::strDouble(value / 100.0);
 }
 
 std::string timeLabel(int k, double timeadjust)

@@ -5,8 +5,8 @@
 // on rows 162 and 163).
 //
 // Units as the window keeps them: an amplitude is in pixels at 100 % zoom, a
-// frequency is stored as 100 x its value in hertz, a phase constant is added
-// unchanged to the sine's argument (radians), the zoom is in percent and the
+// frequency is stored as 100 x its value in hertz, a phase constant is typed
+// as a multiple of pi and added to the sine's argument in radians, the zoom is in percent and the
 // time scale in seconds per gridline (100 pixels). All arithmetic is double.
 //
 // The drawing takes pi as 3.14159265 together with the frequency scale
@@ -48,9 +48,9 @@ double storedFrequency(double typedHertz);
 
 // Waves are counted from 0 below (0 is "Wave One").
 //
-// The phase constant each wave's field stores from the typed value x:
-// wave 0 takes x, wave 1 x x 100 x 3.14159265358979, wave 2 x x 100.
-double storedPhase(int wave, double typed);
+// The phase constant a field stores from the typed value x, which every
+// wave's field labels as a multiple of pi: offset = x pi (radians).
+double storedPhase(double typed);
 
 // The maximum the six frequency and phase sliders get from a time scale:
 // 100 x seconds per gridline, truncated toward zero, kept within 0 and the
@@ -60,7 +60,7 @@ int sliderMaximum(double timeadjust);
 // The texts the sliders write into their fields.
 std::string amplitudeSliderText(int value);          // Str(value)
 std::string frequencySliderText(int value);          // Str(value / 10): 35 gives "3.5"
-std::string phaseSliderText(int wave, int value);    // wave 0: Str(value); 1, 2: Str(value / 100)
+std::string phaseSliderText(int value);              // Str(value / 100): 50 gives "0.5", a phase of pi/2
 
 // The label of gridline k (1..9): Str(k x timeadjust) + " s".
 std::string timeLabel(int k, double timeadjust);
