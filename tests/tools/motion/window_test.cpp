@@ -85,6 +85,42 @@ TEST_F(MotionWindow, ReadoutUnderTheMouse)
     EXPECT_EQ(text(ctl::time2), "t = .00 s");
 }
 
+TEST_F(MotionWindow, ReadoutFollowsEveryInputOnceShown)
+{
+    // Before the pointer has been over a graph, inputs leave the labels laid out.
+    type(w->get(ctl::initialvelocity), "20");
+    EXPECT_EQ(text(ctl::positiontext), q("\u2206Y = "));
+    type(w->get(ctl::initialvelocity), "30");
+
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ui::Canvas *graph = w->get(ctl::vgraph);
+    graph->setMouseTracking(true);
+    QTest::mouseMove(graph, QPoint(150, 100));
+    ASSERT_EQ(text(ctl::positiontext), "x = 100.00 m");
+
+    type(w->get(ctl::initialvelocity), "abc");
+    EXPECT_EQ(text(ctl::time1), "t = 5.00 s");
+    EXPECT_EQ(text(ctl::positiontext), "x = -50.00 m");
+    EXPECT_EQ(text(ctl::velocitytext), "v = -20.00 m/s");
+    EXPECT_EQ(colour(ctl::positiontext), QColor(255, 0, 0));
+    type(w->get(ctl::initialvelocity), "30");
+    EXPECT_EQ(text(ctl::positiontext), "x = 100.00 m");
+    EXPECT_EQ(text(ctl::velocitytext), "v = 10.00 m/s");
+    EXPECT_EQ(colour(ctl::positiontext), QColor(0, 0, 0));
+
+    // A step button: x\u2080 = 1 moves x by a metre.
+    press(ctl::BevelButton7);
+    EXPECT_EQ(text(ctl::positiontext), "x = 101.00 m");
+    press(ctl::BevelButton14);
+    EXPECT_EQ(text(ctl::accelerationtext), q("a =  -5.00 m/s\u00b2"));
+    EXPECT_EQ(text(ctl::positiontext), "x = 88.50 m");
+    // The time slider: the tracer keeps its column, now t = 20 s of 40 s.
+    w->get(ctl::Slider4)->SetValue(40);
+    EXPECT_EQ(text(ctl::time2), "t = 20.00 s");
+    EXPECT_EQ(text(ctl::velocitytext), "v = -70.00 m/s");
+}
+
 TEST_F(MotionWindow, InputsStepButtonsAndSliders)
 {
     type(w->get(ctl::initialvelocity), "");
