@@ -173,6 +173,11 @@ TEST_F(MotionWindow, DataTable)
     EXPECT_EQ(l->ListCount(), 35);
     type(w->get(ctl::timewidthfield), "0");
     EXPECT_EQ(l->ListCount(), 1002);
+    // Ten seconds at a millisecond list every row, to the last.
+    type(w->get(ctl::timewidthfield), "0.001");
+    ASSERT_EQ(l->ListCount(), 10001);
+    EXPECT_EQ(row(ctl::motionlist, 10000), (QStringList{"10.00", "100.00", "-10.00", "-4.00"}));
+    EXPECT_EQ(row(ctl::motionlist, 2500), (QStringList{"2.50", "62.50", "20.00", "-4.00"}));
     type(w->get(ctl::timewidthfield), "0.25");
 
     type(w->get(ctl::customtime), "-2");
@@ -182,9 +187,10 @@ TEST_F(MotionWindow, DataTable)
     EXPECT_EQ(l->ListCount(), 81);
     EXPECT_EQ(row(ctl::motionlist1, 0), (QStringList{"-2.00", "-68.00", "38.00", "-4.00"}));
 
-    // A huge span lists a bounded number of rows.
+    // A huge span lists a bounded number of rows, the last one still right.
     type(w->get(ctl::timefield), "1e12");
-    EXPECT_EQ(l->ListCount(), kMaxTableRows);
+    ASSERT_EQ(l->ListCount(), kMaxTableRows);
+    EXPECT_EQ(w->get(ctl::motionlist)->Cell(kMaxTableRows - 1, 0), "2499999.75");
 }
 
 TEST_F(MotionWindow, CloseWindowOnlyHides)

@@ -265,16 +265,11 @@ void motionanalysis::UpdateCanvasMethod()
 
 void motionanalysis::listmethod()
 {
-    ui::ListBox *l = get(ctl::motionlist);
-    l->DeleteAllRows();
-    std::vector<QStringList> rows;
-    for (const TableRow &r : motionTable(motion, get(ctl::timewidthfield)->Text().toStdString())) {
-        QStringList cells;
-        for (const std::string &c : r)
-            cells << q(c);
-        rows.push_back(cells);
-    }
-    l->AddRows(rows);
+    // Every row is listed, but only those on screen are ever formatted: the
+    // list asks for their cells, from the motion as it stands now.
+    const MotionTableRows rows = motionTableRows(motion, get(ctl::timewidthfield)->Text().toStdString());
+    get(ctl::motionlist)->SetRowSource(
+        [m = motion, step = rows.step](int row, int col) { return q(tableCell(m, step, row, col)); }, rows.count);
     specificRow(false);
 }
 
