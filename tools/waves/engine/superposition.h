@@ -17,6 +17,7 @@
 #include "platform/draw/drawlist.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora::waves {
 
@@ -72,10 +73,22 @@ double waveRow(const SuperpositionInputs &in, int wave, double t);
 // Offset from the axis of the sum of the included waves at column t.
 double sumOffset(const SuperpositionInputs &in, double t);
 
+// The sines of each wave at every column, kept from one picture to the next:
+// they depend on the wave's frequency and phase and on the time and
+// frequency scales only, so a new amplitude, zoom or another wave's input
+// needs none of them again.
+struct SuperpositionSines {
+    struct Wave {
+        double rate = 0, offset = 0; // what the sines below were worked out for
+        std::vector<double> sines;   // empty until worked out
+    } waves[3];
+};
+
 // The whole picture: white ground, axis, frame, gridlines, time labels, the
 // shown waves and the sum on top. Each curve starts at its own value at
 // column 0 and runs to column 950; points that are not finite break the
-// curve there.
-draw::DrawList superpositionDrawing(const SuperpositionInputs &in);
+// curve there. With `sines`, the sines kept there are used where they still
+// hold and the others worked out and kept; the picture is the same.
+draw::DrawList superpositionDrawing(const SuperpositionInputs &in, SuperpositionSines *sines = nullptr);
 
 } // namespace velmora::waves

@@ -213,7 +213,7 @@ void superposition::Event_Open()
 
 void superposition::supermethod()
 {
-    superPic = superpositionDrawing(state);
+    superPic = superpositionDrawing(state, &sines);
     if (auto *c = get(ctl::Canvas1))
         c->Refresh(true);
 }
