@@ -178,6 +178,10 @@ TEST_F(MotionWindow, DataTable)
     ASSERT_EQ(l->ListCount(), 10001);
     EXPECT_EQ(row(ctl::motionlist, 10000), (QStringList{"10.00", "100.00", "-10.00", "-4.00"}));
     EXPECT_EQ(row(ctl::motionlist, 2500), (QStringList{"2.50", "62.50", "20.00", "-4.00"}));
+    w->Show();
+    QCoreApplication::processEvents(); // the list lays out its scroll range
+    l->SetScrollPosition(l->ListCount() - 1);
+    test::saveScreenshot(w, "motion_table_end");
     type(w->get(ctl::timewidthfield), "0.25");
 
     type(w->get(ctl::customtime), "-2");

@@ -381,6 +381,7 @@ TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
     };
     for (const Case &c : cases)
         EXPECT_EQ(label(c.label), q(c.shows)) << c.label.name;
+    test::saveScreenshot(w, "projectiles_rejected_flight");
     // The plot keeps its grid and frame but draws no path and no dot.
     const QImage pathless = w->get(ctl::Canvas1)->grab().toImage();
     for (int y = 2; y < 498; ++y)

@@ -95,6 +95,8 @@ TEST_F(SuperpositionWindow, EveryPhaseIsAMultipleOfPi)
 
 TEST_F(SuperpositionWindow, InfoPageNamesTimeInTheFormula)
 {
+    QTest::mouseClick(w->get(ctl::PushButton1), Qt::LeftButton);
+    test::saveScreenshot(w, "superposition_info");
     const QString text = w->get(ctl::StaticText27)->Text();
     EXPECT_TRUE(text.contains(QString::fromUtf8("y = A\u00b7sin(2\u03c0ft + \u03c9)"))) << text.toStdString();
     EXPECT_TRUE(text.contains("t = time in seconds"));
