@@ -1,6 +1,8 @@
 // Every format mask the program writes results through, fed any double.
 // The text must be one of the fixed non-finite texts or a number that reads
-// back within half a unit of its last shown digit.
+// back within half a unit of its last shown digit, and it is the very text
+// the full-expansion routine gives.
+#include "fuzz/format_reference.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -38,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double values[] = {x, static_cast<double>(static_cast<float>(x))};
     for (double v : values) {
         const std::string out = format(v, mask);
+        if (out != formatReference(v, mask))
+            std::abort();
         if (!std::isfinite(v)) {
             if (out != "INF" && out != "-INF" && out != "NaN")
                 std::abort();

@@ -1,5 +1,7 @@
 #include "platform/draw_render.h"
 
+#include <vector>
+
 namespace velmora::draw {
 
 namespace {
@@ -60,8 +62,13 @@ void render(const DrawList &list, Graphics &g)
         case Op::Kind::DrawPolyline:
             // Each segment on its own, so a point that is not finite drops
             // only the two segments that meet there.
-            for (std::size_t i = 1; i < op.points.size(); ++i)
-                g.DrawLine(op.points[i - 1].x, op.points[i - 1].y, op.points[i].x, op.points[i].y);
+            if (op.points.size() > 1) {
+                std::vector<QLineF> segments;
+                segments.reserve(op.points.size() - 1);
+                for (std::size_t i = 1; i < op.points.size(); ++i)
+                    segments.emplace_back(op.points[i - 1].x, op.points[i - 1].y, op.points[i].x, op.points[i].y);
+                g.DrawLines(segments);
+            }
             break;
         case Op::Kind::DrawString:
             g.DrawString(text(op.text), op.a, op.b);

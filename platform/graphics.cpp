@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -219,6 +220,37 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
             p.drawPoint(QPointF(x1, y1));
         else
             p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    });
+}
+
+void Graphics::DrawLines(std::span<const QLineF> segments)
+{
+    const auto box = workingBox(width_, height_);
+    std::vector<QLineF> lines;
+    std::vector<QPointF> points; // segments of no length still mark their point
+    lines.reserve(segments.size());
+    for (const QLineF& s : segments) {
+        double x1 = s.x1(), y1 = s.y1(), x2 = s.x2(), y2 = s.y2();
+        if (!finite({x1, y1, x2, y2}) || !clipSegment(box, x1, y1, x2, y2))
+            continue;
+        if (x1 == x2 && y1 == y2)
+            points.emplace_back(x1, y1);
+        else
+            lines.emplace_back(x1, y1, x2, y2);
+    }
+    if (lines.empty() && points.empty())
+        return;
+    paint([&](QPainter& p) {
+        QPen pen(ForeColor);
+        pen.setWidthF(std::isfinite(PenWidth) ? std::clamp(PenWidth, 0.0, 10000.0) : 1.0);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        // Separate lines of one colour: the order they are drawn in leaves
+        // the same pixels.
+        if (!lines.empty())
+            p.drawLines(lines.data(), int(lines.size()));
+        if (!points.empty())
+            p.drawPoints(points.data(), int(points.size()));
     });
 }
 

@@ -19,9 +19,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QString>
 
 #include <memory>
+#include <span>
 
 class QPaintDevice;
 class QPainter;
@@ -75,6 +77,9 @@ public:
     int Height() const { return height_; }
 
     void DrawLine(double x1, double y1, double x2, double y2);
+    // Each segment exactly as DrawLine draws it, all in one pass over the
+    // painter (a long curve of short segments without a pen per segment).
+    void DrawLines(std::span<const QLineF> segments);
     void DrawRect(double x, double y, double w, double h);
     void FillRect(double x, double y, double w, double h);
     // Clears the box to the surface's background: white on a picture, the

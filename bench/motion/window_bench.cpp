@@ -62,7 +62,7 @@ void BM_TableKeystrokeTinyStep(benchmark::State &state)
 }
 BENCHMARK(BM_TableKeystrokeTinyStep)->Unit(benchmark::kMillisecond);
 
-// A span the table cannot list whole: the rows stop at the cap.
+// A long span: 40,000 rows at the opening step.
 void BM_TableKeystrokeCappedRows(benchmark::State &state)
 {
     motionanalysis &w = bench::freshWindow<motionanalysis>();
@@ -75,6 +75,66 @@ void BM_TableKeystrokeCappedRows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TableKeystrokeCappedRows)->Unit(benchmark::kMillisecond);
+
+// Ten seconds at a millisecond: 10,001 rows, every one listed.
+void BM_TableKeystrokeMillisecondStep(benchmark::State &state)
+{
+    motionanalysis &w = bench::freshWindow<motionanalysis>();
+    w.get(ctl::TabPanel1)->tabBar()->setCurrentIndex(1);
+    w.get(ctl::timewidthfield)->SetText("0.001");
+    bool odd = false;
+    for (auto _ : state) {
+        w.get(ctl::initialvelocity)->SetText(odd ? "31" : "30");
+        odd = !odd;
+    }
+}
+BENCHMARK(BM_TableKeystrokeMillisecondStep)->Unit(benchmark::kMillisecond);
+
+// A span beyond the most rows the table lists: the table at its bound.
+void BM_TableKeystrokeRowBound(benchmark::State &state)
+{
+    motionanalysis &w = bench::freshWindow<motionanalysis>();
+    w.get(ctl::TabPanel1)->tabBar()->setCurrentIndex(1);
+    w.get(ctl::timefield)->SetText("1e12");
+    bool odd = false;
+    for (auto _ : state) {
+        w.get(ctl::initialposition)->SetText(odd ? "31" : "30");
+        odd = !odd;
+    }
+}
+BENCHMARK(BM_TableKeystrokeRowBound)->Unit(benchmark::kMillisecond);
+
+// A keystroke on the table page of a shown window and the list painted
+// again, scrolled to its end: what listing only the rows on screen costs.
+void tableKeystrokesPainted(benchmark::State &state, const char *span, const char *step)
+{
+    motionanalysis &w = bench::freshWindow<motionanalysis>();
+    w.Show();
+    w.get(ctl::TabPanel1)->tabBar()->setCurrentIndex(1);
+    w.get(ctl::timefield)->SetText(span);
+    w.get(ctl::timewidthfield)->SetText(step);
+    ui::ListBox *list = w.get(ctl::motionlist);
+    bool odd = false;
+    for (auto _ : state) {
+        w.get(ctl::initialvelocity)->SetText(odd ? "31" : "30");
+        odd = !odd;
+        list->SetScrollPosition(list->ListCount() - 1);
+        QImage img = list->grab().toImage();
+        benchmark::DoNotOptimize(img);
+    }
+}
+
+void BM_TableKeystrokePaintedMillisecondStep(benchmark::State &state)
+{
+    tableKeystrokesPainted(state, "10", "0.001");
+}
+BENCHMARK(BM_TableKeystrokePaintedMillisecondStep)->Unit(benchmark::kMillisecond);
+
+void BM_TableKeystrokePaintedRowBound(benchmark::State &state)
+{
+    tableKeystrokesPainted(state, "1e12", "0.25");
+}
+BENCHMARK(BM_TableKeystrokePaintedRowBound)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

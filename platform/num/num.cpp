@@ -1,6 +1,7 @@
 #include "platform/num/num.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -38,19 +39,36 @@ Decimal toDecimal(double value, int precision)
     std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
     size_t e = text.find('e');
     Decimal d;
-    d.digits.reserve(static_cast<size_t>(precision));
-    for (size_t i = 0; i < e; ++i)
-        if (isDigit(text[i]))
-            d.digits.push_back(text[i]);
+    // "d" or "d.ddd": the digits are the leading one and those after the point.
+    d.digits.reserve(e);
+    d.digits.push_back(text[0]);
+    if (e > 2)
+        d.digits.append(text.data() + 2, e - 2);
     int exp = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exp);
     d.exp10 = exp;
     return d;
 }
 
+// The number of significant digits of value's exact decimal expansion, or
+// more, given exp10, the decimal order of its leading digit (value finite,
+// > 0). value = m * 2^e with m odd: for e < 0 it is m * 5^-e / 10^-e, and
+// m * 5^-e is odd, so the last nonzero digit sits exactly -e places after
+// the point; for e >= 0 value is whole and has no digit after the point.
+int exactDigitsAtMost(double value, int exp10)
+{
+    int e2 = 0;
+    const double fraction = std::frexp(value, &e2); // value = fraction * 2^e2, fraction in [0.5, 1)
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int e = e2 - 53 + std::countr_zero(mantissa);
+    return exp10 + 1 + std::max(0, -e);
+}
+
 // At least `need` exact leading digits of value (value finite and > 0).
 // A rounded expansion is exact in its first `need` digits unless a carry ran
-// through the digits after them, which leaves them all zero; only then is
+// through the digits after them, which leaves them all zero. Those zeros are
+// the true digits when the whole exact expansion fits in the rounded one
+// (whole numbers, halves, quarters: most values shown); only otherwise is
 // the full exact expansion worked out.
 Decimal exactLeading(double value, int need)
 {
@@ -59,7 +77,9 @@ Decimal exactLeading(double value, int need)
     if (precision < kExactDigits) {
         bool allZero = std::all_of(d.digits.begin() + std::min<ptrdiff_t>(need, ssize(d.digits)), d.digits.end(),
                                    [](char c) { return c == '0'; });
-        if (allZero)
+        // A carry into a new leading digit raises d.exp10 by one, which only
+        // overstates the count and so errs on the side of the full expansion.
+        if (allZero && exactDigitsAtMost(value, d.exp10) > precision)
             d = toDecimal(value, kExactDigits);
     }
     return d;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace velmora;
 using draw::DrawList;
@@ -148,6 +149,30 @@ TEST(DrawRender, ReplayDrawsAsTheCallsWould)
 
     PicturePtr replayed = draw::renderPicture(sampler(), 130, 120);
     EXPECT_TRUE(replayed->image() == direct->image());
+}
+
+TEST(DrawRender, PolylinesDrawAsTheirSegmentsOneByOne)
+{
+    // A long wavy curve, partly beyond the picture and through a point that
+    // is not finite, at several pen widths: the same pixels as its segments
+    // drawn one DrawLine at a time.
+    std::vector<draw::Point> curve;
+    for (int x = -5; x <= 205; ++x)
+        curve.push_back({double(x), 60 + 70 * std::sin(x * 0.37)});
+    curve[100].y = std::nan("");
+    for (double width : {1.0, 2.0, 4.0}) {
+        PicturePtr direct = NewPicture(200, 120);
+        Graphics &g = direct->graphics();
+        g.ForeColor = RGB(20, 40, 200);
+        g.PenWidth = width;
+        for (std::size_t i = 1; i < curve.size(); ++i)
+            g.DrawLine(curve[i - 1].x, curve[i - 1].y, curve[i].x, curve[i].y);
+        DrawList d;
+        d.ForeColor(rgb(20, 40, 200));
+        d.PenWidth(width);
+        d.DrawPolyline(curve);
+        EXPECT_TRUE(draw::renderPicture(d, 200, 120)->image() == direct->image()) << width;
+    }
 }
 
 TEST(DrawRender, StateStaysOnTheContextAndBadListsDrawNothing)

@@ -1,5 +1,6 @@
 // A libFuzzer entry for number text (build with clang -fsanitize=fuzzer and
 // platform/numtext.cpp). The long test below drives it with random input.
+#include "fuzz/format_reference.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -26,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view mask = text.substr(0, std::min<size_t>(size, 12));
     for (double x : {v, raw}) {
         const std::string shown = format(x, mask);
+        if (shown != formatReference(x, mask))
+            std::abort();
         // Subnormals carry fewer digits than any mask may show, so what was
         // shown need not come back as the same subnormal.
         const bool normal = std::fabs(val(shown)) >= std::numeric_limits<double>::min() || val(shown) == 0.0;

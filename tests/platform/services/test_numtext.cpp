@@ -1,3 +1,4 @@
+#include "fuzz/format_reference.h"
 #include "platform/numtext.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 using namespace velmora;
 
@@ -252,6 +254,34 @@ TEST(NumText, FormatOfHugeValuesPrintsEveryDigit)
     EXPECT_EQ(s.size(), 301u);
     EXPECT_EQ(s.substr(0, 20), "10000000000000000525");
     EXPECT_EQ(num::val(s), 1e300);
+}
+
+TEST(NumText, FormatAgreesWithTheFullExpansion)
+{
+    // Values whose exact expansion is short (whole numbers, halves, powers of
+    // two) and values just beside them, where a rounded expansion ends in
+    // zeros: the shortcut must give the very text of the full expansion.
+    std::vector<double> values = {1, 2, 0.5, 0.25, 0.125, 1.5, 2.5, 0.375, 100, 1e15, 1e22, 1e23, 9.995, 0.15,
+                                  0.005, 0.0049999999999999999, 99.5, 1023.75, 5e-324, 2.2250738585072014e-308,
+                                  std::ldexp(1.0, 100), std::ldexp(1.0, -30), std::ldexp(3.0, -60),
+                                  std::ldexp(1.0, 1023), 1.7976931348623157e308, 4503599627370497.0};
+    std::mt19937_64 rng(99);
+    std::uniform_int_distribution<int64_t> whole(-(int64_t(1) << 53), int64_t(1) << 53);
+    std::uniform_int_distribution<int> shift(-80, 80);
+    for (int i = 0; i < 400; ++i)
+        values.push_back(std::ldexp(static_cast<double>(whole(rng) >> (i % 50)), shift(rng)));
+    const size_t base = values.size();
+    for (size_t i = 0; i < base; ++i) {
+        values.push_back(-values[i]);
+        values.push_back(std::nextafter(values[i], 0.0));
+        values.push_back(std::nextafter(values[i], kInf));
+    }
+    std::vector<std::string> masks(std::begin(kMasks), std::end(kMasks));
+    for (const char* extra : {"#.0000000000000000000000000", "-0.000000000000000000000000000000000000000000e+", "#"})
+        masks.emplace_back(extra);
+    for (double v : values)
+        for (const std::string& mask : masks)
+            ASSERT_EQ(num::format(v, mask), num::formatReference(v, mask)) << mask << " " << num::strDouble(v);
 }
 
 TEST(NumText, EveryFormatReadsBackToItself)

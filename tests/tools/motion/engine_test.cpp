@@ -61,11 +61,13 @@ TEST(MotionZoom, SliderValuesAndLabels)
 
 TEST(MotionTable, OpeningTable)
 {
-    const auto rows = motionTable(Motion{}, "0.25");
-    ASSERT_EQ(rows.size(), 41u);
-    EXPECT_EQ(rows[0], (TableRow{".00", ".00", "30.00", "-4.00"}));
-    EXPECT_EQ(rows[30], (TableRow{"7.50", "112.50", ".00", "-4.00"}));
-    EXPECT_EQ(rows[40], (TableRow{"10.00", "100.00", "-10.00", "-4.00"}));
+    const MotionTableRows rows = motionTableRows(Motion{}, "0.25");
+    ASSERT_EQ(rows.count, 41);
+    EXPECT_EQ(tableRow(Motion{}, rows.step, 0), (TableRow{".00", ".00", "30.00", "-4.00"}));
+    EXPECT_EQ(tableRow(Motion{}, rows.step, 30), (TableRow{"7.50", "112.50", ".00", "-4.00"}));
+    EXPECT_EQ(tableRow(Motion{}, rows.step, 40), (TableRow{"10.00", "100.00", "-10.00", "-4.00"}));
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(tableCell(Motion{}, rows.step, 30, col), tableRow(Motion{}, rows.step, 30)[size_t(col)]);
     EXPECT_EQ(specificRow(Motion{}, "", false), (TableRow{".00", ".00", "30.00", "-4.00"}));
 }
 
@@ -81,21 +83,27 @@ TEST(MotionTable, RowCounts)
         {10, "", 1002, "10.01"},   {10, "abc", 1002, "10.01"}, {10, "0.01", 1002, "10.01"},
         {10, "25", 2, "25.00"},    {0, "0.25", 1, ".00"},      {-0.1, "0.25", 1, ".00"},
         {-0.25, "0.25", 0, ""},    {-5, "0.25", 0, ""},
+        // Ten seconds at a millisecond: every row, none cut off.
+        {10, "0.001", 10001, "10.00"}, {9999, "0.25", 39997, "9999.00"},
     };
     for (const Case &c : cases) {
-        const auto rows = motionTable(motionOf(0, 30, -4, c.T), c.step);
-        ASSERT_EQ(rows.size(), c.rows) << c.T << " " << c.step;
-        if (!rows.empty())
-            EXPECT_EQ(rows.back()[0], c.last) << c.T << " " << c.step;
+        const Motion m = motionOf(0, 30, -4, c.T);
+        const MotionTableRows rows = motionTableRows(m, c.step);
+        ASSERT_EQ(rows.count, int(c.rows)) << c.T << " " << c.step;
+        if (rows.count > 0)
+            EXPECT_EQ(tableCell(m, rows.step, rows.count - 1, 0), c.last) << c.T << " " << c.step;
     }
 }
 
 TEST(MotionTable, BoundedForHugeOrNonFiniteSpans)
 {
-    EXPECT_EQ(motionTable(motionOf(0, 30, -4, 1e12), "0.25").size(), std::size_t(kMaxTableRows));
-    EXPECT_EQ(motionTable(motionOf(0, 30, -4, 10), "1e-30").size(), std::size_t(kMaxTableRows));
-    EXPECT_TRUE(motionTable(motionOf(0, 30, -4, std::numeric_limits<double>::infinity()), "1").empty());
-    EXPECT_TRUE(motionTable(motionOf(0, 30, -4, std::nan("")), "1").empty());
+    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, 1e12), "0.25").count, kMaxTableRows);
+    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, 10), "1e-30").count, kMaxTableRows);
+    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, std::numeric_limits<double>::infinity()), "1").count, 0);
+    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, std::nan("")), "1").count, 0);
+    // The last row of the longest table still has its own time.
+    const MotionTableRows longest = motionTableRows(motionOf(0, 30, -4, 1e12), "1");
+    EXPECT_EQ(tableCell(Motion{}, longest.step, longest.count - 1, 0), "9999999.00");
 }
 
 TEST(MotionTable, SpecificTime)

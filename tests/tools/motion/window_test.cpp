@@ -87,6 +87,42 @@ TEST_F(MotionWindow, ReadoutUnderTheMouse)
     EXPECT_EQ(text(ctl::time2), "t = .00 s");
 }
 
+TEST_F(MotionWindow, ReadoutFollowsEveryInputOnceShown)
+{
+    // Before the pointer has been over a graph, inputs leave the labels laid out.
+    type(w->get(ctl::initialvelocity), "20");
+    EXPECT_EQ(text(ctl::positiontext), q("\u2206Y = "));
+    type(w->get(ctl::initialvelocity), "30");
+
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ui::Canvas *graph = w->get(ctl::vgraph);
+    graph->setMouseTracking(true);
+    QTest::mouseMove(graph, QPoint(150, 100));
+    ASSERT_EQ(text(ctl::positiontext), "x = 100.00 m");
+
+    type(w->get(ctl::initialvelocity), "abc");
+    EXPECT_EQ(text(ctl::time1), "t = 5.00 s");
+    EXPECT_EQ(text(ctl::positiontext), "x = -50.00 m");
+    EXPECT_EQ(text(ctl::velocitytext), "v = -20.00 m/s");
+    EXPECT_EQ(colour(ctl::positiontext), QColor(255, 0, 0));
+    type(w->get(ctl::initialvelocity), "30");
+    EXPECT_EQ(text(ctl::positiontext), "x = 100.00 m");
+    EXPECT_EQ(text(ctl::velocitytext), "v = 10.00 m/s");
+    EXPECT_EQ(colour(ctl::positiontext), QColor(0, 0, 0));
+
+    // A step button: x\u2080 = 1 moves x by a metre.
+    press(ctl::BevelButton7);
+    EXPECT_EQ(text(ctl::positiontext), "x = 101.00 m");
+    press(ctl::BevelButton14);
+    EXPECT_EQ(text(ctl::accelerationtext), q("a =  -5.00 m/s\u00b2"));
+    EXPECT_EQ(text(ctl::positiontext), "x = 88.50 m");
+    // The time slider: the tracer keeps its column, now t = 20 s of 40 s.
+    w->get(ctl::Slider4)->SetValue(40);
+    EXPECT_EQ(text(ctl::time2), "t = 20.00 s");
+    EXPECT_EQ(text(ctl::velocitytext), "v = -70.00 m/s");
+}
+
 TEST_F(MotionWindow, InputsStepButtonsAndSliders)
 {
     type(w->get(ctl::initialvelocity), "");
@@ -139,6 +175,15 @@ TEST_F(MotionWindow, DataTable)
     EXPECT_EQ(l->ListCount(), 35);
     type(w->get(ctl::timewidthfield), "0");
     EXPECT_EQ(l->ListCount(), 1002);
+    // Ten seconds at a millisecond list every row, to the last.
+    type(w->get(ctl::timewidthfield), "0.001");
+    ASSERT_EQ(l->ListCount(), 10001);
+    EXPECT_EQ(row(ctl::motionlist, 10000), (QStringList{"10.00", "100.00", "-10.00", "-4.00"}));
+    EXPECT_EQ(row(ctl::motionlist, 2500), (QStringList{"2.50", "62.50", "20.00", "-4.00"}));
+    w->Show();
+    QCoreApplication::processEvents(); // the list lays out its scroll range
+    l->SetScrollPosition(l->ListCount() - 1);
+    test::saveScreenshot(w, "motion_table_end");
     type(w->get(ctl::timewidthfield), "0.25");
 
     type(w->get(ctl::customtime), "-2");
@@ -148,9 +193,10 @@ TEST_F(MotionWindow, DataTable)
     EXPECT_EQ(l->ListCount(), 81);
     EXPECT_EQ(row(ctl::motionlist1, 0), (QStringList{"-2.00", "-68.00", "38.00", "-4.00"}));
 
-    // A huge span lists a bounded number of rows.
+    // A huge span lists a bounded number of rows, the last one still right.
     type(w->get(ctl::timefield), "1e12");
-    EXPECT_EQ(l->ListCount(), kMaxTableRows);
+    ASSERT_EQ(l->ListCount(), kMaxTableRows);
+    EXPECT_EQ(w->get(ctl::motionlist)->Cell(kMaxTableRows - 1, 0), "2499999.75");
 }
 
 TEST_F(MotionWindow, CloseWindowOnlyHides)

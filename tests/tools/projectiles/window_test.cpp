@@ -97,7 +97,7 @@ TEST_F(TrajectoryWindow, OpensWithItsLayoutAndTheFirstPlot)
     EXPECT_EQ(label(ctl::StaticText14), "---");
     EXPECT_EQ(w->get(ctl::xfield)->Text(), "0.01");
     EXPECT_EQ(Val(w->get(ctl::EditField2)->Text()), Val(Str(idealFlight(LaunchInputs{}).R)));
-    ASSERT_TRUE(w->projectilePic);
+    ASSERT_TRUE(w->plotPicture());
 
     // Lists with their headings and no rows; the help slides at the first.
     EXPECT_EQ(w->get(ctl::ListBox3)->Heading(1), q("\u03B8 (\u00BA)"));
@@ -221,7 +221,7 @@ TEST_F(TrajectoryWindow, CursorReadoutFollowsTheMouse)
     EXPECT_EQ(label(ctl::theta_text), q("\u03B8 = -36.59\u00BA"));
     EXPECT_EQ(w->mousex, 250);
     // The plot's crosshair stands at that column.
-    EXPECT_EQ(w->projectilePic->image().pixelColor(250, 5), QColor(255, 128, 0));
+    EXPECT_EQ(w->plotPicture()->image().pixelColor(250, 5), QColor(255, 128, 0));
 
     c->MouseMove(*c, 0, 300);
     EXPECT_EQ(label(ctl::StaticText12), "y = 15.00 m");
@@ -244,7 +244,7 @@ TEST_F(TrajectoryWindow, CursorReadoutFollowsTheMouse)
     for (ui::Ctl<ui::Label> h : {ctl::StaticText12, ctl::StaticText13, ctl::StaticText14, ctl::vx_text, ctl::vy_text,
                                  ctl::vmag_text, ctl::theta_text})
         EXPECT_EQ(label(h), "---") << h.name;
-    EXPECT_NE(w->projectilePic->image().pixelColor(100, 5), QColor(255, 128, 0));
+    EXPECT_NE(w->plotPicture()->image().pixelColor(100, 5), QColor(255, 128, 0));
 }
 
 TEST_F(TrajectoryWindow, TablePages)
@@ -352,6 +352,56 @@ TEST_F(TrajectoryWindow, ImpossibleLandingResetsOnce)
     EXPECT_EQ(boxes.messages().size(), 1);
 }
 
+TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
+{
+    // No flight from the ground with no launch speed: the landing reset
+    // cannot bring one back, so the last good flight's results must go.
+    dragOn();
+    type(w->get(ctl::verticaldistance), "0");
+    boxes.clear();
+    type(w->get(ctl::initialvelocity), "0");
+    ASSERT_FALSE(boxes.messages().isEmpty());
+    struct Case {
+        ui::Ctl<ui::Label> label;
+        const char *shows;
+    };
+    const Case cases[] = {
+        {ctl::initialvelocityd, "Vi = -- m/s\r"},
+        {ctl::gravityd, "g = -- m/s\u00B2\r"},
+        {ctl::thetad, "\u03B8 = -- \u00BA\r"},
+        {ctl::timed, "T = -- s\r"},
+        {ctl::distanced, "X = -- m\r"},
+        {ctl::StaticText22, "Fke = -- J"},
+        {ctl::timedrag, "T = -- s\r"},
+        {ctl::dragheightmax, "Hm = -- m"},
+        {ctl::basictime, "T: -- s\r"},
+        {ctl::dragdistance, "D: -- m\r"},
+        {ctl::minustime, "-- s\r"},
+        {ctl::vfdifference, "-- m/s"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(label(c.label), q(c.shows)) << c.label.name;
+    test::saveScreenshot(w, "projectiles_rejected_flight");
+    // The plot keeps its grid and frame but draws no path and no dot.
+    const QImage pathless = w->get(ctl::Canvas1)->grab().toImage();
+    for (int y = 2; y < 498; ++y)
+        for (int x = 2; x < 498; ++x) {
+            const QColor c = pathless.pixelColor(x, y);
+            ASSERT_TRUE(c == QColor(250, 250, 250) || c == QColor(0, 128, 255)) << x << "," << y;
+        }
+
+    // A flight again: numbers and paths come back.
+    type(w->get(ctl::initialvelocity), "10");
+    EXPECT_EQ(label(ctl::initialvelocityd), "Vi = 10.00 m/s\r");
+    EXPECT_EQ(label(ctl::basictime), "T: 1.020 s\r");
+    const QImage plot = w->get(ctl::Canvas1)->grab().toImage();
+    int pathPixels = 0;
+    for (int y = 2; y < 498; ++y)
+        for (int x = 2; x < 498; ++x)
+            pathPixels += plot.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(pathPixels, 0);
+}
+
 TEST_F(TrajectoryWindow, DisplayCheckAndSliders)
 {
     w->get(ctl::dragless)->SetValue(false);
@@ -450,7 +500,7 @@ TEST_F(TrajectoryWindow, TallDropStaysBoundedAndBeyondTheSearchNothingHangs)
     dragOn();
     type(w->get(ctl::verticaldistance), "1000000000");
     EXPECT_GT(Val(w->get(ctl::xfield)->Text()), 1e6);  // millions of seconds of drag flight, found
-    type(w->get(ctl::initialvelocity), "10");  // rebuilds the ideal table
+    page(1);  // the ideal table is built when its page opens
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), int(kMaxTableRows) + 2);
     page(2);
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), int(kMaxTableRows) + 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <limits>
 
@@ -22,16 +23,14 @@ std::vector<Op> polylines(const draw::DrawList &g)
 
 } // namespace
 
-TEST(SuperpositionInputs, PhaseFieldsStoreTheirOwnForms)
+TEST(SuperpositionInputs, PhaseIsAMultipleOfPi)
 {
-    EXPECT_DOUBLE_EQ(storedPhase(0, 1), 1);
-    EXPECT_DOUBLE_EQ(storedPhase(1, 1), 314.159265358979);
-    EXPECT_DOUBLE_EQ(storedPhase(2, 1), 100);
-    // Slider11 at 50 writes "0.5", which wave two stores as 50 x pi.
-    EXPECT_EQ(phaseSliderText(1, 50), "0.5");
-    EXPECT_DOUBLE_EQ(storedPhase(1, 0.5), 157.0796326794895);
-    EXPECT_EQ(phaseSliderText(0, 50), "50");
-    EXPECT_EQ(phaseSliderText(2, 25), "0.25");
+    EXPECT_DOUBLE_EQ(storedPhase(1), M_PI);
+    EXPECT_DOUBLE_EQ(storedPhase(0.5), M_PI / 2);
+    EXPECT_DOUBLE_EQ(storedPhase(-2), -2 * M_PI);
+    // A phase slider at 50 writes "0.5": half of pi.
+    EXPECT_EQ(phaseSliderText(50), "0.5");
+    EXPECT_EQ(phaseSliderText(25), "0.25");
     EXPECT_DOUBLE_EQ(storedFrequency(3.5), 350);
 }
 
@@ -170,4 +169,33 @@ TEST(SuperpositionDrawing, ExtremeValuesStillComplete)
     ASSERT_EQ(curves.size(), 4u);
     for (const auto &c : curves)
         EXPECT_EQ(c.points.size(), 951u);
+}
+
+TEST(SuperpositionDrawing, KeptSinesGiveTheSamePicture)
+{
+    // One set of kept sines through a run of edits, each picture compared
+    // with one drawn from nothing.
+    SuperpositionSines kept;
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.waves[1].shown = true;
+    const std::function<void(SuperpositionInputs &)> edits[] = {
+        [](SuperpositionInputs &s) { s.waves[0].amp = 37; },
+        [](SuperpositionInputs &s) { s.waves[1].freq = 250; },
+        [](SuperpositionInputs &s) { s.waves[2].offset = storedPhase(0.5); },
+        [](SuperpositionInputs &s) { s.zoomy = 300; },
+        [](SuperpositionInputs &s) { s.timeadjust = 0.29; },
+        [](SuperpositionInputs &s) { s.waves[0].included = false; },
+        [](SuperpositionInputs &s) { s.waves[2].shown = true; },
+        [](SuperpositionInputs &s) { s.scaleFactor = 69400; },
+        [](SuperpositionInputs &s) { s.waves[1].offset = -0.0; },
+        [](SuperpositionInputs &s) { s.waves[1].freq = 1e300; },
+        [](SuperpositionInputs &s) { s.waves[1].freq = 100; },
+        [](SuperpositionInputs &s) { s.showSum = false; },
+        [](SuperpositionInputs &s) { s.showSum = true; },
+    };
+    EXPECT_EQ(superpositionDrawing(in, &kept), superpositionDrawing(in));
+    for (std::size_t k = 0; k < std::size(edits); ++k) {
+        edits[k](in);
+        EXPECT_EQ(superpositionDrawing(in, &kept), superpositionDrawing(in)) << "edit " << k;
+    }
 }

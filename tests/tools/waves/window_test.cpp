@@ -57,12 +57,6 @@ TEST_F(SuperpositionWindow, FieldsStoreTheirValuesAndRedraw)
     EXPECT_EQ(w->state.waves[1].amp, 50);
     type(w->get(ctl::ff3), "2.5");
     EXPECT_EQ(w->state.waves[2].freq, 250);
-    type(w->get(ctl::ooffset1), "1");
-    type(w->get(ctl::ooffset2), "1");
-    type(w->get(ctl::ooffset3), "1");
-    EXPECT_DOUBLE_EQ(w->state.waves[0].offset, 1);
-    EXPECT_DOUBLE_EQ(w->state.waves[1].offset, 314.159265358979);
-    EXPECT_DOUBLE_EQ(w->state.waves[2].offset, 100);
     type(w->get(ctl::zoomzoomzoom), "abc");
     EXPECT_EQ(w->state.zoomy, 0);
     for (const auto &c : w->superPic.ofKind(Op::Kind::DrawPolyline))
@@ -72,16 +66,47 @@ TEST_F(SuperpositionWindow, FieldsStoreTheirValuesAndRedraw)
     EXPECT_EQ(w->state.scaleFactor, 1000);
 }
 
+TEST_F(SuperpositionWindow, EveryPhaseIsAMultipleOfPi)
+{
+    // "1" in each field is a phase of pi: each wave drawn alone is the
+    // unshifted one mirrored about the axis.
+    const ui::Ctl<ui::TextField> *fields[] = {&ctl::ooffset1, &ctl::ooffset2, &ctl::ooffset3};
+    const ui::Ctl<ui::Slider> *sliders[] = {&ctl::Slider10, &ctl::Slider11, &ctl::Slider12};
+    const ui::Ctl<ui::CheckBox> *shows[] = {&ctl::w1, &ctl::w2, &ctl::w3};
+    w->get(ctl::superwave)->SetValue(false);
+    w->get(ctl::w1)->SetValue(false);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        w->get(*shows[i])->SetValue(true);
+        type(w->get(*fields[i]), "0");
+        const double unshifted = w->superPic.ofKind(Op::Kind::DrawPolyline)[0].points[5].y - 163;
+        type(w->get(*fields[i]), "1");
+        EXPECT_DOUBLE_EQ(w->state.waves[i].offset, M_PI);
+        const double shifted = w->superPic.ofKind(Op::Kind::DrawPolyline)[0].points[5].y - 163;
+        EXPECT_NE(unshifted, 0);
+        EXPECT_NEAR(shifted, -unshifted, 1e-4);
+        // Every phase slider writes a hundredth: 50 is half of pi.
+        w->get(*sliders[i])->SetValue(50);
+        EXPECT_EQ(w->get(*fields[i])->Text(), "0.5");
+        EXPECT_DOUBLE_EQ(w->state.waves[i].offset, M_PI / 2);
+        w->get(*shows[i])->SetValue(false);
+    }
+}
+
+TEST_F(SuperpositionWindow, InfoPageNamesTimeInTheFormula)
+{
+    QTest::mouseClick(w->get(ctl::PushButton1), Qt::LeftButton);
+    test::saveScreenshot(w, "superposition_info");
+    const QString text = w->get(ctl::StaticText27)->Text();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("y = A\u00b7sin(2\u03c0ft + \u03c9)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("t = time in seconds"));
+}
+
 TEST_F(SuperpositionWindow, SlidersWriteTheirFields)
 {
     w->get(ctl::Slider2)->SetValue(35);
     EXPECT_EQ(w->get(ctl::ff1)->Text(), "3.5");
     EXPECT_EQ(w->state.waves[0].freq, 350);
-    w->get(ctl::Slider11)->SetValue(50);
-    EXPECT_EQ(w->get(ctl::ooffset2)->Text(), "0.5");
-    EXPECT_DOUBLE_EQ(w->state.waves[1].offset, 157.0796326794895);
-    w->get(ctl::Slider10)->SetValue(3);
-    EXPECT_EQ(w->get(ctl::ooffset1)->Text(), "3");
     w->get(ctl::Slider5)->SetValue(40);
     EXPECT_EQ(w->get(ctl::aamp3)->Text(), "40");
     EXPECT_EQ(w->state.waves[2].amp, 40);

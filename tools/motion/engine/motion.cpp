@@ -18,12 +18,22 @@ Sign signOf(double v)
     return v > 0 ? Sign::Positive : v < 0 ? Sign::Negative : Sign::Zero;
 }
 
-TableRow rowAt(const Motion &m, float t)
+// x = v₀·t + ½·a·t² + x₀ and v = v₀ + a·t from t in single precision,
+// each rounded to single precision.
+double cellValue(const Motion &m, float t, int col)
 {
     const double td = t;
-    const float x = float(m.vi * td + 0.5 * m.A * td * td + m.xo);
-    const float v = float(m.vi + m.A * td);
-    return {cell(td), cell(x), cell(v), cell(m.A)};
+    switch (col) {
+    case 0: return td;
+    case 1: return float(m.vi * td + 0.5 * m.A * td * td + m.xo);
+    case 2: return float(m.vi + m.A * td);
+    default: return m.A;
+    }
+}
+
+TableRow rowAt(const Motion &m, float t)
+{
+    return {cell(cellValue(m, t, 0)), cell(cellValue(m, t, 1)), cell(cellValue(m, t, 2)), cell(cellValue(m, t, 3))};
 }
 
 } // namespace
@@ -63,18 +73,27 @@ float tableStep(const std::string &stepText)
     return s;
 }
 
-std::vector<TableRow> motionTable(const Motion &m, const std::string &stepText)
+MotionTableRows motionTableRows(const Motion &m, const std::string &stepText)
 {
-    const float s = tableStep(stepText);
-    const float N = float(std::ceil(m.time / double(s)));
-    std::vector<TableRow> rows;
-    if (!std::isfinite(N))
-        return rows;
-    // k counts in single precision as the times do; the cap keeps a huge
-    // span or a tiny step from building an endless table.
-    for (float k = 0; double(k) < double(N) + 1 && int(rows.size()) < kMaxTableRows; k += 1)
-        rows.push_back(rowAt(m, s * k));
-    return rows;
+    MotionTableRows r;
+    r.step = tableStep(stepText);
+    // N is a whole number (or not finite); rows k = 0, 1, … while k < N + 1.
+    const float N = float(std::ceil(m.time / double(r.step)));
+    if (!std::isfinite(N) || !(N >= 0))
+        return r;
+    r.count = double(N) + 1 < double(kMaxTableRows) ? int(N) + 1 : kMaxTableRows;
+    return r;
+}
+
+std::string tableCell(const Motion &m, float step, int row, int col)
+{
+    // k in single precision, as the times are counted; exact below 2^24.
+    return cell(cellValue(m, step * float(row), col));
+}
+
+TableRow tableRow(const Motion &m, float step, int row)
+{
+    return rowAt(m, step * float(row));
 }
 
 TableRow specificRow(const Motion &m, const std::string &timeText, bool absolute)

@@ -47,17 +47,29 @@ MotionReadout motionReadout(const Motion &m, double X, double W);
 using TableRow = std::vector<std::string>;
 
 // The most rows the table holds; an end time and step that would need more
-// list the first ones only. The table is rebuilt on every keystroke while
-// its page is in front, and 2,001 rows still rebuild within one frame.
-inline constexpr int kMaxTableRows = 2001;
+// list the first ones only. Rows are counted in single precision as their
+// times are, which stays exact well beyond this bound.
+inline constexpr int kMaxTableRows = 10'000'000;
+static_assert(kMaxTableRows < (1 << 24), "row numbers must stay exact in single precision");
 
 // The step the table uses: Val of its text in single precision, or just
 // below 0.01 s when that is 0 or less.
 float tableStep(const std::string &stepText);
 
-// Rows at t = 0, s, 2s, … up to the first multiple of s at or beyond T;
-// none when T ≤ −s or when the count is not finite.
-std::vector<TableRow> motionTable(const Motion &m, const std::string &stepText);
+// The table as a step and a row count, without its texts: rows at t = 0, s,
+// 2s, … up to the first multiple of s at or beyond T; none when T ≤ −s or
+// when the count is not finite. A list shows them by asking tableCell for
+// the cells on screen only, so a long table costs no more than a short one.
+struct MotionTableRows {
+    float step = 0.01f; // s, as tableStep gives it
+    int count = 0;
+};
+MotionTableRows motionTableRows(const Motion &m, const std::string &stepText);
+
+// Cell `col` (0 time, 1 position, 2 velocity, 3 acceleration) of row k,
+// Format(value, "-#.00"); the row's time is s × k in single precision.
+std::string tableCell(const Motion &m, float step, int row, int col);
+TableRow tableRow(const Motion &m, float step, int row);
 
 // The row at one chosen time t* (single precision), as typed (absolute value
 // when `absolute`).

@@ -265,16 +265,11 @@ void motionanalysis::UpdateCanvasMethod()
 
 void motionanalysis::listmethod()
 {
-    ui::ListBox *l = get(ctl::motionlist);
-    l->DeleteAllRows();
-    std::vector<QStringList> rows;
-    for (const TableRow &r : motionTable(motion, get(ctl::timewidthfield)->Text().toStdString())) {
-        QStringList cells;
-        for (const std::string &c : r)
-            cells << q(c);
-        rows.push_back(cells);
-    }
-    l->AddRows(rows);
+    // Every row is listed, but only those on screen are ever formatted: the
+    // list asks for their cells, from the motion as it stands now.
+    const MotionTableRows rows = motionTableRows(motion, get(ctl::timewidthfield)->Text().toStdString());
+    get(ctl::motionlist)->SetRowSource(
+        [m = motion, step = rows.step](int row, int col) { return q(tableCell(m, step, row, col)); }, rows.count);
     specificRow(false);
 }
 
@@ -288,7 +283,15 @@ void motionanalysis::specificRow(bool absolute)
 void motionanalysis::graph_MouseMove(ui::Canvas &, int64_t x, int64_t)
 {
     xtime = double(x);
-    const MotionReadout r = motionReadout(motion, double(x), get(ctl::pgraph)->Width());
+    readoutShown = true;
+    showReadout();
+    mainmethod();
+    UpdateCanvasMethod();
+}
+
+void motionanalysis::showReadout()
+{
+    const MotionReadout r = motionReadout(motion, xtime, get(ctl::pgraph)->Width());
     auto colour = [](ui::Label *l, Sign s) {
         if (s == Sign::Positive)
             l->SetTextColor(ui::rgb(0, 0, 0));
@@ -303,13 +306,15 @@ void motionanalysis::graph_MouseMove(ui::Canvas &, int64_t x, int64_t)
     get(ctl::positiontext)->SetText(q(r.position));
     for (const auto *t : {&ctl::time1, &ctl::time2, &ctl::time3})
         get(*t)->SetText(q(r.time));
-    mainmethod();
-    UpdateCanvasMethod();
 }
 
 void motionanalysis::inputChanged(double &property, ui::TextField &f)
 {
     property = Val(f.Text());
+    // Once shown, the read-out follows the inputs at the tracer's place, so
+    // that it never contradicts the graphs under it.
+    if (readoutShown)
+        showReadout();
     mainmethod();
     UpdateCanvasMethod();
 }
@@ -319,6 +324,8 @@ void motionanalysis::step(double &property, const ui::Ctl<ui::TextField> &field,
     property += by;
     mainmethod();
     get(field)->SetText(Str(property));
+    if (readoutShown)
+        showReadout();
 }
 
 void motionanalysis::zoomChanged(float &zoom, const ui::Ctl<ui::Label> &label, ui::Slider &s)

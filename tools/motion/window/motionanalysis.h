@@ -50,6 +50,7 @@ public:
     Motion motion;                      // x₀, v₀, a and the span T, as the fields read
     float zoomA = 0, ZoomB = 0, ZoomC = 0;
     double xtime = 0;                   // tracer column
+    bool readoutShown = false;          // the pointer has been over a graph
     MotionGraphs pictures;              // the graphs last drawn
     bool drawn = false;                 // false until the graphs are first drawn
 
@@ -73,6 +74,8 @@ private:
     void step(double &property, const ui::Ctl<ui::TextField> &field, double by);
     void zoomChanged(float &zoom, const ui::Ctl<ui::Label> &label, ui::Slider &s);
     void specificRow(bool absolute);
+    // The read-out labels for the motion at tracer column xtime.
+    void showReadout();
 };
 
 void registerWindows();

@@ -18,10 +18,16 @@ constexpr std::string_view kSec = " s";
 constexpr std::string_view kMetre = " m";
 constexpr std::string_view kJoule = " J";
 
-std::string caption(std::string_view prefix, double value, std::string_view mask, std::string_view unit, bool cr)
+constexpr std::string_view kNoNumber = "--";
+
+std::string caption(std::string_view prefix, double value, std::string_view mask, std::string_view unit, bool cr,
+                    bool dashes)
 {
     std::string s(prefix);
-    s += resultNumber(value, mask);
+    if (dashes)
+        s += kNoNumber;
+    else
+        s += resultNumber(value, mask);
     s += unit;
     if (cr)
         s += kCR;
@@ -39,8 +45,13 @@ std::string resultNumber(double value, std::string_view mask)
     return num::format(value, signedMask);
 }
 
-std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, double Td, bool ideal, bool drag)
+namespace {
+
+std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFlight &f, double Td, bool ideal, bool drag,
+                                        bool dashes)
 {
+    auto caption = [dashes](std::string_view prefix, double value, std::string_view mask, std::string_view unit,
+                            bool cr) { return projectiles::caption(prefix, value, mask, unit, cr, dashes); };
     std::vector<LabelText> out;
     out.reserve(37);
     const double v0 = in.v0;
@@ -127,6 +138,18 @@ std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f,
         out.push_back({r.diffName, diff});
     }
     return out;
+}
+
+} // namespace
+
+std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, double Td, bool ideal, bool drag)
+{
+    return buildResultTexts(in, f, Td, ideal, drag, false);
+}
+
+std::vector<LabelText> rejectedResultTexts(bool ideal, bool drag)
+{
+    return buildResultTexts(LaunchInputs{}, idealFlight(LaunchInputs{}), 0, ideal, drag, true);
 }
 
 const std::array<std::string_view, 6> kMotionHeadings = {

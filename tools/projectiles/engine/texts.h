@@ -33,6 +33,11 @@ std::string resultNumber(double value, std::string_view mask);
 // `dragTime` is the drag flight time as read back from its text.
 std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, double dragTime, bool ideal, bool drag);
 
+// The same labels after a rejected flight: every caption and unit as above,
+// "--" in place of each number, so that no result of an earlier flight
+// stands under inputs that have none.
+std::vector<LabelText> rejectedResultTexts(bool ideal, bool drag);
+
 // The six headings of the motion lists.
 extern const std::array<std::string_view, 6> kMotionHeadings;
 

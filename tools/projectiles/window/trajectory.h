@@ -9,6 +9,9 @@
 #include "platform/window.h"
 #include "tools/projectiles/engine/flight.h"
 #include "tools/projectiles/engine/memory.h"
+#include "tools/projectiles/engine/plot.h"
+
+#include <optional>
 
 #include <cstdint>
 
@@ -221,8 +224,7 @@ public:
     std::int64_t mousex = 0;      // mouse column over the plot
     std::int64_t mousey = 0;
     std::int64_t canvastag = 0;   // 1 while the mouse is over the plot
-    PicturePtr canvaspic;         // the plot being drawn
-    PicturePtr projectilePic;     // the finished plot the canvas shows
+    PicturePtr projectilePic;     // the plot as last painted
     InputMemory memory;           // slots a to d and the slot number N
 
     std::int64_t N() const { return memory.n(); }
@@ -237,6 +239,10 @@ public:
     void idealtimetable();
     void dragtimetable();
     float ScalingFactor() const { return pictures::ScalingFactor(); }
+
+    // The plot of the last pass, drawn when first asked for after it; null
+    // before the first pass.
+    const PicturePtr &plotPicture();
 
     // The inputs as the fields parse them.
     LaunchInputs readInputs() const;
@@ -303,6 +309,13 @@ private:
     void refreshShownTable();
     void advance();
     void setHeadings(ui::ListBox *list);
+    // A pass only says what the plot shows; the canvas draws it when it is
+    // painted, so that typing is not slowed by drawing.
+    void showPlot(const PlotRequest &req);
+    PlotRequest pathlessPlot() const;
+
+    std::optional<PlotRequest> plotShown;  // what the canvas shows
+    bool plotStale = false;                // projectilePic is older than plotShown
 };
 
 // The simulator's About box.

@@ -90,6 +90,13 @@ void trajectory::maincalc()
     maintime = f.T;
     if (!f.possible()) {
         MsgBox(qs(kImpossibleFlightMessage));
+        // Nothing of the last good flight stays under inputs that have no
+        // flight: dashes for its numbers, the plot without its paths. The
+        // landing reset below may then bring a flight back.
+        for (const LabelText &t : rejectedResultTexts(get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
+            if (ui::Label *l = engineLabel(t.name))
+                l->SetText(QString::fromStdString(t.text));
+        showPlot(pathlessPlot());
         get(ctl::landing)->SetText(QStringLiteral("0"));
         return;
     }
@@ -109,14 +116,40 @@ void trajectory::maincalc()
     req.mouseX = mousex;
     req.width = get(ctl::Canvas1)->Width();
     req.height = get(ctl::Canvas1)->Height();
-    canvaspic = draw::renderPicture(plotOps(req), req.width, req.height);
 
     for (const LabelText &t : resultTexts(in, f, Td, get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
         if (ui::Label *l = engineLabel(t.name))
             l->SetText(QString::fromStdString(t.text));
 
-    projectilePic = canvaspic;
+    showPlot(req);
+}
+
+void trajectory::showPlot(const PlotRequest &req)
+{
+    plotShown = req;
+    plotStale = true;
     get(ctl::Canvas1)->Refresh();
+}
+
+PlotRequest trajectory::pathlessPlot() const
+{
+    PlotRequest req = plotShown.value_or(PlotRequest{});
+    req.cells = Val(get(ctl::cellsize)->Text());
+    req.ideal = false;
+    req.drag = false;
+    req.crosshair = false;
+    req.width = get(ctl::Canvas1)->Width();
+    req.height = get(ctl::Canvas1)->Height();
+    return req;
+}
+
+const PicturePtr &trajectory::plotPicture()
+{
+    if (plotShown && plotStale) {
+        draw::rerenderPicture(projectilePic, plotOps(*plotShown), plotShown->width, plotShown->height);
+        plotStale = false;
+    }
+    return projectilePic;
 }
 
 void trajectory::gridcalc()

@@ -51,8 +51,8 @@ void trajectory::Canvas1_Open(ui::Control &)
 
 void trajectory::Canvas1_Paint(ui::Canvas &, Graphics &g)
 {
-    if (projectilePic)
-        g.DrawPicture(projectilePic, 0, 0);
+    if (const PicturePtr &pic = plotPicture())
+        g.DrawPicture(pic, 0, 0);
 }
 
 void trajectory::Canvas1_MouseEnter(ui::Canvas &)

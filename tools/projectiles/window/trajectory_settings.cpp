@@ -28,13 +28,9 @@ void trajectory::initialvelocity_TextChange(ui::TextField &f)
 {
     if (f.Text().isEmpty())
         return;
+    // The recompute rebuilds the table of the page shown; a hidden ideal
+    // table is rebuilt when its page is opened.
     recompute(nullptr, true);
-    // On the ideal table's page the recompute has just rebuilt this table
-    // from the same inputs; building it a second time would show the same.
-    if (get(ctl::PagePanel1)->Value() != 1) {
-        get(ctl::ListBox1)->DeleteAllRows();
-        listboxmethod();
-    }
 }
 
 void trajectory::landing_TextChange(ui::TextField &f)

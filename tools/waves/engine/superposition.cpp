@@ -2,8 +2,11 @@
 
 #include "platform/num/num.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace velmora::waves {
@@ -11,7 +14,6 @@ namespace velmora::waves {
 namespace {
 
 constexpr double kDrawPi = 3.14159265;
-constexpr double kPhasePi = 3.14159265358979;
 constexpr double kAxis = 163;
 
 constexpr draw::Color kAxisColor = draw::rgb(128, 190, 255);
@@ -49,13 +51,9 @@ double storedFrequency(double typedHertz)
     return typedHertz * 100;
 }
 
-double storedPhase(int wave, double typed)
+double storedPhase(double typed)
 {
-    switch (wave) {
-    case 1: return (typed * 100) * kPhasePi;
-    case 2: return typed * 100;
-    default: return typed;
-    }
+    return typed * std::numbers::pi;
 }
 
 int sliderMaximum(double timeadjust)
@@ -76,9 +74,9 @@ std::string frequencySliderText(int value)
     return num::strDouble(value / 10.0);
 }
 
-std::string phaseSliderText(int wave, int value)
+std::string phaseSliderText(int value)
 {
-    return wave == 0 ? num::strInt(value) : num::strDouble(value / 100.0);
+    return num::strDouble(value / 100.0);
 }
 
 std::string timeLabel(int k, double timeadjust)
@@ -100,7 +98,7 @@ double sumOffset(const SuperpositionInputs &in, double t)
     return s;
 }
 
-draw::DrawList superpositionDrawing(const SuperpositionInputs &in)
+draw::DrawList superpositionDrawing(const SuperpositionInputs &in, SuperpositionSines *kept)
 {
     draw::DrawList g;
     g.ForeColor(draw::rgb(255, 255, 255));
@@ -122,25 +120,55 @@ draw::DrawList superpositionDrawing(const SuperpositionInputs &in)
         g.DrawString(timeLabel(k, in.timeadjust), 100 * k + 5, 320);
 
     // One point per column, column 0 included, so that every curve begins at
-    // its own first value rather than at a corner of the picture.
-    auto curve = [](auto &&rowAt) {
-        std::vector<draw::Point> pts;
-        pts.reserve(kSuperWidth + 1);
-        for (int t = 0; t <= kSuperWidth; ++t)
-            pts.push_back({double(t), rowAt(double(t))});
-        return pts;
-    };
+    // its own first value rather than at a corner of the picture. Each wave
+    // is worked out once per column and its values serve both its own curve
+    // and the sum, added in the order sumOffset adds them.
+    constexpr int kColumns = kSuperWidth + 1;
+    SuperpositionSines local;
+    SuperpositionSines &sines = kept ? *kept : local;
+    std::vector<double> values[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!in.waves[i].shown && !(in.showSum && in.waves[i].included))
+            continue;
+        // sin(2 x 3.14159265 x W x t + P) x A, as waveValue forms it, with
+        // the sine kept while W and P are bit for bit the same.
+        SuperpositionSines::Wave &w = sines.waves[i];
+        const double r = rate(in, i);
+        const double offset = in.waves[i].offset;
+        if (w.sines.size() != size_t(kColumns) || std::bit_cast<uint64_t>(w.rate) != std::bit_cast<uint64_t>(r) ||
+            std::bit_cast<uint64_t>(w.offset) != std::bit_cast<uint64_t>(offset)) {
+            w.rate = r;
+            w.offset = offset;
+            w.sines.resize(kColumns);
+            for (int t = 0; t < kColumns; ++t)
+                w.sines[size_t(t)] = std::sin(((2 * kDrawPi) * r) * double(t) + offset);
+        }
+        const double A = scale(in, i);
+        values[i].resize(kColumns);
+        for (int t = 0; t < kColumns; ++t)
+            values[i][size_t(t)] = w.sines[size_t(t)] * A;
+    }
+    std::vector<draw::Point> pts(kColumns);
     for (int i = 0; i < 3; ++i) {
         if (!in.waves[i].shown)
             continue;
         g.PenWidth(2);
         g.ForeColor(kWaveColor[i]);
-        g.DrawPolyline(curve([&](double t) { return waveRow(in, i, t); }));
+        for (int t = 0; t < kColumns; ++t)
+            pts[size_t(t)] = {double(t), kAxis + values[i][size_t(t)]};
+        g.DrawPolyline(pts);
     }
     if (in.showSum) {
         g.ForeColor(kSumColor);
         g.PenWidth(4);
-        g.DrawPolyline(curve([&](double t) { return kAxis + sumOffset(in, t); }));
+        for (int t = 0; t < kColumns; ++t) {
+            double s = 0;
+            for (int i = 0; i < 3; ++i)
+                if (in.waves[i].included)
+                    s = values[i][size_t(t)] + s;
+            pts[size_t(t)] = {double(t), kAxis + s};
+        }
+        g.DrawPolyline(pts);
     }
     return g;
 }

@@ -5,8 +5,8 @@
 // on rows 162 and 163).
 //
 // Units as the window keeps them: an amplitude is in pixels at 100 % zoom, a
-// frequency is stored as 100 x its value in hertz, a phase constant is added
-// unchanged to the sine's argument (radians), the zoom is in percent and the
+// frequency is stored as 100 x its value in hertz, a phase constant is typed
+// as a multiple of pi and added to the sine's argument in radians, the zoom is in percent and the
 // time scale in seconds per gridline (100 pixels). All arithmetic is double.
 //
 // The drawing takes pi as 3.14159265 together with the frequency scale
@@ -17,6 +17,7 @@
 #include "platform/draw/drawlist.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora::waves {
 
@@ -48,9 +49,9 @@ double storedFrequency(double typedHertz);
 
 // Waves are counted from 0 below (0 is "Wave One").
 //
-// The phase constant each wave's field stores from the typed value x:
-// wave 0 takes x, wave 1 x x 100 x 3.14159265358979, wave 2 x x 100.
-double storedPhase(int wave, double typed);
+// The phase constant a field stores from the typed value x, which every
+// wave's field labels as a multiple of pi: offset = x pi (radians).
+double storedPhase(double typed);
 
 // The maximum the six frequency and phase sliders get from a time scale:
 // 100 x seconds per gridline, truncated toward zero, kept within 0 and the
@@ -60,7 +61,7 @@ int sliderMaximum(double timeadjust);
 // The texts the sliders write into their fields.
 std::string amplitudeSliderText(int value);          // Str(value)
 std::string frequencySliderText(int value);          // Str(value / 10): 35 gives "3.5"
-std::string phaseSliderText(int wave, int value);    // wave 0: Str(value); 1, 2: Str(value / 100)
+std::string phaseSliderText(int value);              // Str(value / 100): 50 gives "0.5", a phase of pi/2
 
 // The label of gridline k (1..9): Str(k x timeadjust) + " s".
 std::string timeLabel(int k, double timeadjust);
@@ -72,10 +73,22 @@ double waveRow(const SuperpositionInputs &in, int wave, double t);
 // Offset from the axis of the sum of the included waves at column t.
 double sumOffset(const SuperpositionInputs &in, double t);
 
+// The sines of each wave at every column, kept from one picture to the next:
+// they depend on the wave's frequency and phase and on the time and
+// frequency scales only, so a new amplitude, zoom or another wave's input
+// needs none of them again.
+struct SuperpositionSines {
+    struct Wave {
+        double rate = 0, offset = 0; // what the sines below were worked out for
+        std::vector<double> sines;   // empty until worked out
+    } waves[3];
+};
+
 // The whole picture: white ground, axis, frame, gridlines, time labels, the
 // shown waves and the sum on top. Each curve starts at its own value at
 // column 0 and runs to column 950; points that are not finite break the
-// curve there.
-draw::DrawList superpositionDrawing(const SuperpositionInputs &in);
+// curve there. With `sines`, the sines kept there are used where they still
+// hold and the others worked out and kept; the picture is the same.
+draw::DrawList superpositionDrawing(const SuperpositionInputs &in, SuperpositionSines *sines = nullptr);
 
 } // namespace velmora::waves

@@ -26,10 +26,11 @@ constexpr const char *kExplanation =
     "\r\n"
     "The equation of a wave is simply:\r\n"
     "\r\n"
-    "y = A\u00b7sin(2\u03c0f + \u03c9)\r\n"
+    "y = A\u00b7sin(2\u03c0ft + \u03c9)\r\n"
     "\r\n"
     "A = amplitude in meters\r\n"
     "f = frequency of the wave in hertz\r\n"
+    "t = time in seconds\r\n"
     "\u03c9 = phase constant\r\n"
     "\r\n"
     "If you have more than one wave, the superimposed wave  is simply the sum of all the present waves\r\n"
@@ -158,7 +159,7 @@ void superposition::Bind()
             get(*freqs[i])->SetText(QString::fromStdString(frequencySliderText(s.Value())));
         });
         bind(*phaseSliders[i], &ui::Slider::ValueChanged, [this, i, phases](ui::Slider &s) {
-            get(*phases[i])->SetText(QString::fromStdString(phaseSliderText(i, s.Value())));
+            get(*phases[i])->SetText(QString::fromStdString(phaseSliderText(s.Value())));
         });
         bind(*includes[i], &ui::CheckBox::Action, [this, i](ui::CheckBox &b) {
             state.waves[i].included = b.Value();
@@ -212,7 +213,7 @@ void superposition::Event_Open()
 
 void superposition::supermethod()
 {
-    superPic = superpositionDrawing(state);
+    superPic = superpositionDrawing(state, &sines);
     if (auto *c = get(ctl::Canvas1))
         c->Refresh(true);
 }
@@ -231,7 +232,7 @@ void superposition::frequencyChanged(int wave, ui::TextField &f)
 
 void superposition::phaseChanged(int wave, ui::TextField &f)
 {
-    state.waves[wave].offset = storedPhase(wave, Val(f.Text()));
+    state.waves[wave].offset = storedPhase(Val(f.Text()));
     supermethod();
 }
 

@@ -63,6 +63,7 @@ class superposition : public ui::Window {
 public:
     SuperpositionInputs state;   // what the picture is drawn from
     draw::DrawList superPic;     // the picture last drawn; empty before the first
+    SuperpositionSines sines;    // kept between pictures
 
     // Draws the picture anew from the state and repaints the canvas.
     void supermethod();
