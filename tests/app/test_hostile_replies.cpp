@@ -29,7 +29,7 @@ namespace {
 
 const QByteArray kVersionPath = "/download/autoupdate/velmora/Win_velmora_version.text";
 const QByteArray kNotesPath = "/download/autoupdate/velmora/Win_velmora_description_v9.html";
-const char *kNoUpdates = "There are no updates available";
+const char *kCheckFailed = "Velmora could not reach the update server. Please try again later.";
 
 void report(const char *what, qint64 ms) { std::printf("[ pause    ] %s: largest pause %lld ms\n", what, (long long)ms); }
 
@@ -112,7 +112,7 @@ TEST_F(HostileServer, TheManualCheckGivesUpWithinItsDeadlineOnATricklingServer)
     std::printf("[ pause    ] manual check, trickling server: waited %lld ms\n", (long long)took);
     EXPECT_GE(took, shell::kWaitingCheckDeadlineMs - 1000);
     EXPECT_LT(took, shell::kWaitingCheckDeadlineMs + 10000); // the deadline, with room for a busy machine
-    EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+    EXPECT_EQ(recorder.messages(), QStringList{kCheckFailed});
     EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
 }
 
@@ -143,13 +143,13 @@ TEST_F(HostileServer, RedirectsAwayAndOversizedOrMalformedRepliesFindNothingNew)
         app().UpdateMethod();
         report(c.what, probe.largestGapMs());
         EXPECT_LT(probe.largestGapMs(), kGenerousGapMs);
-        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(recorder.messages(), QStringList{kCheckFailed});
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
 
         app().launchUpdateCheck(); // silent, and nothing opens
         EXPECT_TRUE(QTest::qWaitFor([&] { return s.requests() == 2; }, 10000));
         QTest::qWait(200);
-        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(recorder.messages(), QStringList{kCheckFailed});
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
     }
     // A redirect to a version on the same plain server is followed.
