@@ -157,9 +157,10 @@ QString plainText(const QString &html)
                 nextClose = html.indexOf(u'>', i);
             const qsizetype end = nextClose;
             const QChar after = i + 1 < html.size() ? html[i + 1] : QChar();
-            if (end < 0 || (name.isEmpty() && after != u'/' && after != u'!' && after != u'?')) {
-                if (end < 0 && !name.isEmpty())
-                    break; // cut inside a tag
+            const bool tagStart = !name.isEmpty() || after.isNull() || after == u'/' || after == u'!' || after == u'?';
+            if (end < 0 || !tagStart) {
+                if (end < 0 && tagStart)
+                    break; // cut inside a tag, or right after its '<'
                 put(c); // a '<' in the text
                 continue;
             }

@@ -62,6 +62,9 @@ TEST(HtmlPage, PlainTextKeepsTheWordsAndDropsTheMarkup)
         {"line\nends\r\nare blanks", "line ends  are blanks"},
         {"<script>x</script>", "x"},
         {"text cut inside a <tab", "text cut inside a "},
+        {"text cut right after <", "text cut right after "},
+        {"text cut right after </", "text cut right after "},
+        {"text cut right after <!", "text cut right after "},
         {"<!-- a comment -->after", "after"},
     };
     for (const Case &c : cases)
@@ -106,4 +109,11 @@ TEST(HtmlPage, TheViewShowsCheapPagesRichAndOthersAsText)
     EXPECT_FALSE(view.ShowsRichText());
     EXPECT_TRUE(view.toPlainText().startsWith("bold "));
     EXPECT_FALSE(view.toPlainText().contains('y'));
+    // Cut right after the '<' of a tag: no lone '<' is left at the end.
+    body = "<p>notes</p>" + QByteArray(ui::HTMLViewer::kMaxPageBytes - 12 - 1, ' ') + "<b>more</b>";
+    ASSERT_EQ(body[ui::HTMLViewer::kMaxPageBytes - 1], '<');
+    view.LoadURL("https://127.0.0.1/notes.html");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return complete == 5; }, 5000));
+    EXPECT_FALSE(view.ShowsRichText());
+    EXPECT_EQ(view.toPlainText().trimmed(), "notes");
 }
