@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace velmora::ui {
 
 HTMLViewer::HTMLViewer(QWidget *parent) : QTextBrowser(parent), Control(Kind::HTMLViewer)
@@ -96,6 +98,8 @@ bool layoutIsCheap(const QString &html)
     int cells = 0;
     int elements = 0;
     int word = 0;
+    qint64 tableCost = 0;
+    auto weight = [&tables] { return qint64(1) << std::clamp(tables - 1, 0, 30); };
     for (qsizetype i = 0; i < html.size(); ++i) {
         const QChar c = html[i];
         if (c == u'<') {
@@ -106,10 +110,13 @@ bool layoutIsCheap(const QString &html)
                     return false;
                 if (endsLine(name) || isCell(name))
                     word = 0;
-                if (isCell(name) && !closing && ++cells > kMaxTableCells)
-                    return false;
+                if (isCell(name) && !closing) {
+                    if (++cells > kMaxTableCells)
+                        return false;
+                    tableCost += kCellCost * weight();
+                }
                 if (name == QLatin1String("table")) {
-                    tables += closing ? -1 : 1;
+                    tables = std::max(0, tables + (closing ? -1 : 1));
                     if (tables > kMaxTableNesting)
                         return false;
                 } else if (nests(name)) {
@@ -127,6 +134,8 @@ bool layoutIsCheap(const QString &html)
         }
         word = isSpace(c) ? 0 : word + 1;
         if (word > kMaxWordLength)
+            return false;
+        if (tables > 0 && (tableCost += weight()) > kMaxTableTextCost)
             return false;
     }
     return true;

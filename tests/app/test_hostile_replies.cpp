@@ -168,6 +168,12 @@ TEST_F(HostileServer, LargeNestedAndEndlessReleaseNotesKeepTheWindowResponsive)
     QByteArray nested;
     while (nested.size() < cap)
         nested += "<table><tr><td>x";
+    // One table three deep, its innermost level 480 cells of 80-character
+    // words and more, up to the cap.
+    QByteArray longCells = "<table><tr><td><table><tr><td><table>";
+    for (int i = 0; i < 480; ++i)
+        longCells += (i % 8 == 0 ? "<tr>" : "") + QByteArray("<td>") + QByteArray(80, 'w') + " words words words</td>";
+    longCells = longCells.left(cap);
     QByteArray paragraphs;
     while (paragraphs.size() < 2 * cap)
         paragraphs += "<p>Fixed the rounding of results.</p>";
@@ -180,6 +186,7 @@ TEST_F(HostileServer, LargeNestedAndEndlessReleaseNotesKeepTheWindowResponsive)
     } cases[] = {
         {"ordinary notes", "<h1>What is new</h1><ul><li>Faster <b>solver</b></li></ul>", 0, true, "Faster solver"},
         {"deeply nested tables", nested.left(cap), 0, false, "x\nx\nx\nx"},
+        {"480 cells of long words three deep", longCells, 0, false, "www words words words"},
         {"a long unbroken word", "<p>" + QByteArray(cap - 10, 'W') + "</p>", 0, false, "WWWW"},
         {"notes twice the cap", paragraphs, 0, false, "Fixed the rounding of results."},
         {"nested tables without end", "<table><tr><td>x", 1 << 30, false, "x\nx\nx\nx"},

@@ -42,6 +42,13 @@ TEST(HtmlPage, RichLayoutOnlyForPagesThatAreCheapToLayOut)
         {"a long word split by markup", "<p>" + repeat(QString(page::kMaxWordLength / 2, 'w') + "<b>w</b>", 3) + "</p>", false},
         {"cells break words", repeat("<td>" + QString(page::kMaxWordLength, 'w'), 3), true},
         {"a tag that never ends", "<p>text <table", true},
+        {"480 cells of long words three deep", repeat("<table><tr><td>", 2) + "<table><tr>" +
+             repeat("<td>" + QString(page::kMaxWordLength, 'w') + " more words</td>", 480), false},
+        {"the same cells one deep", "<table><tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w') + " more words</td>", 480), false},
+        {"fewer cells one deep", "<table><tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w') + "</td>", 150), true},
+        {"fewer cells three deep", repeat("<table><tr><td>", 2) + "<table><tr>" +
+             repeat("<td>" + QString(page::kMaxWordLength, 'w') + "</td>", 150), false},
+        {"tables closed first earn no depth", repeat("</table>", 5) + repeat("<table><tr><td>", page::kMaxTableNesting + 1), false},
         {"empty", "", true},
     };
     for (const Case &c : cases)
