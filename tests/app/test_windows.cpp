@@ -409,5 +409,6 @@ TEST_F(Shell, ReleaseNotesLoadFromTheServerWithoutBlockingTheWindow)
     EXPECT_EQ(w->updateViewer()->CurrentURL().toStdString(), shell::releaseNotesUrl());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->updateViewer()->toPlainText().contains("What is new"); }, kAnsweredTimeoutMs));
     EXPECT_FALSE(w->updateViewer()->toPlainText().contains("ran\n"));
+    test::saveScreenshot(w, "update_window_notes");
     EXPECT_EQ(server.requestsFor(notesPath), 1);
 }
