@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SHORT ?= $(if $(CI),15,0)
 FUZZ_LONG ?= 600
 
-.PHONY: run test build deps configure clean bench fuzz
+.PHONY: run test build deps configure clean bench fuzz sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,11 @@ bench: build
 
 fuzz: deps
 	@bash scripts/fuzz.sh $(FUZZ_LONG)
+
+# The suite under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer, built in a folder of its own (build-asan).
+sanitize: deps
+	@JOBS=$(JOBS) bash scripts/sanitize.sh
 
 clean:
 	rm -rf $(BUILD)

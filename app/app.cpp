@@ -225,6 +225,8 @@ void App::UpdateMethod()
     if (shell::isNewerRelease(body)) {
         shell::ReleaseAnnouncement announce(body);
         openWindow(names::updatewindow, OpenMode::Show);
+    } else if (!shell::isVersionAnswer(body)) {
+        MsgBox(shell::kCheckFailedMessage); // no answer is not "nothing new"
     } else {
         MsgBox("There are no updates available");
     }

@@ -17,7 +17,19 @@ void Settings::setFolderForTesting(const std::string &folder) { testFolder_ = QS
 Settings::LoadOutcome Settings::loadOrCreate()
 {
     files::createFolder(folderPath()); // the outcome is not needed: the file tells
-    if (files::exists(filePath())) {
+    const files::PathKind kind = files::pathKind(filePath());
+    if (kind == files::PathKind::Other) {
+        // The start values: no launch check, since a choice to have one
+        // could not be kept either.
+        roundingType_ = kDefaultRoundingType;
+        checkUpdates_ = 0;
+        // One message for the run: a save at the preferences window's close
+        // fails for the same reason and says nothing more.
+        toldSaveFailed_ = true;
+        MsgBox(unusablePathMessage());
+        return LoadOutcome::Unusable;
+    }
+    if (kind == files::PathKind::File) {
         PrefsValues v = parsePrefs(files::readLines(filePath()));
         roundingType_ = v.roundingType;
         checkUpdates_ = v.checkUpdates;
@@ -52,6 +64,14 @@ QString Settings::saveFailedMessage() const
     return QStringLiteral("Your preferences could not be saved in the folder \"%1\". "
                           "The settings you chose stay in effect until you quit Velmora.")
         .arg(QDir::toNativeSeparators(folderPath()));
+}
+
+QString Settings::unusablePathMessage() const
+{
+    return QStringLiteral("Velmora cannot keep its preferences in \"%1\", because something other than a file "
+                          "is there. Velmora starts with its standard settings, and the settings you choose stay "
+                          "in effect until you quit Velmora.")
+        .arg(QDir::toNativeSeparators(filePath()));
 }
 
 void Settings::resetForTesting()

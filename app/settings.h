@@ -27,10 +27,14 @@ public:
     // Tests may keep the file in a folder of their own instead.
     void setFolderForTesting(const std::string &folder);
 
-    enum class LoadOutcome { Read, Created };
+    enum class LoadOutcome { Read, Created, Unusable };
     // The first opening's work on the file: makes the folder, then reads the
     // file into the settings, or, when there is none, writes it with "5" and
-    // "1" and takes those values.
+    // "1" and takes those values. When something other than a regular file
+    // stands at the path (a FIFO, a device, a socket, a folder, or a link to
+    // one), it is neither read nor written: the settings keep their start
+    // values (no launch check) and the user is told once that the
+    // preferences cannot be kept there.
     LoadOutcome loadOrCreate();
 
     // Replaces the file whole with these values; the folder is made again if
@@ -44,6 +48,8 @@ public:
     bool save(int64_t roundingType, bool checkOnLaunch);
     // The message a failed save shows.
     QString saveFailedMessage() const;
+    // The message shown when the path holds something other than a file.
+    QString unusablePathMessage() const;
 
     // Back to the start values (tests only: a real run has one store).
     void resetForTesting();

@@ -29,6 +29,18 @@ http::Options options(int timeoutMs = 0)
 
 bool isNewerRelease(std::string_view body) { return num::val(body) > kRunningRelease; }
 
+bool isVersionAnswer(std::string_view body)
+{
+    size_t i = 0;
+    while (i < body.size() && (body[i] == ' ' || body[i] == '\t'))
+        ++i;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-'))
+        ++i;
+    if (i < body.size() && body[i] == '.')
+        ++i;
+    return i < body.size() && body[i] >= '0' && body[i] <= '9';
+}
+
 std::string versionReply(const std::string &body)
 {
     if (body.size() > size_t(kMaxReplyBytes))

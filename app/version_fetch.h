@@ -18,6 +18,13 @@ inline constexpr int kWaitingCheckDeadlineMs = 10000;
 
 // True when the reply names a release above the running one.
 bool isNewerRelease(std::string_view body);
+// True when the reply starts with a number (after blanks) and so is an
+// answer: a failed request gives an empty reply, an error page or a reply of
+// other text is none.
+bool isVersionAnswer(std::string_view body);
+// What the manual check says when it found no answer.
+inline constexpr const char *kCheckFailedMessage =
+    "Velmora could not reach the update server. Please try again later.";
 
 // The reply as the update check takes it: the body itself, or empty when it
 // cannot be a version text (longer than kMaxReplyBytes, not UTF-8, or holding

@@ -166,6 +166,7 @@ private:
 
 ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), m_model(new ListModel(this))
 {
+    m_model->setParent(this); // the model goes with its list
     setModel(m_model);
     setItemDelegate(new ListDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,16 +1,21 @@
 #include "platform/files.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -32,7 +37,11 @@ WriteStep& failingStep()
 
 bool failsAt(WriteStep step) { return failingStep() == step; }
 
-// Six letters or digits: the temporary-name suffix of QSaveFile.
+// A write's temporary file is named after its target with this between the
+// name and six random letters or digits: no user names a file so, and so the
+// clean-up below can never take a file of theirs.
+const QLatin1String kTemporaryMark(".velmora-unfinished-write-");
+
 bool isTemporarySuffix(QStringView suffix)
 {
     if (suffix.size() != 6)
@@ -43,20 +52,41 @@ bool isTemporarySuffix(QStringView suffix)
     return true;
 }
 
-void removeStaleTemporaries(const QFileInfo& target)
+QString randomSuffix()
 {
-    const QString prefix = target.fileName() + QLatin1Char('.');
-    const QDateTime oldEnough = QDateTime::currentDateTimeUtc().addSecs(-60);
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return suffix;
+}
+
+// Temporaries left by writes that were killed before they finished. Only
+// names this program makes are taken, whatever their date: the clock may
+// have been wrong when one was left.
+void removeLeftTemporaries(const QFileInfo& target)
+{
+    const QString prefix = target.fileName() + kTemporaryMark;
     const QFileInfoList entries = QDir(target.absolutePath())
-                                      .entryInfoList({prefix + QStringLiteral("??????")},
+                                      .entryInfoList({prefix + QStringLiteral("*")},
                                                      QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
         if (!entry.fileName().startsWith(prefix) || !isTemporarySuffix(QStringView(entry.fileName()).mid(prefix.size())))
             continue;
-        if (entry.isSymLink() || !entry.isFile() || entry.lastModified().toUTC() > oldEnough)
+        if (entry.isSymLink() || !entry.isFile())
             continue;
         QFile::remove(entry.absoluteFilePath());
     }
+}
+
+// The path a write lands on: a link is followed to the file it names, so a
+// preferences file kept elsewhere through a link stays where it is.
+QString followLinks(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
 }
 
 } // namespace
@@ -75,14 +105,36 @@ void setTestModeEnabled(bool enabled)
 
 bool testModeEnabled() { return testDir() != nullptr; }
 
+namespace {
+
+// The user's home folder. Without HOME, Qt falls back on "/" and the data
+// folder would read "//.local/share"; the account's own entry names the
+// real one.
+QString homeFolder()
+{
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+            return QFile::decodeName(entry->pw_dir);
+    }
+#endif
+    return QDir::homePath();
+}
+
+} // namespace
+
 QString appDataFolder()
 {
-    QString base = testDir() && testDir()->isValid()
-                       ? testDir()->path()
-                       : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QString base;
+    if (testDir() && testDir()->isValid())
+        base = testDir()->path();
+    else if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        base = homeFolder() + QStringLiteral("/.local/share");
+    else
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/Velmora");
+        base = homeFolder() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/Velmora"));
 }
 
 QString appDataPath(const QString& fileName) { return appDataFolder() + QLatin1Char('/') + fileName; }
@@ -91,11 +143,45 @@ bool createFolder(const QString& path) { return !path.isEmpty() && QDir().mkpath
 
 bool exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
+PathKind pathKind(const QString& path)
+{
+    if (path.isEmpty())
+        return PathKind::Missing;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Other;
+    return S_ISREG(st.st_mode) ? PathKind::File : PathKind::Other;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return PathKind::Missing;
+    return info.isFile() ? PathKind::File : PathKind::Other;
+#endif
+}
+
 QStringList readLines(const QString& path)
 {
-    QFile file(path);
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without waiting and looked at before reading: opening a FIFO
+    // for reading would wait for a writer that never comes, and a device may
+    // never end. Only a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+#else
+    if (pathKind(path) != PathKind::File)
+        return {};
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+#endif
     return splitLines(file.read(kMaxReadBytes));
 }
 
@@ -132,32 +218,56 @@ bool writeLines(const QString& path, const QStringList& lines)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo target(path);
-    createFolder(target.absolutePath());
-    QSaveFile file(path);
-    if (failsAt(WriteStep::Open) || !file.open(QIODevice::WriteOnly))
+    const QString finalPath = followLinks(path);
+    // Only a regular file is replaced: a FIFO, a device, a socket or a folder
+    // where the file should be is left alone.
+    if (pathKind(finalPath) == PathKind::Other)
         return false;
+    const QFileInfo target(finalPath);
+    createFolder(target.absolutePath());
+
+    QFile file;
+    QString tempPath;
+    if (!failsAt(WriteStep::Open)) {
+        for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
+            tempPath = target.absoluteFilePath() + kTemporaryMark + randomSuffix();
+            file.setFileName(tempPath);
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                break;
+            if (QFileInfo::exists(tempPath) || QFileInfo(tempPath).isSymLink())
+                continue; // the name is taken: another one
+            return false; // no folder, no permission, no space
+        }
+    }
+    if (!file.isOpen())
+        return false;
+    if (target.exists())
+        file.setPermissions(QFile::permissions(target.absoluteFilePath()));
+
     QByteArray data;
     for (const QString& line : lines) {
         data += line.toUtf8();
         data += '\n';
     }
-    // QSaveFile keeps the text in a buffer: a full disk shows itself only
-    // when the buffer goes to the file, and commit() neither says so nor
-    // keeps the old file. So the text is flushed and synced here, each step
-    // checked, and the old file stays whole unless every step succeeded.
+    // A full disk may show itself only when the buffer goes to the file, or
+    // only at fsync: every step is checked, and the old file is replaced
+    // only when all of them succeeded.
     bool written = file.write(data) == data.size() && !failsAt(WriteStep::Flush) && file.flush()
                    && file.error() == QFileDevice::NoError;
 #ifdef Q_OS_UNIX
     written = written && ::fsync(file.handle()) == 0; // space some file systems only claim now
 #endif
-    if (!written || failsAt(WriteStep::Commit)) {
-        file.cancelWriting();
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    std::error_code error;
+    if (written && !failsAt(WriteStep::Commit))
+        std::filesystem::rename(QFile::encodeName(tempPath).toStdString(),
+                                QFile::encodeName(target.absoluteFilePath()).toStdString(), error);
+    if (!written || failsAt(WriteStep::Commit) || error) {
+        QFile::remove(tempPath);
         return false;
     }
-    if (!file.commit())
-        return false;
-    removeStaleTemporaries(target);
+    removeLeftTemporaries(target);
     return true;
 }
 

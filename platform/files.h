@@ -19,9 +19,15 @@ QString appDataPath(const QString& fileName);
 bool createFolder(const QString& path);
 bool exists(const QString& path);
 
+// What stands at the path, links followed: nothing, a regular file, or
+// something else (a folder, a FIFO, a device, a socket, a link loop).
+enum class PathKind { Missing, File, Other };
+PathKind pathKind(const QString& path);
+
 // The file's lines, without their ends; LF, CR LF and a lone CR all end a
 // line, and a final line end adds no empty line. A missing or unreadable file
-// gives no lines. At most the first megabyte is read.
+// gives no lines, and so does anything that is not a regular file (a FIFO is
+// never waited on). At most the first megabyte is read.
 QStringList readLines(const QString& path);
 // The same split of bytes already in memory (UTF-8; invalid bytes become
 // U+FFFD). readLines uses it for what it read.
@@ -33,14 +39,15 @@ QString lineAt(const QStringList& lines, int index);
 
 // Replaces the file by the lines, each ended by LF, in one step: a crash or a
 // full disk never leaves a half-written file. The folder is created again if
-// it was deleted. False when the file could not be written for any reason (no
-// space, no permission, something else where the folder or the file should
+// it was deleted; a link is followed and the file it names is replaced. False
+// when the file could not be written for any reason (no space, no permission,
+// something other than a regular file where the folder or the file should
 // be); the old file is then left as it was.
 //
 // The new text goes first into a temporary file beside the old one, named
-// after it with "." and six letters or digits. One left behind by a program
-// that was killed mid-write is removed by the next successful write, once it
-// is a minute old (a younger one may be another program's write under way).
+// after it with ".velmora-unfinished-write-" and six letters or digits. Those
+// left behind by a program killed mid-write are removed by the next
+// successful write; no other file is ever removed.
 bool writeLines(const QString& path, const QStringList& lines);
 
 // Tests make writes fail at one step, as a full disk, a folder gone or a

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace velmora::ui {
 
 HTMLViewer::HTMLViewer(QWidget *parent) : QTextBrowser(parent), Control(Kind::HTMLViewer)
@@ -96,6 +98,8 @@ bool layoutIsCheap(const QString &html)
     int cells = 0;
     int elements = 0;
     int word = 0;
+    qint64 tableCost = 0;
+    auto weight = [&tables] { return qint64(1) << std::clamp(tables - 1, 0, 30); };
     for (qsizetype i = 0; i < html.size(); ++i) {
         const QChar c = html[i];
         if (c == u'<') {
@@ -106,10 +110,13 @@ bool layoutIsCheap(const QString &html)
                     return false;
                 if (endsLine(name) || isCell(name))
                     word = 0;
-                if (isCell(name) && !closing && ++cells > kMaxTableCells)
-                    return false;
+                if (isCell(name) && !closing) {
+                    if (++cells > kMaxTableCells)
+                        return false;
+                    tableCost += kCellCost * weight();
+                }
                 if (name == QLatin1String("table")) {
-                    tables += closing ? -1 : 1;
+                    tables = std::max(0, tables + (closing ? -1 : 1));
                     if (tables > kMaxTableNesting)
                         return false;
                 } else if (nests(name)) {
@@ -127,6 +134,8 @@ bool layoutIsCheap(const QString &html)
         }
         word = isSpace(c) ? 0 : word + 1;
         if (word > kMaxWordLength)
+            return false;
+        if (tables > 0 && (tableCost += weight()) > kMaxTableTextCost)
             return false;
     }
     return true;
@@ -157,9 +166,10 @@ QString plainText(const QString &html)
                 nextClose = html.indexOf(u'>', i);
             const qsizetype end = nextClose;
             const QChar after = i + 1 < html.size() ? html[i + 1] : QChar();
-            if (end < 0 || (name.isEmpty() && after != u'/' && after != u'!' && after != u'?')) {
-                if (end < 0 && !name.isEmpty())
-                    break; // cut inside a tag
+            const bool tagStart = !name.isEmpty() || after.isNull() || after == u'/' || after == u'!' || after == u'?';
+            if (end < 0 || !tagStart) {
+                if (end < 0 && tagStart)
+                    break; // cut inside a tag, or right after its '<'
                 put(c); // a '<' in the text
                 continue;
             }

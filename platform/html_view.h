@@ -48,13 +48,20 @@ namespace html_page {
 // Tables nested deeper than kMaxTableNesting (each level costs about half as
 // much again as the one above it), more table cells than kMaxTableCells,
 // lists, quotes or divisions nested deeper than kMaxNesting, more elements
-// than kMaxElements, or a word longer than kMaxWordLength, and the page is
-// shown as plain text.
+// than kMaxElements, a word longer than kMaxWordLength, or table text that
+// weighs more than kMaxTableTextCost, and the page is shown as plain text.
 inline constexpr int kMaxTableNesting = 3;
 inline constexpr int kMaxTableCells = 500;
 inline constexpr int kMaxNesting = 8;
 inline constexpr int kMaxElements = 2000;
 inline constexpr int kMaxWordLength = 80;
+// The text inside tables, weighed by how deep it lies (a character at table
+// depth d counts 2^(d-1), every cell as kCellCost characters more): Qt lays a
+// cell out again for each table around it, so that a page of many long cells
+// three deep costs several times its size. Past this weight the page is
+// shown as plain text; at it, a page lays out in well under 100 ms.
+inline constexpr int kCellCost = 20;
+inline constexpr qint64 kMaxTableTextCost = 40000;
 // A plain-text line may break after this many characters of one word.
 inline constexpr int kPlainBreakEvery = 40;
 // Past this many lines, plain text runs on in its last paragraph: thousands

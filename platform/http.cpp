@@ -11,16 +11,50 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <vector>
+
 namespace velmora::http {
 
 namespace {
 
+// Requests under way, so that the end of the run can end them.
+std::vector<QPointer<QObject>>& liveRequests()
+{
+    static std::vector<QPointer<QObject>> requests;
+    return requests;
+}
+
+QPointer<QNetworkAccessManager>& managerSlot()
+{
+    static QPointer<QNetworkAccessManager> nam;
+    return nam;
+}
+
+// The network objects end at the start of the application object's end,
+// while everything they lean on (the event dispatcher, the network thread)
+// still stands: requests under way first, then the manager. Left to the
+// application's own clean-up, the manager's thread could still be at work
+// when the application was half gone.
+void endNetwork()
+{
+    std::vector<QPointer<QObject>> requests;
+    requests.swap(liveRequests());
+    for (const QPointer<QObject>& r : requests)
+        delete r.data();
+    delete managerSlot().data();
+}
+
 QNetworkAccessManager* manager()
 {
-    // One manager for the run, owned by the application so it goes before Qt does.
-    static QPointer<QNetworkAccessManager> nam;
-    if (!nam)
+    QPointer<QNetworkAccessManager>& nam = managerSlot();
+    if (!nam) {
         nam = new QNetworkAccessManager(QCoreApplication::instance());
+        static bool endRegistered = false;
+        if (!endRegistered) {
+            endRegistered = true;
+            qAddPostRoutine(endNetwork);
+        }
+    }
     return nam;
 }
 
@@ -45,6 +79,8 @@ public:
         deadline_.setSingleShot(true);
         connect(&deadline_, &QTimer::timeout, this, [this] { answer({}); });
         deadline_.start(timeout);
+        std::erase_if(liveRequests(), [](const QPointer<QObject>& r) { return r.isNull(); });
+        liveRequests().emplace_back(this);
     }
 
 private:

@@ -68,7 +68,9 @@ namespace {
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(QObject *context, std::function<void()> fn, int fallbackMs)
-        : m_context(context), m_fn(std::move(fn))
+        // Owned by the context (or the application): a watch that never
+        // fired goes with it instead of outliving the run.
+        : QObject(context ? context : QCoreApplication::instance()), m_context(context), m_fn(std::move(fn))
     {
         QCoreApplication::instance()->installEventFilter(this);
         QTimer::singleShot(fallbackMs, this, [this] { fire(); });

@@ -99,6 +99,40 @@ QString tallTable()
     return out + "</table>";
 }
 
+// One table three deep whose innermost level holds `cells` cells, each an
+// 80-character word (the longest that counts as a word) and, when `fill`,
+// more words up to the cap: every cell is laid out again at each level of the
+// nesting. The 480 cells filled to the cap are a page a server may send; the
+// fewer, bare ones weigh just under the table-text limit and are still laid
+// out rich.
+QString longWordCellsThreeDeep(int cells, bool fill)
+{
+    const QString word(ui::html_page::kMaxWordLength, 'w');
+    const QString head = "<table border=1><tr><td><table border=1><tr><td><table border=1>";
+    const QString tail = "</table></td></tr></table></td></tr></table>";
+    const int rowTags = (cells / 8 + 1) * 9;
+    const int perCell = fill ? (kCap - head.size() - tail.size() - rowTags) / cells - 9 : int(word.size());
+    QString cellText = word;
+    while (cellText.size() + 6 <= perCell)
+        cellText += " words";
+    QString out = head;
+    for (int i = 0; i < cells; ++i) {
+        if (i % 8 == 0)
+            out += "<tr>";
+        out += "<td>" + cellText + "</td>";
+        if (i % 8 == 7)
+            out += "</tr>";
+    }
+    return out + tail;
+}
+
+// The largest number of bare long-word cells three deep within the limit.
+int longWordCellsWithinLimit()
+{
+    const qint64 perCell = (ui::html_page::kMaxWordLength + ui::html_page::kCellCost) * 4; // depth 3 weighs 4
+    return int((ui::html_page::kMaxTableTextCost - 1000) / perCell); // room for the two outer cells
+}
+
 QString longWord(int bytes) { return "<p>" + QString(bytes - 7, 'W') + "</p>"; }
 
 QString wordsAtTheLimit()
@@ -171,6 +205,11 @@ void BM_TablesOneLevelTooDeep(benchmark::State &state)
 void BM_WideTable(benchmark::State &state) { showPage(state, wideTable()); }
 void BM_TallTable(benchmark::State &state) { showPage(state, tallTable()); }
 void BM_LongUnbrokenWordAtTheCap(benchmark::State &state) { showPage(state, longWord(kCap)); }
+void BM_LongWordCellsThreeDeepAtTheCap(benchmark::State &state) { showPage(state, longWordCellsThreeDeep(480, true)); }
+void BM_LongWordCellsThreeDeepWithinLimit(benchmark::State &state)
+{
+    showPage(state, longWordCellsThreeDeep(longWordCellsWithinLimit(), false));
+}
 void BM_WordsAtTheLengthLimit(benchmark::State &state) { showPage(state, wordsAtTheLimit()); }
 void BM_ManyParagraphs(benchmark::State &state) { showPage(state, manyParagraphs()); }
 void BM_ShortLinesAtTheCap(benchmark::State &state) { showPage(state, repeatTo("x<br>", kCap)); }
@@ -185,6 +224,8 @@ BENCHMARK(BM_TablesOneLevelTooDeep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TallTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongUnbrokenWordAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongWordCellsThreeDeepAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongWordCellsThreeDeepWithinLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordsAtTheLengthLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyParagraphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShortLinesAtTheCap)->Unit(benchmark::kMillisecond);

@@ -29,7 +29,7 @@ namespace {
 
 const QByteArray kVersionPath = "/download/autoupdate/velmora/Win_velmora_version.text";
 const QByteArray kNotesPath = "/download/autoupdate/velmora/Win_velmora_description_v9.html";
-const char *kNoUpdates = "There are no updates available";
+const char *kCheckFailed = "Velmora could not reach the update server. Please try again later.";
 
 void report(const char *what, qint64 ms) { std::printf("[ pause    ] %s: largest pause %lld ms\n", what, (long long)ms); }
 
@@ -112,7 +112,7 @@ TEST_F(HostileServer, TheManualCheckGivesUpWithinItsDeadlineOnATricklingServer)
     std::printf("[ pause    ] manual check, trickling server: waited %lld ms\n", (long long)took);
     EXPECT_GE(took, shell::kWaitingCheckDeadlineMs - 1000);
     EXPECT_LT(took, shell::kWaitingCheckDeadlineMs + 10000); // the deadline, with room for a busy machine
-    EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+    EXPECT_EQ(recorder.messages(), QStringList{kCheckFailed});
     EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
 }
 
@@ -143,13 +143,13 @@ TEST_F(HostileServer, RedirectsAwayAndOversizedOrMalformedRepliesFindNothingNew)
         app().UpdateMethod();
         report(c.what, probe.largestGapMs());
         EXPECT_LT(probe.largestGapMs(), kGenerousGapMs);
-        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(recorder.messages(), QStringList{kCheckFailed});
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
 
         app().launchUpdateCheck(); // silent, and nothing opens
         EXPECT_TRUE(QTest::qWaitFor([&] { return s.requests() == 2; }, 10000));
         QTest::qWait(200);
-        EXPECT_EQ(recorder.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(recorder.messages(), QStringList{kCheckFailed});
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
     }
     // A redirect to a version on the same plain server is followed.
@@ -168,6 +168,12 @@ TEST_F(HostileServer, LargeNestedAndEndlessReleaseNotesKeepTheWindowResponsive)
     QByteArray nested;
     while (nested.size() < cap)
         nested += "<table><tr><td>x";
+    // One table three deep, its innermost level 480 cells of 80-character
+    // words and more, up to the cap.
+    QByteArray longCells = "<table><tr><td><table><tr><td><table>";
+    for (int i = 0; i < 480; ++i)
+        longCells += (i % 8 == 0 ? "<tr>" : "") + QByteArray("<td>") + QByteArray(80, 'w') + " words words words</td>";
+    longCells = longCells.left(cap);
     QByteArray paragraphs;
     while (paragraphs.size() < 2 * cap)
         paragraphs += "<p>Fixed the rounding of results.</p>";
@@ -180,6 +186,7 @@ TEST_F(HostileServer, LargeNestedAndEndlessReleaseNotesKeepTheWindowResponsive)
     } cases[] = {
         {"ordinary notes", "<h1>What is new</h1><ul><li>Faster <b>solver</b></li></ul>", 0, true, "Faster solver"},
         {"deeply nested tables", nested.left(cap), 0, false, "x\nx\nx\nx"},
+        {"480 cells of long words three deep", longCells, 0, false, "www words words words"},
         {"a long unbroken word", "<p>" + QByteArray(cap - 10, 'W') + "</p>", 0, false, "WWWW"},
         {"notes twice the cap", paragraphs, 0, false, "Fixed the rounding of results."},
         {"nested tables without end", "<table><tr><td>x", 1 << 30, false, "x\nx\nx\nx"},

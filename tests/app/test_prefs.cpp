@@ -1,6 +1,7 @@
 #include "app/prefs_file.h"
 #include "app/settings.h"
 
+#include "platform/desktop.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -9,9 +10,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/mount.h>
@@ -112,6 +121,147 @@ TEST_F(PrefsFile, WrittenWholeAndTheFolderMadeAgain)
     ASSERT_TRUE(settings.write(0, true));
     EXPECT_EQ(readAll(settings.filePath()), kHeader + "\n0\n1\n");
     EXPECT_EQ(QDir(files::appDataFolder()).entryList(QDir::Files), QStringList{"VelmoraPrefs"});
+}
+
+namespace {
+
+// Watches a FIFO for a reader: a program that opened it to read would wait
+// there for good, and the watcher, finding it, lets it go by writing nothing.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString &path) : path_(QFile::encodeName(path).toStdString())
+    {
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    readerSeen_ = true;
+                    ::close(fd);
+                }
+                ::usleep(10000);
+            }
+        });
+    }
+    ~FifoWatch()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    bool readerSeen() const { return readerSeen_; }
+
+private:
+    std::string path_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> readerSeen_{false};
+    std::thread thread_;
+};
+
+bool makeSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof addr.sun_path)
+        return false;
+    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+    ::close(fd); // the socket file stays
+    return bound;
+}
+
+mode_t kindAt(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+} // namespace
+
+TEST_F(PrefsFile, SomethingOtherThanAFileIsNeitherReadNorWrittenAndToldOnce)
+{
+    const QString path = settings.filePath();
+    const QString elsewhere = files::appDataFolder() + "-elsewhere";
+    QDir().mkpath(elsewhere);
+    struct Case {
+        const char *what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"a folder", [&] { return QDir().mkpath(path); }},
+        {"a socket", [&] { return makeSocket(path); }},
+        {"a link to a FIFO",
+         [&] { return ::mkfifo(QFile::encodeName(elsewhere + "/fifo").constData(), 0600) == 0 && QFile::link(elsewhere + "/fifo", path); }},
+        {"a link to a device", [&] { return QFile::link("/dev/null", path); }},
+        {"a link to a folder", [&] { return QFile::link(elsewhere, path); }},
+        {"a link loop", [&] { return QFile::link(path, path); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(files::appDataFolder()).removeRecursively();
+        QDir().mkpath(files::appDataFolder());
+        ASSERT_TRUE(c.make());
+        const mode_t before = kindAt(path);
+        desktop::Recorder boxes;
+        Settings s;
+        std::optional<Settings::LoadOutcome> outcome;
+        {
+            FifoWatch watch(QFileInfo(path).isSymLink() ? elsewhere + "/fifo" : path);
+            outcome = s.loadOrCreate();
+            EXPECT_FALSE(watch.readerSeen());
+        }
+        EXPECT_EQ(outcome, Settings::LoadOutcome::Unusable);
+        EXPECT_EQ(s.roundingType(), 5);
+        EXPECT_EQ(s.checkUpdates(), 0);
+        ASSERT_EQ(boxes.messages(), QStringList{s.unusablePathMessage()});
+        EXPECT_TRUE(boxes.messages()[0].startsWith("Velmora cannot keep its preferences in \"" + path + "\""));
+        // Closing the preferences window later writes nothing and says nothing more.
+        EXPECT_FALSE(s.save(2, false));
+        EXPECT_EQ(boxes.messages().size(), 1);
+        EXPECT_EQ(kindAt(path), before);
+        EXPECT_EQ(QDir(files::appDataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"VelmoraPrefs"});
+        QFile::remove(elsewhere + "/fifo");
+    }
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    QDir(elsewhere).removeRecursively();
+}
+
+TEST_F(PrefsFile, ALinkToAFileIsReadAndWrittenThroughAndStaysALink)
+{
+    const QString target = files::appDataFolder() + "-elsewhere/kept";
+    writeFile(target, kHeader + "\n2\n0\n");
+    QDir().mkpath(files::appDataFolder());
+    ASSERT_TRUE(QFile::link(target, settings.filePath()));
+    desktop::Recorder boxes;
+    EXPECT_EQ(settings.loadOrCreate(), Settings::LoadOutcome::Read);
+    EXPECT_EQ(settings.roundingType(), 2);
+    EXPECT_TRUE(settings.save(3, true));
+    EXPECT_TRUE(QFileInfo(settings.filePath()).isSymLink());
+    EXPECT_EQ(readAll(target), kHeader + "\n3\n1\n");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    QDir(QFileInfo(target).path()).removeRecursively();
+}
+
+TEST_F(PrefsFile, WithoutHomeTheMessagesNameTheAccountsOwnFolder)
+{
+    files::setTestModeEnabled(false); // the real folder's name, computed only: nothing is written
+    const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::string(std::getenv("HOME"))) : std::nullopt;
+    const std::optional<std::string> xdg = std::getenv("XDG_DATA_HOME") ? std::optional(std::string(std::getenv("XDG_DATA_HOME"))) : std::nullopt;
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    const QString folder = settings.folderPath();
+    const QString message = settings.saveFailedMessage();
+    if (home)
+        ::setenv("HOME", home->c_str(), 1);
+    if (xdg)
+        ::setenv("XDG_DATA_HOME", xdg->c_str(), 1);
+    EXPECT_FALSE(folder.contains("//")) << folder.toStdString();
+    EXPECT_FALSE(message.contains("//")) << message.toStdString();
+    const passwd *entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(folder, QDir::cleanPath(QFile::decodeName(entry->pw_dir) + "/.local/share/Velmora"));
+    EXPECT_TRUE(message.contains("\"" + folder + "\""));
 }
 
 TEST_F(PrefsFile, AWriteThatCannotHappenSaysSo)

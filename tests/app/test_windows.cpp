@@ -186,20 +186,26 @@ TEST_F(Shell, OddStoredValuesShowNoRowAndAreWrittenAsTheControlsShow)
     }
 }
 
-TEST_F(Shell, ManualCheckFindsNothingNewForEveryFailure)
+TEST_F(Shell, ManualCheckTellsNothingNewApartFromACheckThatCouldNotBeMade)
 {
+    const char *failed = "Velmora could not reach the update server. Please try again later.";
     struct Case {
         const char *what;
         int status;
         QByteArray body;
         bool refused, silent;
+        const char *says;
     } cases[] = {
-        {"same version", 200, "9.01", false, false},
-        {"empty", 200, "", false, false},
-        {"text", 200, "Hello", false, false},
-        {"404 with digits", 404, "10.5 Not Found", false, false},
-        {"refused", 200, "", true, false},
-        {"never answers", 200, "", false, true},
+        {"same version", 200, "9.01", false, false, kNoUpdates},
+        {"older version", 200, " 9\n", false, false, kNoUpdates},
+        {"a number then text", 200, "8.5 beta", false, false, kNoUpdates},
+        {"empty", 200, "", false, false, failed},
+        {"text", 200, "Hello", false, false, failed},
+        {"an error page", 200, "<html>busy</html>", false, false, failed},
+        {"404 with digits", 404, "10.5 Not Found", false, false, failed},
+        {"500", 500, "9.5", false, false, failed},
+        {"refused", 200, "", true, false, failed},
+        {"never answers", 200, "", false, true, failed},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,11 +217,11 @@ TEST_F(Shell, ManualCheckFindsNothingNewForEveryFailure)
         boxes.clear();
         // From the Internet menu and from the preferences window's button alike.
         ui::dispatcher().run("InternetCheckforUpdates", -1, nullptr);
-        EXPECT_EQ(boxes.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(boxes.messages(), QStringList{c.says});
         prefs &p = openPrefs();
         boxes.clear();
         p.UpdateButton()->click();
-        EXPECT_EQ(boxes.messages(), QStringList{kNoUpdates});
+        EXPECT_EQ(boxes.messages(), QStringList{c.says});
         EXPECT_NE(ui::existing<prefs>(), nullptr); // the preferences window stays open
         EXPECT_EQ(ui::existing<updatewindow>(), nullptr);
 
@@ -403,5 +409,6 @@ TEST_F(Shell, ReleaseNotesLoadFromTheServerWithoutBlockingTheWindow)
     EXPECT_EQ(w->updateViewer()->CurrentURL().toStdString(), shell::releaseNotesUrl());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->updateViewer()->toPlainText().contains("What is new"); }, kAnsweredTimeoutMs));
     EXPECT_FALSE(w->updateViewer()->toPlainText().contains("ran\n"));
+    test::saveScreenshot(w, "update_window_notes");
     EXPECT_EQ(server.requestsFor(notesPath), 1);
 }

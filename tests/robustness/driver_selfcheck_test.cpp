@@ -2,6 +2,7 @@
 // sees a result that reads "nan", and stops a step that never comes back
 // with the seed and the step printed.
 #include "platform/desktop.h"
+#include "platform/http.h"
 #include "platform/menu.h"
 #include "platform/numtext.h"
 #include "platform/window.h"
@@ -81,6 +82,50 @@ protected:
 constexpr int kNoHangLimitMs = 10 * 60 * 1000;
 constexpr int kStuckLimitMs = 300;
 
+// A window that echoes what the user typed or pasted, as it was entered:
+// into a field, and into the cells of a list whose editor a click opens.
+// Whatever such an echo shows is the user's own text, never a finding.
+constexpr ui::MenuDef kEditBar[] = {
+    {0, "EditMenu", "&Edit"},
+    {1, "EditCopy", "Copy"},
+    {1, "EditPaste", "Paste"},
+    {1, "EditSelectAll", "Select All"},
+};
+
+class echoWindow : public ui::Window {
+protected:
+    // A bar of its own, so that pastes by the Edit menu are frequent.
+    ui::WindowProps Properties() const override
+    {
+        static ui::MenuBar *bar = new ui::MenuBar(kEditBar);
+        return ui::WindowProps{}.Title("Echo").Size(420, 260).Menus(bar);
+    }
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {
+            ui::Row{ui::Kind::TextField, "field", ui::kNoIndex, 10, 10, 120, 22}.Text("1"),
+            ui::Row{ui::Kind::Label, "echo", ui::kNoIndex, 140, 10, 260, 20}.Text("1"),
+            ui::Row{ui::Kind::ListBox, "cells", ui::kNoIndex, 10, 40, 200, 120}.Text("0\r0\r0"),
+            ui::Row{ui::Kind::Label, "cellEcho", ui::kNoIndex, 220, 40, 180, 20}.Text("0"),
+        };
+        return rows;
+    }
+    void Bind() override
+    {
+        bind("field", &ui::TextField::TextChange,
+             [this](ui::TextField &f) { control<ui::Label>("echo")->SetText("You typed " + f.Text()); });
+        bind("cells", &ui::ListBox::CellClick, [](ui::ListBox &l, int row, int col, int, int) {
+            if (row < 0 || row >= l.ListCount())
+                return false;
+            l.EditCell(row, col);
+            return true;
+        });
+        bind("cells", &ui::ListBox::CellTextChange, [this](ui::ListBox &l, int row, int col) {
+            control<ui::Label>("cellEcho")->SetText(l.Cell(row, col) + " kg");
+        });
+    }
+};
+
 // A window whose button never comes back. The short limit starts when the
 // button's handler does, so a slow opening or a slow earlier step on a busy
 // machine is never taken for the hang. Its opening is slower than that limit
@@ -112,6 +157,11 @@ constexpr ui::MenuDef kBar[] = {
 
 class DriverSelfCheck : public ::testing::Test {
 protected:
+    // A menu item the random user picks may ask the network: it never leaves
+    // the machine here.
+    http::CannedFetcher canned;
+    http::ScopedFetcher useCanned{&canned};
+
     void SetUp() override
     {
         ui::closeAllWindows();
@@ -151,6 +201,19 @@ TEST_F(DriverSelfCheck, ReachesEveryKindOfControlAndSeesACarelessResult)
         if (f.where == QLatin1String("sampleWindow.result") && f.text.contains(QLatin1String("nan")))
             sawNan = true;
     EXPECT_TRUE(sawNan) << "the square root of a negative number shows as \"nan\" and must be reported";
+}
+
+TEST_F(DriverSelfCheck, WhatTheUserTypedOrPastedIsNeverAFindingWhereverItIsEchoed)
+{
+    desktop::Recorder recorder;
+    setHangLimitMs(kNoHangLimitMs);
+    RandomDriver driver(QStringLiteral("echo"), 5, [] { ui::implicit<echoWindow>().Show(); });
+    ASSERT_TRUE(driver.openTarget());
+    driver.run(1000);
+    QStringList found;
+    for (const Finding &f : driver.findings())
+        found << QStringLiteral("step %1: %2 \"%3\" %4").arg(f.step).arg(f.where, f.text, f.what);
+    EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }
 
 TEST(DriverSelfCheckDeath, AStepThatNeverComesBackEndsTheRunWithSeedAndStep)

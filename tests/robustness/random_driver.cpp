@@ -9,6 +9,11 @@
 #include "tests/robustness/shown_text.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
@@ -358,7 +363,8 @@ QString controlKey(const ui::Control &c)
 // ---------------------------------------------------------------- driver
 
 RandomDriver::RandomDriver(QString label, uint64_t seed, std::function<void()> open)
-    : m_label(std::move(label)), m_seed(seed), m_rng(seed), m_open(std::move(open))
+    : m_label(std::move(label)), m_seed(seed), m_rng(seed), m_httpRng(seed ^ 0x5bd1e9955bd1e995ull),
+      m_open(std::move(open))
 {
     startGuards();
 }
@@ -414,7 +420,10 @@ QByteArray RandomDriver::randomHttpAnswer()
 {
     static const char *answers[] = {"",     "9.01", "9.02", "10",  "1e999", "-5", "nan",
                                     "9.0.1", "<html><body>Not found</body></html>", "99999999999999999999999"};
-    return QByteArray(answers[pick(std::size(answers))]);
+    // A generator of its own: requests come when timers and replies say, and
+    // drawing from the user's generator then would shift every later step,
+    // so that a replay no longer met a finding at its step.
+    return QByteArray(answers[m_httpRng() % std::size(answers)]);
 }
 
 ui::Window *RandomDriver::chooseWindow()
@@ -519,19 +528,36 @@ void RandomDriver::noteTyped(const QString &key, const QString &text)
 
 void RandomDriver::noteFocusedEdits(QWidget *keyTarget)
 {
-    // A paste, cut or undo by key or by the Edit menu makes the field's text
-    // the user's own, wherever it lands.
+    // A paste, cut, undo or key, by keyboard or by the Edit menu, makes the
+    // text of the edit it lands in the user's own, wherever that edit lies:
+    // a field, a combo box's edit, a list's cell editor or any other edit a
+    // control holds. It is credited to the control that holds it.
     std::vector<QWidget *> candidates{keyTarget, QApplication::focusWidget()};
     for (ui::Window *w : ui::openWindows())
         candidates.push_back(w->focusWidget());
     for (QWidget *x : candidates) {
-        if (auto *f = dynamic_cast<ui::TextField *>(x))
-            noteTyped(controlKey(*f), f->text());
-        else if (auto *c = dynamic_cast<ui::ComboBox *>(x))
-            noteTyped(controlKey(*c), c->currentText());
-        else if (x && x->parentWidget())
-            if (auto *cb = dynamic_cast<ui::ComboBox *>(x->parentWidget()))
-                noteTyped(controlKey(*cb), cb->currentText());
+        if (!x)
+            continue;
+        QString text;
+        if (auto *c = qobject_cast<QComboBox *>(x))
+            text = c->currentText();
+        else if (auto *le = qobject_cast<QLineEdit *>(x))
+            text = le->text();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(x))
+            text = spin->text();
+        else if (auto *te = qobject_cast<QPlainTextEdit *>(x))
+            text = te->toPlainText().left(2000);
+        else if (auto *te = qobject_cast<QTextEdit *>(x))
+            text = te->toPlainText().left(2000);
+        else
+            continue;
+        ui::Control *owner = nullptr;
+        for (QWidget *up = x; up && !owner; up = up->parentWidget())
+            owner = dynamic_cast<ui::Control *>(up);
+        noteTyped(owner ? controlKey(*owner) : QStringLiteral("?"), text);
+        for (QWidget *up = x->parentWidget(); up; up = up->parentWidget())
+            if (auto *cb = qobject_cast<QComboBox *>(up))
+                noteTyped(owner ? controlKey(*owner) : QStringLiteral("?"), cb->currentText());
     }
 }
 

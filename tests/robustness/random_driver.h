@@ -117,6 +117,7 @@ private:
     QString m_label;
     uint64_t m_seed;
     std::mt19937_64 m_rng;
+    std::mt19937_64 m_httpRng;
     std::function<void()> m_open;
     std::type_index m_targetType{typeid(void)};
     bool m_haveTarget = false;

@@ -223,7 +223,14 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
             failures << QStringLiteral("message box \"%1\": %2").arg(m.left(80), what);
     }
     for (const Finding &f : driver.findings()) {
-        const QString line = QStringLiteral("step %1: %2 shows \"%3\": %4").arg(f.step).arg(f.where, f.text, f.what);
+        // The replay stops right after the finding's step (a finding of the
+        // field sweep needs every random step before it).
+        const int replaySteps = f.step < randomSteps ? f.step + 1 : s.steps;
+        const QString line = QStringLiteral("step %1: %2 shows \"%3\": %4\n  replay: VELMORA_RANDOM_STEPS=%5 VELMORA_RANDOM_TRACE=1 %6")
+                                 .arg(f.step)
+                                 .arg(f.where, f.text, f.what)
+                                 .arg(replaySteps)
+                                 .arg(replay);
         bool known = false;
         for (const Known &k : knownFindings())
             if (f.where.startsWith(QLatin1String(k.where)) && f.what.contains(QLatin1String(k.what))) {
@@ -251,8 +258,7 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
     const QString prefs = preferencesTrouble();
     EXPECT_TRUE(prefs.isEmpty()) << qPrintable(prefs) << "\nreplay: " << qPrintable(replay);
     EXPECT_TRUE(failures.isEmpty()) << "seed " << s.seed << ", window " << t.label << ":\n"
-                                    << qPrintable(failures.join(QLatin1Char('\n')))
-                                    << "\nreplay: VELMORA_RANDOM_TRACE=1 " << qPrintable(replay);
+                                    << qPrintable(failures.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, RandomInput, ::testing::ValuesIn(targets()),

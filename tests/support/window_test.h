@@ -117,10 +117,12 @@ protected:
             open->Close();
         WindowTestBase::TearDown();
     }
-    // Closes the window and opens a new one, as a user reopening it does.
+    // Closes the window (unless the test closed it already) and opens a new
+    // one, as a user reopening it does.
     W &reopen()
     {
-        w->Close();
+        if (auto *open = ui::existing<W>())
+            open->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = &ui::implicit<W>();
         return *w;

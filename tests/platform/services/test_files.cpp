@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace velmora;
@@ -159,45 +162,87 @@ TEST_F(Files, SomethingElseWhereTheFolderShouldBeFailsTheWrite)
     }
 }
 
-TEST_F(Files, ASuccessfulWriteRemovesOnlyItsOwnStaleTemporaryFiles)
+TEST_F(Files, ASuccessfulWriteRemovesOnlyTheTemporaryFilesItNamesWhateverTheirDate)
 {
     const QString path = files::appDataPath("VelmoraPrefs");
     ASSERT_TRUE(files::writeLines(path, {"old"}));
-    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
-    auto make = [&](const QString& name, bool old) {
+    auto make = [&](const QString& name, qint64 ageSeconds) {
         writeRaw(folder + "/" + name, "Velmora Preferences  - Do");
-        if (old) {
-            QFile f(folder + "/" + name);
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
-        }
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
     };
-    // Left by writes that were killed: the save's own pattern, old enough.
-    make("VelmoraPrefs.AbCdEf", true);
-    make("VelmoraPrefs.x1Y2z3", true);
-    // Not the pattern, or too young to be sure nobody is writing it.
-    const QStringList kept = {"Other.AbCdEf", "VelmoraPrefs.abc", "VelmoraPrefs.abcdefg", "VelmoraPrefs.ab-cde",
-                              "VelmoraPrefsXAbCdEf", "VelmoraPrefs.Young1", "notes.txt"};
+    // Left by writes that were killed: old, just now, or dated in the future.
+    make("VelmoraPrefs.velmora-unfinished-write-AbCdEf", 3600);
+    make("VelmoraPrefs.velmora-unfinished-write-x1Y2z3", 0);
+    make("VelmoraPrefs.velmora-unfinished-write-Future", -24 * 3600);
+    // The user's own files, however old, and names near the pattern.
+    const QStringList kept = {"VelmoraPrefs.backup", "VelmoraPrefs.AbCdEf", "VelmoraPrefs.old123", "Other.AbCdEf",
+                              "VelmoraPrefs.velmora-unfinished-write-abc", "VelmoraPrefs.velmora-unfinished-write-abcdefg",
+                              "Other.velmora-unfinished-write-AbCdEf", "notes.txt"};
     for (const QString& name : kept)
-        make(name, name != "VelmoraPrefs.Young1");
-    QDir(folder).mkdir("VelmoraPrefs.Folder");
-    ASSERT_TRUE(QFile::link(folder + "/notes.txt", folder + "/VelmoraPrefs.LinkAb"));
+        make(name, 30 * 24 * 3600);
+    QDir(folder).mkdir("VelmoraPrefs.velmora-unfinished-write-Folder");
+    ASSERT_TRUE(QFile::link(folder + "/notes.txt", folder + "/VelmoraPrefs.velmora-unfinished-write-LinkAb"));
 
     // A failed write removes nothing.
     {
         files::ScopedWriteFailure failing(files::WriteStep::Flush);
         EXPECT_FALSE(files::writeLines(path, {"new"}));
     }
-    EXPECT_TRUE(QFile::exists(folder + "/VelmoraPrefs.AbCdEf"));
+    EXPECT_TRUE(QFile::exists(folder + "/VelmoraPrefs.velmora-unfinished-write-AbCdEf"));
 
     ASSERT_TRUE(files::writeLines(path, {"new"}));
     QStringList expected = kept;
-    expected << "VelmoraPrefs" << "VelmoraPrefs.Folder" << "VelmoraPrefs.LinkAb";
+    expected << "VelmoraPrefs" << "VelmoraPrefs.velmora-unfinished-write-Folder"
+             << "VelmoraPrefs.velmora-unfinished-write-LinkAb";
     expected.sort();
     QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
     EXPECT_EQ(left, expected);
     EXPECT_EQ(files::readLines(path), QStringList{"new"});
+}
+
+TEST_F(Files, OnlyARegularFileIsReadOrReplaced)
+{
+    const QString path = files::appDataPath("VelmoraPrefs");
+    QDir().mkpath(folder);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(files::pathKind(path), files::PathKind::Other);
+    // Opening a FIFO to read would wait for a writer; it is not even opened
+    // so (a reader on it would let a writer in, which is never seen here).
+    {
+        bool readerSeen = false;
+        std::thread t([&] {
+            for (int i = 0; i < 50 && !readerSeen; ++i) {
+                const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    readerSeen = true; // and closing lets a waiting reader go
+                    ::close(writer);
+                }
+                ::usleep(10000);
+            }
+        });
+        EXPECT_TRUE(files::readLines(path).isEmpty());
+        t.join();
+        EXPECT_FALSE(readerSeen);
+    }
+    EXPECT_FALSE(files::writeLines(path, {"new"}));
+    EXPECT_EQ(files::pathKind(path), files::PathKind::Other);
+    QFile::remove(path);
+
+    ASSERT_TRUE(QFile::link("/dev/null", path));
+    EXPECT_EQ(files::pathKind(path), files::PathKind::Other);
+    EXPECT_TRUE(files::readLines(path).isEmpty());
+    EXPECT_FALSE(files::writeLines(path, {"new"}));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    QFile::remove(path);
+
+    EXPECT_EQ(files::pathKind(path), files::PathKind::Missing);
+    ASSERT_TRUE(files::writeLines(path, {"new"}));
+    EXPECT_EQ(files::pathKind(path), files::PathKind::File);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"VelmoraPrefs"});
 }
 
 TEST_F(Files, SplitLinesIsWhatReadLinesSees)

@@ -42,6 +42,13 @@ TEST(HtmlPage, RichLayoutOnlyForPagesThatAreCheapToLayOut)
         {"a long word split by markup", "<p>" + repeat(QString(page::kMaxWordLength / 2, 'w') + "<b>w</b>", 3) + "</p>", false},
         {"cells break words", repeat("<td>" + QString(page::kMaxWordLength, 'w'), 3), true},
         {"a tag that never ends", "<p>text <table", true},
+        {"480 cells of long words three deep", repeat("<table><tr><td>", 2) + "<table><tr>" +
+             repeat("<td>" + QString(page::kMaxWordLength, 'w') + " more words</td>", 480), false},
+        {"the same cells one deep", "<table><tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w') + " more words</td>", 480), false},
+        {"fewer cells one deep", "<table><tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w') + "</td>", 150), true},
+        {"fewer cells three deep", repeat("<table><tr><td>", 2) + "<table><tr>" +
+             repeat("<td>" + QString(page::kMaxWordLength, 'w') + "</td>", 150), false},
+        {"tables closed first earn no depth", repeat("</table>", 5) + repeat("<table><tr><td>", page::kMaxTableNesting + 1), false},
         {"empty", "", true},
     };
     for (const Case &c : cases)
@@ -62,6 +69,9 @@ TEST(HtmlPage, PlainTextKeepsTheWordsAndDropsTheMarkup)
         {"line\nends\r\nare blanks", "line ends  are blanks"},
         {"<script>x</script>", "x"},
         {"text cut inside a <tab", "text cut inside a "},
+        {"text cut right after <", "text cut right after "},
+        {"text cut right after </", "text cut right after "},
+        {"text cut right after <!", "text cut right after "},
         {"<!-- a comment -->after", "after"},
     };
     for (const Case &c : cases)
@@ -106,4 +116,11 @@ TEST(HtmlPage, TheViewShowsCheapPagesRichAndOthersAsText)
     EXPECT_FALSE(view.ShowsRichText());
     EXPECT_TRUE(view.toPlainText().startsWith("bold "));
     EXPECT_FALSE(view.toPlainText().contains('y'));
+    // Cut right after the '<' of a tag: no lone '<' is left at the end.
+    body = "<p>notes</p>" + QByteArray(ui::HTMLViewer::kMaxPageBytes - 12 - 1, ' ') + "<b>more</b>";
+    ASSERT_EQ(body[ui::HTMLViewer::kMaxPageBytes - 1], '<');
+    view.LoadURL("https://127.0.0.1/notes.html");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return complete == 5; }, 5000));
+    EXPECT_FALSE(view.ShowsRichText());
+    EXPECT_EQ(view.toPlainText().trimmed(), "notes");
 }
