@@ -32,11 +32,13 @@ using ModuleGet = void (*)(const QUrl&, const Options&, QObject*, Callback);
 // The module's entry, or null when it cannot be loaded (then every request
 // fails, as a network without a route would). Looked for once per run, beside
 // the program only, and never unloaded: its objects live as long as the
-// application object.
+// application object. The handle goes with the application; the code stays
+// mapped all the same.
 ModuleGet moduleGet()
 {
     static const ModuleGet entry = [] {
-        auto* library = new QLibrary(QCoreApplication::applicationDirPath() + QLatin1String("/velmora_http"));
+        auto* library = new QLibrary(QCoreApplication::applicationDirPath() + QLatin1String("/velmora_http"),
+                                     QCoreApplication::instance());
         library->setLoadHints(QLibrary::PreventUnloadHint);
         auto found = reinterpret_cast<ModuleGet>(library->resolve("velmora_http_get"));
         if (!found)
