@@ -207,15 +207,22 @@ Graphics::Batch::~Batch()
 
 QFont Graphics::currentFont() const { return makeFont(TextFont, TextSize, Bold, Italic, Underline); }
 
+// Lines and polylines share one pen: a width that is no number draws 1 px,
+// and square caps mark a line of no length as its point.
+QPen Graphics::linePen() const
+{
+    QPen pen(ForeColor);
+    pen.setWidthF(std::isfinite(PenWidth) ? std::clamp(PenWidth, 0.0, 10000.0) : 1.0);
+    pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (!finite({x1, y1, x2, y2}) || !clipSegment(workingBox(width_, height_), x1, y1, x2, y2))
         return;
     paint([&](QPainter& p) {
-        QPen pen(ForeColor);
-        pen.setWidthF(std::isfinite(PenWidth) ? std::clamp(PenWidth, 0.0, 10000.0) : 1.0);
-        pen.setCapStyle(Qt::SquareCap);
-        p.setPen(pen);
+        p.setPen(linePen());
         if (x1 == x2 && y1 == y2) // a line of no length still marks its point
             p.drawPoint(QPointF(x1, y1));
         else
@@ -241,10 +248,7 @@ void Graphics::DrawLines(std::span<const QLineF> segments)
     if (lines.empty() && points.empty())
         return;
     paint([&](QPainter& p) {
-        QPen pen(ForeColor);
-        pen.setWidthF(std::isfinite(PenWidth) ? std::clamp(PenWidth, 0.0, 10000.0) : 1.0);
-        pen.setCapStyle(Qt::SquareCap);
-        p.setPen(pen);
+        p.setPen(linePen());
         // Separate lines of one colour: the order they are drawn in leaves
         // the same pixels.
         if (!lines.empty())

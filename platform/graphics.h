@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLineF>
+#include <QPen>
 #include <QString>
 
 #include <memory>
@@ -110,6 +111,7 @@ public:
 
     // The font that text is drawn in with the current state.
     QFont currentFont() const;
+    QPen linePen() const;
 
     // Keeps one painter open on the device for a run of calls (a whole paint
     // event); the state is still applied per call.

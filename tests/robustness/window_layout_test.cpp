@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/window.h"
+#include "tests/support/menu_reader.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -251,21 +252,7 @@ TEST(WindowLayouts, EveryRegisteredWindowKeepsTheLayoutRules)
     EXPECT_GE(checked.size(), 2u);
 }
 
-// The names of every menu item a screen reader reaches under `iface`; an
-// item that no longer answers is named "(gone)".
-void readMenus(QAccessibleInterface *iface, QStringList &names, int depth = 0)
-{
-    for (int i = 0; iface && depth < 4 && i < iface->childCount(); ++i) {
-        QAccessibleInterface *c = iface->child(i);
-        if (!c || !c->isValid()) {
-            names << "(gone)";
-            continue;
-        }
-        if (c->role() == QAccessible::MenuItem && c->childCount() == 0)
-            names << c->text(QAccessible::Name);
-        readMenus(c, names, depth + 1);
-    }
-}
+using velmora::test::readMenus;
 
 TEST(WindowLayouts, TheMainWindowsMenusStayReachableAfterOtherWindowsClose)
 {

@@ -3,6 +3,7 @@
 // give way in font and then at their end, a press after a message box
 // counts, and typed numbers keep to their mask.
 #include "platform/window.h"
+#include "tests/support/menu_reader.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -205,25 +206,7 @@ TEST(ShownWhole, AWrappedLabelsLastLineIsWhole)
     EXPECT_TRUE(l->contentsRect().contains(l->shownInk()));
 }
 
-namespace {
-
-// The names of every menu item a screen reader reaches under `iface`; an
-// item that no longer answers is named "(gone)".
-void readMenus(QAccessibleInterface *iface, QStringList &names, int depth = 0)
-{
-    for (int i = 0; iface && depth < 4 && i < iface->childCount(); ++i) {
-        QAccessibleInterface *c = iface->child(i);
-        if (!c || !c->isValid()) {
-            names << "(gone)";
-            continue;
-        }
-        if (c->role() == QAccessible::MenuItem && c->childCount() == 0)
-            names << c->text(QAccessible::Name);
-        readMenus(c, names, depth + 1);
-    }
-}
-
-} // namespace
+using velmora::test::readMenus;
 
 TEST(ShownWhole, MenuItemsStayReachableToAScreenReaderAfterAnotherWindowCloses)
 {
