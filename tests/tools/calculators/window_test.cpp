@@ -629,5 +629,7 @@ TEST_F(QuickCalc, TypingAfterAResultBeyondTheLimitStartsANewNumberWithinIt)
             break;
         }
         EXPECT_EQ(display->Text().toStdString(), c.shown) << c.result << " then " << c.text.left(20).toStdString();
+        if (&c == &cases[0])
+            velmora::test::saveScreenshot(w, QStringLiteral("quickcalc_typed_after_minus_inf"));
     }
 }
