@@ -565,3 +565,71 @@ TEST_F(LabWindow, ColumnsShareTheListAndEveryHeadingIsWhole)
         }
     }
 }
+
+TEST_F(QuickCalc, TypingAfterAResultBeyondTheLimitStartsANewNumberWithinIt)
+{
+    using Key = std::variant<const char *, ui::Ctl<ui::PushButton>>;
+    const std::vector<Key> minusInfinity = {"4", qc::PushButton4, "10", qc::PushButton1, qc::PushButton6, "0", qc::PushButton1};
+    const std::vector<Key> minusSix = {"4", qc::PushButton4, "10", qc::PushButton1};
+    const std::vector<Key> eight = {"5", qc::PushButton3, "3", qc::PushButton1};
+    const QString longNumber(400, QLatin1Char('9'));
+    enum class Edit { TypeAtEnd, TypeAtStart, PasteAtEnd, PasteOverAll, Backspace };
+    struct Case {
+        const std::vector<Key> &keys;
+        const char *result;
+        Edit edit;
+        QString text;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {minusInfinity, "-INF", Edit::TypeAtEnd, "5", "5"},
+        {minusInfinity, "-INF", Edit::TypeAtStart, "5", "5"},
+        {minusInfinity, "-INF", Edit::TypeAtEnd, "1234567890.12345", "123456789.1234"},
+        {minusInfinity, "-INF", Edit::PasteAtEnd, "42", "42"},
+        {minusInfinity, "-INF", Edit::PasteAtEnd, longNumber, "-INF"},
+        {minusInfinity, "-INF", Edit::PasteOverAll, longNumber, "-INF"},
+        {minusInfinity, "-INF", Edit::PasteAtEnd, "abc", "-INF"},
+        {minusInfinity, "-INF", Edit::Backspace, "", "-IN"},
+        // A negative result is still a number: digits typed behind it edit it
+        // while it stays within the limit.
+        {minusSix, "-6", Edit::TypeAtEnd, "3", "-63"},
+        {minusSix, "-6", Edit::TypeAtEnd, "1234567890", "-612345678"},
+        {minusSix, "-6", Edit::TypeAtStart, "3", "-6"},
+        {minusSix, "-6", Edit::PasteAtEnd, longNumber, "-6"},
+        {eight, "8", Edit::TypeAtEnd, "5", "85"},
+        {eight, "8", Edit::PasteAtEnd, longNumber, "8"},
+    };
+    for (const Case &c : cases) {
+        closeAll();
+        w = &ui::implicit<quickcalc>();
+        auto *display = w->get(qc::maindisplay);
+        for (const Key &k : c.keys) {
+            if (const auto *typed = std::get_if<const char *>(&k))
+                QTest::keyClicks(display, q(*typed));
+            else
+                QTest::mouseClick(w->get(std::get<ui::Ctl<ui::PushButton>>(k)), Qt::LeftButton);
+        }
+        ASSERT_EQ(display->Text(), q(c.result));
+        display->setFocus();
+        QTest::keyClick(display, c.edit == Edit::TypeAtStart ? Qt::Key_Home : Qt::Key_End);
+        switch (c.edit) {
+        case Edit::TypeAtEnd:
+        case Edit::TypeAtStart:
+            QTest::keyClicks(display, c.text);
+            break;
+        case Edit::PasteOverAll:
+            display->selectAll();
+            [[fallthrough]];
+        case Edit::PasteAtEnd:
+            SetClipboardText(c.text);
+            QTest::keyClick(display, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Edit::Backspace:
+            QTest::keyClick(display, Qt::Key_Backspace);
+            break;
+        }
+        EXPECT_EQ(display->Text().toStdString(), c.shown) << c.result << " then " << c.text.left(20).toStdString();
+        if (&c == &cases[0])
+            velmora::test::saveScreenshot(w, QStringLiteral("quickcalc_typed_after_minus_inf"));
+    }
+}

@@ -2,11 +2,22 @@
 
 #include "platform/numtext.h"
 
+#include <QValidator>
+
 namespace velmora::calculators {
 
 namespace ctl = quickcalc_ctl;
 
 namespace {
+
+// Whether the display's typing limit takes the text; before its first change
+// the display has none and takes anything.
+bool withinLimit(const ui::TextField &f, QString text)
+{
+    const QValidator *v = f.validator();
+    int pos = 0;
+    return !v || v->validate(text, pos) != QValidator::Invalid;
+}
 
 double localeParse(std::string_view text)
 {
@@ -166,7 +177,14 @@ void quickcalc::pull()
 void quickcalc::push()
 {
     get(ctl::uppertext)->SetText(QString::fromStdString(m_regs.upper));
-    get(ctl::maindisplay)->SetText(QString::fromStdString(m_regs.display));
+    writeDisplay(QString::fromStdString(m_regs.display));
+}
+
+void quickcalc::writeDisplay(const QString &text)
+{
+    m_writing = true;
+    get(ctl::maindisplay)->SetText(text);
+    m_writing = false;
 }
 
 void quickcalc::operatorKey(CalcOp op)
@@ -194,21 +212,21 @@ void quickcalc::functionKeyPressed(CalcFunction f)
 {
     const KeyResult k = functionKey(f, get(ctl::maindisplay)->Text().toStdString());
     get(ctl::uppertext)->SetText(QString::fromStdString(k.upper));
-    get(ctl::maindisplay)->SetText(QString::fromStdString(k.display));
+    writeDisplay(QString::fromStdString(k.display));
 }
 
 void quickcalc::constantKeyPressed(CalcConstant c)
 {
     const KeyResult k = constantKey(c);
     get(ctl::uppertext)->SetText(QString::fromStdString(k.upper));
-    get(ctl::maindisplay)->SetText(QString::fromStdString(k.display));
+    writeDisplay(QString::fromStdString(k.display));
 }
 
 void quickcalc::memoryKeyPressed(MemoryKey key)
 {
     const KeyResult k = memoryKey(key, get(ctl::maindisplay)->Text().toStdString(), m_memory);
     get(ctl::uppertext)->SetText(QString::fromStdString(k.upper));
-    get(ctl::maindisplay)->SetText(QString::fromStdString(k.display));
+    writeDisplay(QString::fromStdString(k.display));
 }
 
 bool quickcalc::maindisplay_KeyDown(ui::TextField &, const QString &)
@@ -238,7 +256,41 @@ bool quickcalc::maindisplay_KeyDown(ui::TextField &, const QString &)
 void quickcalc::maindisplay_TextChange(ui::TextField &f)
 {
     // The mask limits what is typed; results the keys write stay as written.
+    if (!m_writing)
+        holdTypingLimit(f);
     f.SetMask(QStringLiteral("999999999.####"));
+    m_shown = f.Text();
+}
+
+void quickcalc::holdTypingLimit(ui::TextField &f)
+{
+    // The mask alone stops holding once a result it would refuse (a negative
+    // or long number, an exponent, INF or NAN) stands in the display: any edit
+    // of that text passes, so a paste could glue digits to "-INF" far past the
+    // limit. Deleting still edits such a result, and a negative number is
+    // edited behind its sign as any number is; after the other results,
+    // typing starts a new number, as on a desktop calculator. Whatever would
+    // break the limit is refused, as it is in any number.
+    const QString before = m_shown;
+    const QString now = f.Text();
+    if (withinLimit(f, before) || withinLimit(f, now))
+        return;
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    const QString typed = now.mid(head, now.size() - head - tail);
+    if (typed.isEmpty())
+        return;
+    const bool negative = before.startsWith(QLatin1Char('-'));
+    if (negative && head > 0 && withinLimit(f, now.mid(1)))
+        return;
+    const bool fresh = !(negative && withinLimit(f, before.mid(1))) && withinLimit(f, typed);
+    writeDisplay(fresh ? typed : before);
+    f.SetSelection(fresh ? int(typed.size()) : int(head), 0);
 }
 
 } // namespace velmora::calculators

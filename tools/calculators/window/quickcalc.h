@@ -78,12 +78,18 @@ private:
     void memoryKeyPressed(MemoryKey k);
     bool maindisplay_KeyDown(ui::TextField &f, const QString &key);
     void maindisplay_TextChange(ui::TextField &f);
+    void holdTypingLimit(ui::TextField &f);
+    void writeDisplay(const QString &text);
     // Control texts into the registers and back.
     void pull();
     void push();
 
     CalcRegisters m_regs;
     float m_memory = 0;
+    // The display's text as it stood before its latest change, and whether
+    // the change under way is one the keys write.
+    QString m_shown;
+    bool m_writing = false;
 };
 
 } // namespace velmora::calculators
