@@ -853,12 +853,9 @@ RandomDriver::Action RandomDriver::controlAction(ui::Window *w, ui::Control *c)
             for (int i = 0; i < n; ++i)
                 path.push_back(randomPoint(wid, i == 0 ? 0 : 60));
             return {QStringLiteral("drag on %1 from (%2, %3) to (%4, %5) in %6 moves")
-                        .arg(where)
-                        .arg(path.front().x())
-                        .arg(path.front().y())
-                        .arg(path.back().x())
-                        .arg(path.back().y())
-                        .arg(n - 1),
+                        .arg(where, QString::number(path.front().x()), QString::number(path.front().y()),
+                             QString::number(path.back().x()), QString::number(path.back().y()),
+                             QString::number(n - 1)),
                     [guard, path] {
                         if (!guard)
                             return;
@@ -978,9 +975,7 @@ void RandomDriver::run(int steps)
         Action a;
         {
             setContext(QStringLiteral("window %1 (window seed %2), step %3: choosing (reopening the window if closed)")
-                           .arg(m_label)
-                           .arg(m_seed)
-                           .arg(m_step));
+                           .arg(m_label, QString::number(m_seed), QString::number(m_step)));
             StepWatch watch;
             w = chooseWindow();
         }
@@ -990,12 +985,8 @@ void RandomDriver::run(int steps)
         ++m_windowsSeen[windowClassName(*w)];
         const QString ctx = QStringLiteral("window %1 (window seed %2), step %3: %4\nreplay: VELMORA_RANDOM_STEPS=%5 "
                                            "VELMORA_RANDOM_TRACE=1 %6")
-                                .arg(m_label)
-                                .arg(m_seed)
-                                .arg(m_step)
-                                .arg(a.what)
-                                .arg(m_step + 1)
-                                .arg(replayHint);
+                                .arg(m_label, QString::number(m_seed), QString::number(m_step), a.what,
+                                     QString::number(m_step + 1), replayHint);
         setContext(ctx);
         if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE"))
             std::fprintf(stderr, "[%s %d] %s\n", qPrintable(m_label), m_step, qPrintable(a.what));

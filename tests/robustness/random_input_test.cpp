@@ -227,10 +227,8 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
         // field sweep needs every random step before it).
         const int replaySteps = f.step < randomSteps ? f.step + 1 : s.steps;
         const QString line = QStringLiteral("step %1: %2 shows \"%3\": %4\n  replay: VELMORA_RANDOM_STEPS=%5 VELMORA_RANDOM_TRACE=1 %6")
-                                 .arg(f.step)
-                                 .arg(f.where, f.text, f.what)
-                                 .arg(replaySteps)
-                                 .arg(replay);
+                                 .arg(QString::number(f.step), f.where, f.text, f.what, QString::number(replaySteps),
+                                      replay);
         bool known = false;
         for (const Known &k : knownFindings())
             if (f.where.startsWith(QLatin1String(k.where)) && f.what.contains(QLatin1String(k.what))) {
