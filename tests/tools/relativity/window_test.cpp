@@ -109,6 +109,37 @@ TEST_F(RelativityWindow, FasterThanLightIsRefusedAndTheBoxesKeepTheirLines)
     EXPECT_EQ(box12(), (QStringList{"v: -1.0 c", "L: ", "m: ", "t: INF s"}));
 }
 
+TEST_F(RelativityWindow, CalculateLeavesTheTypedFieldsAsTypedAndTypingGoesOnWhereItStopped)
+{
+    // A negative rest mass seen at exactly c is the one way to an infinite
+    // mass of that sign; it belongs in the read-out, never in the field.
+    typePlane(1, "1.0", "10", "4", "8");
+    typePlane(3, "0", "1", "2", "3");
+    typePlane(2, "0", "5", "-4", "3");
+    calculate();
+    EXPECT_EQ(box12(), (QStringList{"v: -1.0 c", "L: ", "m: -INF kg", "t: INF s"}));
+    const ui::Ctl<ui::TextField> fields[] = {ctl::p1velocity, ctl::p1lenght, ctl::p1mass, ctl::p1time,
+                                             ctl::p2velocity, ctl::p2lenght, ctl::p2mass, ctl::p2time,
+                                             ctl::p3velocity, ctl::p3lenght, ctl::p3mass, ctl::p3time};
+    const QStringList typed{"1.0", "10", "4", "8", "0", "5", "-4", "3", "0", "1", "2", "3"};
+    QStringList shown;
+    for (const auto f : fields)
+        shown << w->get(f)->Text();
+    EXPECT_EQ(shown, typed);
+    test::saveScreenshot(w, "relativitywindow_infinite_mass");
+
+    // Back in the mass field the next key lands after what the user typed.
+    ui::TextField *mass = w->get(ctl::p2mass);
+    mass->setFocus();
+    QTest::keyClicks(mass, "9");
+    EXPECT_EQ(mass->Text(), "-49");
+    EXPECT_EQ(box12()[2], "m: -INF kg"); // nothing changes until Calculate
+    type(w->get(ctl::p1velocity), "0.6");
+    calculate();
+    EXPECT_EQ(box12(), (QStringList{"v: -.6 c", "L: 4.0 m", "m: -61.25 kg", "t: 3.75 s"}));
+    EXPECT_EQ(mass->Text(), "-49");
+}
+
 TEST_F(RelativityWindow, ConvertersShowHideAndConvertAtEveryChange)
 {
     click(w->get(ctl::PushButton2));
