@@ -716,12 +716,22 @@ void ListBox::paintEvent(QPaintEvent *e)
         return;
     // Rows below the last entry continue the cell backgrounds.
     const int rh = RowHeight();
+    if (rh <= 0)
+        return;
     int y = 0;
     int row = 0;
     if (ListCount() > 0) {
         const int last = ListCount() - 1;
         y = rowViewportPosition(last) + rowHeight(last);
         row = last + 1;
+    }
+    // Right after a long list is cut short the view can still stand far
+    // below its new end: skip the rows above the viewport rather than paint
+    // each of them (a million and more), keeping the stripes' parity.
+    if (y < 0) {
+        const int skip = -y / rh;
+        y += skip * rh;
+        row += skip;
     }
     QPainter p(viewport());
     auto fn = CellBackgroundPaint;

@@ -244,6 +244,34 @@ TEST_F(ListFixture, CellTextPaintSetsColourAndWeightOfTheDefaultText)
     EXPECT_EQ(count(20, QColor(220, 0, 0)), 0);
 }
 
+TEST_F(ListFixture, ALongListCutShortPaintsOnlyTheStripesOnScreen)
+{
+    // A list scrolled far down and then cut to a few rows once painted a
+    // stripe for every row between its old place and its new end.
+    host.show();
+    list->SetColumnCount(2);
+    list->SetColumnWidths("100,100");
+    int stripes = 0;
+    list->CellBackgroundPaint = [&](ui::ListBox &l, velmora::Graphics &g, int row, int c) {
+        ++stripes;
+        return ui::stripedRowPaint(l, g, row, c);
+    };
+    list->SetRowSource([](int row, int) { return QString::number(row); }, 2000000);
+    QApplication::processEvents(); // the list lays out its scroll range
+    list->SetScrollPosition(1500000);
+    list->SetListIndex(1500000);
+    QApplication::processEvents();
+    stripes = 0;
+    list->SetRowSource([](int row, int) { return QString::number(row); }, 3);
+    QApplication::processEvents();
+    EXPECT_LT(stripes, 2 * (list->viewport()->height() / list->RowHeight() + 2));
+    const QImage img = list->viewport()->grab().toImage();
+    const int rh = list->RowHeight();
+    // The rows below the last still alternate from it.
+    EXPECT_EQ(QColor(img.pixel(10, 3 * rh + rh / 2)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(img.pixel(10, 4 * rh + rh / 2)), QColor(238, 243, 254));
+}
+
 TEST_F(ListFixture, ACellSourceServesRowsAsTheyAreAskedFor)
 {
     list->SetColumnCount(2);
