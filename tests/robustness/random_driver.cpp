@@ -519,10 +519,14 @@ QString RandomDriver::randomText(bool forTyping)
 
 void RandomDriver::noteTyped(const QString &key, const QString &text)
 {
+    // The newest texts are kept: a text noted again moves to the end, so a
+    // field's current text is never the one dropped to make room.
     QStringList &list = m_typed[key];
-    if (!text.isEmpty() && !list.contains(text))
-        list << text;
-    if (list.size() > 64)
+    for (const QString &t : enteredTexts(text)) {
+        list.removeOne(t);
+        list << t;
+    }
+    while (list.size() > 64)
         list.removeFirst();
 }
 

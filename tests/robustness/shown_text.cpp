@@ -65,4 +65,17 @@ QStringList unseemlyParts(const QString &text, const QStringList &typed)
     return out;
 }
 
+QStringList enteredTexts(const QString &entry)
+{
+    if (entry.isEmpty())
+        return {};
+    QStringList out{entry};
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    if (entry.contains(lineEnd))
+        for (const QString &line : entry.split(lineEnd, Qt::SkipEmptyParts))
+            if (!out.contains(line))
+                out << line;
+    return out;
+}
+
 } // namespace velmora::robustness

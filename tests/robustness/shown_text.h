@@ -14,4 +14,9 @@ namespace velmora::robustness {
 // this control: a fault inside something the user typed is the user's own.
 QStringList unseemlyParts(const QString &text, const QStringList &typed = {});
 
+// The texts that an entry of the user's may show as: the entry itself and,
+// when it runs over several lines, each line (a one-line label that echoes a
+// field shows the field's first line only). Empty for an empty entry.
+QStringList enteredTexts(const QString &entry);
+
 } // namespace velmora::robustness

@@ -51,5 +51,17 @@ TEST(ShownText, WhatTheUserTypedIsTheirs)
     EXPECT_FALSE(unseemlyParts(QStringLiteral("inf"), {QStringLiteral("nan")}).isEmpty());
 }
 
+TEST(ShownText, AOneLineEchoOfATwoLineEntryIsTheUsers)
+{
+    // A one-line label echoing a field shows the field's first line only.
+    const QString entry = QStringLiteral("101 -382.72533e 101\nsecond line\r\nthird INF6");
+    const QString echo = QStringLiteral("\u03B8i: 101 -382.72533e 101\u00BA");
+    EXPECT_FALSE(unseemlyParts(echo, {entry}).isEmpty());
+    EXPECT_TRUE(unseemlyParts(echo, enteredTexts(entry)).isEmpty());
+    EXPECT_TRUE(unseemlyParts(QStringLiteral("third INF6"), enteredTexts(entry)).isEmpty());
+    EXPECT_EQ(enteredTexts(QStringLiteral("1e+")), QStringList{QStringLiteral("1e+")});
+    EXPECT_TRUE(enteredTexts(QString()).isEmpty());
+}
+
 } // namespace
 } // namespace velmora::robustness
