@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -19,12 +20,17 @@ class Window;
 
 // RGB(r, g, b[, a]) as the windows write it; a is the transparency, 0 = opaque.
 struct Color {
-    int r = 0, g = 0, b = 0, a = 0;
+    // A byte a channel: layout tables hold four colours a row.
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
     bool valid = false;
     constexpr bool operator==(const Color &) const = default;
     QColor toQColor() const { return QColor(r, g, b, 255 - a); }
 };
-constexpr Color rgb(int r, int g, int b, int a = 0) { return Color{r, g, b, a, true}; }
+constexpr Color rgb(int r, int g, int b, int a = 0)
+{
+    auto channel = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    return Color{channel(r), channel(g), channel(b), channel(a), true};
+}
 constexpr Color noColor() { return Color{}; }
 
 enum class Kind {

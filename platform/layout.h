@@ -34,52 +34,57 @@ struct Row {
     {
     }
 
+    // Members are grouped by size: the layout tables of every window are
+    // relocated as the program starts, so each byte of padding here is paid
+    // some two thousand times over in memory that every start writes.
     Kind kind = Kind::Label;
     const char *name = "";
     int index = kNoIndex;
     int left = 0, top = 0, width = 0, height = 0;
-
-    const char *parent = nullptr; // InitialParent: the container's name
     int page = 0;                 // TabPanelIndex: page + 1 of the enclosing panel, 0 = on no page
-    bool visible = true;
-    bool enabled = true;
-    const char *text = nullptr; // caption, text, or rows separated by CR ("\r")
-    const char *font = nullptr; // nullptr or "System" = the interface font
-    double size = 0;            // points; 0 = default size
-    bool bold = false, italic = false, underline = false;
-    Color color{};       // text colour
-    Color fill{};        // fill or background colour
-    Color border{};      // border colour (shapes) ; TopLeft colour for rectangles
-    Color border2{};     // BottomRight colour for rectangles
+
+    const char *parent = nullptr;   // InitialParent: the container's name
+    const char *text = nullptr;     // caption, text, or rows separated by CR ("\r")
+    const char *font = nullptr;     // nullptr or "System" = the interface font
+    const char *help = nullptr;     // help tag, shown as tooltip
+    const char *widths = nullptr;   // list column widths ("30,50, 70"); segment widths
+    const char *headings = nullptr; // list headings, CR separated
+    const char *mask = nullptr;     // text field input mask
+    double size = 0;                // points; 0 = default size
+
     int borderWidth = -1; // -1 = the kind's default
     int cornerWidth = 0, cornerHeight = 0;
-    Align align = Align::Default;
-    const char *help = nullptr; // help tag, shown as tooltip
-    int tabIndex = -1;          // -1 = creation order
-    bool tabStop = true;
-    bool lockLeft = true, lockTop = true, lockRight = false, lockBottom = false;
-
+    int tabIndex = -1;    // -1 = creation order
     // Class extras.
-    int value = 0;            // check box, slider, popup/list ListIndex, panel Value, timer mode
+    int value = 0;        // check box, slider, popup/list ListIndex, panel Value, timer mode
     int minimum = 0, maximum = 100;
     int lineStep = 1, pageStep = 20;
-    bool live = true;         // slider live tracking
-    bool vertical = false;    // slider orientation; separator orientation
-    int columns = 1;          // list box column count; page count of a page panel
-    const char *widths = nullptr; // list column widths ("30,50, 70"); segment widths
-    bool heading = false;     // list heading row
-    const char *headings = nullptr; // list headings, CR separated
-    int headingHeight = 0;    // list heading row height; 0 = the default
-    bool hScrollBar = true;   // list horizontal scroll bar when columns overflow
-    bool multiline = false;   // labels
-    bool opaque = false;      // labels and canvases drawing their own background
+    int columns = 1;      // list box column count; page count of a page panel
+    int headingHeight = 0; // list heading row height; 0 = the default
+    int x2 = 0, y2 = 0;   // line end point (the start is left/top)
+    int period = 1000;    // timer period in ms
+    Align align = Align::Default;
+
+    Color color{};   // text colour
+    Color fill{};    // fill or background colour
+    Color border{};  // border colour (shapes) ; TopLeft colour for rectangles
+    Color border2{}; // BottomRight colour for rectangles
+
+    bool visible = true;
+    bool enabled = true;
+    bool bold = false, italic = false, underline = false;
+    bool tabStop = true;
+    bool lockLeft = true, lockTop = true, lockRight = false, lockBottom = false;
+    bool live = true;       // slider live tracking
+    bool vertical = false;  // slider orientation; separator orientation
+    bool heading = false;   // list heading row
+    bool hScrollBar = true; // list horizontal scroll bar when columns overflow
+    bool multiline = false; // labels
+    bool opaque = false;    // labels and canvases drawing their own background
     bool isDefault = false, isCancel = false; // push buttons
     bool readOnly = false;
     bool password = false;
-    const char *mask = nullptr; // text field input mask
-    int x2 = 0, y2 = 0;         // line end point (the start is left/top)
-    int period = 1000;          // timer period in ms
-    bool hasIndex0 = false;     // list index 0 given in the layout (popup menus)
+    bool hasIndex0 = false; // list index 0 given in the layout (popup menus)
 
     // Chained setters so that rows read well in constexpr tables.
     constexpr Row Parent(const char *p) const { Row r = *this; r.parent = p; return r; }
