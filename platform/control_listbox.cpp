@@ -167,6 +167,16 @@ private:
 ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), m_model(new ListModel(this))
 {
     m_model->setParent(this); // the model goes with its list
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    m_rowHeight = rowHeightFor(font());
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setMinimumSectionSize(0);
     setModel(m_model);
     setItemDelegate(new ListDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -179,16 +189,6 @@ ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    m_rowHeight = rowHeightFor(font());
-    verticalHeader()->setDefaultSectionSize(m_rowHeight);
-    horizontalHeader()->hide();
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
-    horizontalHeader()->setMinimumSectionSize(0);
     m_model->alignments.assign(1, Align::Default);
     QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emitChangeIfNeeded(); });
     // Rows coming and going may let the list show them all (see fitRows).
