@@ -235,7 +235,9 @@ void Window::applyLimits()
 
 void Window::refreshFrame()
 {
-    applyLimits();
+    // A window being built applies its limits once, when it is whole.
+    if (m_built)
+        applyLimits();
 }
 
 void Window::SetWidth(int w)
