@@ -236,9 +236,16 @@ void Graphics::DrawLines(std::span<const QLineF> segments)
     std::vector<QLineF> lines;
     std::vector<QPointF> points; // segments of no length still mark their point
     lines.reserve(segments.size());
+    // A curve wholly inside the working box (the usual case) needs no
+    // clipping segment by segment; a value that is no number fails the test.
+    auto in = [&box](const QPointF& p) {
+        return p.x() >= box.left && p.x() <= box.right && p.y() >= box.top && p.y() <= box.bottom;
+    };
+    const bool allInside =
+        std::all_of(segments.begin(), segments.end(), [&](const QLineF& s) { return in(s.p1()) && in(s.p2()); });
     for (const QLineF& s : segments) {
         double x1 = s.x1(), y1 = s.y1(), x2 = s.x2(), y2 = s.y2();
-        if (!finite({x1, y1, x2, y2}) || !clipSegment(box, x1, y1, x2, y2))
+        if (!allInside && (!finite({x1, y1, x2, y2}) || !clipSegment(box, x1, y1, x2, y2)))
             continue;
         if (x1 == x2 && y1 == y2)
             points.emplace_back(x1, y1);
