@@ -9,7 +9,7 @@
 
 namespace velmora::help {
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     // The openers only make the window visible: an open window stays one.
     ui::registerWindow(names::aboutwindow, [] { ui::implicit<aboutwindow>().SetVisible(true); });

@@ -10,7 +10,7 @@ namespace {
 
 struct Entry {
     std::function<void()> show;
-    std::function<void()> makeVisible;
+    std::function<void()> makeVisible; // empty: as show
 };
 
 std::map<std::string, Entry> &entries()
@@ -49,7 +49,8 @@ constexpr FeatureItem kFeatureItems[] = {
 
 void registerWindow(std::string name, std::function<void()> open)
 {
-    entries()[std::move(name)] = {open, open};
+    // Stored once, not copied: a copy would run the tool's own code at start.
+    entries()[std::move(name)] = {std::move(open), {}};
 }
 
 void registerWindow(std::string name, std::function<void()> show, std::function<void()> makeVisible)
@@ -63,7 +64,7 @@ bool openWindow(const std::string &name, OpenMode mode)
     if (it == entries().end())
         return false;
     // Copy first: opening a window may register more windows.
-    auto fn = mode == OpenMode::Show ? it->second.show : it->second.makeVisible;
+    auto fn = mode == OpenMode::Show || !it->second.makeVisible ? it->second.show : it->second.makeVisible;
     if (fn)
         fn();
     return true;

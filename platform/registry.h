@@ -16,6 +16,12 @@ namespace velmora::ui {
 // visible.
 enum class OpenMode { Show, Visible };
 
+// Put before the definition of a library's registerWindows(). Every start
+// runs all of them, and code is read into memory in blocks around what runs:
+// kept together in one place of the program, they bring in one block rather
+// than one from each tool's library.
+#define VELMORA_RUNS_AT_EVERY_START [[gnu::hot]]
+
 // `open` brings the window up (creating it when none exists); the second form
 // lets a window make itself visible without coming to the front. A name
 // registered again replaces the earlier entry.

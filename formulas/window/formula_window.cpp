@@ -751,7 +751,7 @@ void formulaWindow::setEquationExpression(std::string_view text)
 
 // ---------------------------------------------------------------- registration
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::formulaWindow, [] { ui::implicit<formulaWindow>().Show(); },

@@ -19,7 +19,7 @@ void add(const char *name)
 }
 } // namespace
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     add<quickcalc>(names::quickcalc);
     add<Quadratic>(names::Quadratic);

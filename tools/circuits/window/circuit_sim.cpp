@@ -99,7 +99,7 @@ void circuitSim::displayCanvas_Paint(ui::Canvas &, Graphics &g)
         g.DrawPicture(*pic, 0, 0);
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::circuitSim, [] { ui::implicit<circuitSim>().Show(); },

@@ -341,7 +341,7 @@ bool fbdsim::Canvas4_MouseDown(ui::Canvas &, std::int64_t, std::int64_t)
 
 // ---------------------------------------------------------------- registration
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::fbdsim, [] { ui::implicit<fbdsim>().Show(); }, [] { ui::implicit<fbdsim>().SetVisible(true); });

@@ -336,7 +336,7 @@ void motionanalysis::zoomChanged(float &zoom, const ui::Ctl<ui::Label> &label, u
     UpdateCanvasMethod();
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::motionanalysis, [] { ui::implicit<motionanalysis>().Show(); },

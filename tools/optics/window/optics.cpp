@@ -167,7 +167,7 @@ void optics::opticsgraph_Paint(ui::Canvas &, Graphics &g)
         g.DrawPicture(OpticsPic, 0, 0);
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::optics, [] { ui::implicit<optics>().Show(); }, [] { ui::implicit<optics>().SetVisible(true); });

@@ -191,7 +191,7 @@ void orbits::PushButton2_Action(ui::PushButton &b)
     }
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::orbits, [] { ui::implicit<orbits>().Show(); }, [] { ui::implicit<orbits>().SetVisible(true); });

@@ -431,7 +431,7 @@ void GraphWindow::omega_TextChange(ui::TextField &f)
     get(ctl::period)->SetText(QString::fromStdString(t.second));
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::GraphWindow, [] { ui::implicit<GraphWindow>().Show(); },

@@ -230,7 +230,7 @@ void tabulon::gramfield2_TextChange(ui::TextField &f)
     get(ctl::molefield2)->SetText(q(molesInMass(f.Text().toStdString(), molar.accumulator)));
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::tabulon, [] { ui::implicit<tabulon>().Show(); }, [] { ui::implicit<tabulon>().SetVisible(true); });

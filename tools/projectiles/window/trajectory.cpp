@@ -131,7 +131,7 @@ void trajectory::Event_Paint(Graphics &g)
 
 // ---------------------------------------------------------------- registration
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::trajectory, [] { ui::implicit<trajectory>().Show(); }, [] { ui::implicit<trajectory>().SetVisible(true); });

@@ -112,7 +112,7 @@ void relativitywindow::PushButton3_Action(ui::PushButton &)
     ui::implicit<relativityhelp>().Show();
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::relativitywindow, [] { ui::implicit<relativitywindow>().Show(); },

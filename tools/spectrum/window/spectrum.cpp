@@ -101,7 +101,7 @@ void spectrum::Event_Paint(Graphics &g)
     draw::render(markerDrawing(s ? s->Value() : 500), g);
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::spectrum, [] { ui::implicit<spectrum>().Show(); }, [] { ui::implicit<spectrum>().SetVisible(true); });

@@ -710,7 +710,7 @@ void contactwindow::EditField1_TextChange(ui::TextField &f)
 
 // ---------------------------------------------------------------- registration
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::Thermowindow, [] { ui::implicit<Thermowindow>().Show(); },

@@ -212,7 +212,7 @@ void mrunit::unitfield_TextChange(ui::TextField &)
     conversionmethod();
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::mrunit, [] { ui::implicit<mrunit>().Show(); }, [] { ui::implicit<mrunit>().SetVisible(true); });

@@ -379,7 +379,7 @@ void vectorHelp::Canvas1_Paint(ui::Canvas &c, Graphics &g)
     drawStretched(c, g, "PlaneVector");
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::vectorWindow, [] { ui::implicit<vectorWindow>().Show(); },

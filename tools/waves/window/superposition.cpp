@@ -282,7 +282,7 @@ void superposition::Canvas1_Paint(ui::Canvas &, Graphics &g)
     draw::render(superPic, g);
 }
 
-void registerWindows()
+VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
         names::superposition, [] { ui::implicit<superposition>().Show(); },
