@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+
 namespace velmora::robustness {
 
 namespace {
@@ -36,12 +39,10 @@ const std::vector<Rule> &rules()
     return table;
 }
 
-bool userTyped(const QString &text, const QString &match, const QStringList &typed)
+// Whether the match lies inside one of the entries the text shows.
+bool userTyped(const QString &match, const QStringList &shownEntries)
 {
-    for (const QString &t : typed)
-        if (!t.isEmpty() && t.contains(match) && text.contains(t))
-            return true;
-    return false;
+    return std::any_of(shownEntries.begin(), shownEntries.end(), [&](const QString &t) { return t.contains(match); });
 }
 
 } // namespace
@@ -49,11 +50,21 @@ bool userTyped(const QString &text, const QString &match, const QStringList &typ
 QStringList unseemlyParts(const QString &text, const QStringList &typed)
 {
     QStringList out;
+    // The entries the text shows are looked for once, at the first match: a
+    // long pasted text can hold a thousand matches, and a long run thousands
+    // of entries.
+    std::optional<QStringList> shownEntries;
     for (const Rule &r : rules()) {
         auto it = r.re.globalMatch(text);
         while (it.hasNext()) {
             const QString m = it.next().captured(0);
-            if (userTyped(text, m, typed))
+            if (!shownEntries) {
+                shownEntries.emplace();
+                for (const QString &t : typed)
+                    if (!t.isEmpty() && !shownEntries->contains(t) && text.contains(t))
+                        *shownEntries << t;
+            }
+            if (userTyped(m, *shownEntries))
                 continue;
             QString shown = m;
             for (QChar &c : shown)
