@@ -1,9 +1,7 @@
 #include "tests/robustness/shown_text.h"
 
+#include <QHash>
 #include <QRegularExpression>
-
-#include <algorithm>
-#include <optional>
 
 namespace velmora::robustness {
 
@@ -39,10 +37,12 @@ const std::vector<Rule> &rules()
     return table;
 }
 
-// Whether the match lies inside one of the entries the text shows.
-bool userTyped(const QString &match, const QStringList &shownEntries)
+bool userTyped(const QString &text, const QString &match, const QStringList &typed)
 {
-    return std::any_of(shownEntries.begin(), shownEntries.end(), [&](const QString &t) { return t.contains(match); });
+    for (const QString &t : typed)
+        if (!t.isEmpty() && t.contains(match) && t.size() <= text.size() && text.contains(t))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -50,21 +50,17 @@ bool userTyped(const QString &match, const QStringList &shownEntries)
 QStringList unseemlyParts(const QString &text, const QStringList &typed)
 {
     QStringList out;
-    // The entries the text shows are looked for once, at the first match: a
-    // long pasted text can hold a thousand matches, and a long run thousands
-    // of entries.
-    std::optional<QStringList> shownEntries;
+    // Each distinct part is looked up once: a long pasted text can hold a
+    // thousand copies of one part, and a long run thousands of entries.
+    QHash<QString, bool> usersOwn;
     for (const Rule &r : rules()) {
         auto it = r.re.globalMatch(text);
         while (it.hasNext()) {
             const QString m = it.next().captured(0);
-            if (!shownEntries) {
-                shownEntries.emplace();
-                for (const QString &t : typed)
-                    if (!t.isEmpty() && !shownEntries->contains(t) && text.contains(t))
-                        *shownEntries << t;
-            }
-            if (userTyped(m, *shownEntries))
+            auto known = usersOwn.constFind(m);
+            if (known == usersOwn.constEnd())
+                known = usersOwn.insert(m, userTyped(text, m, typed));
+            if (*known)
                 continue;
             QString shown = m;
             for (QChar &c : shown)
