@@ -33,6 +33,20 @@ struct Bounds {
     double left, top, right, bottom;
 };
 
+// Qt's span fill for wide vector units leaves the upper halves of the
+// vector registers in use when it returns. Until something clears them,
+// every older-style vector instruction after it (most of Qt's rasteriser
+// and of this program) waits on them: a thick curve, filled span by span,
+// drew a third slower for it. Clearing them between lines costs a cycle.
+void settleVectorUnits()
+{
+#if defined(__x86_64__) && !defined(__AVX__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        __asm__ volatile("vzeroupper");
+#endif
+}
+
 Bounds workingBox(int width, int height)
 {
     if (width <= 0 || height <= 0)
@@ -184,6 +198,7 @@ void Graphics::paint(Fn&& fn)
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     fn(*p);
     end(p);
+    settleVectorUnits();
 }
 
 Graphics::Batch::Batch(Graphics& g) : g_(g)
@@ -258,8 +273,17 @@ void Graphics::DrawLines(std::span<const QLineF> segments)
         p.setPen(linePen());
         // Separate lines of one colour: the order they are drawn in leaves
         // the same pixels.
-        if (!lines.empty())
+        // A thick pen fills each line span by span (see settleVectorUnits);
+        // one line at a time leaves the same pixels, as Qt draws a batch of
+        // lines one by one too.
+        if (p.pen().widthF() > 1) {
+            for (const QLineF& l : lines) {
+                p.drawLines(&l, 1);
+                settleVectorUnits();
+            }
+        } else if (!lines.empty()) {
             p.drawLines(lines.data(), int(lines.size()));
+        }
         if (!points.empty())
             p.drawPoints(points.data(), int(points.size()));
     });
