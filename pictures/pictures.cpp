@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -39,17 +41,30 @@ struct Slot {
     PictureSet set;
 };
 
+// Files read on a thread of their own, each image taken once by the load
+// that needs it. Only the thread writes `images` until it is joined.
+struct ReadAhead {
+    std::thread worker;
+    std::vector<std::pair<QString, QImage>> images;  // full path, image read
+
+    void finish() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
 struct Library {
     std::unordered_map<std::string_view, std::size_t> index;
     std::vector<Slot> cache;
     QString folderOverride;
     int opened = 0;
+    ReadAhead ahead;
 
     Library() {
         const auto& entries = catalogue();
         cache.resize(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].name, i);
     }
+    ~Library() { ahead.finish(); }
 };
 
 Library& library() {
@@ -65,13 +80,27 @@ const Entry* find(std::string_view name, std::size_t* at) {
     return &catalogue()[it->second];
 }
 
+QImage readFile(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.read();  // null when missing or unreadable
+}
+
 QImage readImage(const QString& fileName) {
     auto& lib = library();
     ++lib.opened;
-    QImageReader reader(QDir(resourcesFolder()).filePath(fileName));
-    reader.setAutoTransform(false);
-    QImage image = reader.read();  // null when missing or unreadable
-    return image;
+    const QString path = QDir(resourcesFolder()).filePath(fileName);
+    if (!lib.ahead.images.empty()) {
+        lib.ahead.finish();
+        auto& images = lib.ahead.images;
+        const auto it = std::find_if(images.begin(), images.end(), [&](const auto& e) { return e.first == path; });
+        if (it != images.end()) {
+            QImage image = std::move(it->second);
+            images.erase(it);
+            return image;
+        }
+    }
+    return readFile(path);
 }
 
 }  // namespace
@@ -90,6 +119,30 @@ QString resourcesFolderFor(const QString& executablePath) {
     const QString named = QDir(dir).filePath(exe + QLatin1String(" Resources"));
     if (QFileInfo(named).isDir()) return named;
     return QDir(dir).filePath(QStringLiteral("Resources"));
+}
+
+void readAhead(std::span<const std::string_view> names) {
+    auto& lib = library();
+    if (lib.ahead.worker.joinable() || !lib.ahead.images.empty()) return;
+    const QDir folder(resourcesFolder());
+    for (std::string_view name : names) {
+        std::size_t at = 0;
+        const Entry* entry = find(name, &at);
+        if (!entry) continue;
+        const Slot& slot = lib.cache[at];
+        if (entry->file ? bool(slot.single) : bool(slot.set)) continue;
+        // A set's 1x file, the one its first load reads.
+        const QString file =
+            entry->file ? QString::fromUtf8(entry->file) : QString::fromUtf8(entry->name) + QLatin1String(".png");
+        const QString path = folder.filePath(file);
+        auto& images = lib.ahead.images;
+        if (std::none_of(images.begin(), images.end(), [&](const auto& e) { return e.first == path; }))
+            images.emplace_back(path, QImage());
+    }
+    if (lib.ahead.images.empty()) return;
+    lib.ahead.worker = std::thread([&images = lib.ahead.images] {
+        for (auto& [path, image] : images) image = readFile(path);
+    });
 }
 
 bool isNamedPicture(std::string_view name) {
@@ -227,6 +280,8 @@ PictureSet imageSet(std::string_view name) {
 namespace testhooks {
 void useFolder(const QString& folder) {
     auto& lib = library();
+    lib.ahead.finish();
+    lib.ahead.images.clear();
     lib.folderOverride = folder;
     for (Slot& slot : lib.cache) slot = Slot{};
     lib.opened = 0;

@@ -4,7 +4,8 @@
 // the picture's name (for example `Kinematics_HorizontalPosition()` or
 // `toolbar_motion_set()`).
 //
-// Nothing is read ahead of need. The first call of an accessor reads the file;
+// Nothing is read ahead of need. The first call of an accessor reads the file
+// (or takes it from a read-ahead the window being built started, see below);
 // once a picture has loaded, every later call returns the same object without
 // touching the disk. A load that yields nothing returns a null pointer and is
 // tried again on the next call. Callers only read the pictures, and a caller
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace velmora::pictures {
@@ -50,6 +52,13 @@ using PictureSet = std::shared_ptr<const ImageSet>;
 // other kind (a set asked for with `picture`), gives null.
 Picture picture(std::string_view name);
 PictureSet imageSet(std::string_view name);
+
+// Starts reading the files of these pictures (a set's 1x file) on a thread
+// of their own, for a window that is about to be built and shows them at
+// once. The first load of each takes its image from there, waiting for the
+// thread if it has not finished. Pictures already loaded, unknown names and
+// a call while a read-ahead runs are passed over.
+void readAhead(std::span<const std::string_view> names);
 
 // True when `name` is one of the named pictures (single or set).
 bool isNamedPicture(std::string_view name);

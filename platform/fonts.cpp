@@ -5,16 +5,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+
+#if defined(Q_OS_LINUX)
+#include <dlfcn.h>
+#endif
 
 namespace velmora {
 
 namespace {
 constexpr int kDefaultPixelSize = 13;
+
+// fontconfig parses every configuration file of the system before it
+// answers its first question, a sixth of the program's start. It needs
+// nothing of Qt, so it runs while Qt starts. Qt asks fontconfig to
+// initialise again when it lists the fonts; by then that costs nothing.
+struct FontListLoad {
+    std::thread worker;
+    ~FontListLoad() { finish(); }
+    void finish()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+FontListLoad &fontListLoad()
+{
+    static FontListLoad load;
+    return load;
+}
 } // namespace
+
+void startFontListLoad()
+{
+#if defined(Q_OS_LINUX)
+    // Looked up rather than linked: the library is there exactly when Qt's
+    // font database uses it.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    FontListLoad &load = fontListLoad();
+    if (init && !load.worker.joinable())
+        load.worker = std::thread([init] { init(); });
+#endif
+}
 
 QFont defaultFont()
 {
     static const QFont font = [] {
+        // Two threads initialising fontconfig at once would both do the
+        // whole work.
+        fontListLoad().finish();
         QFont f = QApplication::font();
         f.setPixelSize(kDefaultPixelSize);
         // Font databases name foundries too ("Nimbus Sans [urw]"): ask what a

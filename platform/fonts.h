@@ -11,5 +11,10 @@ QFont defaultFont();
 void setTextSize(QFont &f, double size);
 // The application-wide font for menus, message boxes and unstyled widgets.
 void installDefaultFont();
+// Starts reading the system's font configuration on a thread of its own,
+// before the application object exists; the first font asked for through
+// defaultFont() waits for it. Does nothing where Qt does not read fonts
+// through fontconfig.
+void startFontListLoad();
 
 } // namespace velmora

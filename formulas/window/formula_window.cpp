@@ -751,10 +751,32 @@ void formulaWindow::setEquationExpression(std::string_view text)
 
 // ---------------------------------------------------------------- registration
 
+namespace {
+// The pictures the window shows as it opens: its toolbar's and the first
+// equation's. They are read on a thread of their own while the window's
+// fonts and controls are made, and taken when the toolbar and the catalogue
+// routine ask for them.
+void readOpeningPicturesAhead()
+{
+    std::vector<std::string_view> names;
+    for (const ToolbarItem &item : toolbarItems())
+        if (!item.picture.empty())
+            names.push_back(item.picture);
+    if (const Section *first = sectionAt(0))
+        if (const Equation *e = equationAt(*first, 0); e && !e->picture.empty())
+            names.push_back(e->picture);
+    pictures::readAhead(names);
+}
+} // namespace
+
 VELMORA_RUNS_AT_EVERY_START void registerWindows()
 {
     ui::registerWindow(
-        names::formulaWindow, [] { ui::implicit<formulaWindow>().Show(); },
+        names::formulaWindow,
+        [] {
+            readOpeningPicturesAhead();
+            ui::implicit<formulaWindow>().Show();
+        },
         [] { ui::implicit<formulaWindow>().SetVisible(true); });
 }
 

@@ -219,6 +219,47 @@ TEST_F(PicturesInFolder, ImageSetNeedsAllThreeFilesInOrder) {
     EXPECT_EQ(set->image(2).width(), 12);
 }
 
+TEST_F(PicturesInFolder, ReadAheadGivesWhatTheFirstLoadWouldRead) {
+    put("keyboardshortcuts.png", 40, 17);
+    put("toolbar_motion_set.png", 4, 4);
+    put("toolbar_motion_set@2x.png", 8, 8);
+    put("toolbar_motion_set@3x.png", 12, 12);
+    // A missing file, an unknown name and a name given twice.
+    const std::string_view names[] = {"keyboardshortcuts", "vlmrLogo", "noSuchPicture", "toolbar_motion_set",
+                                      "keyboardshortcuts"};
+    readAhead(names);
+    ASSERT_TRUE(keyboardshortcuts());
+    EXPECT_EQ(keyboardshortcuts()->size(), QSize(40, 17));
+    PictureSet set = toolbar_motion_set();
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->image(0).size(), QSize(4, 4));
+    EXPECT_EQ(set->image(1).size(), QSize(8, 8));  // read when first asked for, as without a read-ahead
+    EXPECT_FALSE(vlmrLogo());
+    EXPECT_EQ(testhooks::filesOpened(), 4);  // one open for each file, however it was read
+    // A file missing when it was read ahead is tried again, as any failed load.
+    put("vlmrLogo.png", 3, 3);
+    ASSERT_TRUE(vlmrLogo());
+    EXPECT_EQ(vlmrLogo()->size(), QSize(3, 3));
+}
+
+TEST_F(PicturesInFolder, ReadAheadPassesOverLoadedPicturesAndEndsWithTheFolder) {
+    put("keyboardshortcuts.png", 40, 17);
+    Picture loaded = keyboardshortcuts();
+    ASSERT_TRUE(loaded);
+    put("icon72.png", 5, 5);
+    const std::string_view names[] = {"keyboardshortcuts", "icon72"};
+    readAhead(names);
+    readAhead(names);  // one read-ahead at a time
+    EXPECT_EQ(keyboardshortcuts().get(), loaded.get());
+    // Pointing the library elsewhere while the read-ahead may still run
+    // forgets it with everything else.
+    testhooks::useFolder(dir.path());
+    EXPECT_EQ(testhooks::filesOpened(), 0);
+    put("icon72.png", 6, 6);
+    ASSERT_TRUE(icon72());
+    EXPECT_EQ(icon72()->size(), QSize(6, 6));
+}
+
 TEST(Pictures, ResourcesFolderBesideTheProgram) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
