@@ -4,12 +4,13 @@
 // the picture's name (for example `Kinematics_HorizontalPosition()` or
 // `toolbar_motion_set()`).
 //
-// Nothing is read ahead of need. The first call of an accessor reads the file
-// (or takes it from a read-ahead the window being built started, see below);
-// once a picture has loaded, every later call returns the same object without
-// touching the disk. A load that yields nothing returns a null pointer and is
-// tried again on the next call. Callers only read the pictures, and a caller
-// that gets a null pointer simply draws nothing.
+// A picture is read when a window that shows it is built: the first call of
+// an accessor reads the file, or takes what a read-ahead started by that
+// window has read (see `readAhead`). Once a picture has loaded, every later
+// call returns the same object without touching the disk. A load that yields
+// nothing returns a null pointer and is tried again on the next call. Callers
+// only read the pictures, and a caller that gets a null pointer simply draws
+// nothing.
 
 #include "pictures/scaling.h"
 
