@@ -199,6 +199,17 @@ ListBox::ListBox(QWidget *parent) : QTableView(parent), Control(Kind::ListBox), 
         this, [this](const QString &k) { return KeyDown && KeyDown(*this, k); }, {});
 }
 
+void ListBox::keyboardSearch(const QString &search)
+{
+    // The search asks row after row for its text until one matches. A row
+    // source formats its rows only when they are on screen, and a motion
+    // table of ten million rows froze for many seconds at a key no row
+    // starts with, so such lists are not searched.
+    if (HasRowSource())
+        return;
+    QTableView::keyboardSearch(search);
+}
+
 void ListBox::emitChangeIfNeeded()
 {
     const int now = ListIndex();

@@ -157,6 +157,10 @@ public:
     ListModel *model_() const { return m_model; }
     void editorTextChanged(int row, int col, const QString &text);
 
+    // Typing selects the next row whose text starts with what was typed,
+    // except in a list whose rows come from a row source.
+    void keyboardSearch(const QString &search) override;
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *e) override;

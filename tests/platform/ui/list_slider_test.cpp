@@ -272,6 +272,31 @@ TEST_F(ListFixture, ALongListCutShortPaintsOnlyTheStripesOnScreen)
     EXPECT_EQ(QColor(img.pixel(10, 4 * rh + rh / 2)), QColor(238, 243, 254));
 }
 
+TEST_F(ListFixture, TypingIntoAComputedListFormatsNoMoreThanTheRowsOnScreen)
+{
+    host.show();
+    int asked = 0;
+    list->SetRowSource([&](int row, int) {
+        ++asked;
+        return QString::number(row);
+    }, 2000000);
+    QApplication::processEvents();
+    list->setFocus();
+    asked = 0;
+    // Keys no row starts with: the search once asked every row for its text.
+    QTest::keyClick(list, Qt::Key_Asterisk, Qt::KeypadModifier);
+    QTest::keyClick(list, Qt::Key_A);
+    QApplication::processEvents();
+    EXPECT_LT(asked, 1000);
+    EXPECT_EQ(list->ListIndex(), -1);
+    // A list of its own rows still goes to the row a typed letter starts.
+    list->DeleteAllRows();
+    list->AddRow("apple");
+    list->AddRow("banana");
+    QTest::keyClick(list, Qt::Key_B);
+    EXPECT_EQ(list->ListIndex(), 1);
+}
+
 TEST_F(ListFixture, ACellSourceServesRowsAsTheyAreAskedFor)
 {
     list->SetColumnCount(2);
