@@ -272,10 +272,9 @@ void Graphics::DrawLines(std::span<const QLineF> segments)
     paint([&](QPainter& p) {
         p.setPen(linePen());
         // Separate lines of one colour: the order they are drawn in leaves
-        // the same pixels.
-        // A thick pen fills each line span by span (see settleVectorUnits);
-        // one line at a time leaves the same pixels, as Qt draws a batch of
-        // lines one by one too.
+        // the same pixels. A thick pen's lines go to Qt one at a time, the
+        // vector units settled after each (see settleVectorUnits); Qt draws
+        // a batch line by line too, so that leaves the same pixels as well.
         if (p.pen().widthF() > 1) {
             for (const QLineF& l : lines) {
                 p.drawLines(&l, 1);
