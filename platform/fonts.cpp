@@ -9,6 +9,8 @@
 
 #if defined(Q_OS_LINUX)
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 namespace velmora {
@@ -35,6 +37,26 @@ FontListLoad &fontListLoad()
     static FontListLoad load;
     return load;
 }
+
+#if defined(Q_OS_LINUX)
+// A new thread first waits on its creator's processor. Virtual machines that
+// pack threads together leave it there for a millisecond or two, while the
+// creator keeps the processor busy starting Qt: the font configuration then
+// starts that much later. Kept off the creator's processor, the thread
+// starts at once wherever another one is free.
+void startAwayFromCaller(std::thread &worker)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return;
+    const int here = sched_getcpu();
+    if (here < 0 || here >= CPU_SETSIZE || !CPU_ISSET(here, &allowed) || CPU_COUNT(&allowed) < 2)
+        return;
+    CPU_CLR(here, &allowed);
+    pthread_setaffinity_np(worker.native_handle(), sizeof allowed, &allowed);
+}
+#endif
 } // namespace
 
 void startFontListLoad()
@@ -45,8 +67,10 @@ void startFontListLoad()
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     FontListLoad &load = fontListLoad();
-    if (init && !load.worker.joinable())
+    if (init && !load.worker.joinable()) {
         load.worker = std::thread([init] { init(); });
+        startAwayFromCaller(load.worker);
+    }
 #endif
 }
 
