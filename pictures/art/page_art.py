@@ -473,13 +473,18 @@ def spectrum(g):
     bands = [  # (name, longest, shortest wavelength, colour)
         ("Long wave", 1e3, 600, "#6c757d"), ("AM", 600, 150, "#5c7cfa"), ("Shortwave", 150, 6, "#4c6ef5"),
         ("TV & FM", 6, 0.375, "#4263eb"), ("Microwaves", 0.375, 0.015, "#7048e8"),
-        ("Telemetry", 0.015, 1.5e-4, "#ae3ec9"), ("Infrared", 1.5e-4, 7e-7, "#c92a2a"),
-        ("Visible", 7e-7, 4e-7, None), ("Ultraviolet", 4e-7, 6e-9, "#6741d9"),
+        ("Telemetry", 0.015, 1.5e-4, "#ae3ec9"), ("Infrared", 1.5e-4, 7.5e-7, "#c92a2a"),
+        ("Visible", 7.5e-7, 4e-7, None), ("Ultraviolet", 4e-7, 6e-9, "#6741d9"),
         ("X-rays & Gamma rays", 6e-9, 1e-11, "#212529")]
+    # The rainbow spans 750 to 400 nm on the chart's logarithmic scale; each
+    # colour stands at its wavelength (red to 620 nm, so the hydrogen line at
+    # 656 nm is red; orange 600, yellow 575, green 530, blue 470 nm).
+    stops = ((750e-9, "#ff0000"), (620e-9, "#ff0000"), (600e-9, "#ff8c00"), (575e-9, "#ffee00"),
+             (530e-9, "#22c55e"), (470e-9, "#1e66ff"), (400e-9, "#7c3aed"))
+    span = math.log10(750e-9 / 400e-9)
     defs = ('<linearGradient id="rainbow" x1="0" y1="0" x2="1" y2="0">'
-            '<stop offset="0" stop-color="#ff0000"/><stop offset="0.2" stop-color="#ff8c00"/>'
-            '<stop offset="0.38" stop-color="#ffee00"/><stop offset="0.55" stop-color="#22c55e"/>'
-            '<stop offset="0.75" stop-color="#1e66ff"/><stop offset="1" stop-color="#7c3aed"/></linearGradient>'
+            + "".join(f'<stop offset="{math.log10(750e-9 / lam) / span:.3f}" stop-color="{c}"/>' for lam, c in stops)
+            + '</linearGradient>'
             '<linearGradient id="sheen" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" '
             'stop-opacity="0.35"/><stop offset="0.5" stop-color="#ffffff" stop-opacity="0"/>'
             '<stop offset="1" stop-color="#000000" stop-opacity="0.25"/></linearGradient>')

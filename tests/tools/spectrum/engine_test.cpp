@@ -46,14 +46,55 @@ TEST(SpectrumReadings, BandAtEverySliderValue)
         {159, 244, "Television & FM Radio"},
         {245, 344, "Microwaves Radar"},
         {345, 487, "Telemetry"},
-        {488, 658, "Infared"},
-        {659, 680, "Visible Light"},
-        {681, 801, "Ultraviolet"},
+        {488, 651, "Infared"},
+        {652, 671, "Visible Light"},
+        {672, 801, "Ultraviolet"},
         {802, 1000, "X-Rays and Gamma Rays"},
     };
     for (const Range &r : ranges)
         for (int v = r.from; v <= r.to; ++v)
             EXPECT_EQ(readingAt(v).band, r.band) << "slider " << v;
+}
+
+TEST(SpectrumReadings, VisibleLightIs750To400Nanometres)
+{
+    struct Case {
+        double frequency; // Hz
+        const char *band;
+    };
+    const Case cases[] = {
+        {3e8 / 656e-9, "Visible Light"}, // the red hydrogen line
+        {3e8 / 700e-9, "Visible Light"},
+        {3e8 / 420e-9, "Visible Light"},
+        {3e8 / 300e-9, "Ultraviolet"},
+        {3e8 / 800e-9, "Infared"},
+        {3.99e14, "Infared"},
+        {4.01e14, "Visible Light"},
+        {7.49e14, "Visible Light"},
+        {7.51e14, "Ultraviolet"},
+        {1e15, "Ultraviolet"},
+        {5e14, "Visible Light"},
+        // Every bound is exclusive: a frequency exactly on one names no band,
+        // the new visible bounds as much as the others.
+        {4.0e14, ""},
+        {7.5e14, ""},
+        {2e12, ""},
+        {5e16, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(bandName(c.frequency), c.band) << c.frequency;
+}
+
+TEST(SpectrumReadings, TheMarkerStandsOnTheRainbowExactlyWhenTheBandIsVisibleLight)
+{
+    // The picture's bands sit where the marker stands for their wavelengths:
+    // x = 680 − 585·(log10(λ / 1e-11) / 14 + 0.05); its rainbow runs from 750 to 400 nm.
+    auto xOf = [](double lambda) { return 680 - 585 * (std::log10(lambda / 1e-11) / 14 + 0.05); };
+    const double red = xOf(750e-9), violet = xOf(400e-9);
+    for (int v = 0; v <= kSliderMax; ++v) {
+        const bool onRainbow = red < markerX(v) && markerX(v) < violet;
+        EXPECT_EQ(onRainbow, readingAt(v).band == "Visible Light") << "slider " << v << " x " << markerX(v);
+    }
 }
 
 TEST(SpectrumReadings, OutOfRangeSliderValuesAreClamped)

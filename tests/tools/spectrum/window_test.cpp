@@ -43,7 +43,14 @@ TEST_F(Spectrum, TheSliderNamesTheBandAndReadsOut)
     };
     const Case cases[] = {
         {1000, "X-Rays and Gamma Rays", "Frequency: 3e19 Hz", "Wavelength: 1e-11 m"},
+        // Ultraviolet from 400 nm, visible light from 750 nm down to it.
+        {680, "Ultraviolet", "Frequency: 9.9e14 Hz", "Wavelength: 3e-7 m"},
+        {672, "Ultraviolet", nullptr, nullptr},
+        {671, "Visible Light", "Frequency: 7.4e14 Hz", "Wavelength: 4e-7 m"},
         {670, "Visible Light", "Frequency: 7.2e14 Hz", "Wavelength: 4.2e-7 m"},
+        {656, "Visible Light", "Frequency: 4.6e14 Hz", "Wavelength: 6.5e-7 m"}, // the red hydrogen line
+        {652, "Visible Light", "Frequency: 4e14 Hz", "Wavelength: 7.4e-7 m"},
+        {651, "Infared", "Frequency: 3.9e14 Hz", "Wavelength: 7.7e-7 m"},
         {500, "Infared", "Frequency: 3e12 Hz", "Wavelength: 1e-4 m"},
         {300, "Microwaves Radar", nullptr, nullptr},
         {100, "Shortwave Radio", nullptr, nullptr},

@@ -12,15 +12,18 @@ struct Band {
     double above, below; // hertz, both exclusive
     const char *name;
 };
+// Visible light is 750 to 400 nm, 4.0e14 to 7.5e14 Hz, the span the spectrum
+// picture paints as its rainbow: the red hydrogen line at 656 nm is visible,
+// 300 nm is ultraviolet.
 constexpr Band kBands[] = {
     {5e5, 2e6, "AM Radio"},
     {2e6, 5e7, "Shortwave Radio"},
     {5e7, 8e8, "Television & FM Radio"},
     {8e8, 2e10, "Microwaves Radar"},
     {2e10, 2e12, "Telemetry"},
-    {2e12, 5e14, "Infared"},
-    {5e14, 1e15, "Visible Light"},
-    {1e15, 5e16, "Ultraviolet"},
+    {2e12, 4.0e14, "Infared"},
+    {4.0e14, 7.5e14, "Visible Light"},
+    {7.5e14, 5e16, "Ultraviolet"},
     {5e16, HUGE_VAL, "X-Rays and Gamma Rays"},
 };
 

@@ -25,7 +25,8 @@ double wavelengthAt(int sliderValue);
 float frequencyAt(int sliderValue);
 
 // The band a frequency lies in, bounds exclusive; "" below the lowest band
-// (5e5 Hz and under).
+// (5e5 Hz and under) and exactly on a bound, which no slider value reaches.
+// Visible light is 4.0e14 to 7.5e14 Hz (750 to 400 nm).
 std::string bandName(double frequencyHz);
 
 // What the window shows for one slider position.
