@@ -73,7 +73,7 @@ TEST(ElementTiles, HoverTextsAndElement)
         {"Canvas2", "1", "Hydrogen", "1.00794", "+1", "hydrogen"},
         {"Canvas83", "2", "Helium", "4.0026", "--", "Helium"},
         {"Canvas58", "6", "Carbon", "12.0107", "+4", "Carbon"},
-        {"Canvas73", "9", "Flourine", "18.9984", "-1", "Flourine"},
+        {"Canvas73", "9", "Fluorine", "18.9984", "-1", "Flourine"},
         {"Canvas9", "4", "Beryllium", "9.012182", "+2", "Berylium"},
         {"Canvas99", "90", "Thorium", "232.0381", "+4", "Thorium"},
         {"Canvas84", "57", "Lanthanum", nullptr, nullptr, nullptr},
@@ -113,6 +113,51 @@ TEST(ElementTiles, EveryTileHasItsOwnElementAndNoOverlap)
     EXPECT_FALSE(tileAt(-100000, 1 << 30).has_value());
 }
 
+TEST(ElementNames, SpeltAsIupacSpellsThem)
+{
+    // Tile, the hover name, and the name the click writes and lists; the
+    // routines keep their own names in the code.
+    struct Case {
+        const char* tile;
+        const char* hover;
+        const char* elementsname;
+        const char* routine;
+    } cases[] = {
+        {"Canvas73", "Fluorine", "Fluorine (F)", "Flourine"},
+        {"Canvas64", "Phosphorus", "Phosphorus (P)", "Phosphorus"},
+        {"Canvas22", "Niobium", "Niobium (Nb)", "Niobium"},
+        {"Canvas86", "Praseodymium", "Praseodymium (Pr)", "Praseodymium"},
+        {"Canvas87", "Neodymium", "Neodymium (Nd)", "Neodymium"},
+        {"Canvas88", "Promethium", "Promethium (Pm)", "Promethium"},
+        {"Canvas93", "Dysprosium", "Dysprosium (Dy)", "Dysprosium"},
+        {"Canvas97", "Ytterbium", "Ytterbium (Yb)", "Ytterbium"},
+        {"Canvas50", "Darmstadtium", "Darmstadtium (Ds)", "Darmstadtium"},
+        {"Canvas9", "Beryllium", "Beryllium (Be)", "Berylium"},
+        {"Canvas51", "Lutetium", "Lutetium (Lu)", "Lutenium"},
+        {"Canvas102", "Neptunium", "Neptunium (Np)", "Neptunian"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        const ElementTile& t = kTiles[static_cast<size_t>(*tileByName(c.tile))];
+        EXPECT_STREQ(t.en, c.hover);
+        EXPECT_STREQ(t.routine, c.routine);
+        EXPECT_STREQ(recordOfTile(t).elementsname, c.elementsname);
+        EXPECT_EQ(listRow(recordOfTile(t)), std::string(c.hover) + "  - " + recordOfTile(t).atomicmass);
+    }
+}
+
+TEST(ElementNames, EveryTileNamesItsElementAsItsClickDoes)
+{
+    // The hover read-out, the detail panel and the list show one name per element.
+    for (const ElementTile& t : kTiles) {
+        SCOPED_TRACE(t.tile);
+        const ElementRecord& r = recordOfTile(t);
+        const std::string name = t.en;
+        EXPECT_EQ(std::string(r.elementsname).substr(0, name.size()), name) << r.elementsname;
+        EXPECT_EQ(listRow(r), name + "  - " + r.atomicmass);
+    }
+}
+
 TEST(ElementTiles, MassesOfTileAndRecordAgreeWhereTheTotalUsesThem)
 {
     // the read-out and the sum must not contradict each other for the mended elements
@@ -127,7 +172,7 @@ TEST(ListRows, NameWithoutSymbolThenMass)
     EXPECT_EQ(listRow(*recordByRoutine("hydrogen")), "Hydrogen  - 1.00794");
     EXPECT_EQ(listRow(*recordByRoutine("potassium")), "Potassium  - 39.0983");
     EXPECT_EQ(listRow(*recordByRoutine("Stronium")), "Strontium  - 87.62");
-    EXPECT_EQ(listRow(*recordByRoutine("Berylium")), "Berylium  - 9.012182");
+    EXPECT_EQ(listRow(*recordByRoutine("Berylium")), "Beryllium  - 9.012182");
     EXPECT_EQ(listRow(*recordByRoutine("Meitnerium")), "Meitnerium  - 268");
     EXPECT_EQ(listRow(*recordByRoutine("Ununbium")), "Ununbium  - 285");
 }

@@ -135,12 +135,36 @@ TEST_F(PeriodicWindow, MendedMassesReachTheTotal)
     press("Canvas73"); // fluorine
     press("Canvas73");
     EXPECT_EQ(total(), "78.0748 g/mol");
-    EXPECT_EQ(w->get(ctl::ListBox1)->Cell(1, 0), "Flourine  - 18.9984");
+    EXPECT_EQ(w->get(ctl::ListBox1)->Cell(1, 0), "Fluorine  - 18.9984");
     press("Canvas99"); // thorium
     EXPECT_EQ(w->get(ctl::atomicmass)->Text(), "232.0381");
     press("Canvas32"); // osmium: melting below boiling
     EXPECT_EQ(w->get(ctl::meltingpoint)->Text(), q("3027º C"));
     EXPECT_EQ(w->get(ctl::boilingpoint)->Text(), q("5012º C"));
+}
+
+TEST_F(PeriodicWindow, ElementNamesAreSpeltAsIupacSpellsThem)
+{
+    // The hover read-out, the detail panel and the list row of each element.
+    struct Case {
+        const char *tile;
+        const char *name, *symbol;
+    } cases[] = {
+        {"Canvas73", "Fluorine", "F"},       {"Canvas64", "Phosphorus", "P"},    {"Canvas22", "Niobium", "Nb"},
+        {"Canvas86", "Praseodymium", "Pr"},  {"Canvas87", "Neodymium", "Nd"},    {"Canvas88", "Promethium", "Pm"},
+        {"Canvas93", "Dysprosium", "Dy"},    {"Canvas97", "Ytterbium", "Yb"},    {"Canvas50", "Darmstadtium", "Ds"},
+        {"Canvas9", "Beryllium", "Be"},      {"Canvas51", "Lutetium", "Lu"},     {"Canvas102", "Neptunium", "Np"},
+    };
+    int rows = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tile);
+        hover(c.tile);
+        EXPECT_EQ(w->get(ctl::en)->Text(), c.name);
+        press(c.tile);
+        EXPECT_EQ(w->get(ctl::elementsname)->Text(), QString("%1 (%2)").arg(c.name, c.symbol));
+        ASSERT_EQ(w->get(ctl::ListBox1)->ListCount(), ++rows);
+        EXPECT_EQ(w->get(ctl::ListBox1)->Cell(rows - 1, 0), QString("%1  - %2").arg(c.name, w->get(ctl::atomicmass)->Text()));
+    }
 }
 
 TEST_F(PeriodicWindow, ClearResetsTheCalculatorButNotTheDetails)

@@ -9,7 +9,11 @@
 // 9.012182 and thorium 232.0381 (record and tile had a digit wrong), osmium's
 // melting and boiling points (they were swapped), manganese's atomic volume
 // 7.39 cm³/mol. Argon's physical values were missing and are filled in from
-// the usual tables.
+// the usual tables. Misspelt element names are spelt as IUPAC spells them, in
+// the hover read-out, the detail panel and the list alike (Fluorine,
+// Beryllium, Phosphorus, Niobium, Praseodymium, Neodymium, Promethium,
+// Dysprosium, Ytterbium, Lutetium, Neptunium, Darmstadtium); "Aluminum" and
+// "Cesium" are the accepted American spellings and stay.
 #include <array>
 #include <optional>
 #include <string>

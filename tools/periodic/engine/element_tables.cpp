@@ -1,6 +1,7 @@
 // Element records: what a click on an element shows in the detail labels.
-// Texts are kept exactly as the product shows them (spellings included); see
-// element_data.h for the few values that were mended.
+// Texts are kept exactly as the product shows them; see element_data.h for the
+// few values that were mended. Element names are spelt as IUPAC spells them
+// wherever they are shown (the routines' own names in the code may differ).
 #include "tools/periodic/engine/element_data.h"
 
 namespace velmora::periodic {
@@ -9,12 +10,12 @@ const std::array<ElementRecord, kElementCount> kElements{{
     {"hydrogen", "Hydrogen", "1.00794", "1", "Non-metals", ".79 Angstroms", "14.4 cm³/mol", "-258.975º C", "-252.734º C", " .05868 kJ/mol", "+1"},
     {"Helium", "Helium (He)", "4.002602", "2", "Noble Gases", "0.49 Angstroms", "n/a cm³/mol", "-272.05º C", "-268.785º C", "5.23 kJ/mol", "0"},
     {"lithium", "Lithium", "6.941", "3", "Alkali Metals", "2.05 Angstroms", "13.1 cm³/mol", "180.7º C", "1342º C", " 3 kJ/mol", "+1"},
-    {"Berylium", "Berylium (Be)", "9.012182", "4", "Alkali-Earth metals", "1.4 Angstroms", "5 cm³/mol", "1278º C", "2970º C", " 12.2 kJ/mol", "+2"},
+    {"Berylium", "Beryllium (Be)", "9.012182", "4", "Alkali-Earth metals", "1.4 Angstroms", "5 cm³/mol", "1278º C", "2970º C", " 12.2 kJ/mol", "+2"},
     {"Boron", "Boron", "10.811", "5", "Metalloids", "1.17 Angstroms", "4.6 cm³/mol", "2300º C", "4002º C", " 50.2 kJ/mol", "+3"},
     {"Carbon", "Carbon", "12.0107", "6", "Non-Metal", ".91 Angstroms", "4.58 cm³/mol", "3500º C", "4827º C", " n/a kJ/mol", "+4"},
     {"Nitrogen", "Nitrogen (N)", "14.00674", "7", "Non-Metals", "0.75 Angstroms", "17.3 cm³/mol", "-209.86º C", "-195.65º C", "0.3604 kJ/mol", "-3"},
     {"Oxygen", "Oxygen (O)", "15.9994", "8", "Non-Metals", "0.65 Angstroms", "14 cm³/mol", "-222.65º C", "-182.82º C", "0.222 kJ/mol", "-2"},
-    {"Flourine", "Flourine (F)", "18.9984", "9", "Halogens", "0.57 Angstroms", "17.1 cm³/mol", "-219.52º C", "-188.05º C", "0.2552 kJ/mol", "-1"},
+    {"Flourine", "Fluorine (F)", "18.9984", "9", "Halogens", "0.57 Angstroms", "17.1 cm³/mol", "-219.52º C", "-188.05º C", "0.2552 kJ/mol", "-1"},
     {"Neon", "Neon (Ne)", "20.1797", "10", "Noble Gases", "0.51 Angstroms", "16.7 cm³/mol", "-248.447º C", "-245.904º C", "0.3317 kJ/mol", "0"},
     {"sodium", "Sodium", "22.98977", "11", "Alkali Metals", "2.23 Angstroms", "23.7 cm³/mol", "98º C", "883º C", " 2.598 kJ/mol", "+1"},
     {"Magnesium", "Magnesium (Mg)", "24.305", "12", "Alkali-Earth metals", "1.72 Angstroms", "13.97 cm³/mol", "649º C", "1090º C", " 8.954 kJ/mol", "+2"},
@@ -76,7 +77,7 @@ const std::array<ElementRecord, kElementCount> kElements{{
     {"Erbium", "Erbium (Er)", "167.26", "68", "Lanthanides", "2.45 Angstroms", "18.4 cm³/mol", "1522º C", "2863º C", "19.9 kJ/mol", "+3"},
     {"Thulium", "Thulium (Tm)", "168.93421", "69", "Lanthanides", "2.42 Angstroms", "18.1 cm³/mol", "1545º C", "1947º C", "16.84 kJ/mol", "+3"},
     {"Ytterbium", "Ytterbium (Yb)", "173.04", "70", "Lanthanides", "2.4 Angstroms", "18.1 cm³/mol", "824º C", "1194º C", "7.66 kJ/mol", "+3"},
-    {"Lutenium", "Lutenium (Lu)", "174.967", "71", "Anthanides", "2.25 Angstroms", "17.78 cm³/mol", "1663 C", "3395 C", " 18.6 kJ/mol", "+3"},
+    {"Lutenium", "Lutetium (Lu)", "174.967", "71", "Anthanides", "2.25 Angstroms", "17.78 cm³/mol", "1663 C", "3395 C", " 18.6 kJ/mol", "+3"},
     {"hafnium", "Hafnium (Hf)", "178.49", "72", "Transition metals", "2.16 Angstroms", "13.6 cm³/mol", "2227º C", "4603º C", " 24.06 kJ/mol", "+4"},
     {"Tantalum", "Tantalum (Ta)", "180.9479", "73", "Transition metals", "2.09 Angstroms", "10.87 cm³/mol", "2996º C", "5425º C", " 31.6 kJ/mol", "+5"},
     {"Tungsten", "Tungsten (W)", "183.84", "74", "Transition Metals", "2.02 Angstroms", "9.51 cm³/mol", "3407º C", "5655º C", "35.4 kJ/mol", "+6"},
@@ -98,7 +99,7 @@ const std::array<ElementRecord, kElementCount> kElements{{
     {"Thorium", "Thorium (Th)", "232.0381", "90", "Actinides", "n/a Angstroms", "19.9 cm³/mol", "1755º C", "4788º C", "16.1 kJ/mol", "+4"},
     {"Protactinium", "Protactinium (Pa)", "231.03588", "91", "Actinides", "n/a Angstroms", "15 cm³/mol", "1600 C", "4027º C", "12.3 kJ/mol", "+5"},
     {"Uranium", "Uranium (U)", "238.0289", "92", "Actinides", "n/a Angstroms", "12.59 cm³/mol", "1132 C", "4134º C", "8.52 kJ/mol", "+4,+6"},
-    {"Neptunian", "Neptunian (Np)", "237.0482", "93", "Actinides", "n/a Angstroms", "11.62 cm³/mol", "640º C", "3902º C", "5.19 kJ/mol", "+5"},
+    {"Neptunian", "Neptunium (Np)", "237.0482", "93", "Actinides", "n/a Angstroms", "11.62 cm³/mol", "640º C", "3902º C", "5.19 kJ/mol", "+5"},
     {"Plutonium", "Plutonium (Pu)", "244.0642", "94", "Actinides", "n/a Angstroms", "12.32 cm³/mol", "640º C", "3232º C", "2.84 kJ/mol", "+4,+6"},
     {"Americium", "Americium (Am)", "243.0614", "95", "Actinides", "n/a Angstroms", "17.86 cm³/mol", "994º C", "2607º C", "14.4 kJ/mol", "+3"},
     {"Curium", "Curium (Cm)", "247.0703", "96", "Actinides", "n/a Angstroms", "18.28 cm³/mol", "1067º C", "3110º C", "15 kJ/mol", "+3"},
@@ -129,13 +130,13 @@ const std::array<ElementTile, kTileCount> kTiles{{
     {"Canvas58", "6", "Carbon", "12.0107", "+4", "Carbon", {433, 113, 27, 24}},
     {"Canvas63", "7", "Nitrogen", "14.00674", "-3", "Nitrogen", {461, 113, 27, 24}},
     {"Canvas68", "8", "Oxygen", "15.9994", "-2", "Oxygen", {489, 113, 27, 24}},
-    {"Canvas73", "9", "Flourine", "18.9984", "-1", "Flourine", {517, 113, 27, 24}},
+    {"Canvas73", "9", "Fluorine", "18.9984", "-1", "Flourine", {517, 113, 27, 24}},
     {"Canvas78", "10", "Neon", "20.1797", "--", "Neon", {545, 113, 27, 24}},
     {"Canvas4", "11", "Sodium", "22.9897", "+1", "sodium", {57, 142, 27, 24}},
     {"Canvas10", "12", "Magnesium", "24.305", "+2", "Magnesium", {85, 142, 27, 24}},
     {"Canvas54", "13", "Aluminum", "26.9815", "+3", "Aluminum", {404, 142, 27, 24}},
     {"Canvas59", "14", "Silicon", "28.0855", "+4", "Silicon", {433, 142, 27, 24}},
-    {"Canvas64", "15", "Phosphorous", "30.9737", "-3", "Phosphorus", {461, 142, 27, 24}},
+    {"Canvas64", "15", "Phosphorus", "30.9737", "-3", "Phosphorus", {461, 142, 27, 24}},
     {"Canvas69", "16", "Sulfur", "32.066", "-2", "Sulfur", {489, 142, 27, 24}},
     {"Canvas74", "17", "Chlorine", "35.4527", "-1", "Chlorine", {517, 142, 27, 24}},
     {"Canvas79", "18", "Argon", "39.948", "--", "Argon", {545, 142, 27, 24}},
@@ -161,7 +162,7 @@ const std::array<ElementTile, kTileCount> kTiles{{
     {"Canvas12", "38", "Strontium", "87.62", "+2", "Stronium", {86, 200, 27, 24}},
     {"Canvas16", "39", "Yttrium", "88.90585", "+3", "Yttrium", {115, 200, 27, 24}},
     {"Canvas19", "40", "Zirconium", "91.224", "+4", "Zirconium", {144, 200, 27, 24}},
-    {"Canvas22", "41", "Noibium", "92.90638", "+3,+5", "Niobium", {173, 200, 27, 24}},
+    {"Canvas22", "41", "Niobium", "92.90638", "+3,+5", "Niobium", {173, 200, 27, 24}},
     {"Canvas25", "42", "Molybdenum", "95.94", "+2,+3", "Molybdenum", {202, 200, 27, 24}},
     {"Canvas28", "43", "Technetium", "98.9063", "+7", "Technetium", {231, 200, 27, 24}},
     {"Canvas31", "44", "Ruthenium", "101.07", "+3,+4", "Ruthenium", {260, 200, 27, 24}},
@@ -179,18 +180,18 @@ const std::array<ElementTile, kTileCount> kTiles{{
     {"Canvas13", "56", "Barium", "137.327", "+2", "Barium", {86, 229, 27, 24}},
     {"Canvas84", "57", "Lanthanum", "138.9055", "+3", "Lanthanum", {144, 292, 27, 24}},
     {"Canvas85", "58", "Cerium", "140.116", "+3", "Cerium", {173, 292, 27, 24}},
-    {"Canvas86", "59", "Praseodynium", "140.90765", "+3", "Praseodymium", {201, 292, 27, 24}},
-    {"Canvas87", "60", "Neodynium", "144.241", "+3", "Neodymium", {230, 292, 27, 24}},
-    {"Canvas88", "61", "Promothium", "144.9127", "+3", "Promethium", {259, 292, 27, 24}},
+    {"Canvas86", "59", "Praseodymium", "140.90765", "+3", "Praseodymium", {201, 292, 27, 24}},
+    {"Canvas87", "60", "Neodymium", "144.241", "+3", "Neodymium", {230, 292, 27, 24}},
+    {"Canvas88", "61", "Promethium", "144.9127", "+3", "Promethium", {259, 292, 27, 24}},
     {"Canvas89", "62", "Samarium", "150.36", "+3", "Samarium", {288, 292, 27, 24}},
     {"Canvas90", "63", "Europium", "151.964", "+2,+3", "Europium", {316, 292, 27, 24}},
     {"Canvas91", "64", "Gadolinium", "157.25", "+3", "Gadolinium", {345, 292, 27, 24}},
     {"Canvas92", "65", "Terbium", "158.92534", "+3", "Terbium", {373, 292, 27, 24}},
-    {"Canvas93", "66", "Dyprosium", "162.5", "+3", "Dysprosium", {402, 292, 27, 24}},
+    {"Canvas93", "66", "Dysprosium", "162.5", "+3", "Dysprosium", {402, 292, 27, 24}},
     {"Canvas94", "67", "Holmium", "164.93032", "+3", "Holmium", {430, 292, 27, 24}},
     {"Canvas95", "68", "Erbium", "167.26", "+3", "Erbium", {459, 292, 27, 24}},
     {"Canvas96", "69", "Thulium", "168.9342", "+3", "Thulium", {487, 292, 27, 24}},
-    {"Canvas97", "70", "Yttribium", "173.04", "+3", "Ytterbium", {516, 292, 27, 24}},
+    {"Canvas97", "70", "Ytterbium", "173.04", "+3", "Ytterbium", {516, 292, 27, 24}},
     {"Canvas51", "71", "Lutetium", "174.967", "+3", "Lutenium", {115, 228, 23, 25}},
     {"Canvas20", "72", "Hafnium", "178.49", "+4", "hafnium", {140, 229, 27, 24}},
     {"Canvas23", "73", "Tantalum", "180.9479", "+5", "Tantalum", {169, 229, 27, 24}},
@@ -230,7 +231,7 @@ const std::array<ElementTile, kTileCount> kTiles{{
     {"Canvas47", "107", "Bohrium", "264.12", "--", "Bohrium", {230, 257, 27, 24}},
     {"Canvas48", "108", "Hassium", "265.1306", "--", "Hassium", {259, 257, 27, 24}},
     {"Canvas49", "109", "Meitnerium", "268", "--", "Meitnerium", {286, 257, 27, 24}},
-    {"Canvas50", "110", "Darmstadium", "271", "--", "Darmstadtium", {316, 257, 27, 24}},
+    {"Canvas50", "110", "Darmstadtium", "271", "--", "Darmstadtium", {316, 257, 27, 24}},
 }};
 
 } // namespace velmora::periodic
