@@ -28,7 +28,9 @@ PositionTimes positionTimes(const Rows &r)
 // same relation with y. Rows: 1 xi, 2 vi, 3 a, 4 t, 5 x.
 // A time before the start is no answer to "when is it at x": where the +√D
 // root is negative and the other root is not (only possible with a < 0), t is
-// the other root; otherwise the +√D root, even when a is 0.
+// the other root; otherwise the +√D root. With a = 0 the motion is linear and
+// the root formula is 0/0 or infinite: t = (x − xi)/vi, the difference in
+// single precision; with vi = 0 as well no one time answers, so t is no number.
 double solvePosition(int unknown, const Rows &r)
 {
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), t = row(r, 4), x = row(r, 5);
@@ -46,6 +48,8 @@ double solvePosition(int unknown, const Rows &r)
         return wide(rest) / ((0.5 * wide(t)) * wide(t));
     }
     case 4: {
+        if (a == 0.0f)
+            return vi == 0.0f ? std::nan("") : wide(x - xi) / wide(vi);
         const PositionTimes times = positionTimes(r);
         return times.plus < 0.0 && times.minus >= 0.0 ? times.minus : times.plus;
     }

@@ -74,6 +74,10 @@ double solveVerticalPosition(int unknown, const Rows &r)
         return (wide(fall) / 2.0 + wide(y) - wide(yi)) / wide(t);
     }
     case 3: {
+        // With g = 0 the flight is linear, t = (y − yi)/viy, and the root
+        // formula would divide by 0; with viy = 0 as well no one time answers.
+        if (g == 0.0f)
+            return viy == 0.0f ? std::nan("") : wide(y - yi) / wide(viy);
         // The later passage of the height: the earlier root is never given.
         const float vv = viy * viy;
         const float drop = yi - y;

@@ -30,8 +30,12 @@ std::vector<SolveCase> kinematicsCases()
         {"a back", 0, 3, {1, 2, 0, 4, 33}, 3.0f},
         {"t from rest", 0, 4, {0, 0, 2, 0, 9}, 3.0f},
         {"t with an initial velocity", 0, 4, {0, 2, 4, 0, 6}, 1.3027756f},
-        {"t with a = 0 and -vi + root = 0 is 0/0", 0, 4, {0, 2, 0, 0, 6}, kNaN},
-        {"t with a = 0 and vi -2 is infinite, no linear fallback", 0, 4, {0, -2, 0, 0, 6}, kInf},
+        // a = 0: linear motion, t = (x - xi)/vi, not the root formula's 0/0 or infinity.
+        {"t with a = 0 is (x - xi)/vi", 0, 4, {0, 20, 0, 0, 40}, 2.0f, "2.00"},
+        {"t with a = 0 and -vi + root = 0 (was 0/0)", 0, 4, {0, 2, 0, 0, 6}, 3.0f},
+        {"t with a = 0 moving away lies before the start (was infinite)", 0, 4, {0, -2, 0, 0, 6}, -3.0f, "-3.00"},
+        {"t with a = 0 and vi = 0: no one time", 0, 4, {0, 0, 0, 0, 6}, kNaN, "0"},
+        {"t with a = 0, vi = 0 and x = xi: no one time", 0, 4, {5, 0, 0, 0, 5}, kNaN, "0"},
         {"vi with t = 0", 0, 2, {1, 0, 3, 0, 33}, kInf},
         {"the unknown's own row is not read", 0, 5, {1, 2, 3, 4, 99}, 33.0f},
         // A negative +root gives way to the other root when that one is not negative.
@@ -45,6 +49,8 @@ std::vector<SolveCase> kinematicsCases()
         {"y keeps the +root when both roots are negative", 1, 4, {0, 10, 2, 0, -9}, -1.0f, "-1.00"},
         {"y = yi gives the start (0 / -9.8 is -0)", 1, 4, {0, 10, -9.8f, 0, 0}, -0.0f},
         {"height never reached", 1, 4, {0, 1, -9.8f, 0, 10}, kNaN},
+        {"t with a = 0 is (y - yi)/vi", 1, 4, {0, 20, 0, 0, 40}, 2.0f, "2.00"},
+        {"t with a = 0 and vi = 0: no one time", 1, 4, {0, 0, 0, 0, 40}, kNaN, "0"},
         // Linear Acceleration.
         {"a", 2, 4, {2, 12, 4, 0, 0}, 2.5f},
         {"dt", 2, 3, {2, 12, 0, 2.5f, 0}, 4.0f},
@@ -130,7 +136,10 @@ std::vector<SolveCase> projectilesCases()
         {"t on the way down", 3, 3, {0, 20, 0, 9.8f, 20.4f}, 2.0816326f},
         {"t of landing", 3, 3, {0, 20, 0, 9.8f, 0}, 4.0816326f},
         {"height above the top", 3, 3, {0, 20, 0, 9.8f, 30}, kNaN},
-        {"t with g = 0", 3, 3, {0, 20, 0, 0, 5}, kInf},
+        // g = 0: linear flight, t = (y - yi)/viy, not the root formula's infinity.
+        {"t with g = 0 is (y - yi)/viy", 3, 3, {0, 20, 0, 0, 40}, 2.0f, "2.00"},
+        {"t with g = 0 and viy < 0 (was 0/0)", 3, 3, {0, -20, 0, 0, -40}, 2.0f, "2.00"},
+        {"t with g = 0 and viy = 0: no one time", 3, 3, {0, 0, 0, 0, 40}, kNaN, "0"},
         {"viy with t = 0", 3, 2, {0, 0, 0, 9.8f, 5}, kInf},
         {"g with t = 0", 3, 4, {0, 20, 0, 0, 0}, kNaN},
         {"yi", 3, 1, {0, 20, 2, 9.8f, 20.4f}, 0.0f},

@@ -205,7 +205,16 @@ TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
         // No x at all: no roots and no picture.
         {"0", "0", "5", "", "", QuadraticWarning::None},
         {"", "", "", "", "", QuadraticWarning::None},
-        {"1", "0.1", "0", "1.024455e-09", "-0.1", QuadraticWarning::None},
+        // The root 0 of x² + 0.1x, not the 1.02e-9 that a b·b rounded to
+        // single precision left.
+        {"1", "0.1", "0", "0", "-0.1", QuadraticWarning::None},
+        // The small root where −b and √E cancel comes from c/(a·r), in the
+        // field of its ± form: "+" first, the larger when a > 0.
+        {"1", "-3000.3", "1", "3000.3", "0.0003333", QuadraticWarning::None},
+        {"1", "-123456.7", "1", "123456.7", "8.100005e-06", QuadraticWarning::None},
+        {"1", "-1e10", "1", "1e+10", "1e-10", QuadraticWarning::None},
+        {"1", "3000.3", "1", "-0.0003333", "-3000.3", QuadraticWarning::None},
+        {"-1", "-3000.3", "1", "-3000.3", "0.0003332999", QuadraticWarning::None},
         {"x", "1", "-1", "1", "", QuadraticWarning::Linear},
     };
     for (const RootCase &c : cases) {

@@ -224,6 +224,11 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         {"1", "2", "1", " (-2.00 + .00i)/2.00", " (-2.00 - .00i)/2.00", QuadraticWarning::None},
         {"0", "2", "4", "-2", "", QuadraticWarning::Linear},
         {"0", "0", "4", "", "", QuadraticWarning::None},
+        // Roots that −b ± √E would lose to cancellation.
+        {"1", "-3000.3", "1", "3000.3", "0.0003333", QuadraticWarning::None},
+        {"1", "-123456.7", "1", "123456.7", "8.100005e-06", QuadraticWarning::None},
+        {"1", "-1e10", "1", "1e+10", "1e-10", QuadraticWarning::None},
+        {"1", "0.1", "0", "0", "-0.1", QuadraticWarning::None},
     };
     for (const Case &c : cases) {
         type(w->get(qd::a_field), q(c.a));

@@ -153,12 +153,29 @@ TEST(OscillationInputs, SystemsAndOmega)
     EXPECT_STREQ(systemCaptions(0).field1, "");
     EXPECT_STREQ(systemCaptions(1).unit1, "m/s\u00b2");
     EXPECT_STREQ(systemCaptions(1).field1, "9.8");
-    EXPECT_EQ(omegaFromConstants(20, 5), "2.0");
-    EXPECT_EQ(omegaFromConstants(9.8, 2.45), "2.0");
-    EXPECT_EQ(omegaFromConstants(9.8, 5), "1.4");
-    EXPECT_EQ(omegaFromConstants(0, 5), ".0");
-    EXPECT_EQ(omegaFromConstants(10, 0), "INF");
-    EXPECT_EQ(omegaFromConstants(-10, 5), "NaN");
+    // ω, f and T agree: f = ω/2π and T = 1/f, also where ω has no number.
+    struct Case {
+        double k, m;
+        const char *omega, *f, *T;
+    } cases[] = {
+        {20, 5, "2.0", ".3183", "3.1416"},
+        {9.8, 2.45, "2.0", ".3183", "3.1416"},
+        {9.8, 5, "1.4", ".2228", "4.488"},
+        // f and T follow ω as shown (1.8257), as a typed ω would give them;
+        // the unrounded 1.82574... would give T 3.4414.
+        {10, 3, "1.8257", ".2906", "3.4415"},
+        {0, 5, ".0", ".0", "INF"},
+        {10, 0, "INF", "INF", ".0"},  // a spring's mass of 0
+        {9.8, 0, "INF", "INF", ".0"}, // a pendulum's length of 0
+        {-10, 5, "NaN", "NaN", "NaN"},
+        {0, 0, "NaN", "NaN", "NaN"},
+    };
+    for (const Case &c : cases) {
+        const RateTexts r = ratesFromConstants(c.k, c.m);
+        EXPECT_EQ(r.omega, c.omega) << c.k << " / " << c.m;
+        EXPECT_EQ(r.frequency, c.f) << c.k << " / " << c.m;
+        EXPECT_EQ(r.period, c.T) << c.k << " / " << c.m;
+    }
 }
 
 TEST(OscillationInputs, LinkedFields)

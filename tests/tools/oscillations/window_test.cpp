@@ -235,6 +235,26 @@ TEST_F(OscillationsWindow, ConstantsCarryThroughToFrequencyAndPeriod)
     EXPECT_EQ(text(ctl::frequencyy), ".0");
 }
 
+// A mass or length of 0: ω is infinite, and f = ω/2π and T = 1/f agree with
+// it rather than with the 0 that its text "INF" reads as.
+TEST_F(OscillationsWindow, AZeroMassOrLengthGivesAnInfiniteRateAndNoPeriod)
+{
+    type(w->get(ctl::optfield1), "10");
+    type(w->get(ctl::optfield2), "0");
+    EXPECT_EQ(text(ctl::omega), "INF");
+    EXPECT_EQ(text(ctl::frequencyy), "INF");
+    EXPECT_EQ(text(ctl::period), ".0");
+    type(w->get(ctl::optfield2), "2.5");
+    EXPECT_EQ(text(ctl::omega), "2.0");
+    EXPECT_EQ(text(ctl::period), "3.1416");
+
+    w->get(ctl::PopupMenu1)->SetListIndex(1);
+    type(w->get(ctl::optfield2), "0");
+    EXPECT_EQ(text(ctl::omega), "INF");
+    EXPECT_EQ(text(ctl::frequencyy), "INF");
+    EXPECT_EQ(text(ctl::period), ".0");
+}
+
 TEST_F(OscillationsWindow, MoreInfoAndClose)
 {
     ui::PushButton *b = w->get(ctl::PushButton2);

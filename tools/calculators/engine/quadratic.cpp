@@ -25,9 +25,9 @@ QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText,
     const float a = coefficient(aText), b = coefficient(bText), c = coefficient(cText);
     QuadraticSolution s;
 
-    // E = b·b − 4·a·c: b·b in single precision, the rest in double.
-    const float bb = b * b;
-    const double E = double(bb) - (4.0 * double(a)) * double(c);
+    // E = b·b − 4·a·c in double precision: the square of a single is exact
+    // there, and a b·b rounded to single would lose the small root.
+    const double E = double(b) * double(b) - (4.0 * double(a)) * double(c);
     const float D = static_cast<float>(E);
 
     const float nb = -b;
@@ -39,10 +39,18 @@ QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText,
             s.warning = QuadraticWarning::Linear;
         }
     } else if (D > 0) {
-        // x = (−b ± √E) / 2a
+        // x = (−b ± √E) / 2a. Where −b and ±√E nearly cancel, that sum loses
+        // the small root, so only the root where they add is taken from it,
+        // (−b − sign(b)·√E) / 2a with sign(0) = +1, and the other from the
+        // product of the roots, c/a. That root is not 0, since D > 0 keeps b
+        // and √E from both being 0. Each stays in the field the ± form gives
+        // it: the "+" root first.
         const double twoA = 2.0 * double(a);
-        s.result1 = single(static_cast<float>((double(nb) + std::sqrt(E)) / twoA));
-        s.result2 = single(static_cast<float>((double(nb) - std::sqrt(E)) / twoA));
+        const double far = b < 0 ? (double(nb) + std::sqrt(E)) / twoA : (double(nb) - std::sqrt(E)) / twoA;
+        const double near = c == 0 ? 0.0 : double(c) / (double(a) * far);
+        const double plus = b < 0 ? far : near, minus = b < 0 ? near : far;
+        s.result1 = single(static_cast<float>(plus));
+        s.result2 = single(static_cast<float>(minus));
     } else {
         // (−b ± i·√|E|) / 2a, written as an unreduced fraction.
         const float root = static_cast<float>(std::sqrt(std::fabs(E)));

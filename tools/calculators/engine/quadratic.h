@@ -4,8 +4,9 @@
 // warning to show, and the graph of y = a·x² + b·x + c as drawing data.
 //
 // Precision: the coefficients are the decimal parse of their texts rounded to
-// single precision; b·b is formed in single precision and the rest of the
-// discriminant in double; roots are rounded to single precision and written
+// single precision; the discriminant is formed in double precision; real
+// roots are computed in double, the one where −b and ±√E would cancel from
+// the product of the roots, then rounded to single precision and written
 // with the plain single conversion. The graph samples in single precision.
 
 #include "platform/draw/drawlist.h"
@@ -22,8 +23,8 @@ enum class QuadraticWarning {
 };
 
 struct QuadraticSolution {
-    std::string result1;  // first root (−b + √E)/2a, the complex pair's "+" form, or the linear root
-    std::string result2;  // second root, the "−" form, or empty
+    std::string result1;  // the "+" root of (−b ± √E)/2a (the larger when a > 0), the complex pair's "+" form, or the linear root
+    std::string result2;  // the "−" root, the complex pair's "−" form, or empty
     std::string bterm;    // −b, before the ± sign
     std::string squareterm;  // "(b)² - 4(a)(c)"
     std::string dterm;       // "2(a)"

@@ -22,9 +22,12 @@ std::string fieldText(double v)
     return num::format(v, "-#.0###");
 }
 
-std::string omegaFromConstants(double k, double m)
+RateTexts ratesFromConstants(double k, double m)
 {
-    return fieldText(std::sqrt(k / m));
+    const double omega = std::sqrt(k / m);
+    const std::string shown = fieldText(omega);
+    const LinkedTexts rest = fromOmega(std::isfinite(omega) ? num::val(shown) : omega);
+    return {shown, rest.first, rest.second};
 }
 
 LinkedTexts fromPeriod(double T)

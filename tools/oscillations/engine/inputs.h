@@ -22,12 +22,19 @@ SystemCaptions systemCaptions(int row);
 // Format(v, "-#.0###").
 std::string fieldText(double v);
 
-// ω = √(k/m) (√(g/L) for the pendulum).
-std::string omegaFromConstants(double k, double m);
-
 struct LinkedTexts {
     std::string first, second;
 };
+
+// New constants: ω = √(k/m) (√(g/L) for the pendulum), then f = ω/2π and T = 1/f from that ω. f and T
+// follow ω as its field shows it, to four decimals; an ω its field cannot
+// hold as a number goes on as it is, since "INF" would read back as 0: a
+// mass or length of 0 gives ω and f "INF" and T ".0", a negative ratio "NaN"
+// in all three.
+struct RateTexts {
+    std::string omega, frequency, period;
+};
+RateTexts ratesFromConstants(double k, double m);
 // A period T typed: f = 1/T, then ω = 2π/T.
 LinkedTexts fromPeriod(double T);
 // A frequency f typed: T = 1/f, then ω = 2π·f.

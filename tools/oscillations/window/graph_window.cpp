@@ -403,11 +403,12 @@ void GraphWindow::PopupMenu1_Change(ui::PopupMenu &m)
 
 void GraphWindow::constants_TextChange(ui::TextField &)
 {
-    ui::TextField *w = get(ctl::omega);
-    w->SetText(QString::fromStdString(omegaFromConstants(field(ctl::optfield1), field(ctl::optfield2))));
-    // Written texts start no edit of their own, so f and T follow the new ω
-    // by one explicit ω edit.
-    omega_TextChange(*w);
+    // Written texts start no edit of their own, so f and T are written here
+    // with ω, from the ω itself rather than from its text.
+    const RateTexts t = ratesFromConstants(field(ctl::optfield1), field(ctl::optfield2));
+    get(ctl::omega)->SetText(QString::fromStdString(t.omega));
+    get(ctl::frequencyy)->SetText(QString::fromStdString(t.frequency));
+    get(ctl::period)->SetText(QString::fromStdString(t.period));
 }
 
 void GraphWindow::period_TextChange(ui::TextField &f)
