@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Alpha", "6.65e-27"}, {"Beta", "9.10938e-31"}, {"Gamma", "0"}}},
         TableCase{"113",
                   {{"Electron", "-1.60217e-19"}, {"Proton", "1.60217e-19"}, {"Neutron", "0"}, {"", ""},
-                   {"Alpha", "2+"}, {"Beta", "1+"}, {"Gamma", "0"}}},
+                   {"Alpha", "2+"}, {"Beta", "1-"}, {"Gamma", "0"}}},
         TableCase{"57",
                   {{"Alum. on Steel", "0.61"}, {"Cop. on Steel", "0.53"}, {"Glass on Glass", "0.94"},
                    {"Ice on Ice", "0.1"}, {"Steel on Steel", "0.74"}, {"Wood on Wood", ".35"}}},

@@ -273,6 +273,14 @@ TEST_F(UnitWindow, ConstantsAndDataShowTheTables)
     for (int r = 7; r < 16; ++r)
         EXPECT_TRUE(name(r).isEmpty() && shown(r).isEmpty()) << r;
 
+    // a beta particle is an electron: its charge has the Electron row's sign
+    choose(units(), "Particle Charges");
+    EXPECT_EQ(name(0), "Electron");
+    EXPECT_EQ(shown(0), "-1.60217e-19");
+    EXPECT_EQ(shown(4), "2+");
+    EXPECT_EQ(name(5), "Beta");
+    EXPECT_EQ(shown(5), "1-");
+
     choose(units(), "Notation");
     type(value(), "-0.00012346");
     EXPECT_EQ(name(0), "Notation:");
