@@ -43,66 +43,71 @@ struct Cell {
 
 class Conversions : public ::testing::TestWithParam<Cell> {};
 
-TEST_P(Conversions, ShowTheStoredFactorsProduct)
+TEST_P(Conversions, ShowTheValueInEachUnit)
 {
     const Cell &c = GetParam();
     const Grid g = grid(c.code, c.x);
     EXPECT_EQ(g.value[c.row], c.shown) << "code " << c.code << " x " << c.x << " row " << c.row;
 }
 
+// Every unit is its defined size: one of each into the SI unit of its kind,
+// and the conversions that rounded factors got wrong (5280 ft once showed
+// 0.99792 mi, 60 mi/h 87.997494 ft/s, a year 12.0083 months). The expected
+// texts are the exact decimal quotients to 15 digits.
 INSTANTIATE_TEST_SUITE_P(
     Length, Conversions,
-    ::testing::Values(Cell{"1", 1, 0, "1"}, Cell{"1", 1, 1, text(1.0 / 12)}, Cell{"1", 1, 3, text(1.0 / 63360)},
-                      Cell{"1", 1, 5, "25.4"}, Cell{"1", 1, 11, "2.68484e-18"}, Cell{"2", 1, 3, "0.000189"},
-                      Cell{"4", 0.000189, 1, text(0.000189 * 5280)}, Cell{"3", 1, 11, "9.66532e-17"},
-                      Cell{"8", 1, 0, "39.3701"}, Cell{"8", 2, 8, "0.002"}, Cell{"9", 1, 3, "0.621373"},
-                      Cell{"6", 1, 10, "6.68458e-15"}, Cell{"7", 1, 5, "10"}, Cell{"11", 1, 7, "149598000000"},
-                      Cell{"12", 1, 10, "63239.7"}, Cell{"12", 1, 7, "9.46053e+15"}, Cell{"8", -3, 6, "-300"}));
+    ::testing::Values(Cell{"2", 5280, 3, "1"}, Cell{"4", 1, 1, "5280"}, Cell{"4", 1, 0, "63360"},
+                      Cell{"3", 1, 1, "3"}, Cell{"1", 1, 1, "0.0833333333333333"}, Cell{"1", 1, 7, "0.0254"},
+                      Cell{"2", 1, 7, "0.3048"}, Cell{"3", 1, 7, "0.9144"}, Cell{"4", 1, 7, "1609.344"},
+                      Cell{"1", 1, 5, "25.4"}, Cell{"8", 1, 0, "39.3700787401575"},
+                      Cell{"9", 1, 3, "0.621371192237334"}, Cell{"11", 1, 7, "149597870700"},
+                      // a light year is c times the Julian year of 365.25 days
+                      Cell{"12", 1, 7, "9.4607304725808e+15"}, Cell{"12", 1, 10, "63241.0770842663"},
+                      Cell{"8", 2, 8, "0.002"}, Cell{"7", 1, 5, "10"}, Cell{"8", -3, 6, "-300"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Time, Conversions,
-    ::testing::Values(Cell{"23", 1, 0, "3.15579e+16"}, Cell{"23", 1, 3, "31557900"}, Cell{"23", 1, 4, "525965"},
-                      Cell{"23", 1, 6, "365.253"}, Cell{"23", 1, 8, "12.0083"}, Cell{"23", 1, 9, "1"},
-                      Cell{"22", 1, 3, "2628000"}, Cell{"22", 1, 6, "30.4167"}, Cell{"22", 1, 7, "4.34524"},
-                      Cell{"22", 1, 9, "0.0832755"}, Cell{"20", 1, 7, "0.142857"}, Cell{"21", 1, 6, "7"},
-                      Cell{"17", 90, 4, text(90 * 0.0166667)}, Cell{"18", 90, 5, text(90 * 0.0166667)},
-                      Cell{"14", 1, 9, "3.16878e-17"}, Cell{"19", 2.5, 5, "2.5"}));
+    ::testing::Values(Cell{"23", 1, 8, "12"}, Cell{"22", 12, 9, "1"}, Cell{"23", 1, 6, "365.25"},
+                      Cell{"23", 1, 3, "31557600"}, Cell{"22", 1, 6, "30.4375"}, Cell{"22", 1, 9, "0.0833333333333333"},
+                      Cell{"21", 1, 6, "7"}, Cell{"20", 1, 7, "0.142857142857143"}, Cell{"20", 1, 5, "24"},
+                      Cell{"17", 90, 4, "1.5"}, Cell{"18", 90, 5, "1.5"}, Cell{"14", 1, 9, "3.1688087814029e-17"},
+                      Cell{"19", 2.5, 5, "2.5"}));
 
 INSTANTIATE_TEST_SUITE_P(Mass, Conversions,
-                         ::testing::Values(Cell{"29", 1, 0, "14.5833"}, Cell{"29", 1, 1, "1"},
-                                           Cell{"29", 1, 2, "0.000499999"}, Cell{"29", 1, 4, "453.592"},
-                                           Cell{"29", 1, 5, "0.453592"}, Cell{"30", 1, 1, "2000"},
-                                           Cell{"30", 1, 4, "907185"}, Cell{"33", 1, 4, "1000"},
-                                           Cell{"33", 1, 2, "0.00110231"}, Cell{"28", 1, 4, "31.1035"}));
+                         ::testing::Values(Cell{"28", 1, 4, "31.1034768"}, Cell{"29", 1, 5, "0.45359237"},
+                                           Cell{"29", 1, 4, "453.59237"}, Cell{"30", 1, 1, "2000"},
+                                           Cell{"30", 1, 5, "907.18474"}, Cell{"29", 1, 2, "0.0005"},
+                                           Cell{"29", 1, 0, "14.5833333333333"}, Cell{"29", 1, 1, "1"},
+                                           Cell{"33", 1, 1, "2.20462262184878"}, Cell{"33", 1, 4, "1000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ForceAndPressure, Conversions,
-    ::testing::Values(Cell{"63", 1, 0, "1"}, Cell{"63", 1, 1, "100000"}, Cell{"63", 1, 2, "0.2248"},
-                      Cell{"65", 1, 0, "4.4482"}, Cell{"65", 1, 1, "444822"}, Cell{"65", 0.2248, 0, text(0.2248 * 4.4482)},
-                      Cell{"64", 1, 2, "2.248e-06"}, Cell{"66", 1, 1, "1.01325"}, Cell{"66", 1, 2, "76"},
-                      Cell{"66", 1, 3, "29.921255"}, Cell{"66", 1, 4, "101325"}, Cell{"70", 1, 0, "9.8692327e-06"},
-                      Cell{"70", 1, 1, "1e-05"}, Cell{"69", 1, 2, "2.5400004"}));
+    ::testing::Values(Cell{"63", 1, 1, "100000"}, Cell{"64", 1, 0, "1e-05"}, Cell{"65", 1, 0, "4.4482216152605"},
+                      Cell{"65", 1, 1, "444822.16152605"}, Cell{"65", 10, 0, "44.482216152605"},
+                      Cell{"63", 2, 2, "0.449617886199421"}, Cell{"66", 1, 4, "101325"}, Cell{"67", 1, 4, "100000"},
+                      Cell{"68", 1, 4, "1333.22387415"}, Cell{"69", 1, 4, "3386.388640341"},
+                      Cell{"66", 1, 1, "1.01325"}, Cell{"66", 1, 2, "75.9999891725611"},
+                      Cell{"66", 1, 3, "29.9212555797485"}, Cell{"69", 1, 2, "2.54"},
+                      Cell{"70", 1, 0, "9.86923266716013e-06"}, Cell{"70", 1, 1, "1e-05"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Speed, Conversions,
-    ::testing::Values(Cell{"78", 1, 0, "2.237"}, Cell{"78", 1, 1, "0.037282272"}, Cell{"78", 1, 2, "11811"},
-                      Cell{"78", 1, 3, "196.85039"}, Cell{"78", 1, 4, "3.28084"}, Cell{"78", 1, 5, "3.6"},
-                      Cell{"78", 1, 6, "0.06"}, Cell{"78", 1, 7, "1"}, Cell{"71", 1, 7, "0.44702727"},
-                      Cell{"71", 1, 2, "5280"}, Cell{"73", 5280, 0, "1"}, Cell{"77", 1, 2, "196848"},
-                      Cell{"71", 2.237, 7, text(2.237 * 0.44702727)}));
+    ::testing::Values(Cell{"71", 60, 1, "1"}, Cell{"71", 60, 4, "88"}, Cell{"72", 1, 0, "60"},
+                      Cell{"71", 1, 7, "0.44704"}, Cell{"78", 1, 0, "2.2369362920544"}, Cell{"73", 5280, 0, "1"},
+                      Cell{"75", 1, 7, "0.3048"}, Cell{"76", 1, 7, "0.277777777777778"}, Cell{"76", 36, 7, "10"},
+                      Cell{"77", 1, 2, "196850.393700787"}, Cell{"74", 60, 4, "1"}, Cell{"78", 1, 5, "3.6"}));
 
 INSTANTIATE_TEST_SUITE_P(
     VolumeAndEnergy, Conversions,
-    ::testing::Values(Cell{"80", 2, 0, "2"}, Cell{"80", 2, 1, "1"}, Cell{"80", 2, 2, "0.25"},
-                      Cell{"80", 2, 3, text(2 * 0.47317647)}, Cell{"80", 2, 4, text(2 * 0.00047317647)},
-                      Cell{"81", 1, 3, "0.94635295"}, Cell{"84", 1, 0, "2113.3764"}, Cell{"83", 1, 4, "0.001"},
-                      Cell{"86", 1000, 3, text(1000 * 4.1868)}, Cell{"85", 1, 3, "1055.0559"},
-                      Cell{"85", 1, 4, "0.29307107"}, Cell{"88", 1, 0, "0.00094781712"},
-                      Cell{"89", 1, 1, "859.84523"}, Cell{"88", 1, 3, "1"}, Cell{"88", 2.50, 3, "2.5"},
-                      // electron volts rest on the exact 1.602176634e-19 J both ways
-                      Cell{"87", 1, 3, "1.602176634e-19"}, Cell{"88", 1, 2, "6.24150907446076e+18"},
-                      Cell{"85", 1, 2, "6.58514097391337e+21"}, Cell{"89", 1, 2, "2.24694326680587e+22"},
-                      Cell{"86", 1, 2, "2.61319501929523e+19"}));
+    ::testing::Values(Cell{"80", 2, 1, "1"}, Cell{"80", 2, 2, "0.25"}, Cell{"80", 1, 3, "0.473176473"},
+                      Cell{"81", 1, 3, "0.946352946"}, Cell{"82", 1, 3, "3.785411784"}, Cell{"83", 1, 4, "0.001"},
+                      Cell{"84", 1, 2, "264.172052358148"}, Cell{"83", 1, 0, "2.11337641886519"},
+                      Cell{"85", 1, 3, "1055.05585262"}, Cell{"86", 1, 3, "4.1868"}, Cell{"86", 1000, 3, "4186.8"},
+                      Cell{"89", 1, 3, "3600"}, Cell{"87", 1, 3, "1.602176634e-19"},
+                      Cell{"85", 1, 1, "251.995761111111"}, Cell{"88", 1, 2, "6.24150907446076e+18"},
+                      // a BTU into electron volts, once 0.14 % off, and back
+                      Cell{"85", 1, 2, "6.58514067819067e+21"}, Cell{"87", 1e22, 0, "1.51857044347116"},
+                      Cell{"88", 2.50, 3, "2.5"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Temperature, Conversions,
@@ -118,9 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
     HiddenPicker, Conversions,
     ::testing::Values(Cell{"25", 180, 0, "180"}, Cell{"25", 180, 1, text(180 * 3.141592653589793 / 180)},
                       Cell{"26", 1, 1, "1"}, Cell{"26", 1, 0, "57.2957795130823"},
-                      Cell{"36", 3600, 2, text(3600 * 0.000277778)}, Cell{"35", 1, 1, "4.184"},
-                      Cell{"53", 1, 0, "0.447"}, Cell{"53", 1, 1, "1.6092"}, Cell{"53", 1, 2, "1.466607"},
-                      Cell{"53", 1, 3, "1"}, Cell{"52", 1, 0, "0.304785"}, Cell{"62", 1234.5678, 0, "1.23e+3"},
+                      Cell{"36", 3600, 2, "1"}, Cell{"35", 1, 1, "4.184"},
+                      Cell{"37", 1, 0, "860.420650095602"}, Cell{"38", 1, 1, "3600000"},
+                      Cell{"53", 1, 0, "0.44704"}, Cell{"53", 1, 1, "1.609344"}, Cell{"53", 60, 2, "88"},
+                      Cell{"53", 1, 3, "1"}, Cell{"52", 1, 0, "0.3048"}, Cell{"50", 1, 1, "3.6"}, Cell{"62", 1234.5678, 0, "1.23e+3"},
                       Cell{"114", 1234.5678, 0, "1.235e+3"}, Cell{"114", -0.00012346, 0, "-1.235e-4"},
                       Cell{"114", 0, 0, "0e+0"}));
 
@@ -161,11 +167,34 @@ TEST(ConversionGrid, NamesAndGapsOfEachKind)
 TEST(ConversionGrid, EverySourceShowsItsValueInItsOwnRow)
 {
     for (const Quantity *q : quantities())
-        for (std::size_t s = 0; s < q->sources.size(); ++s) {
-            const Source &src = q->sources[s];
-            const Grid g = *convert(std::to_string(src.code), 12.5);
-            EXPECT_EQ(g.value[q->rows[s]], "12.5") << "code " << src.code;
+        for (std::size_t u = 0; u < q->units.size(); ++u) {
+            const int code = q->units[u].code;
+            const Grid g = *convert(std::to_string(code), 12.5);
+            EXPECT_EQ(g.value[q->rows[u]], "12.5") << "code " << code;
         }
+}
+
+// Every pair of units of every kind, there and back: the value computed in
+// the second unit, converted back, shows the typed value again.
+TEST(ConversionGrid, EveryRoundTripReturnsTheTypedValue)
+{
+    for (const Quantity *q : quantities())
+        for (const Unit &a : q->units)
+            for (const Unit &b : q->units)
+                for (const char *typed : {"1", "2.5", "12", "60", "5280", "0.001", "123.456", "-7"}) {
+                    const double there = convertUnit(num::val(typed), a, b);
+                    EXPECT_EQ(text(convertUnit(there, b, a)), typed) << a.code << " to " << b.code << " and back";
+                }
+}
+
+// The grid shows the same values the round trip starts from.
+TEST(ConversionGrid, TheGridShowsTheConvertedValues)
+{
+    const Unit *feet = nullptr, *miles = nullptr;
+    ASSERT_EQ(quantityOf(2, &feet), quantityOf(4, &miles));
+    EXPECT_EQ(grid("2", 7).value[3], text(convertUnit(7, *feet, *miles)));
+    EXPECT_EQ(quantityOf(5, nullptr), nullptr);
+    EXPECT_EQ(quantityOf(90, nullptr), nullptr); // temperatures add an offset
 }
 
 TEST(ConversionGrid, ZeroAndNonNumbersConvertZero)
@@ -176,23 +205,6 @@ TEST(ConversionGrid, ZeroAndNonNumbersConvertZero)
     const Grid g = grid("8", typedValue("abc"));
     for (int r : {0, 1, 2, 3, 5, 6, 7, 8, 10, 11})
         EXPECT_EQ(g.value[r], "0") << r;
-}
-
-TEST(ConversionGrid, ElectronVoltsRoundTripReturnsTheValue)
-{
-    for (const char *from : {"85", "86", "88", "89"}) {
-        const Source *s = nullptr;
-        const Quantity *q = quantityOf(std::stoi(from), &s);
-        ASSERT_NE(q, nullptr);
-        const double ev = s->to[2].apply(3.0);
-        const Source *back = nullptr;
-        quantityOf(87, &back);
-        int own = 0;
-        for (int i = 0; i < q->units; ++i)
-            if (s->to[i].k == 1.0 && !s->to[i].divide)
-                own = i;
-        EXPECT_EQ(text(back->to[own].apply(ev)), "3") << from;
-    }
 }
 
 TEST(ConversionGrid, HugeValuesReachTheTextAsInfinity)
@@ -273,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Alpha", "6.65e-27"}, {"Beta", "9.10938e-31"}, {"Gamma", "0"}}},
         TableCase{"113",
                   {{"Electron", "-1.60217e-19"}, {"Proton", "1.60217e-19"}, {"Neutron", "0"}, {"", ""},
-                   {"Alpha", "2+"}, {"Beta", "1+"}, {"Gamma", "0"}}},
+                   {"Alpha", "2+"}, {"Beta", "1-"}, {"Gamma", "0"}}},
         TableCase{"57",
                   {{"Alum. on Steel", "0.61"}, {"Cop. on Steel", "0.53"}, {"Glass on Glass", "0.94"},
                    {"Ice on Ice", "0.1"}, {"Steel on Steel", "0.74"}, {"Wood on Wood", ".35"}}},

@@ -130,7 +130,7 @@ TEST_F(UnitWindow, ChoosingAUnitConvertsTheTypedValue)
     choose(units(), "Meters");
     EXPECT_EQ(code(), "8");
     EXPECT_TRUE(bold(7));
-    EXPECT_EQ(shown(0), "39.3701");
+    EXPECT_EQ(shown(0), "39.3700787401575");
 
     // every keystroke converts again
     type(value(), "2.5");
@@ -150,16 +150,53 @@ TEST_F(UnitWindow, EachCategoryConvertsItsUnits)
         const char *expected;
     };
     const Case cases[] = {
-        {"Mass", "Pounds", "1", 4, "453.592"},         {"Time", "Years", "1", 8, "12.0083"},
-        {"Force", "Pound Force", "1", 1, "444822"},    {"Volume", "Gallon", "1", 3, "3.7854118"},
-        {"Energy", "Joules", "1", 0, "0.00094781712"}, {"Temperature", "Celsius", "100", 1, "212"},
-        {"Temperature", "Kelvin", "0", 0, "-273.15"},  {"Speed", "Meters/second", "1", 0, "2.237"},
-        {"Pressure", "Atmospheres", "1", 4, "101325"}, {"Energy", "Electron Volts", "1", 3, "1.602176634e-19"},
+        {"Mass", "Pounds", "1", 4, "453.59237"},
+        {"Time", "Years", "1", 8, "12"},
+        {"Force", "Pound Force", "1", 1, "444822.16152605"},
+        {"Volume", "Gallon", "1", 3, "3.785411784"},
+        {"Energy", "Joules", "1", 0, "0.000947817120313317"},
+        {"Temperature", "Celsius", "100", 1, "212"},
+        {"Temperature", "Kelvin", "0", 0, "-273.15"},
+        {"Speed", "Meters/second", "1", 0, "2.2369362920544"},
+        {"Pressure", "Atmospheres", "1", 4, "101325"},
+        {"Energy", "Electron Volts", "1", 3, "1.602176634e-19"},
     };
     for (const Case &c : cases) {
         type(value(), QString::fromUtf8(c.typed));
         choose(c.category, c.unit);
         EXPECT_EQ(shown(c.row), c.expected) << c.category << " " << c.unit;
+    }
+}
+
+// A student's round trip: type a value, click the converted row to copy it,
+// choose that unit and paste the copy in; the first unit shows the typed value.
+TEST_F(UnitWindow, AConvertedValueTypedBackShowsTheTypedValue)
+{
+    struct Case {
+        const char *category, *from, *typed, *to;
+        int row;
+        const char *there;
+        int back;
+    };
+    const Case cases[] = {
+        {"Length", "Feet", "5280", "Miles", 3, "1", 1},
+        {"Speed", "Miles/hour", "60", "Miles/minute", 1, "1", 0},
+        {"Speed", "Miles/hour", "60", "Feet/second", 4, "88", 0},
+        {"Time", "Years", "1", "Months", 8, "12", 9},
+        {"Energy", "BTU", "1", "Electron Volts", 2, "6.58514067819067e+21", 0},
+        {"Mass", "Tons", "1", "Kilograms", 5, "907.18474", 2},
+        {"Pressure", "Inches of mercury", "10", "Centimeters of mercury", 2, "25.4", 3},
+        {"Volume", "Gallon", "1", "Pint", 0, "8", 2},
+        {"Force", "Pound Force", "1", "Newtons", 0, "4.4482216152605", 2},
+    };
+    for (const Case &c : cases) {
+        type(value(), QString::fromUtf8(c.typed));
+        choose(c.category, c.from);
+        clickCell(c.row, 1);
+        EXPECT_EQ(ClipboardText(), c.there) << c.from << " to " << c.to;
+        choose(units(), QString::fromUtf8(c.to));
+        type(value(), ClipboardText());
+        EXPECT_EQ(shown(c.back), c.typed) << c.to << " back to " << c.from;
     }
 }
 
@@ -236,6 +273,14 @@ TEST_F(UnitWindow, ConstantsAndDataShowTheTables)
     for (int r = 7; r < 16; ++r)
         EXPECT_TRUE(name(r).isEmpty() && shown(r).isEmpty()) << r;
 
+    // a beta particle is an electron: its charge has the Electron row's sign
+    choose(units(), "Particle Charges");
+    EXPECT_EQ(name(0), "Electron");
+    EXPECT_EQ(shown(0), "-1.60217e-19");
+    EXPECT_EQ(shown(4), "2+");
+    EXPECT_EQ(name(5), "Beta");
+    EXPECT_EQ(shown(5), "1-");
+
     choose(units(), "Notation");
     type(value(), "-0.00012346");
     EXPECT_EQ(name(0), "Notation:");
@@ -249,7 +294,7 @@ TEST_F(UnitWindow, AClickedRowCopiesItsValue)
     type(value(), "1");
     choose("Pressure", "Atmospheres");
     clickCell(3, 1);
-    EXPECT_EQ(ClipboardText(), "29.921255");
+    EXPECT_EQ(ClipboardText(), "29.9212555797485");
     // a click on the name copies the value beside it
     clickCell(1, 0);
     EXPECT_EQ(ClipboardText(), "1.01325");

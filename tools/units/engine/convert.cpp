@@ -63,9 +63,9 @@ std::optional<Grid> convert(std::string_view codeText, double x)
     const int code = codeNumber(codeText);
     if (code < 0)
         return std::nullopt;
-    const Source *source = nullptr;
-    if (const Quantity *q = quantityOf(code, &source))
-        return convertQuantity(*q, *source, x);
+    const Unit *unit = nullptr;
+    if (const Quantity *q = quantityOf(code, &unit))
+        return convertQuantity(*q, *unit, x);
     if (code >= 90 && code <= 92)
         return temperatureGrid(code, x);
     if (code == 25 || code == 26)

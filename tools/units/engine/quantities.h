@@ -1,16 +1,17 @@
 #pragma once
 // The converting kinds of the unit converter (length, time, mass, force,
 // pressure, speed, volume, energy, and the energy and speed sets only the
-// hidden picker reaches) as tables of stored factors: one factor per pair of
-// source unit and grid row, each used as one double multiplication or
-// division of the typed value. The factors are the converter's own rounded
-// constants and are deliberately not derived from one another at run time, so
-// a factor and its reverse need not be exact reciprocals (a year is 12.0083
-// months; 1 newton is 0.2248 lbf while 1 lbf is 4.4482 N).
+// hidden picker reaches), each as one table of unit sizes: every unit is its
+// exact defined size in the kind's SI unit (m, s, kg, N, Pa, m/s, m³, J), so
+// 1 ft is 0.3048 m, 1 mile 1609.344 m and 1 month a twelfth of the Julian
+// year of 365.25 days.
 //
-// Electron volts are the one exception: both directions rest on the exact
-// 1.602176634e-19 J per eV, so a value converted into electron volts and back
-// returns to the digits shown.
+// Precision: all in double. A value is x × (size(from) ÷ size(to)), one
+// division and one multiplication, so every value carries an error of a few
+// units in the last bit, far below the 15 digits the grid shows; a unit into
+// itself is x × 1 exactly. The factor from A to B and the one from B to A are
+// reciprocals to those last bits, so a value converted there and back shows
+// the typed value again (5280 ft is 1 mile, 1 year 12 months).
 
 #include "tools/units/engine/grid.h"
 
@@ -19,38 +20,33 @@
 
 namespace velmora::units {
 
-struct Factor {
-    double k = 1;
-    bool divide = false; // x ÷ k instead of x × k
-    // x × k, or x ÷ k for the few cells the table stores as a division
-    double apply(double x) const { return divide ? x / k : x * k; }
-};
-
 inline constexpr int kMaxUnits = 10;
 
-// One source unit: its code and its factor into each value row, in row order.
-struct Source {
+// One unit: its code and its size in the SI unit of its kind.
+struct Unit {
     int code = 0;
-    std::array<Factor, kMaxUnits> to{};
+    double size = 1;
 };
 
-// A kind of quantity: the grid's name column, the grid rows that carry a
-// value (in the order of the factors), and one Source per unit code.
+// A kind of quantity: the grid's name column, the grid row of each unit (in
+// the order of the units), and the units themselves.
 struct Quantity {
     std::array<const char *, kGridRows> labels{};
     std::array<int, kMaxUnits> rows{};
-    int units = 0;
-    std::span<const Source> sources;
+    std::span<const Unit> units;
 };
 
-// Every converting kind, looked up by code.
+// Every converting kind.
 std::span<const Quantity *const> quantities();
 
-// The kind and source unit of a code; nullptr when it converts no factor table.
-const Quantity *quantityOf(int code, const Source **source);
+// The kind and the unit of a code; nullptr when the code is no unit of a kind.
+const Quantity *quantityOf(int code, const Unit **unit);
+
+// x in `from` expressed in `to`: x × size(from) / size(to).
+double convertUnit(double x, const Unit &from, const Unit &to);
 
 // Fills the grid: names, then every value computed before any is written.
-Grid convertQuantity(const Quantity &q, const Source &s, double x);
+Grid convertQuantity(const Quantity &q, const Unit &from, double x);
 
 // Joules per electron volt (exact by definition of the SI).
 inline constexpr double kJoulesPerElectronVolt = 1.602176634e-19;

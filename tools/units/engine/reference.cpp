@@ -60,7 +60,8 @@ constexpr ReferenceRow kParticleMasses[] = {
 };
 constexpr ReferenceRow kParticleCharges[] = {
     {"Electron", "-1.60217e-19"}, {"Proton", "1.60217e-19"}, {"Neutron", "0"}, {"", ""},
-    {"Alpha", "2+"},             {"Beta", "1+"},            {"Gamma", "0"},
+    // a beta particle here is the β⁻, an electron, so its sign matches the Electron row
+    {"Alpha", "2+"},             {"Beta", "1-"},            {"Gamma", "0"},
 };
 
 // The hidden picker's coefficient tables.
