@@ -292,23 +292,63 @@ TEST(VisualAdder, ManualRowsPlaceHeads)
     GridState s;
     s.vectorinc = 2;
     const std::vector<ManualRow> rows = {{"2", "3", "", ""}};
-    ASSERT_TRUE(placeManualHeads(s, rows, ManualEntry::Components, 1));
+    ASSERT_TRUE(placeManualHeads(s, rows, ManualEntry::Components, 1, Method::FromOrigin));
     EXPECT_EQ(s.xfvector[1], 50);
     EXPECT_EQ(s.yfvector[1], -75);
     EXPECT_EQ(s.xfvector[2], 0); // no row: 0
-    ASSERT_TRUE(placeManualHeads(s, rows, ManualEntry::Components, 0.5f));
+    ASSERT_TRUE(placeManualHeads(s, rows, ManualEntry::Components, 0.5f, Method::FromOrigin));
     EXPECT_EQ(s.xfvector[1], 100);
     EXPECT_EQ(s.yfvector[1], -150);
     // a unit of 0 leaves the heads
-    EXPECT_FALSE(placeManualHeads(s, {{"9", "9", "", ""}}, ManualEntry::Components, 0));
+    EXPECT_FALSE(placeManualHeads(s, {{"9", "9", "", ""}}, ManualEntry::Components, 0, Method::FromOrigin));
     EXPECT_EQ(s.xfvector[1], 100);
     // magnitude and direction
-    ASSERT_TRUE(placeManualHeads(s, {{"", "", "2", "90"}}, ManualEntry::MagnitudeDirection, 1));
+    ASSERT_TRUE(placeManualHeads(s, {{"", "", "2", "90"}}, ManualEntry::MagnitudeDirection, 1, Method::FromOrigin));
     EXPECT_NEAR(s.xfvector[1], 0, 1e-4);
     EXPECT_FLOAT_EQ(s.yfvector[1], -50);
     auto [x, y] = manualComponents({"", "", "10", "30"}, ManualEntry::MagnitudeDirection);
     EXPECT_NEAR(x, 8.660254, 1e-5);
     EXPECT_NEAR(y, 5, 1e-9);
+}
+
+// Each typed row is its vector's components: head to tail the heads add up,
+// from the origin each head is the row itself.
+TEST(VisualAdder, TypedRowsAreComponents)
+{
+    struct Case {
+        std::vector<ManualRow> rows;
+        Method method;
+        float heads[2][2]; // grid pixels, y down
+    };
+    const Case cases[] = {
+        {{{"3", "4", "", ""}, {"2", "-1", "", ""}}, Method::HeadToTail, {{75, -100}, {125, -75}}},
+        {{{"3", "4", "", ""}, {"2", "-1", "", ""}}, Method::FromOrigin, {{75, -100}, {50, 25}}},
+        {{{"1", "0", "", ""}, {"1", "0", "", ""}}, Method::HeadToTail, {{25, 0}, {50, 0}}},
+        {{{"1", "0", "", ""}, {"1", "0", "", ""}}, Method::FromOrigin, {{25, 0}, {25, 0}}},
+    };
+    for (const Case &c : cases) {
+        GridState s;
+        s.vectorinc = 2;
+        ASSERT_TRUE(placeManualHeads(s, c.rows, ManualEntry::Components, 1, c.method));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(s.xfvector[i + 1], c.heads[i][0]) << c.rows[0].dx << " vector " << i + 1;
+            EXPECT_EQ(s.yfvector[i + 1], c.heads[i][1]) << c.rows[0].dx << " vector " << i + 1;
+        }
+    }
+    // The heads follow a method chosen after the rows were typed.
+    GridState s;
+    s.vectorinc = 2;
+    placeManualHeads(s, cases[0].rows, ManualEntry::Components, 1, Method::HeadToTail);
+    layOutTypedHeads(s, Method::FromOrigin);
+    EXPECT_EQ(s.xfvector[2], 50);
+    EXPECT_EQ(s.yfvector[2], 25);
+    layOutTypedHeads(s, Method::HeadToTail);
+    EXPECT_EQ(s.xfvector[2], 125);
+
+    const Overall o = overallOfComponents({{3, 4}, {2, -1}});
+    EXPECT_EQ(o.row, (VectorRowTexts{"", "5.00", "3.00", "5.83", "30.96º"}));
+    // Typed rows add as typed, not rounded to two decimals first.
+    EXPECT_EQ(overallOfComponents(std::vector<std::pair<double, double>>(100, {0.004, 0})).row.dx, ".40");
 }
 
 // ---- the grid picture
@@ -332,6 +372,32 @@ int linesIn(const velmora::draw::DrawList &d, velmora::draw::Color c)
             ++n;
     }
     return n;
+}
+
+// A click after typed rows starts at the end of their chain (head to tail),
+// and its row reads the vector drawn.
+TEST(VisualAdder, AClickAfterTypedRowsStartsWhereTheyEnd)
+{
+    GridState s;
+    s.vectorinc = 2;
+    placeManualHeads(s, {{"3", "4", "", ""}, {"2", "-1", "", ""}}, ManualEntry::Components, 1, Method::HeadToTail);
+    const PointerReadout r = pointerMoved(s, 485, 196, 1, W, H, Method::HeadToTail);
+    EXPECT_EQ(r.xtext, "∆X = 1.00");
+    EXPECT_EQ(r.ytext, "∆Y = -1.00");
+    EXPECT_EQ(addClickedVector(s, 1, W, H, Method::HeadToTail),
+              (VectorRowTexts{"3", "1.00", "-1.00", "1.41", "315.00º"}));
+    const auto d = gridPicture(s, GridOptions{}, 1, W, H);
+    EXPECT_TRUE(hasLine(d, 460, 171.5, 485, 196.5));
+
+    // After "Delete a Vector Position" a click takes the deleted number: its
+    // head is where it was clicked, not the typed row's.
+    s.vectorinc = 1;
+    pointerMoved(s, 335, 146, 1, W, H, Method::HeadToTail);
+    EXPECT_EQ(addClickedVector(s, 1, W, H, Method::HeadToTail),
+              (VectorRowTexts{"2", "-3.00", ".00", "3.00", "180.00º"}));
+    gridPicture(s, GridOptions{}, 1, W, H);
+    EXPECT_EQ(s.xfvector[2], 0);
+    EXPECT_EQ(s.yfvector[2], -100);
 }
 
 TEST(GridPicture, HeadToTailChainAndSecondaryAxes)
@@ -401,29 +467,54 @@ TEST(GridPicture, LayersSplitWhatFollowsThePointer)
     EXPECT_TRUE(hasLine(frontAfter, 335, 0, 335, 493)) << "the main axes lie over the candidate vector";
 }
 
-// After the manual table changed the heads, the picture shows the vectors
-// alone: no candidate vector and an overall vector that sums what is drawn.
-TEST(GridPicture, WithoutCandidateTheOverallSumsTheDrawnVectors)
+// After a change in the manual table the picture shows the typed vectors
+// alone: no candidate vector, and in both methods the overall vector runs
+// from the origin to the sum of the rows that the overall row shows.
+TEST(GridPicture, TypedRowsAndTheirOverallVector)
 {
-    GridState s = clicked({{360, 221}, {310, 196}}, 1, Method::HeadToTail);
-    pointerMoved(s, 500, 400, 1, W, H, Method::HeadToTail);
-    s.candidate = false;
-    const auto d = gridPicture(s, GridOptions{}, 1, W, H);
-    EXPECT_TRUE(hasLine(d, 335, 246.5, 310, 196.5)); // head to tail: to the chain's end
-    EXPECT_FALSE(hasLine(d, 310, 196.5, 500, 399.5)); // no candidate from the last head
-    EXPECT_FALSE(hasLine(d, 335, 246.5, 500, 399.5));
+    struct Case {
+        Method method;
+        const char *x1, *y1, *x2, *y2;
+        double lines[2][4]; // picture pixels
+        double end[2];      // of the overall vector
+    };
+    const Case cases[] = {
+        {Method::HeadToTail, "3", "4", "2", "-1", {{335, 246.5, 410, 146.5}, {410, 146.5, 460, 171.5}}, {460, 171.5}},
+        {Method::FromOrigin, "3", "4", "2", "-1", {{335, 246.5, 410, 146.5}, {335, 246.5, 385, 271.5}}, {460, 171.5}},
+        {Method::HeadToTail, "1", "0", "1", "0", {{335, 246.5, 360, 246.5}, {360, 246.5, 385, 246.5}}, {385, 246.5}},
+        {Method::FromOrigin, "1", "0", "1", "0", {{335, 246.5, 360, 246.5}, {335, 246.5, 360, 246.5}}, {385, 246.5}},
+    };
+    for (const Case &c : cases) {
+        GridState s;
+        pointerMoved(s, 500, 400, 1, W, H, c.method);
+        s.vectorinc = 2;
+        const std::vector<ManualRow> rows = {{c.x1, c.y1, "", ""}, {c.x2, c.y2, "", ""}};
+        placeManualHeads(s, rows, ManualEntry::Components, 1, c.method);
+        const Overall o = overallOf({{c.x1, c.y1}, {c.x2, c.y2}});
+        s.vxsum = o.sx;
+        s.vysum = o.sy;
+        s.candidate = false;
+        GridOptions opt;
+        opt.method = c.method;
+        velmora::draw::DrawList back, front;
+        gridBackground(back, s, opt, W, H);
+        gridForeground(front, s, opt, 1, W, H);
+        const std::string label = std::string(c.x1) + (c.method == Method::HeadToTail ? " head to tail" : " from origin");
+        for (const auto &l : c.lines)
+            EXPECT_TRUE(hasLine(back, l[0], l[1], l[2], l[3])) << label << " to " << l[2] << "," << l[3];
+        EXPECT_TRUE(hasLine(front, 335, 246.5, c.end[0], c.end[1])) << label;
+        EXPECT_EQ(linesIn(front, rgb(255, 0, 0)), 1) << label;
+        for (const Op &op : front.ofKind(Op::Kind::DrawLine))
+            EXPECT_FALSE(op.c == 500 && op.d == 399.5) << label << ": a line to the pointer";
+    }
 
-    GridOptions o;
-    o.method = Method::FromOrigin;
-    s.vxsum = -2;
-    s.vysum = 3;
-    const auto f = gridPicture(s, o, 1, W, H);
-    EXPECT_TRUE(hasLine(f, 335, 246.5, 335 - 50, 246.5 - 75)); // from the origin: Σ of the rows
-    EXPECT_FALSE(hasLine(f, 335, 246.5, 500, 399.5));
-
+    // Once the pointer is back over the grid, the candidate follows it again.
+    GridState s;
+    s.vectorinc = 2;
+    placeManualHeads(s, {{"3", "4", "", ""}, {"2", "-1", "", ""}}, ManualEntry::Components, 1, Method::HeadToTail);
     pointerMoved(s, 500, 400, 1, W, H, Method::HeadToTail);
     EXPECT_TRUE(s.candidate);
-    EXPECT_TRUE(hasLine(gridPicture(s, GridOptions{}, 1, W, H), 310, 196.5, 500, 399.5));
+    EXPECT_TRUE(hasLine(gridPicture(s, GridOptions{}, 1, W, H), 460, 171.5, 500, 399.5));
 }
 
 TEST(GridPicture, PointerReadoutText)

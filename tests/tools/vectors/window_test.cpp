@@ -439,6 +439,85 @@ TEST_F(VectorAdder, AManualEditTakesOverTheGrid)
     EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = 6.60");
 }
 
+// The manual table's rows are the vectors' components in either method: the
+// drawing and the overall row show the same vectors.
+TEST_F(VectorAdder, TypedRowsAreComponentsInEitherMethod)
+{
+    // A line of the drawing in a colour: the listed vectors lie in the
+    // grid's layer, the overall vector in the pointer's.
+    auto drawn = [](const draw::DrawList &d, draw::Color colour, double x1, double y1, double x2, double y2) {
+        bool on = false, found = false;
+        for (const draw::Op &op : d) {
+            if (op.kind == draw::Op::Kind::ForeColor)
+                on = op.color == colour;
+            else if (on && op.kind == draw::Op::Kind::DrawLine)
+                found = found || (op.a == x1 && op.b == y1 && op.c == x2 && op.d == y2);
+        }
+        return found;
+    };
+    const draw::Color red = draw::rgb(255, 0, 0);
+    struct Case {
+        int method; // 0 "Head to Tail Method", 1 "All Vectors from Origin"
+        const char *x1, *y1, *x2, *y2;
+        const char *overall[4];
+        double second[4]; // vector 2 on the canvas
+        double end[2];    // the overall vector's end
+    };
+    const Case cases[] = {
+        {0, "3", "4", "2", "-1", {"5.00", "3.00", "5.83", "30.96º"}, {410, 146.5, 460, 171.5}, {460, 171.5}},
+        {1, "3", "4", "2", "-1", {"5.00", "3.00", "5.83", "30.96º"}, {335, 246.5, 385, 271.5}, {460, 171.5}},
+        {0, "1", "0", "1", "0", {"2.00", ".00", "2.00", "0.00º"}, {360, 246.5, 385, 246.5}, {385, 246.5}},
+        {1, "1", "0", "1", "0", {"2.00", ".00", "2.00", "0.00º"}, {335, 246.5, 360, 246.5}, {385, 246.5}},
+    };
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    click(w->get(oc::BevelButton1));
+    for (const Case &c : cases) {
+        const QString label = QString("(%1, %2) and (%3, %4), method %5").arg(c.x1, c.y1, c.x2, c.y2).arg(c.method);
+        pick(w->get(oc::vectormethodtype), c.method);
+        typeCell(0, 1, c.x1);
+        typeCell(0, 2, c.y1);
+        typeCell(1, 1, c.x2);
+        typeCell(1, 2, c.y2);
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, col), c.overall[col - 1]) << qPrintable(label);
+        const double firstEnd[2] = {335 + 25 * QString(c.x1).toDouble(), 246.5 - 25 * QString(c.y1).toDouble()};
+        EXPECT_TRUE(drawn(w->backgroundList, vectorColor(1), 335, 246.5, firstEnd[0], firstEnd[1])) << qPrintable(label);
+        EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), c.second[0], c.second[1], c.second[2], c.second[3]))
+            << qPrintable(label);
+        EXPECT_TRUE(drawn(w->foregroundList, red, 335, 246.5, c.end[0], c.end[1])) << qPrintable(label);
+    }
+    test::saveScreenshot(w, "oldvectorWindow-typed-origin");
+
+    // The rows typed from the origin, head to tail at the next redraw (here
+    // an option): the vectors chain up and the overall vector stays.
+    pick(w->get(oc::vectormethodtype), 0);
+    typeCell(0, 1, "3");
+    typeCell(0, 2, "4");
+    typeCell(1, 1, "2");
+    typeCell(1, 2, "-1");
+    pick(w->get(oc::vectormethodtype), 1);
+    EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), 410, 146.5, 460, 171.5)) << "no redraw yet";
+    click(w->get(oc::gridlines));
+    EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), 335, 246.5, 385, 271.5));
+    EXPECT_TRUE(drawn(w->foregroundList, red, 335, 246.5, 460, 171.5));
+    pick(w->get(oc::vectormethodtype), 0);
+    click(w->get(oc::gridlines));
+    EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), 410, 146.5, 460, 171.5));
+    EXPECT_TRUE(drawn(w->foregroundList, red, 335, 246.5, 460, 171.5));
+    test::saveScreenshot(w, "oldvectorWindow-typed-head-to-tail");
+
+    // A click then adds a vector from the chain's end, and its row on the
+    // "Mouse Input" tab reads the vector drawn.
+    clickAt(485, 196);
+    ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 0), "3");
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 1), "1.00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 2), "-1.00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 4), "315.00º");
+    EXPECT_TRUE(drawn(w->backgroundList, vectorColor(3), 460, 171.5, 485, 196.5));
+}
+
 TEST_F(VectorAdder, AxisVectorsAndOptions)
 {
     clickAt(385, 246); // straight right: 2 squares

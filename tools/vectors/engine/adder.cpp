@@ -2,6 +2,7 @@
 
 #include "platform/num/num.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::vectors {
@@ -46,9 +47,23 @@ std::string magnitudeText(float dx, float dy)
     return num::format(std::sqrt(double(dx * dx + dy * dy)), "-#.00");
 }
 
+void layOutTypedHeads(GridState &s, Method method)
+{
+    const int n = static_cast<int>(std::clamp<std::int64_t>(s.manualVectors, 0, s.count()));
+    s.xfvector[0] = 0;
+    s.yfvector[0] = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
+        const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
+        s.xfvector[i] = tx + s.xcomponent[i];
+        s.yfvector[i] = ty + s.ycomponent[i];
+    }
+}
+
 PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
                             Method method)
 {
+    layOutTypedHeads(s, method);
     const double W = width, H = height, g = s.gridsizevalue;
     // per-pixel factors, u / g up to rounding
     const float fx = single(W / g * unit / W);
@@ -78,8 +93,11 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
 {
     if (s.vectorinc >= kMaxGridVectors)
         return std::nullopt;
+    layOutTypedHeads(s, method);
     const int n = s.count() + 1;
     s.vectorinc = n;
+    // A clicked vector is kept by its head, whatever was typed at its number.
+    s.manualVectors = std::min<std::int64_t>(s.manualVectors, n - 1);
     s.xfvector[n] = static_cast<float>(s.xposition);
     s.yfvector[n] = static_cast<float>(s.yposition);
     const double W = width, H = height, g = s.gridsizevalue;
@@ -104,10 +122,19 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
 
 Overall overallOf(const std::vector<std::pair<std::string, std::string>> &rows)
 {
+    std::vector<std::pair<double, double>> values;
+    values.reserve(rows.size());
+    for (const auto &[x, y] : rows)
+        values.emplace_back(num::val(x), num::val(y));
+    return overallOfComponents(values);
+}
+
+Overall overallOfComponents(const std::vector<std::pair<double, double>> &rows)
+{
     Overall o;
     for (const auto &[x, y] : rows) {
-        o.sx = o.sx + single(num::val(x));
-        o.sy = o.sy + single(num::val(y));
+        o.sx = o.sx + single(x);
+        o.sy = o.sy + single(y);
     }
     o.row.dx = num::format(o.sx, "-#.00");
     o.row.dy = num::format(o.sy, "-#.00");
@@ -126,7 +153,8 @@ std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry ent
     return {m * std::cos(a), m * std::sin(a)};
 }
 
-bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit)
+bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
+                      Method method)
 {
     if (unit == 0 || !std::isfinite(unit))
         return false;
@@ -136,10 +164,12 @@ bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEn
         const auto [x, y] = r < rows.size() ? manualComponents(rows[r], entry) : std::pair<double, double>{0, 0};
         s.xivector[i] = 0;
         s.yivector[i] = 0;
-        // 25 pixels per grid line, `unit` user units per grid line
-        s.xfvector[i] = single(25.0 * x / double(unit));
-        s.yfvector[i] = single(-25.0 * y / double(unit));
+        // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
+        s.xcomponent[i] = single(25.0 * x / double(unit));
+        s.ycomponent[i] = single(-25.0 * y / double(unit));
     }
+    s.manualVectors = n;
+    layOutTypedHeads(s, method);
     return true;
 }
 

@@ -39,6 +39,12 @@ struct GridState {
     // pointer, is drawn; a change in the manual table hides it until the
     // pointer moves over the grid again.
     bool candidate = true;
+    // Vectors 1 to manualVectors were typed as components, kept here in grid
+    // pixels (x right, y down). Their heads follow from the method: head to
+    // tail each starts at the previous head, from the origin at the centre.
+    std::int64_t manualVectors = 0;
+    std::array<float, kMaxGridVectors + 1> xcomponent{};
+    std::array<float, kMaxGridVectors + 1> ycomponent{};
 
     // The count as an index into the head arrays, 0 to 128 whatever it holds.
     int count() const;
@@ -64,6 +70,11 @@ struct PointerReadout {
     std::optional<std::string> angle; // "Angle = …" when the vector has one
 };
 
+// Puts the heads of the typed vectors where the method draws them: head i =
+// head i − 1 + component i head to tail, component i from the origin. The
+// pointer, the clicks and the drawing call it before they read a head.
+void layOutTypedHeads(GridState &s, Method method);
+
 // Records the pointer at canvas point (x, y) and reads out the candidate
 // vector from the last head (head to tail) or from the origin.
 PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
@@ -80,6 +91,8 @@ struct Overall {
     VectorRowTexts row; // number left empty
 };
 Overall overallOf(const std::vector<std::pair<std::string, std::string>> &rows);
+// The same for rows given as numbers (each taken in single).
+Overall overallOfComponents(const std::vector<std::pair<double, double>> &rows);
 
 // A typed table row, "∆X", "∆Y", "Magnitude" and "Angle (º)" as typed.
 struct ManualRow {
@@ -91,9 +104,12 @@ enum class ManualEntry { Components = 0, MagnitudeDirection = 1 };
 // (a in degrees from +x).
 std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry entry);
 
-// Puts heads 1 to vectorinc at the rows' components (25 pixels per grid line,
-// u units per grid line; a missing row counts as 0). A unit length of 0, or
-// one that is not finite, leaves the heads as they are and returns false.
-bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit);
+// Takes vectors 1 to vectorinc from the rows, each row the vector's
+// components in units (25 pixels per grid line, u units per grid line; a
+// missing row counts as 0), and lays out their heads by the method. A unit
+// length of 0, or one that is not finite, leaves the vectors as they are and
+// returns false.
+bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
+                      Method method);
 
 } // namespace velmora::vectors

@@ -53,6 +53,7 @@ void gridBackground(draw::DrawList &d, GridState &s, const GridOptions &o, int w
 
     s.xfvector[0] = 0;
     s.yfvector[0] = 0;
+    layOutTypedHeads(s, o.method);
     d.PenWidth(3);
     const int n = s.count();
     for (int i = 1; i <= n; ++i) {
@@ -126,12 +127,13 @@ void gridForeground(draw::DrawList &d, const GridState &s, const GridOptions &o,
         d.PenWidth(7);
         d.ForeColor(rgb(255, 0, 0));
         d.TextSize(10);
-        // The sum of the vectors drawn, the candidate among them when shown:
-        // head to tail it ends where the chain ends.
-        const double ax = s.candidate ? px : 0, ay = s.candidate ? py : 0;
-        double ex = s.candidate ? cx + px : cx + lx, ey = s.candidate ? cy + py : cy + ly;
-        if (o.method == Method::FromOrigin) {
-            // the listed vectors plus the candidate, in pixels
+        // The listed vectors plus the candidate: head to tail the end of the
+        // chain at the pointer, from the origin the pointer moved by the sum.
+        // Without a candidate (the manual table just changed) it is the sum
+        // of the rows in both methods, as the overall row shows it.
+        double ex = cx + px, ey = cy + py;
+        if (!s.candidate || o.method == Method::FromOrigin) {
+            const double ax = s.candidate ? px : 0, ay = s.candidate ? py : 0;
             ex = cx + ax + double(s.vxsum * s.gridsizevalue) / unit;
             ey = cy + ay - double(s.vysum * s.gridsizevalue) / unit;
         }

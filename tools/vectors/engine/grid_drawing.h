@@ -27,8 +27,9 @@ struct GridOptions {
 // The colour of vector i (1-based), cycling through eight.
 draw::Color vectorColor(int i);
 
-// Builds the picture. Sets head 0 to the origin and each tail to the previous
-// head. A unit length of 0 (or not finite) leaves the overall vector out.
+// Builds the picture. Sets head 0 to the origin, lays out the typed vectors'
+// heads by the method and sets each tail to the previous head. A unit length
+// of 0 (or not finite) leaves the overall vector out.
 draw::DrawList gridPicture(GridState &s, const GridOptions &options, float unit, int width, int height);
 
 // The picture in its two layers, gridPicture being the second drawn over the

@@ -185,7 +185,7 @@ void oldvectorWindow::vectorlistbox2_CellTextChange(ui::ListBox &l, int, int)
     for (int r = 0; r < l.ListCount(); ++r)
         rows.push_back({l.Cell(r, 1).toStdString(), l.Cell(r, 2).toStdString(), l.Cell(r, 3).toStdString(),
                         l.Cell(r, 4).toStdString()});
-    placeManualHeads(state, rows, entry, unit());
+    placeManualHeads(state, rows, entry, unit(), method());
     manualOverall();
     vectormethod();
 }
@@ -195,14 +195,14 @@ void oldvectorWindow::manualOverall()
     const ui::ListBox *l = get(ctl::vectorlistbox2);
     const ManualEntry entry =
         get(ctl::PopupMenu1)->ListIndex() == 1 ? ManualEntry::MagnitudeDirection : ManualEntry::Components;
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (int r = 0; r < l->ListCount() && r < state.count(); ++r) {
-        const auto [x, y] = manualComponents({l->Cell(r, 1).toStdString(), l->Cell(r, 2).toStdString(),
-                                              l->Cell(r, 3).toStdString(), l->Cell(r, 4).toStdString()},
-                                             entry);
-        rows.emplace_back(num::format(x, "-#.00"), num::format(y, "-#.00"));
-    }
-    const Overall o = overallOf(rows);
+    // The rows as typed, each a vector's components: the sum is the end of
+    // the chain that the grid draws, not a sum of values rounded first.
+    std::vector<std::pair<double, double>> rows;
+    for (int r = 0; r < l->ListCount() && r < state.count(); ++r)
+        rows.push_back(manualComponents({l->Cell(r, 1).toStdString(), l->Cell(r, 2).toStdString(),
+                                         l->Cell(r, 3).toStdString(), l->Cell(r, 4).toStdString()},
+                                        entry));
+    const Overall o = overallOfComponents(rows);
     state.vxsum = o.sx;
     state.vysum = o.sy;
     writeRow(*get(ctl::overalvectorlistbox1), 0, o.row, false);
@@ -248,6 +248,7 @@ void oldvectorWindow::resetbutton_Action(ui::PushButton &)
     overall->DeleteAllRows();
     overall->AddRow(emptyRow());
     state.vectorinc = 0;
+    state.manualVectors = 0;
     state.vxsum = 0;
     state.vysum = 0;
     vectormethod();
@@ -256,6 +257,7 @@ void oldvectorWindow::resetbutton_Action(ui::PushButton &)
 void oldvectorWindow::PushButton1_Action(ui::PushButton &)
 {
     state.vectorinc = 5;
+    state.manualVectors = 0; // the sample gives heads, not components
     state.xfvector[3] = 200;
     state.yfvector[3] = -100;
     vectormethod();
