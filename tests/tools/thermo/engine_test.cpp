@@ -89,7 +89,8 @@ TEST(ThermoExchange, FirstTicksShowTheWorkedValues)
         // τA = 4 × 0.497 × 2 / 0.15 ≈ 26.507 s: the vapour cools by 1.32 K in 0.1 s.
         {"infinite bath", false, "Tf = 50 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50 K"},
         // B is ice: (0.497·400·2 + 0.505·50·10)/(0.497·2 + 0.505·10) ≈ 107.5612 K
-        {"finite systems", true, "Tf = 107.5612 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50.25892 K"},
+        // B takes in the 2 × 0.497 × 1.3204 cal A gave off: 1.3125 cal / (10 × 0.505) = 0.2599 K.
+        {"finite systems", true, "Tf = 107.5612 K", "T = 0.1 s", "Ta = 398.6796 K", "Tb = 50.2599 K"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,11 +140,9 @@ TEST(ThermoExchange, DefaultRunEndsAfter4272Ticks)
     const Sample &before = run.rows()[run.rows().size() - 2];
     EXPECT_LT(std::fabs(last.ta - last.tb), 0.01f);
     EXPECT_GE(std::fabs(before.ta - before.tb), 0.01f);
-    // Against the bath, B stays at its start temperature and its entropy at 0.
-    for (const Sample &s : run.rows()) {
+    // Against the bath, B stays at its start temperature.
+    for (const Sample &s : run.rows())
         ASSERT_EQ(s.tb, 50.0f);
-        ASSERT_EQ(s.sb, 0.0f);
-    }
     // The system passed both plateaus: each accumulator reached its latent heat.
     EXPECT_GE(run.state().dq, 598.139f * 2);
     EXPECT_GE(run.state().dq2, 2 * 79.847f);
@@ -237,8 +236,9 @@ TEST(ThermoExchange, EntropyFallsOnTheHotSideAndRisesOnTheCold)
         ASSERT_GT(s.sb, 0.0f);
         ASSERT_GT(s.sa + s.sb, 0.0f);
     }
-    // B steps towards A's new temperature, so they meet a little below the mean.
-    EXPECT_NEAR(run.rows().back().ta, 400.0f, 1.0f);
+    // B takes in the heat A gives off: equal bodies meet at the mean.
+    EXPECT_NEAR(run.rows().back().ta, 400.0f, 0.01f);
+    EXPECT_NEAR(run.rows().back().tb, 400.0f, 0.01f);
     // A system warmed by the bath gains entropy.
     Inputs warm = defaults();
     warm.a.t0 = 50;
@@ -246,6 +246,135 @@ TEST(ThermoExchange, EntropyFallsOnTheHotSideAndRisesOnTheCold)
     ExchangeRun warmRun;
     warmRun.start(50, 200);
     EXPECT_GT(warmRun.tick(warm).sample.sa, 0.0f);
+}
+
+// ---------------------------------------------------------------- entropy
+
+// The entropies runs end with, against figures worked by hand from the
+// constants: m·C·ln(T1/T0) for each stretch a body warms or cools, ±m·L/T at
+// each plateau, the bath's heat over its temperature; 1 cal = 4.184 J.
+TEST(ThermoEntropy, RunsEndAtTheWorkedFigures)
+{
+    const double J = 4.184;
+    // Water 400 K, 2 g against water 300 K, 100 g: A condenses, B stays liquid;
+    // the energy balance gives where they meet.
+    const double given = 2 * 0.497 * (400 - 373.15) + 2 * 598.139;
+    const double tf = (given + 2 * 1.0 * 373.15 + 100 * 1.0 * 300) / (2 * 1.0 + 100 * 1.0);
+    struct Case {
+        const char *what;
+        Inputs in;
+        double sa, sb; // J/K
+    };
+    Inputs iceWarmed = defaults();
+    iceWarmed.a.t0 = 250;
+    iceWarmed.b.t0 = 300;
+    Inputs lead = defaults();
+    lead.finite = true;
+    lead.a = body(kMedia[3], 500, 10);
+    lead.b = body(kMedia[3], 300, 10);
+    lead.area = 1.5f;
+    Inputs condensing = defaults();
+    condensing.finite = true;
+    condensing.b = body(water, 300, 100);
+    const Case cases[] = {
+        // The window's defaults: 2 g × [0.497 ln(373.15/400) − 598.139/373.15
+        // + 1.0 ln(273.15/373.15) − 79.847/273.15 + 0.505 ln(50/273.15)]
+        // = −6.199 cal/K; the bath takes in 1,808 cal at 50 K.
+        {"water cooled by the bath", defaults(), -25.9, 151.3},
+        {"ice warmed through its melting point",
+         iceWarmed,
+         J * 2 * (0.505 * std::log(273.15 / 250) + 79.847 / 273.15 + 1.0 * std::log(300 / 273.15)),
+         -J * 2 * (0.505 * (273.15 - 250) + 79.847 + 1.0 * (300 - 273.15)) / 300},
+        {"lead against lead", lead, J * 10 * 0.035 * std::log(400.0 / 500), J * 10 * 0.035 * std::log(400.0 / 300)},
+        {"vapour condensing into water",
+         condensing,
+         J * 2 * (0.497 * std::log(373.15 / 400) - 598.139 / 373.15 + 1.0 * std::log(tf / 373.15)),
+         J * 100 * std::log(tf / 300)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ExchangeRun run;
+        ASSERT_EQ(runToEnd(run, c.in).ending, Ending::Converged);
+        const Sample &end = run.rows().back();
+        EXPECT_NEAR(end.sa, c.sa, 0.02 * std::fabs(c.sa));
+        EXPECT_NEAR(end.sb, c.sb, 0.02 * std::fabs(c.sb));
+        // The table shows what the run holds.
+        EXPECT_EQ(cellText(end, 3), num::strSingle(float(run.state().sa)));
+        EXPECT_EQ(entropyText(end.sb), "S = " + cellText(end, 4) + " J/K");
+        if (std::string_view(c.what) == "water cooled by the bath") {
+            EXPECT_NEAR(end.sa + end.sb, 125.4, 0.02 * 125.4);
+        }
+    }
+}
+
+// Heat goes from the hotter body to the colder and no step carries one past
+// the other, so the sum of the two entropies never falls, whatever the
+// media, the temperatures, the time step or the arrangement.
+TEST(ThermoEntropy, TheSumNeverFallsFromOneTickToTheNext)
+{
+    struct Case {
+        const char *what;
+        void (*edit)(Inputs &);
+        void (*midway)(Inputs &) = nullptr; // an edit made after 500 ticks
+    };
+    const Case cases[] = {
+        {"water cooled by the bath", [](Inputs &) {}},
+        {"ice warmed by the bath", [](Inputs &in) { in.a.t0 = 100; in.b.t0 = 400; }},
+        {"water against ice", [](Inputs &in) { in.finite = true; }},
+        {"ice against vapour", [](Inputs &in) { in.finite = true; std::swap(in.a, in.b); }},
+        {"vapour into much water", [](Inputs &in) { in.finite = true; in.b = body(water, 300, 100); }},
+        {"copper into ice",
+         [](Inputs &in) {
+             in.finite = true;
+             in.a = body(kMedia[2], 1500, 20);
+             in.a.resistance = 4;
+             in.b = body(water, 200, 5);
+         }},
+        {"aluminium and lead, Debye capacities",
+         [](Inputs &in) {
+             in.finite = true;
+             in.a = body(kMedia[1], 300, 20);
+             in.b = body(kMedia[3], 40, 50);
+             in.a.variable = in.b.variable = true;
+             in.area = 100;
+         }},
+        {"a speck of B", [](Inputs &in) { in.finite = true; in.b.mass = 0.001f; }},
+        {"a speck of A", [](Inputs &in) { in.finite = true; in.a.mass = 0.001f; }},
+        {"a speck of B against ice held melting",
+         [](Inputs &in) {
+             in.finite = true;
+             in.a = body(water, 273.5f, 1);
+             in.b = body(water, 200, 0.01f);
+         }},
+        {"a contact area that lands each step", [](Inputs &in) { in.finite = true; in.area = 1e4f; }},
+        // The start temperatures decide the run's direction; typed over
+        // during the run, they no longer match which body is hotter.
+        {"start temperatures swapped midway", [](Inputs &in) { in.finite = true; },
+         [](Inputs &in) { std::swap(in.a.t0, in.b.t0); }},
+        {"the bath typed hotter midway", [](Inputs &) {}, [](Inputs &in) { in.a.t0 = 10; }},
+    };
+    for (const Case &c : cases) {
+        for (const float dt : {0.02f, 0.1f, 1.0f}) {
+            SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(dt));
+            Inputs in = defaults();
+            c.edit(in);
+            in.dt = dt;
+            ExchangeRun run(200000);
+            run.start(in.a.t0, in.b.t0);
+            double before = 0;
+            Ending ending = Ending::Running;
+            for (int i = 0; ending == Ending::Running; ++i) {
+                if (i == 500 && c.midway)
+                    c.midway(in);
+                ending = run.tick(in).ending;
+                const double sum = run.state().sa + run.state().sb;
+                ASSERT_GE(sum, before) << "tick " << i + 1;
+                before = sum;
+            }
+            EXPECT_NE(ending, Ending::Invalid);
+            EXPECT_GT(before, 0);
+        }
+    }
 }
 
 TEST(ThermoExchange, EveryRunEnds)
@@ -323,6 +452,8 @@ TEST(ThermoExchange, StartNamesWhatMustBePositive)
         {"bath without mass", [](Inputs &in) { in.b.mass = 0; in.b.cSolid = -1; }, {}},
         {"B without mass, finite", [](Inputs &in) { in.finite = true; in.b.mass = 0; in.b.cLiquid = -1; },
          {"System B: m", "System B: C-Liquid"}},
+        // B takes in what A gives off: its resistance sets nothing.
+        {"B without resistance, finite", [](Inputs &in) { in.finite = true; in.b.resistance = 0; }, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -408,8 +539,68 @@ TEST(ThermoGraphs, TemperatureLabelsFollowTheDotsScale)
         EXPECT_EQ(labelText(k, 50, 400), labelText(k, 400, 50)) << "either side may start hotter";
         EXPECT_EQ(labelText(k, 300, 300), "300");
     }
-    for (Graph g : {Graph::Entropy, Graph::Heating})
-        EXPECT_TRUE(pictureBackground(g, 400, 50).ofKind(draw::Op::Kind::DrawString).empty());
+    EXPECT_TRUE(pictureBackground(Graph::Heating, 400, 50).ofKind(draw::Op::Kind::DrawString).empty());
+}
+
+TEST(ThermoGraphs, TheEntropyScaleHoldsBothCurvesAndLabelsItsLines)
+{
+    // Nothing to hold yet: 1 J/K a square, 0 on the middle line.
+    EXPECT_EQ(entropyScale(0, 0), (EntropyScale{7, 1}));
+    EXPECT_EQ(entropyLabelText(EntropyScale{}, 7), "0");
+    EXPECT_EQ(EntropyScale{}.y(0), 209);
+
+    // The default run ends with A at −25.9 and the bath at 151.3 J/K: 20 J/K
+    // a square, 180 at the first line down to −60 at the thirteenth.
+    ExchangeRun run;
+    runToEnd(run, defaults());
+    const EntropyScale scale = entropyScale(run.entropyLow(), run.entropyHigh());
+    EXPECT_EQ(scale, (EntropyScale{10, 20}));
+    const draw::DrawList pic = entropyPicture(scale, run.rows(), 750);
+    std::vector<std::string> labels;
+    for (const draw::Op &op : pic.ofKind(draw::Op::Kind::DrawString)) {
+        labels.push_back(op.text);
+        EXPECT_EQ(op.b, 30.0 * double(labels.size()) - 2);
+    }
+    const std::vector<std::string> expected = {"180", "160", "140", "120", "100", "80", "60",
+                                               "40",  "20",  "0",   "-20", "-40", "-60"};
+    EXPECT_EQ(labels, expected);
+    // Every dot lies between the first and the thirteenth line; the lowest
+    // and the highest are the table's last values.
+    double top = 415, bottom = 0;
+    for (const draw::Op &op : pic.ofKind(draw::Op::Kind::DrawOval)) {
+        top = std::min(top, op.b);
+        bottom = std::max(bottom, op.b);
+    }
+    EXPECT_GE(top, 29);
+    EXPECT_LE(bottom, 389);
+    EXPECT_NEAR(top, scale.y(run.rows().back().sb), 1e-4);
+    EXPECT_NEAR(bottom, scale.y(run.rows().back().sa), 1e-4);
+    // The many rows that share a pixel are drawn once.
+    EXPECT_LT(pic.ofKind(draw::Op::Kind::DrawOval).size(), 2 * run.rows().size() / 2);
+
+    // Small entropies get a fine scale, and the labels say so.
+    const EntropyScale fine = entropyScale(-0.0003, 0.002);
+    EXPECT_EQ(fine.step, 0.0002);
+    EXPECT_EQ(entropyLabelText(fine, 1), "0.002");
+    EXPECT_EQ(entropyLabelText(fine, 13), "-0.0004");
+    EXPECT_TRUE(fine.holds(-0.0003) && fine.holds(0.002));
+
+    // While the run goes on, the scale of the values so far only grows and
+    // holds every one of them.
+    EntropyScale shown;
+    float low = 0, high = 0;
+    int changes = 0; // the first leaves the scale of Start
+    for (const Sample &s : run.rows()) {
+        low = std::min({low, s.sa, s.sb});
+        high = std::max({high, s.sa, s.sb});
+        const EntropyScale next = entropyScale(low, high);
+        ASSERT_TRUE(next.holds(s.sa) && next.holds(s.sb));
+        if (next != shown && ++changes > 1) {
+            ASSERT_GE(next.step, shown.step);
+        }
+        shown = next;
+    }
+    EXPECT_EQ(shown, scale);
 }
 
 TEST(ThermoGraphs, DotsOfTheFirstDefaultTick)
@@ -420,7 +611,7 @@ TEST(ThermoGraphs, DotsOfTheFirstDefaultTick)
     const Tick t = run.tick(defaults());
     draw::DrawList temp, entropy;
     temperatureDots(t.dots, temp);
-    entropyDots(t.dots, entropy);
+    entropyDots(t.dots, EntropyScale{}, entropy);
     const auto ovals = temp.ofKind(K::DrawOval);
     const auto colors = temp.ofKind(K::ForeColor);
     ASSERT_EQ(ovals.size(), 2u);
@@ -433,9 +624,12 @@ TEST(ThermoGraphs, DotsOfTheFirstDefaultTick)
     EXPECT_EQ(ovals[0].c, 2);
     EXPECT_EQ(colors[1].color, kColdDot);
     EXPECT_EQ(ovals[1].b, 415);
+    // At 1 J/K a square, 0 on the middle line (y = 209): the bath gained
+    // 1.3125 cal at 50 K, A gave it off near 399.3 K.
     const auto sOvals = entropy.ofKind(K::DrawOval);
     ASSERT_EQ(sOvals.size(), 2u);
-    EXPECT_EQ(sOvals[1].b, 208);
+    EXPECT_NEAR(sOvals[0].b, 209 + 30 * 4.184 * 1.3125 / 399.34, 1e-3);
+    EXPECT_NEAR(sOvals[1].b, 209 - 30 * 4.184 * 1.3125 / 50, 1e-3);
     EXPECT_EQ(entropy.ofKind(K::ForeColor)[0].color, kEntropyDot);
 
     // Equal start temperatures have no scale: no temperature dots.

@@ -209,7 +209,8 @@ TEST_F(ThermoWindow, WaterAgainstWaterAndTheCaptions)
     ASSERT_TRUE(spin([this] { return !w->run().rows().empty(); }));
     stop();
     EXPECT_EQ(text(ctl::finaltemp), "Tf = 107.5612 K");
-    EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50.25892", row(0)[3], row(0)[4]}));
+    // B takes in the heat A gave off.
+    EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50.2599", row(0)[3], row(0)[4]}));
 }
 
 TEST_F(ThermoWindow, NextAndPreviousSwitchTheArrangement)
@@ -235,7 +236,9 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     ASSERT_EQ(list->ListCount(), 4272);
     EXPECT_EQ(list->Heading(0), "Time (S)");
     EXPECT_EQ(list->Heading(4), "Bath Entropy (J/K)");
-    EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50", "-0.003286708", "0"}));
+    // A gives off 2 × 0.497 × 1.32043 = 1.31251 cal at about 399.34 K, which
+    // the bath takes in at 50 K: −0.01375159 and +0.109831 J/K.
+    EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50", "-0.01375159", "0.109831"}));
     const QStringList last = row(4271);
     EXPECT_LT(std::abs(Val(last[1]) - 50), 0.01);
     // The read-outs show the last row.
@@ -244,7 +247,7 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(text(ctl::StaticText27), "Tb = 50 K");
     EXPECT_EQ(text(ctl::finaltemp), "Tf = 50 K");
     EXPECT_EQ(text(ctl::entropydisplay1), "S = " + last[3] + " J/K");
-    EXPECT_EQ(text(ctl::entropydisplay2), "S = 0 J/K");
+    EXPECT_EQ(text(ctl::entropydisplay2), "S = " + last[4] + " J/K");
     EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
 
     // A second Start shows the previous run's time until its first tick.
@@ -253,6 +256,53 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(list->ListCount(), 0);
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(list->ListCount(), 4272);
+}
+
+// The entropies the default run ends with: A gave off 1,808 cal on its way
+// from 400 K vapour to 50 K ice, −6.199 cal/K by hand; the bath took the
+// heat in at 50 K. The read-outs, the table and the graph agree.
+TEST_F(ThermoWindow, TheDefaultRunEndsWithTheEntropyTheSecondLawAsks)
+{
+    start();
+    ASSERT_TRUE(runToEnd());
+    const QStringList last = row(w->get(ctl::ListBox1)->ListCount() - 1);
+    EXPECT_EQ(text(ctl::entropydisplay1), "S = " + last[3] + " J/K");
+    EXPECT_EQ(text(ctl::entropydisplay2), "S = " + last[4] + " J/K");
+    const double system = Val(text(ctl::entropydisplay1).mid(4)), bath = Val(text(ctl::entropydisplay2).mid(4));
+    EXPECT_NEAR(system, -25.9, 0.02 * 25.9);
+    EXPECT_NEAR(bath, 151.3, 0.02 * 151.3);
+    EXPECT_NEAR(system + bath, 125, 0.02 * 125);
+    EXPECT_EQ(w->get(ctl::ListBox1)->Heading(3), "System Entropy (J/K)");
+
+    // The entropy graph: 20 J/K a grid square, 180 J/K at the top line down
+    // to −60 J/K at the bottom one, so both curves stay in the picture; the
+    // last dots stand where the last row's values lie on that scale.
+    QTest::mouseClick(w->get(ctl::BevelButton3), Qt::LeftButton);
+    ASSERT_EQ(w->shownPicture(), w->entropyPicture());
+    const EntropyScale scale = w->entropyGraphScale();
+    EXPECT_EQ(entropyLabelText(scale, 1), "180");
+    EXPECT_EQ(entropyLabelText(scale, 13), "-60");
+    const QImage &pic = w->entropyPicture()->image();
+    int highest = pic.height(), lowest = -1, red = 0;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            if (pic.pixelColor(x, y) == QColor(235, 0, 0)) {
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+                ++red;
+            }
+    EXPECT_GT(red, 100);
+    EXPECT_NEAR(highest, scale.y(Val(last[4])), 1.5);
+    EXPECT_NEAR(lowest, scale.y(Val(last[3])) + 2, 1.5);
+    // The labels are drawn: grey text at the left edge by the top line.
+    int grey = 0;
+    for (int y = 15; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            grey += pic.pixelColor(x, y) != QColor(255, 255, 255) && pic.pixelColor(x, y) != QColor(238, 243, 254);
+    EXPECT_GT(grey, 10);
+    velmora::test::saveScreenshot(w->get(ctl::Canvas2)->grab().toImage(), "thermo_entropy_default");
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOTS"))
+        velmora::test::saveScreenshot(w, "thermo_window_entropy");
 }
 
 TEST_F(ThermoWindow, TheGasModelFieldsChangeNoResult)
@@ -352,7 +402,8 @@ TEST_F(ThermoWindow, RunsThatCannotMoveEndCleanly)
     type(w->get(ctl::EditField3), "1e6");
     start();
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(row(0), (QStringList{"0.1", "50", "50", row(0)[3], "0"}));
+    EXPECT_EQ(row(0), (QStringList{"0.1", "50", "50", row(0)[3], row(0)[4]}));
+    EXPECT_GT(Val(row(0)[3]) + Val(row(0)[4]), 0);
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 1);
 }
 

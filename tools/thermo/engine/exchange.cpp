@@ -71,6 +71,15 @@ float timeConstant(float r, float c, float m, float area)
     return float(double(product) / double(area));
 }
 
+double tickTemperature(float t0, float t1)
+{
+    if (t0 == t1)
+        return t0;
+    const double from = t0, change = double(t1) - double(t0);
+    const double mean = change / std::log1p(change / from);
+    return std::clamp(mean, std::min(from, double(t1)), std::max(from, double(t1)));
+}
+
 std::vector<std::string> nonPositiveInputs(const Inputs &in)
 {
     std::vector<std::string> names;
@@ -78,17 +87,19 @@ std::vector<std::string> nonPositiveInputs(const Inputs &in)
         if (!positiveFinite(v))
             names.push_back(side + ": " + label);
     };
-    auto body = [&need](const std::string &side, const Body &b) {
+    // B takes in what A gives off, so its own resistance sets nothing.
+    auto body = [&need](const std::string &side, const Body &b, bool resistance) {
         need(side, "To", b.t0);
         need(side, "m", b.mass);
-        need(side, "R", b.resistance);
+        if (resistance)
+            need(side, "R", b.resistance);
         need(side, "C-Solid", b.cSolid);
         need(side, "C-Liquid", b.cLiquid);
         need(side, "C-Vapor", b.cVapor);
     };
-    body("System A", in.a);
+    body("System A", in.a, true);
     if (in.finite)
-        body("System B", in.b);
+        body("System B", in.b, false);
     else
         need("Heat Bath", "To", in.b.t0);
     if (!positiveFinite(in.area))
@@ -130,67 +141,101 @@ Tick step(State &s, const Inputs &in)
     const float capA = a.variable ? debyeCapacity(ta, a.debye) : ca;
     const float capB = b.variable ? debyeCapacity(tb, b.debye) : cb;
     const float tauA = timeConstant(a.resistance, capA, a.mass, in.area);
-    const float tauB = timeConstant(b.resistance, capB, b.mass, in.area);
-    if (!positiveFinite(tauA) || (in.finite && !positiveFinite(tauB))) {
+    const float heatCapacityA = a.mass * capA; // cal/K
+    const float heatCapacityB = b.mass * capB;
+    if (!positiveFinite(tauA) || (in.finite && !positiveFinite(heatCapacityB))) {
         tick.ending = Ending::Invalid;
         return tick;
     }
     // A factor above 1 would carry a body past the other's temperature.
     const double kA = std::min(double(in.dt) / double(tauA), 1.0);
-    const double kB = std::min(double(in.dt) / double(tauB), 1.0);
+
+    // The heat A takes in during this tick (cal, negative when it gives heat
+    // off), and the temperatures at which each side exchanges it.
+    double heatA = 0;
+    double atA = ta, atB = tb;
+    // A plateau accumulator grows by the heat passed in the run's direction.
+    auto onPlateau = [&heatA](float &acc, double k, float difference, bool gives) {
+        const float before = acc;
+        acc = advance(acc, k, difference);
+        const double passed = double(acc) - double(before);
+        heatA = gives ? -passed : passed;
+    };
+    auto moveA = [&](double k) {
+        const float before = ta;
+        ta = advance(ta, k, tb - ta);
+        heatA = double(heatCapacityA) * (double(ta) - double(before));
+        atA = tickTemperature(before, ta);
+    };
 
     if (!in.finite) {
         n.heattovapor = a.latentVapor * a.mass;
         n.heattomelt = a.mass * a.latentMelt;
         if (b.t0 < a.t0) { // the system cools
             if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
-                n.dq = advance(n.dq, kA, ta - tb);
+                onPlateau(n.dq, kA, ta - tb, true);
             else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
-                n.dq2 = advance(n.dq2, kA, ta - tb);
+                onPlateau(n.dq2, kA, ta - tb, true);
             else
-                ta = advance(ta, kA, tb - ta);
+                moveA(kA);
         } else { // the system warms or stays
             if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
-                n.dq2 = advance(n.dq2, kA, tb - ta);
+                onPlateau(n.dq2, kA, tb - ta, false);
             else if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
-                n.dq = advance(n.dq, kA, tb - ta);
+                onPlateau(n.dq, kA, tb - ta, false);
             else
-                ta = advance(ta, kA, tb - ta);
+                moveA(kA);
         }
-        tb = b.t0; // the bath keeps its temperature
+        // The bath took in what A gave off at the temperature it had in this
+        // tick, and keeps its start temperature.
+        tb = b.t0;
     } else if (a.t0 != b.t0) {
-        // The difference in the run's direction of heat flow, with the
-        // temperatures current at each update.
+        // The difference in the run's direction of heat flow, positive while
+        // the body that started hotter is still the hotter one.
         const bool aHotter = a.t0 > b.t0;
-        auto d = [&] { return aHotter ? ta - tb : tb - ta; };
+        const float d = aHotter ? ta - tb : tb - ta;
         n.heattovapor = a.latentVapor * a.mass;
         n.heattomelt = a.mass * a.latentMelt;
         n.heattovapor2 = b.latentVapor * b.mass;
         n.heattomelt2 = b.mass * b.latentMelt;
-        if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
-            n.dq = advance(n.dq, kA, d());
-        else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
-            n.dq2 = advance(n.dq2, kA, d());
-        else
-            ta = advance(ta, kA, tb - ta);
-        // B's accumulators grow with A's factor.
+        float *heldB = nullptr; // B's plateau accumulator, when B is held
         if (nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2)
-            n.dq4 = advance(n.dq4, kA, d());
+            heldB = &n.dq4;
         else if (nearPoint(tb, b.vapor) && n.dq3 < n.heattovapor2)
-            n.dq3 = advance(n.dq3, kA, d());
+            heldB = &n.dq3;
+
+        // A's step as against the bath; while B's temperature moves too, the
+        // heat is limited to what brings both to one temperature.
+        if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
+            onPlateau(n.dq, heldB ? kA : std::min(kA, double(heatCapacityB)), d, aHotter);
+        else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
+            onPlateau(n.dq2, heldB ? kA : std::min(kA, double(heatCapacityB)), d, aHotter);
         else
-            tb = advance(tb, kB, ta - tb);
+            moveA(heldB ? kA
+                        : std::min(kA, double(heatCapacityB) / (double(heatCapacityA) + double(heatCapacityB))));
+
+        // B takes in what A gave off.
+        const double heatB = -heatA;
+        if (heldB) {
+            *heldB = float(double(*heldB) + (aHotter ? heatB : -heatB));
+        } else {
+            const float before = tb;
+            tb = float(double(tb) + heatB / double(heatCapacityB));
+            // Rounding may not carry B past A.
+            if (heatB > 0)
+                tb = std::min(tb, std::max(ta, before));
+            else if (heatB < 0)
+                tb = std::max(tb, std::min(ta, before));
+            atB = tickTemperature(before, tb);
+        }
     }
     n.temp1 = ta;
     n.temp2 = tb;
 
-    // Entropy from the capacities the step used and the new temperatures.
-    const float sa = float(double(a.mass * capA) * std::log(double(ta) / double(a.t0)));
-    float sb;
-    if (!in.finite)
-        sb = float(double(b.mass * capB) * double(b.t0 - tb) / double(b.t0));
-    else
-        sb = float(double(b.mass * capB) * std::log(double(tb) / double(b.t0)));
+    // dS = dQ/T for each side; the heat one gives off the other takes in.
+    const double heat = kJoulesPerCalorie * heatA;
+    n.sa = n.sa + heat / atA;
+    n.sb = n.sb - heat / atB;
 
     const bool converged = std::fabs(double(ta - tb)) < 0.01;
     if (!converged && unchanged(s, n)) {
@@ -201,7 +246,7 @@ Tick step(State &s, const Inputs &in)
     s = n;
     tick.recorded = true;
     tick.ending = converged ? Ending::Converged : Ending::Running;
-    tick.sample = Sample{n.time, ta, tb, sa, sb};
+    tick.sample = Sample{n.time, ta, tb, float(n.sa), float(n.sb)};
 
     Dots &dots = tick.dots;
     dots.x = double(n.time) / double(in.span) * kPicture;
@@ -214,8 +259,8 @@ Tick step(State &s, const Inputs &in)
         dots.yA = double(hot - ta) * kPicture / double(range);
         dots.yB = kPicture - double(tb - cold) * kPicture / double(range);
     }
-    dots.ySA = 208.0 - 10.0 * double(sa);
-    dots.ySB = 208.0 - 10.0 * double(sb);
+    dots.sa = tick.sample.sa;
+    dots.sb = tick.sample.sb;
     return tick;
 }
 
@@ -225,6 +270,7 @@ void ExchangeRun::start(float ta0, float tb0)
     m_state.temp1 = ta0;
     m_state.temp2 = tb0;
     m_rows.clear();
+    m_sLow = m_sHigh = 0;
 }
 
 Tick ExchangeRun::tick(const Inputs &in)
@@ -237,6 +283,8 @@ Tick ExchangeRun::tick(const Inputs &in)
     Tick t = step(m_state, in);
     if (t.recorded) {
         m_rows.push_back(t.sample);
+        m_sLow = std::min({m_sLow, t.sample.sa, t.sample.sb});
+        m_sHigh = std::max({m_sHigh, t.sample.sa, t.sample.sb});
         if (t.ending == Ending::Running && m_rows.size() >= m_cap)
             t.ending = Ending::RowCap;
     }

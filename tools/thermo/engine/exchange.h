@@ -3,18 +3,33 @@
 // Heat exchange between system A and either an infinite heat bath or a finite
 // system B, advanced by one explicit step of a first-order exchange law per
 // timer tick. A body within 1 K of its melting or boiling point keeps its
-// temperature until it has exchanged that phase change's latent heat; both
-// sides' entropy is tracked against their start temperatures.
+// temperature until it has exchanged that phase change's latent heat.
+//
+// Heat: in a tick, system A's own step decides how much heat it takes in or
+// gives off: m·C·ΔT when its temperature moves, the accumulator's increase
+// when it is held on a plateau. The other side takes in exactly what A gives
+// off: the infinite bath at its fixed temperature, a finite system B by
+// moving its temperature or its own plateau accumulator. So no heat is made
+// or lost, and B's thermal resistance plays no part.
+//
+// Entropy: each body's entropy changes by dQ/T in every tick (dQ the heat it
+// took in, T its temperature in that tick), summed from 0 at Start. A body
+// whose temperature moves from T0 to T1 takes its heat at the logarithmic mean
+// (T1 − T0)/ln(T1/T0), so that its sum is m·C·ln(T/Tstart) exactly; a body on
+// a plateau and the bath at their fixed temperatures. No step carries one
+// body past the other's temperature, so the giving body's T is never below
+// the taking body's, and the sum of the two entropies never falls.
 //
 // Units: temperatures in K, time in s, masses in g, specific heats in
-// cal/(g·K), latent heats in cal/g, thermal resistances in K·m/W, the contact
-// area in m², entropy in the table's J/K.
+// cal/(g·K), latent heats in cal/g, heat in cal, thermal resistances in
+// K·m/W, the contact area in m², entropy in J/K (1 cal = 4.184 J).
 //
 // Precision: every input and every piece of state is a float. Products and
 // sums of floats are formed in float; quotients, the step and accumulator
 // updates, logarithms and powers are evaluated in double from the float
 // operands (a difference of two floats is rounded to float first) and stored
-// back as float. The digits shown follow from that.
+// back as float. The digits shown follow from that. The entropies are summed
+// in double, tick by tick, and shown as floats.
 
 #include <cstddef>
 #include <string>
@@ -56,6 +71,7 @@ struct State {
     float heattovapor2 = 0, heattomelt2 = 0; // B's plateau limits
     float dq = 0, dq2 = 0;                   // A's accumulators: boiling, melting
     float dq4 = 0, dq3 = 0;                  // B's accumulators: melting, boiling
+    double sa = 0, sb = 0;                   // entropy of A and of the bath or B since Start, J/K
 };
 
 // Why a tick ended the run, if it did.
@@ -72,13 +88,14 @@ struct Sample {
     float time = 0, ta = 0, tb = 0, sa = 0, sb = 0;
 };
 
-// Where a tick's dots go on the 415 × 415 graph pictures.
+// Where a tick's dots go on the 415 × 415 graph pictures. The entropy dots'
+// height depends on the entropy graph's scale, so they carry their values.
 struct Dots {
     double x = 0;            // time / span × 415
     bool temperature = true; // false when the start temperatures are equal (no scale)
     bool aStartedHotter = false;
     double yA = 0, yB = 0;   // temperature dots of A and of the bath or B
-    double ySA = 0, ySB = 0; // entropy dots
+    float sa = 0, sb = 0;    // entropies as the table shows them, J/K
 };
 
 struct Tick {
@@ -105,11 +122,19 @@ float mixingTemperature(float ca, float ta0, float ma, float cb, float tb0, floa
 // τ = R·C·m / A   (time constant of one side, s)
 float timeConstant(float r, float c, float m, float area);
 
+// The temperature at which a body takes in a tick's heat while its own
+// temperature moves from t0 to t1 at a fixed capacity: the logarithmic mean
+// (t1 − t0)/ln(t1/t0), so that Q/T = m·C·ln(t1/t0); t0 when they are equal.
+// Never outside [t0, t1].
+double tickTemperature(float t0, float t1);
+
+inline constexpr double kJoulesPerCalorie = 4.184;
+
 // The inputs a run needs to be positive numbers that are not, named as the
 // window labels them ("System A: m", "Contact area"): the start temperatures,
-// and of each side that exchanges heat its mass, R and three specific heats,
-// and the contact area. An infinite bath needs only its temperature. Empty
-// when every one is a positive finite float.
+// A's mass, R and three specific heats, a finite B's mass and three specific
+// heats, and the contact area. An infinite bath needs only its temperature.
+// Empty when every one is a positive finite float.
 std::vector<std::string> nonPositiveInputs(const Inputs &in);
 // The one message that names them.
 std::string nonPositiveMessage(const std::vector<std::string> &names);
@@ -135,11 +160,15 @@ public:
     State &state() { return m_state; }
     const std::vector<Sample> &rows() const { return m_rows; }
     std::size_t rowCap() const { return m_cap; }
+    // The lowest and highest entropy of either side in the table, 0 included.
+    float entropyLow() const { return m_sLow; }
+    float entropyHigh() const { return m_sHigh; }
 
 private:
     State m_state;
     std::vector<Sample> m_rows;
     std::size_t m_cap;
+    float m_sLow = 0, m_sHigh = 0;
 };
 
 // ---- the texts a tick shows

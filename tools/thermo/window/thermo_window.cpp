@@ -389,7 +389,8 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
     entropytime = NewPicture(kPictureSize, kPictureSize, 16);
     phasepic = NewPicture(kPictureSize, kPictureSize, 16);
     draw::render(pictureBackground(Graph::Temperature, ta0, tb0), temptime->graphics());
-    draw::render(pictureBackground(Graph::Entropy, ta0, tb0), entropytime->graphics());
+    m_entropyScale = EntropyScale{};
+    draw::render(pictureBackground(Graph::Entropy, ta0, tb0, m_entropyScale), entropytime->graphics());
     draw::render(pictureBackground(Graph::Heating, ta0, tb0), phasepic->graphics());
 
     if (exchange) {
@@ -538,13 +539,23 @@ void Thermowindow::flush()
             list->SetRowSourceCount(int(std::min<size_t>(m_run.rows().size(), size_t(INT32_MAX))));
     }
     if (!m_pending.empty() && temptime && entropytime) {
-        draw::DrawList temp, entropy;
-        for (const Dots &d : m_pending) {
+        draw::DrawList temp;
+        for (const Dots &d : m_pending)
             temperatureDots(d, temp);
-            entropyDots(d, entropy);
-        }
         draw::render(temp, temptime->graphics());
-        draw::render(entropy, entropytime->graphics());
+        // The entropy graph is drawn anew from the table whenever the range
+        // of its values outgrows its scale.
+        const EntropyScale scale = entropyScale(m_run.entropyLow(), m_run.entropyHigh());
+        if (scale != m_entropyScale) {
+            m_entropyScale = scale;
+            entropytime = NewPicture(kPictureSize, kPictureSize, 16);
+            draw::render(thermo::entropyPicture(scale, m_run.rows(), overalltime), entropytime->graphics());
+        } else {
+            draw::DrawList entropy;
+            for (const Dots &d : m_pending)
+                entropyDots(d, m_entropyScale, entropy);
+            draw::render(entropy, entropytime->graphics());
+        }
     }
     m_pending.clear();
     if (!m_heatingPending.empty() && phasepic) {

@@ -11,6 +11,7 @@
 
 #include "platform/window.h"
 #include "tools/thermo/engine/exchange.h"
+#include "tools/thermo/engine/graphs.h"
 #include "tools/thermo/engine/heating_curve.h"
 #include "tools/thermo/window/thermo_controls.h"
 
@@ -40,6 +41,8 @@ public:
     const PicturePtr &temperaturePicture() const { return temptime; }
     const PicturePtr &entropyPicture() const { return entropytime; }
     const PicturePtr &heatingPicture() const { return phasepic; }
+    // The vertical scale the entropy graph shows.
+    const EntropyScale &entropyGraphScale() const { return m_entropyScale; }
     bool running() const;
 
     // One tick of the exchange, as the timer runs it.
@@ -113,6 +116,7 @@ private:
     Tick m_last;               // the last recorded tick, shown at the next flush
     bool m_haveLast = false;
     std::vector<Dots> m_pending; // dots recorded since the last flush
+    EntropyScale m_entropyScale;
     bool m_dirty = false;
     QTimer m_frame;
 
