@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -61,9 +63,54 @@ QString randomSuffix()
     return suffix;
 }
 
+// A write holds an exclusive lock (flock) on its temporary file from just
+// after making it until it has taken the old file's place. The system drops
+// the lock when the writer ends, however it ends, so an unlocked temporary
+// is one no running copy of the program is writing: the one a killed write
+// left. A lock, unlike an age, needs no clock: a writer held up for minutes
+// (a slow disk, a suspended machine) keeps its file, and a leftover is
+// removed by the next save, whatever date it carries.
+#ifdef Q_OS_UNIX
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Takes the write's lock on its new temporary. False when the name no longer
+// holds the file (a clean-up took it before the lock was taken) or a
+// clean-up holds the lock and is about to remove it: the write then starts
+// again under another name. Where the file system has no locks the write
+// goes on without one.
+bool lockNewTemporary(int fd, const QString& path)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+           && sameFile(opened, named);
+}
+
+// Removes the temporary at the path if no writer holds its lock. Unlocked,
+// it is locked here before it goes, so a writer that has only just made it
+// sees its lock refused and starts again under another name.
+void removeIfUnowned(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened, named;
+    // Removed only while locked here, and only if the name still holds the
+    // file that was locked: a finished write may have renamed it meanwhile.
+    // A shared lock is enough to tell, and asks only for reading, which
+    // some file systems require of a shared lock and refuse an exclusive one.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0
+        && ::lstat(name.constData(), &named) == 0 && sameFile(opened, named))
+        ::unlink(name.constData());
+    ::close(fd);
+}
+#endif
+
 // Temporaries left by writes that were killed before they finished. Only
-// names this program makes are taken, whatever their date: the clock may
-// have been wrong when one was left.
+// names this program makes are taken, and of those only the ones no running
+// write holds.
 void removeLeftTemporaries(const QFileInfo& target)
 {
     const QString prefix = target.fileName() + kTemporaryMark;
@@ -75,7 +122,11 @@ void removeLeftTemporaries(const QFileInfo& target)
             continue;
         if (entry.isSymLink() || !entry.isFile())
             continue;
-        QFile::remove(entry.absoluteFilePath());
+#ifdef Q_OS_UNIX
+        removeIfUnowned(entry.absoluteFilePath());
+#else
+        QFile::remove(entry.absoluteFilePath()); // no lock to ask here: every leftover goes
+#endif
     }
 }
 
@@ -228,15 +279,37 @@ bool writeLines(const QString& path, const QStringList& lines)
 
     QFile file;
     QString tempPath;
+#ifdef Q_OS_UNIX
+    // A second handle on the temporary holds its lock past the file's close,
+    // until the rename is done; closing it lets the lock go.
+    int lockFd = -1;
+    const auto unlock = qScopeGuard([&lockFd] {
+        if (lockFd >= 0)
+            ::close(lockFd);
+    });
+#endif
     if (!failsAt(WriteStep::Open)) {
         for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
             tempPath = target.absoluteFilePath() + kTemporaryMark + randomSuffix();
             file.setFileName(tempPath);
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                break;
-            if (QFileInfo::exists(tempPath) || QFileInfo(tempPath).isSymLink())
-                continue; // the name is taken: another one
-            return false; // no folder, no permission, no space
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (QFileInfo::exists(tempPath) || QFileInfo(tempPath).isSymLink())
+                    continue; // the name is taken: another one
+                return false; // no folder, no permission, no space
+            }
+#ifdef Q_OS_UNIX
+            lockFd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+            if (lockFd < 0) {
+                file.remove(); // no handle left for the lock: nothing more can be opened either
+                return false;
+            }
+            if (!lockNewTemporary(lockFd, tempPath)) {
+                // A clean-up has it and removes it: another name.
+                file.close();
+                ::close(lockFd);
+                lockFd = -1;
+            }
+#endif
         }
     }
     if (!file.isOpen())

@@ -45,9 +45,11 @@ QString lineAt(const QStringList& lines, int index);
 // be); the old file is then left as it was.
 //
 // The new text goes first into a temporary file beside the old one, named
-// after it with ".velmora-unfinished-write-" and six letters or digits. Those
-// left behind by a program killed mid-write are removed by the next
-// successful write; no other file is ever removed.
+// after it with ".velmora-unfinished-write-" and six letters or digits, and
+// is locked while the write runs. Those left behind by a program killed
+// mid-write are removed by the next successful write, whatever their date;
+// one that another running copy of the program is still writing is left to
+// it, and no other file is ever removed.
 bool writeLines(const QString& path, const QStringList& lines);
 
 // Tests make writes fail at one step, as a full disk, a folder gone or a

@@ -7,14 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -22,6 +25,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 #ifdef __linux__
 #include <sys/mount.h>
 #endif
@@ -268,6 +272,77 @@ TEST_F(PrefsFile, AWriteThatCannotHappenSaysSo)
 {
     QDir().mkpath(settings.filePath()); // a folder stands where the file should go
     EXPECT_FALSE(settings.write(3, false));
+}
+
+namespace {
+
+// Copies of the program that do nothing but save the preferences into the
+// folder, `saves` times or, with 0, until killed (prefs_save_loop.cpp).
+std::unique_ptr<QProcess> startSaveLoop(const QString &folder, int saves)
+{
+    auto copy = std::make_unique<QProcess>();
+    copy->start(QStringLiteral(VELMORA_PREFS_SAVE_LOOP), {folder, QString::number(saves)});
+    return copy;
+}
+
+// The file as one save of those copies leaves it, whole.
+bool isOneWholeSave(const std::string &text)
+{
+    for (int rounding = 0; rounding < 6; ++rounding)
+        for (const char *check : {"0", "1"})
+            if (text == kHeader + "\n" + std::to_string(rounding) + "\n" + check + "\n")
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(PrefsFile, ThreeCopiesSavingAtOnceLoseNoSave)
+{
+    ASSERT_EQ(settings.loadOrCreate(), Settings::LoadOutcome::Created);
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 3; ++i)
+        copies.push_back(startSaveLoop(settings.folderPath(), 150));
+    int failed = 0;
+    for (const auto &copy : copies) {
+        ASSERT_TRUE(copy->waitForFinished(120000));
+        EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
+        const QList<QByteArray> told = copy->readAllStandardOutput().trimmed().split('\n');
+        ASSERT_EQ(told.size(), 2);
+        failed += told[1].toInt();
+    }
+    EXPECT_EQ(failed, 0) << "saves of 450 that failed";
+    EXPECT_TRUE(isOneWholeSave(readAll(settings.filePath())));
+    EXPECT_EQ(QDir(settings.folderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"VelmoraPrefs"});
+}
+
+TEST_F(PrefsFile, ACopyKilledMidSaveLeavesTheFileWholeAndTheNextSaveRemovesWhatItLeft)
+{
+    ASSERT_TRUE(settings.write(2, false));
+    const QDir folder(settings.folderPath());
+    // Killed at moments that vary, until three kills have caught a save
+    // with its temporary made and not yet renamed; the last kill is one of
+    // them, so what it left is there for the save below.
+    int caught = 0;
+    for (int kill = 0; kill < 300 && caught < 3; ++kill) {
+        const auto copy = startSaveLoop(folder.path(), 0);
+        ASSERT_TRUE(copy->waitForReadyRead(30000)); // it has started saving
+        std::this_thread::sleep_for(std::chrono::microseconds(997 * (kill % 20)));
+        copy->kill();
+        ASSERT_TRUE(copy->waitForFinished());
+        const std::string text = readAll(settings.filePath());
+        ASSERT_TRUE(isOneWholeSave(text)) << text;
+        if (folder.entryList(QDir::Files | QDir::Hidden).size() > 1)
+            ++caught;
+    }
+    ASSERT_EQ(caught, 3) << "the kills never caught a save mid-write";
+    ASSERT_GT(folder.entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    desktop::Recorder boxes;
+    EXPECT_TRUE(settings.save(3, true));
+    EXPECT_EQ(readAll(settings.filePath()), kHeader + "\n3\n1\n");
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"VelmoraPrefs"});
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
 #ifdef __linux__

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -201,6 +202,48 @@ TEST_F(Files, ASuccessfulWriteRemovesOnlyTheTemporaryFilesItNamesWhateverTheirDa
     left.sort();
     EXPECT_EQ(left, expected);
     EXPECT_EQ(files::readLines(path), QStringList{"new"});
+}
+
+TEST_F(Files, ATemporaryThatARunningWriteHoldsIsLeftToIt)
+{
+    const QString path = files::appDataPath("VelmoraPrefs");
+    ASSERT_TRUE(files::writeLines(path, {"old"}));
+    // Another copy of the program in the middle of its write: its temporary
+    // is locked, and old enough that no date could tell it from a leftover.
+    const QString held = folder + "/VelmoraPrefs.velmora-unfinished-write-Held01";
+    writeRaw(held, "Velmora Preferences  - Do");
+    {
+        QFile f(held);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const int writer = ::open(QFile::encodeName(held).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    const QString left = folder + "/VelmoraPrefs.velmora-unfinished-write-Left01";
+    writeRaw(left, "Velmora Preferences  - Do");
+
+    ASSERT_TRUE(files::writeLines(path, {"new"}));
+    EXPECT_TRUE(QFile::exists(held));
+    EXPECT_FALSE(QFile::exists(left));
+    // The held file is still the writer's to finish: it takes the old file's place.
+    ASSERT_EQ(::rename(QFile::encodeName(held).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(files::readLines(path), QStringList{"Velmora Preferences  - Do"});
+
+    // A writer that ends without finishing lets its lock go with it: the
+    // next write removes what it left.
+    const QString again = folder + "/VelmoraPrefs.velmora-unfinished-write-Held02";
+    writeRaw(again, "Velmora");
+    const int second = ::open(QFile::encodeName(again).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(::flock(second, LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(files::writeLines(path, {"newer"}));
+    EXPECT_TRUE(QFile::exists(again));
+    ::close(second);
+    ::close(writer);
+    ASSERT_TRUE(files::writeLines(path, {"newest"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"VelmoraPrefs"});
+    EXPECT_EQ(files::readLines(path), QStringList{"newest"});
 }
 
 TEST_F(Files, OnlyARegularFileIsReadOrReplaced)
