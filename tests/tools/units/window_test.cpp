@@ -200,6 +200,31 @@ TEST_F(UnitWindow, AConvertedValueTypedBackShowsTheTypedValue)
     }
 }
 
+// Fifteen digits in exponent form are wider than the value column: they are
+// drawn smaller, whole, where a cut would drop the exponent.
+TEST_F(UnitWindow, ALongValueIsDrawnWholeInItsCell)
+{
+    w->Show();
+    type(value(), "-1");
+    choose("Length", "Miles");
+    QCoreApplication::processEvents();
+    const auto fits = [&](int row, double *size) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
+        QImage image(cell.size(), QImage::Format_ARGB32);
+        Graphics g(&image);
+        w->convertBox_CellTextPaint(*grid(), g, row, 1, 2, 0);
+        *size = g.TextSize;
+        return g.StringWidth(shown(row)) <= cell.width() - 4;
+    };
+    double size = 0;
+    EXPECT_EQ(shown(11), "-1.70107795023251e-13");
+    EXPECT_TRUE(fits(11, &size));
+    EXPECT_GE(size, 9); // smaller, still readable
+    EXPECT_EQ(shown(7), "-1609.344");
+    EXPECT_TRUE(fits(7, &size));
+    EXPECT_EQ(size, 0); // at the grid's own size
+}
+
 TEST_F(UnitWindow, ACategoryChangeEmptiesTheGridUntilAUnitIsChosen)
 {
     type(value(), "2");

@@ -3,9 +3,9 @@
 // item name and its value. A converting case fills it from the typed value,
 // a reference case from fixed texts; the window copies it into its list.
 //
-// Values are computed in double precision, one stored factor per cell, and
-// shown through the plain double number-to-text form (num::strDouble) with no
-// rounding before it.
+// Values are computed in double precision from the units' defined sizes
+// (quantities.h) and shown through the plain double number-to-text form
+// (num::strDouble, 15 digits) with no rounding before it.
 
 #include <array>
 #include <optional>

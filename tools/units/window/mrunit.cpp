@@ -10,6 +10,8 @@
 #include "tools/units/engine/catalogue.h"
 #include "tools/units/engine/grid.h"
 
+#include <QFontInfo>
+
 namespace velmora::units {
 
 namespace ctl = mrunit_ctl;
@@ -135,10 +137,18 @@ bool mrunit::convertBox_CellClick(ui::ListBox &l, int row, int, int, int)
     return false;
 }
 
-bool mrunit::convertBox_CellTextPaint(ui::ListBox &, Graphics &g, int row, int, int, int)
+bool mrunit::convertBox_CellTextPaint(ui::ListBox &l, Graphics &g, int row, int col, int x, int)
 {
     // The source unit's row stands out: the grid row at the unit list's selection.
     g.Bold = get(ctl::partlist)->ListIndex() == row;
+    // Fifteen digits in exponent form ("-1.70107795023251e-13") are wider than
+    // the value column: such a text is drawn smaller rather than cut, which
+    // would drop its exponent.
+    constexpr int kSmallestSize = 8; // pixels
+    const QString text = l.Cell(row, col);
+    const double room = g.Width() - 2 * x;
+    for (int size = QFontInfo(l.font()).pixelSize(); size > kSmallestSize && g.StringWidth(text) > room;)
+        g.TextSize = --size;
     return false;
 }
 
