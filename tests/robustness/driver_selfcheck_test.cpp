@@ -150,6 +150,27 @@ protected:
     }
 };
 
+// A window that asks for its message again whenever the pointer leaves its
+// canvas, as the projectile plot once did: the Leave a box's own opening
+// sends asks for a second box inside the first.
+class leaveBoxWindow : public ui::Window {
+protected:
+    ui::WindowProps Properties() const override { return ui::WindowProps{}.Title("Leave").Size(320, 200); }
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {
+            ui::Row{ui::Kind::Canvas, "canvas", ui::kNoIndex, 10, 10, 150, 150},
+            ui::Row{ui::Kind::PushButton, "warn", ui::kNoIndex, 180, 10, 80, 22}.Text("Warn"),
+        };
+        return rows;
+    }
+    void Bind() override
+    {
+        bind("canvas", &ui::Canvas::MouseExit, [](ui::Canvas &) { MsgBox(QStringLiteral("left")); });
+        bind("warn", &ui::PushButton::Action, [](ui::PushButton &) { MsgBox(QStringLiteral("warned")); });
+    }
+};
+
 constexpr ui::MenuDef kBar[] = {
     {0, "FileMenu", "&File"},
     {1, "FileCloseWindow", "Close Window"},
@@ -214,6 +235,22 @@ TEST_F(DriverSelfCheck, WhatTheUserTypedOrPastedIsNeverAFindingWhereverItIsEchoe
     for (const Finding &f : driver.findings())
         found << QStringLiteral("step %1: %2 \"%3\" %4").arg(f.step).arg(f.where, f.text, f.what);
     EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
+}
+
+TEST_F(DriverSelfCheck, ABoxAskedForFromTheLeaveOfAnotherIsAFinding)
+{
+    desktop::Recorder recorder;
+    setHangLimitMs(kNoHangLimitMs);
+    RandomDriver driver(QStringLiteral("leave"), 3, [] { ui::implicit<leaveBoxWindow>().Show(); });
+    driver.watchBoxes(recorder);
+    ASSERT_TRUE(driver.openTarget());
+    driver.run(300);
+    EXPECT_TRUE(driver.messages.contains(QStringLiteral("warned")));
+    QStringList found;
+    for (const Finding &f : driver.findings())
+        if (f.where == QLatin1String("message box in leaveBoxWindow") && f.what.contains(QLatin1String("same window")))
+            found << f.text;
+    EXPECT_TRUE(found.contains(QStringLiteral("left"))) << "the canvas's exit handler asks for a box inside the box";
 }
 
 TEST(DriverSelfCheckDeath, AStepThatNeverComesBackEndsTheRunWithSeedAndStep)

@@ -16,14 +16,18 @@
 #include <QTextEdit>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -364,9 +368,204 @@ QString controlKey(const ui::Control &c)
 
 RandomDriver::RandomDriver(QString label, uint64_t seed, std::function<void()> open)
     : m_label(std::move(label)), m_seed(seed), m_rng(seed), m_httpRng(seed ^ 0x5bd1e9955bd1e995ull),
-      m_open(std::move(open))
+      m_open(std::move(open)), m_realPointer(realPointer()), m_boxRng(seed ^ 0x2545f4914f6cdd1dull)
 {
     startGuards();
+}
+
+bool RandomDriver::realPointer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// ---------------------------------------------------------------- the pointer and the boxes
+
+namespace {
+// How often the driver looks at a box that is up, and how long it lets the X
+// server's answer to a pointer move come in.
+constexpr int kBoxTickMs = 15;
+constexpr int kPointerSettleMs = 10;
+} // namespace
+
+void RandomDriver::watchBoxes(desktop::Recorder &recorder)
+{
+    m_boxes = &recorder;
+    m_droppedSeen = recorder.dropped().size();
+    recorder.showBoxes = m_realPointer;
+    recorder.onMessage = [this](const QString &text) { boxOpening(text); };
+}
+
+void RandomDriver::boxOpening(const QString &text)
+{
+    messages << text;
+    const int depth = desktop::boxesUp();
+    if (depth > 2)
+        boxFinding(m_step, text,
+                   QStringLiteral("a message box opened with %1 others up: modal loops nested %2 deep").arg(depth - 1).arg(depth));
+    // Past two boxes the nesting is a finding already; a program that asked
+    // again from every Leave would otherwise nest until the stack ran out.
+    if (m_boxes)
+        m_boxes->showBoxes = m_realPointer && depth <= 2;
+    if (depth > 2)
+        return;
+    if (m_realPointer) {
+        // The box is shown once this returns; its modal loop runs the timer.
+        QTimer::singleShot(kBoxTickMs, &m_timers, [this] { dismissBox(0); });
+        return;
+    }
+    QPointer<QWidget> rest = m_pointerOn;
+    QPoint at = m_pointerAt;
+    if (rest) {
+        // As a display does: the Leave goes out before the widget under the
+        // pointer is forgotten, so a box asked for from that Leave meets it too.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(rest, &leave);
+        m_pointerOn = nullptr;
+    }
+    // While reading, the user may move the pointer onto a canvas of a window
+    // the box keeps from the user, or off it.
+    if (m_boxRng() % 100 < 50) {
+        const std::vector<QWidget *> canvases = visibleCanvases();
+        rest = nullptr;
+        if (!canvases.empty() && m_boxRng() % 100 < 70) {
+            rest = canvases[m_boxRng() % canvases.size()];
+            at = QPoint(int(m_boxRng() % uint64_t(std::max(1, rest->width()))), int(m_boxRng() % uint64_t(std::max(1, rest->height()))));
+        }
+    }
+    if (!rest)
+        return;
+    // The box is gone once the program's handler returns; the pointer, where
+    // it rests, enters that canvas, and often moves on a little.
+    const bool nudge = m_boxRng() % 100 < 50;
+    QTimer::singleShot(0, &m_timers, [this, rest, at, nudge] {
+        if (!rest || m_pointerOn || !rest->isVisible())
+            return;
+        m_pointerOn = rest;
+        m_pointerAt = at;
+        QEnterEvent enter{QPointF(at), QPointF(at), QPointF(rest->mapToGlobal(at))};
+        QApplication::sendEvent(rest, &enter);
+        if (nudge && rest && m_pointerOn == rest) {
+            m_pointerAt = at + QPoint(2, 1);
+            sendMouse(rest, QEvent::MouseMove, m_pointerAt, Qt::NoButton, Qt::NoButton);
+        }
+    });
+}
+
+std::vector<QWidget *> RandomDriver::visibleCanvases() const
+{
+    std::vector<QWidget *> canvases;
+    for (ui::Window *w : ui::openWindows())
+        if (!w->isClosing() && w->isVisible())
+            for (ui::Control *c : w->controls())
+                if (c->kind() == ui::Kind::Canvas && c->widget() && c->widget()->isVisible())
+                    canvases.push_back(c->widget());
+    return canvases;
+}
+
+void RandomDriver::dismissBox(int tick)
+{
+    if (desktop::boxesUp() == 0)
+        return;
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        // Not shown yet, or another box's turn: look again.
+        if (tick < 200)
+            QTimer::singleShot(kBoxTickMs, &m_timers, [this, tick] { dismissBox(tick + 1); });
+        return;
+    }
+    if (tick < 3 && m_boxRng() % 100 < 70) {
+        // While reading, the user moves the pointer: onto a canvas of a window
+        // the box keeps from the user, or off it.
+        const std::vector<QWidget *> canvases = visibleCanvases();
+        if (!canvases.empty() && m_boxRng() % 100 < 70) {
+            QWidget *c = canvases[m_boxRng() % canvases.size()];
+            const QPoint p(int(m_boxRng() % uint64_t(std::max(1, c->width()))), int(m_boxRng() % uint64_t(std::max(1, c->height()))));
+            QCursor::setPos(c->mapToGlobal(p));
+        } else {
+            QCursor::setPos(box->mapToGlobal(QPoint(box->width() / 2, box->height() - 8)));
+        }
+        QTimer::singleShot(kBoxTickMs, &m_timers, [this, tick] { dismissBox(tick + 1); });
+        return;
+    }
+    QPointer<QMessageBox> guard(box);
+    sendKey(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (guard && guard->isVisible())
+        guard->done(QMessageBox::Ok);
+    // Once the box is gone the pointer, wherever it is, moves on a little.
+    if (m_boxRng() % 100 < 60)
+        QTimer::singleShot(kBoxTickMs, &m_timers, [] { QCursor::setPos(QCursor::pos() + QPoint(2, 1)); });
+}
+
+void RandomDriver::checkBoxes(int step)
+{
+    if (!m_boxes)
+        return;
+    const QStringList &dropped = m_boxes->dropped();
+    if (dropped.size() < m_droppedSeen)
+        m_droppedSeen = 0; // the recorder was cleared
+    for (qsizetype i = m_droppedSeen; i < dropped.size(); ++i)
+        boxFinding(step, dropped[i],
+                   QStringLiteral("a message box asked for while one over the same window was up (the platform dropped it)"));
+    m_droppedSeen = dropped.size();
+}
+
+void RandomDriver::boxFinding(int step, const QString &text, const QString &what)
+{
+    const QString where = QStringLiteral("message box in %1").arg(m_stepWindow);
+    const QString key = where + QLatin1Char('|') + what.left(40) + QLatin1Char('|') + text;
+    if (m_reported.count(key))
+        return;
+    m_reported[key] = true;
+    m_findings.push_back({step, where, visibleSnippet(text), what});
+}
+
+void RandomDriver::movePointer(QPoint global)
+{
+    QCursor::setPos(global);
+    // The X server answers the move with Enter, Leave and Motion events.
+    QElapsedTimer t;
+    t.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kPointerSettleMs);
+    while (t.elapsed() < kPointerSettleMs);
+}
+
+void RandomDriver::hover(QWidget *canvas, const std::vector<QPoint> &path, bool leave)
+{
+    QPointer<QWidget> guard(canvas);
+    if (m_realPointer) {
+        for (const QPoint &p : path) {
+            if (!guard)
+                return;
+            movePointer(guard->mapToGlobal(p));
+        }
+        if (leave && guard)
+            movePointer(guard->mapToGlobal(QPoint(-6, -6)));
+        return;
+    }
+    if (m_pointerOn && m_pointerOn != guard) {
+        // The pointer comes from another canvas.
+        QPointer<QWidget> from = m_pointerOn;
+        m_pointerOn = nullptr;
+        QEvent out(QEvent::Leave);
+        QApplication::sendEvent(from, &out);
+    }
+    for (const QPoint &p : path) {
+        if (!guard)
+            return;
+        m_pointerAt = p;
+        // Entered first, and again after a box that opened meanwhile sent the
+        // canvas a Leave.
+        if (m_pointerOn != guard) {
+            m_pointerOn = guard;
+            QEnterEvent enter{QPointF(p), QPointF(p), QPointF(guard->mapToGlobal(p))};
+            QApplication::sendEvent(guard, &enter);
+        }
+        if (guard)
+            sendMouse(guard, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    }
+    if (leave && guard && m_pointerOn == guard) {
+        m_pointerOn = nullptr;
+        QEvent out(QEvent::Leave);
+        QApplication::sendEvent(guard, &out);
+    }
 }
 
 RandomDriver::~RandomDriver() = default;
@@ -877,17 +1076,9 @@ RandomDriver::Action RandomDriver::controlAction(ui::Window *w, ui::Control *c)
                 path.push_back(randomPoint(wid, 0));
             const bool leave = chance(30);
             return {QStringLiteral("hover over %1 through %2 points%3").arg(where).arg(n).arg(leave ? ", then out" : ""),
-                    [guard, path, leave] {
-                        if (!guard)
-                            return;
-                        QEnterEvent enter(QPointF(path.front()), QPointF(path.front()), QPointF(guard->mapToGlobal(path.front())));
-                        QApplication::sendEvent(guard, &enter);
-                        for (size_t i = 0; i < path.size() && guard; ++i)
-                            sendMouse(guard, QEvent::MouseMove, path[i], Qt::NoButton, Qt::NoButton);
-                        if (leave && guard) {
-                            QEvent out(QEvent::Leave);
-                            QApplication::sendEvent(guard, &out);
-                        }
+                    [this, guard, path, leave] {
+                        if (guard)
+                            hover(guard, path, leave);
                     }};
         }
         return keyAction(wid, where);
@@ -986,7 +1177,8 @@ void RandomDriver::run(int steps)
         if (!w)
             break;
         a = chooseAction(w);
-        ++m_windowsSeen[windowClassName(*w)];
+        m_stepWindow = windowClassName(*w);
+        ++m_windowsSeen[m_stepWindow];
         const QString ctx = QStringLiteral("window %1 (window seed %2), step %3: %4\nreplay: VELMORA_RANDOM_STEPS=%5 "
                                            "VELMORA_RANDOM_TRACE=1 %6")
                                 .arg(m_label, QString::number(m_seed), QString::number(m_step), a.what,
@@ -1017,6 +1209,7 @@ void RandomDriver::run(int steps)
         }
         {
             StepWatch watch;
+            checkBoxes(m_step);
             checkShownTexts(m_step);
         }
         m_done = m_step + 1;
@@ -1029,6 +1222,7 @@ void RandomDriver::sweepFields(const QStringList &values)
     ui::Window *w = target();
     if (!w)
         return;
+    m_stepWindow = windowClassName(*w);
     // Names first: a field's handler may rebuild the window or close it.
     std::vector<std::pair<QString, int>> fields;
     for (ui::Control *c : w->controls())
@@ -1067,6 +1261,7 @@ void RandomDriver::sweepFields(const QStringList &values)
             }
             {
                 StepWatch watch;
+                checkBoxes(m_step);
                 checkShownTexts(m_step);
             }
             ++m_step;

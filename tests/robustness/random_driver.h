@@ -9,6 +9,18 @@
 //   VELMORA_RANDOM_SEED=<seed> VELMORA_RANDOM_STEPS=<step+1> VELMORA_RANDOM_TRACE=1 <test program> --gtest_filter=...
 // replays it exactly (the seed of each window is derived from the run's seed
 // and the window's menu item, so other windows do not change its sequence).
+//
+// The pointer: a hover over a canvas leaves it resting there, and the message
+// boxes the program opens meanwhile meet it as on a desktop: opening a modal
+// box sends the widget under the pointer a Leave, and the pointer enters
+// again once the box is gone. On an X server (Xvfb) the pointer is the real
+// one and the boxes are real modal boxes, which the driver dismisses with
+// Return after moving the pointer into or out of a canvas; elsewhere (the
+// offscreen platform) the driver sends those Leave and Enter events itself.
+// A box asked for while one over the same window was up (the platform drops
+// it) and modal loops nested more than two deep are findings.
+#include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -26,6 +38,10 @@ namespace velmora::ui {
 class Control;
 class Window;
 } // namespace velmora::ui
+
+namespace velmora::desktop {
+class Recorder;
+} // namespace velmora::desktop
 
 namespace velmora::robustness {
 
@@ -92,6 +108,13 @@ public:
     // True while the driver opens (or reopens) its window.
     bool opening() const { return m_opening; }
 
+    // Takes the message boxes the recorder catches: their texts go to
+    // `messages`, and on an X server they are shown as real boxes.
+    void watchBoxes(desktop::Recorder &recorder);
+    // Whether the pointer is a real one: a platform that sends Enter and
+    // Leave as the pointer moves (an X server).
+    static bool realPointer();
+
 private:
     struct Action {
         QString what;
@@ -113,6 +136,13 @@ private:
     void noteTyped(const QString &key, const QString &text);
     void checkShownTexts(int step);
     void checkText(const QString &where, const QString &text, int step);
+    void boxOpening(const QString &text);
+    void checkBoxes(int step);
+    void boxFinding(int step, const QString &text, const QString &what);
+    void hover(QWidget *canvas, const std::vector<QPoint> &path, bool leave);
+    void movePointer(QPoint global);
+    void dismissBox(int tick);
+    std::vector<QWidget *> visibleCanvases() const;
 
     QString m_label;
     uint64_t m_seed;
@@ -129,6 +159,18 @@ private:
     std::map<QString, int> m_windowsSeen;
     QString m_lastOpen;
     bool m_opening = false;
+    // The boxes: the recorder that catches them, how many it had dropped at
+    // the last look, and the pointer they meet.
+    desktop::Recorder *m_boxes = nullptr;
+    qsizetype m_droppedSeen = 0;
+    bool m_realPointer = false;
+    QString m_stepWindow;          // the window of the step under way
+    QPointer<QWidget> m_pointerOn; // the canvas the pointer rests on, if any
+    QPoint m_pointerAt;
+    // A generator of its own for what happens while a box is up, so that the
+    // user's steps are the same whether boxes are real or recorded.
+    std::mt19937_64 m_boxRng;
+    QObject m_timers; // the context of the driver's timers, gone with it
     int64_t m_slowestMs = 0;
     QString m_slowest;
 };

@@ -3,7 +3,8 @@
 // Each window is opened as the menus open it: every menu item the
 // application handles is picked once, and the window it brings up (if any)
 // gets a long random sequence of typing, pasting, clicks, drags, keys,
-// slider moves, list and popup choices, tabs, resizes, closes and menu picks.
+// slider moves, list and popup choices, tabs, resizes, closes and menu picks,
+// with the pointer resting on canvases while message boxes open and close.
 // A new tool is covered the moment it registers with the application.
 //
 // Environment: VELMORA_RANDOM_SEED, VELMORA_RANDOM_STEPS, VELMORA_RANDOM_HANG_MS,
@@ -192,7 +193,7 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
     driver.replayHint = replay;
 
     desktop::Recorder recorder;
-    recorder.onMessage = [&driver](const QString &text) { driver.messages << text; };
+    driver.watchBoxes(recorder);
     http::CannedFetcher canned;
     // While the window opens, the update check finds a newer release, so that
     // the update window opens too; afterwards the server answers anything.
@@ -238,10 +239,12 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
         if (!known)
             failures << line;
     }
-    std::printf("random input: %s (%s) window seed %llu: %d random steps and %d field entries, no crash, no hang; %lld texts a user should never see "
-                "(%lld known); %lld message boxes; other windows reached: %s\n",
+    std::printf("random input: %s (%s) window seed %llu: %d random steps and %d field entries (%s), no crash, no hang; "
+                "%lld findings (%lld known); %lld message boxes; other windows reached: %s\n",
                 qPrintable(windowClass), t.label.c_str(), static_cast<unsigned long long>(windowSeed(s.seed, label)),
-                randomSteps, sweepSteps, static_cast<long long>(failures.size() + routed.size()),
+                randomSteps, sweepSteps,
+                RandomDriver::realPointer() ? "real pointer and boxes on an X server" : "pointer events sent by the driver",
+                static_cast<long long>(failures.size() + routed.size()),
                 static_cast<long long>(routed.size()), static_cast<long long>(driver.messages.size()),
                 qPrintable(driver.otherWindowsReached().join(QStringLiteral(", "))));
     std::printf("  slowest step: %lld ms (%s)\n", static_cast<long long>(driver.slowestStepMs()),

@@ -1,6 +1,8 @@
 #include "platform/desktop.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -24,6 +26,51 @@ TEST(Desktop, RecorderCatchesBoxesAndUrlsAndNests)
     EXPECT_EQ(outer.urls(), QStringList{"https://example.org/velmora/pdfs/Manual.pdf"});
     outer.clear();
     EXPECT_TRUE(outer.messages().isEmpty());
+}
+
+// What opening a box sets off (a Leave, a paint, a timer) may ask for a box
+// again: over the same window it is dropped, whatever asks; over another
+// window that has come to the front it opens, and that window's box does not
+// re-enter either.
+TEST(Desktop, NoBoxOpensInsideOneOverTheSameWindow)
+{
+    QWidget first, second;
+    for (QWidget* w : {&first, &second}) {
+        w->resize(200, 100);
+        w->show();
+    }
+    auto bringToFront = [](QWidget& w) {
+        w.activateWindow();
+        for (int i = 0; i < 5 && QApplication::activeWindow() != &w; ++i)
+            QCoreApplication::processEvents();
+        return QApplication::activeWindow() == &w;
+    };
+    ASSERT_TRUE(bringToFront(first));
+
+    desktop::Recorder boxes;
+    QList<int> up;
+    boxes.onMessage = [&](const QString& text) {
+        up << desktop::boxesUp();
+        if (text == "first") {
+            MsgBox("first again");
+            MsgBox("first again");
+            ASSERT_TRUE(bringToFront(second));
+            MsgBox("second");
+        } else if (text == "second") {
+            MsgBox("second again");
+        }
+    };
+    MsgBox("first");
+    EXPECT_EQ(boxes.messages().join('|'), "first|second");
+    EXPECT_EQ(up, (QList<int>{1, 2}));
+    EXPECT_EQ(boxes.dropped().join('|'), "first again|first again|second again");
+    EXPECT_EQ(desktop::boxesUp(), 0);
+
+    // Once a box is gone the next request opens as usual: dropped, not queued.
+    boxes.clear();
+    MsgBox("later");
+    EXPECT_EQ(boxes.messages(), QStringList{"later"});
+    EXPECT_TRUE(boxes.dropped().isEmpty());
 }
 
 TEST(Desktop, WithoutARecorderNothingBlocksHeadless)

@@ -13,11 +13,15 @@
 #include "tools/projectiles/engine/texts.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace velmora;
@@ -350,6 +354,14 @@ TEST_F(TrajectoryWindow, ImpossibleLandingResetsOnce)
     type(w->get(ctl::verticaldistance), "0");
     type(w->get(ctl::initialvelocity), "0");
     EXPECT_EQ(boxes.messages().size(), 1);
+
+    // The landing reset's own recompute finds no flight either: still one
+    // message for the one keystroke.
+    boxes.clear();
+    type(w->get(ctl::landing), "5");
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(w->get(ctl::landing)->Text(), "0");
+    EXPECT_EQ(label(ctl::timed), "T = -- s\r");
 }
 
 TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
@@ -400,6 +412,90 @@ TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
         for (int x = 2; x < 498; ++x)
             pathPixels += plot.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(pathPixels, 0);
+}
+
+// A real display sends the widget under the pointer a Leave when a modal box
+// opens, before it forgets that widget, so a box asked for from that Leave
+// is sent one too; the pointer enters again once the box is gone. The
+// offscreen platform sends neither: this fixture sends them itself, and the
+// plot's handlers run inside the box as they would on screen.
+class TrajectoryPointer : public TrajectoryWindow {
+protected:
+    void SetUp() override
+    {
+        TrajectoryWindow::SetUp();
+        boxes.onMessage = [this](const QString &) {
+            const QScopedValueRollback<int> nest(depth, depth + 1);
+            deepest = std::max(deepest, depth);
+            // A box that opened from its own Leave would nest until the
+            // stack ran out: a few levels show it.
+            if (depth > 3 || !over)
+                return;
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(plot(), &leave);
+        };
+    }
+    ui::Canvas *plot() const { return w->get(ctl::Canvas1); }
+    void moveOnPlot(QPoint p)
+    {
+        if (!over) {
+            QEnterEvent enter(p, p, plot()->mapToGlobal(p));
+            QCoreApplication::sendEvent(plot(), &enter);
+            over = true;
+        }
+        QMouseEvent move(QEvent::MouseMove, p, plot()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot(), &move);
+    }
+    void leavePlot()
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(plot(), &leave);
+        over = false;
+    }
+
+    bool over = false; // the pointer is on the plot
+    int depth = 0;     // boxes up
+    int deepest = 0;
+};
+
+TEST_F(TrajectoryPointer, ImpossibleFlightOpensOneBoxPerInputChange)
+{
+    type(w->get(ctl::verticaldistance), "0");
+    moveOnPlot({250, 250});
+    EXPECT_EQ(label(ctl::StaticText13), "x = 4.42 m");
+
+    // No launch speed from the ground: the box, and the Leave it sends.
+    type(w->get(ctl::initialvelocity), "0");
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_TRUE(boxes.dropped().isEmpty()) << qPrintable(boxes.dropped().join('|'));
+    EXPECT_EQ(label(ctl::timed), "T = -- s\r");
+    for (ui::Ctl<ui::Label> h : {ctl::StaticText12, ctl::StaticText13, ctl::theta_text})
+        EXPECT_EQ(label(h), "---") << h.name;
+
+    // Dismissed with the pointer still on the plot, which then moves over it
+    // and leaves: dashes, and no box.
+    moveOnPlot({260, 240});
+    moveOnPlot({400, 100});
+    leavePlot();
+    moveOnPlot({10, 490});
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(label(ctl::timed), "T = -- s\r");
+    EXPECT_EQ(label(ctl::StaticText13), "---");
+
+    // The next input change that is still impossible says so once more.
+    type(w->get(ctl::theta), "6");
+    EXPECT_EQ(boxes.messages().size(), 2);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_TRUE(boxes.dropped().isEmpty());
+    moveOnPlot({300, 300});
+    EXPECT_EQ(boxes.messages().size(), 2);
+
+    // A flight again: the pointer reads it out.
+    type(w->get(ctl::initialvelocity), "10");
+    moveOnPlot({250, 250});
+    EXPECT_EQ(label(ctl::StaticText13), "x = 1.06 m");
+    EXPECT_EQ(boxes.messages().size(), 2);
 }
 
 TEST_F(TrajectoryWindow, DisplayCheckAndSliders)

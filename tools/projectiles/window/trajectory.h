@@ -313,6 +313,16 @@ private:
     // painted, so that typing is not slowed by drawing.
     void showPlot(const PlotRequest &req);
     PlotRequest pathlessPlot() const;
+    // The end of a pass whose inputs give no flight.
+    void rejectFlight();
+    // The pass the plot's pointer handlers run: it reports no rejected
+    // flight, for opening the message would send the plot a Leave that runs
+    // the pass again.
+    void pointerPass();
+
+    // Set while a pass must not report a rejected flight: a pointer pass, or
+    // the recompute the landing reset starts after the message has been shown.
+    bool quietRejection = false;
 
     std::optional<PlotRequest> plotShown;  // what the canvas shows
     bool plotStale = false;                // projectilePic is older than plotShown

@@ -11,6 +11,8 @@
 #include "tools/projectiles/engine/plot.h"
 #include "tools/projectiles/engine/texts.h"
 
+#include <QScopedValueRollback>
+
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -89,15 +91,7 @@ void trajectory::maincalc()
     const IdealFlight f = idealFlight(in);
     maintime = f.T;
     if (!f.possible()) {
-        MsgBox(qs(kImpossibleFlightMessage));
-        // Nothing of the last good flight stays under inputs that have no
-        // flight: dashes for its numbers, the plot without its paths. The
-        // landing reset below may then bring a flight back.
-        for (const LabelText &t : rejectedResultTexts(get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
-            if (ui::Label *l = engineLabel(t.name))
-                l->SetText(QString::fromStdString(t.text));
-        showPlot(pathlessPlot());
-        get(ctl::landing)->SetText(QStringLiteral("0"));
+        rejectFlight();
         return;
     }
     if (const auto e = f.extent())
@@ -122,6 +116,31 @@ void trajectory::maincalc()
             l->SetText(QString::fromStdString(t.text));
 
     showPlot(req);
+}
+
+void trajectory::rejectFlight()
+{
+    // Nothing of the last good flight stays under inputs that have no
+    // flight, not even while the message is up: dashes for its numbers, the
+    // plot without its paths.
+    for (const LabelText &t : rejectedResultTexts(get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
+        if (ui::Label *l = engineLabel(t.name))
+            l->SetText(QString::fromStdString(t.text));
+    showPlot(pathlessPlot());
+    if (quietRejection)
+        return;
+    // One message for the input change that made the flight impossible. The
+    // landing reset may bring a flight back; the recompute it starts belongs
+    // to the same change and says nothing more.
+    MsgBox(qs(kImpossibleFlightMessage));
+    const QScopedValueRollback<bool> quiet(quietRejection, true);
+    get(ctl::landing)->SetText(QStringLiteral("0"));
+}
+
+void trajectory::pointerPass()
+{
+    const QScopedValueRollback<bool> quiet(quietRejection, true);
+    maincalc();
 }
 
 void trajectory::showPlot(const PlotRequest &req)

@@ -73,7 +73,7 @@ void trajectory::Canvas1_MouseMove(ui::Canvas &, std::int64_t X, std::int64_t Y)
     }
     mousex = X;
     mousey = Y;
-    maincalc();
+    pointerPass();
 }
 
 void trajectory::Canvas1_MouseExit(ui::Canvas &)
@@ -81,7 +81,7 @@ void trajectory::Canvas1_MouseExit(ui::Canvas &)
     for (std::string_view name : kReadoutLabels)
         engineLabel(name)->SetText(QStringLiteral("---"));
     canvastag = 0;
-    maincalc();
+    pointerPass();
 }
 
 } // namespace velmora::projectiles
