@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -188,18 +189,20 @@ bool isDiacritic(char32_t c)
 // diacritics of the whole text.
 class MarkCount {
 public:
+    explicit MarkCount(int maxDiacritics = kMaxDiacritics) : maxDiacritics_(maxDiacritics) {}
     // True when `c` is a mark past kMaxMarks on its letter, or a diacritic
-    // past kMaxDiacritics.
+    // past the text's limit.
     bool tooMany(char32_t c)
     {
         if (isMark(c))
-            return ++marks_ > kMaxMarks || (isDiacritic(c) && ++diacritics_ > kMaxDiacritics);
+            return ++marks_ > kMaxMarks || (isDiacritic(c) && ++diacritics_ > maxDiacritics_);
         if (QChar::category(c) != QChar::Other_Format)
             marks_ = 0;
         return false;
     }
 
 private:
+    int maxDiacritics_;
     int marks_ = 0;
     int diacritics_ = 0;
 };
@@ -216,18 +219,25 @@ bool marksAreFew(const QTextDocument &doc)
     return true;
 }
 
-// The text with marks past the limits left out, after the ones that have a
-// letter of their own were written as that letter ("a" and U+0301 as "á").
-QString withFewerMarks(const QString &text)
+QString withoutMarksPast(const QString &text, int maxDiacritics)
 {
-    const QString composed = text.normalized(QString::NormalizationForm_C);
     QString out;
-    out.reserve(composed.size());
-    MarkCount marks;
-    for (const char32_t c : QStringView(composed).toUcs4())
+    out.reserve(text.size());
+    MarkCount marks(maxDiacritics);
+    for (const char32_t c : QStringView(text).toUcs4())
         if (!marks.tooMany(c))
             out += QChar::fromUcs4(c);
     return out;
+}
+
+// The text with marks past the limits left out, after a letter and the marks
+// that have a character of their own became that character ("a" and U+0301
+// "á"). The marks stacked past the limit go first: putting the marks of one
+// letter in order takes time that grows with the square of their number.
+QString withFewerMarks(const QString &text)
+{
+    const QString composed = withoutMarksPast(text, std::numeric_limits<int>::max()).normalized(QString::NormalizationForm_C);
+    return withoutMarksPast(composed, kMaxDiacritics);
 }
 
 // The room a paragraph's own margins and indents take from its lines.

@@ -184,6 +184,7 @@ TEST(HtmlPage, PlainTextKeepsTheWordsAndDropsTheMarkup)
         {"q" + repeat(QString(QChar(0x301)) + QChar(0x200B), 15),
          "q" + repeat(QString(QChar(0x301)) + QChar(0x200B), page::kMaxMarks) + repeat(QChar(0x200B), 15 - page::kMaxMarks)},
         {QString("e") + QChar(0x302) + QChar(0x323) + "t", QString(QChar(0x1EC7)) + "t"},
+        {QString(QChar(0x5D0)) + QString(20000, QChar(0x5B0)), QString(QChar(0x5D0)) + QString(page::kMaxMarks, QChar(0x5B0))},
     };
     for (const Case &c : cases)
         EXPECT_EQ(page::plainText(c.html), c.text) << c.html.toStdString();
