@@ -439,6 +439,13 @@ QString plainText(const QString &html)
             else if (isCell(name) && !closing && !out.isEmpty() && !out.back().isSpace())
                 put(u' ');
             i = end;
+            // A style sheet is not text to read (pages that have one are shown
+            // as plain text).
+            if (name == QLatin1String("style") && !closing) {
+                const qsizetype sheetEnd = html.indexOf(QLatin1String("</style"), end, Qt::CaseInsensitive);
+                i = sheetEnd < 0 ? html.size() : sheetEnd - 1;
+                nextClose = 0;
+            }
             continue;
         }
         if (c == u'&') {

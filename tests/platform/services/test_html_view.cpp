@@ -172,6 +172,8 @@ TEST(HtmlPage, PlainTextKeepsTheWordsAndDropsTheMarkup)
         {"a < b and c > d", "a < b and c > d"},
         {"line\nends\r\nare blanks", "line ends  are blanks"},
         {"<script>x</script>", "x"},
+        {"<head><STYLE type=text/css>p { color: red }</style></head><p>notes</p>", "notes\n"},
+        {"<style>p { color: red }", ""},
         {"text cut inside a <tab", "text cut inside a "},
         {"text cut right after <", "text cut right after "},
         {"text cut right after </", "text cut right after "},
