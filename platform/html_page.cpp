@@ -275,6 +275,8 @@ bool framesAreCheap(const QTextDocument &doc)
         if (depth > kMaxFrameNesting)
             return false;
         if (const auto *table = qobject_cast<const QTextTable *>(frame)) {
+            if (table->columns() > kMaxTableColumns)
+                return false;
             const qint64 tableCells = qint64(table->rows()) * table->columns();
             cells += int(std::min<qint64>(tableCells, kMaxTableCells + 1));
             if (cells > kMaxTableCells)

@@ -34,12 +34,15 @@ inline constexpr int kMaxImages = 200;     // "img" elements
 
 // What the document may hold. Tables, or frames of any kind, nested deeper
 // than kMaxFrameNesting (each level costs about half as much again as the one
-// above it), more table cells than kMaxTableCells, more paragraphs than
+// above it), more table cells than kMaxTableCells, a table of more columns
+// than kMaxTableColumns (Qt shares out the width among them again and again,
+// laying out their cells each time), more paragraphs than
 // kMaxBlocks, a word longer than kMaxWordLength between places where a line may
 // break, table text that weighs more than kMaxTableTextCost, or a size past
 // the ones below, and the page is shown as plain text.
 inline constexpr int kMaxFrameNesting = 3;
 inline constexpr int kMaxTableCells = 500;
+inline constexpr int kMaxTableColumns = 20;
 inline constexpr int kMaxBlocks = 2000;
 inline constexpr int kMaxWordLength = 80;
 // The text inside tables, weighed by how deep it lies (a character at table

@@ -89,10 +89,15 @@ QString nestedListsWithinLimits()
 // One table as wide, or as tall, as the limits let it be.
 QString wideTable()
 {
-    QString out = "<table border=1><tr>";
-    for (int i = 0; i < ui::html_page::kMaxTableTags - 1; ++i)
-        out += QStringLiteral("<td>%1</td>").arg(i);
-    return out + "</tr></table>";
+    namespace page = ui::html_page;
+    QString out = "<table border=1>";
+    for (int r = 0; r < page::kMaxTableTags / (page::kMaxTableColumns + 1); ++r) {
+        out += "<tr>";
+        for (int i = 0; i < page::kMaxTableColumns; ++i)
+            out += QStringLiteral("<td>%1</td>").arg(r * page::kMaxTableColumns + i);
+        out += "</tr>";
+    }
+    return out + "</table>";
 }
 
 QString tallTable()
@@ -176,10 +181,14 @@ QString mixedAtTheLimits()
     QString out = "<h1 style=\"font-size:48pt\">Velmora 9.1</h1><ol type=I start=2000000000>";
     for (int i = 0; i < page::kMaxTags / 4; ++i)
         out += QStringLiteral("<li style=\"letter-spacing:20px\">item %1</li>").arg(i);
-    out += "</ol><table border=1 cellpadding=20><tr>";
-    for (int i = 0; i < page::kMaxTableTags - 2; ++i)
-        out += "<td>" + QString(page::kMaxWordLength / 4, 'w') + "</td>";
-    out += "</tr></table><p style=\"margin-left:160px;margin-right:160px\">";
+    out += "</ol><table border=1 cellpadding=20>";
+    for (int r = 0; r < page::kMaxTableTags / (page::kMaxTableColumns + 1); ++r) {
+        out += "<tr>";
+        for (int i = 0; i < page::kMaxTableColumns; ++i)
+            out += "<td>" + QString(page::kMaxWordLength / 4, 'w') + "</td>";
+        out += "</tr>";
+    }
+    out += "</table><p style=\"margin-left:160px;margin-right:160px\">";
     return out + repeatTo(QString(page::kMaxWordLength, 'w') + ' ', kCap - out.size() - 10) + "</p>";
 }
 

@@ -58,7 +58,9 @@ TEST(HtmlPage, RichOnlyWhenTheDocumentQtBuildsIsCheapToLayOut)
         {"lists one level deeper", repeat("<ul><li>", page::kMaxIndentLevels + 1) + "x", false},
         {"quotes whose margins leave the lines no room", repeat("<blockquote>", 8) + "x", false},
         {"a table whose rows and columns multiply past the cell limit",
-         "<table><tr>" + repeat("<td>x", 60) + repeat("<tr><td>x", 59) + "</table>", false},
+         "<table><tr>" + repeat("<td>x", page::kMaxTableColumns) + repeat("<tr><td>x", 89) + "</table>", false},
+        {"columns at the limit", "<table><tr>" + repeat("<td>x", page::kMaxTableColumns) + "</table>", true},
+        {"one column more", "<table><tr>" + repeat("<td>x", page::kMaxTableColumns + 1) + "</table>", false},
         {"paragraphs at the limit", "<pre>" + repeat("x\n", page::kMaxBlocks - 1) + "x</pre>", true},
         {"one paragraph more", "<pre>" + repeat("x\n", page::kMaxBlocks) + "x</pre>", false},
         {"a word at the limit", "<p>" + QString(page::kMaxWordLength, 'w') + "</p>", true},
@@ -69,9 +71,9 @@ TEST(HtmlPage, RichOnlyWhenTheDocumentQtBuildsIsCheapToLayOut)
         {"a line that may not break", "<pre>" + repeat("word ", 20) + "</pre>", false},
         {"cells break words", repeat("<td>" + QString(page::kMaxWordLength, 'w'), 3), true},
         {"a tag that never ends", "<p>text <table", true},
-        {"fewer cells one deep", "<table><tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w') + "</td>", 150), true},
-        {"fewer cells three deep", repeat("<table><tr><td>", 2) + "<table><tr>" +
-             repeat("<td>" + QString(page::kMaxWordLength, 'w') + "</td>", 150), false},
+        {"144 cells of long words one deep", "<table>" + repeat("<tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w'), 8), 18), true},
+        {"the same cells three deep", repeat("<table><tr><td>", 2) + "<table>" +
+             repeat("<tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w'), 8), 18), false},
         {"200 large images", repeat(kLargeImage, 200), true},
         {"1800 large images (64,800 bytes)", repeat(kLargeImage, 1800), false},
         {"a style sheet", "<style>b { color: red }</style><b>x</b>", false},
