@@ -366,7 +366,7 @@ bool readingIsCheap(const QString &html)
              || couldSpell(html, name, QLatin1StringView("th")))
             && ++tableTags > kMaxTableTags)
             return false;
-        if (couldSpell(html, name, QLatin1StringView("img")) && ++images > kMaxImages)
+        if (couldSpell(html, name, QLatin1StringView("img")) && qint64(++images) * html.size() > kMaxImageWork)
             return false;
     }
     return true;

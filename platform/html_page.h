@@ -22,13 +22,14 @@ namespace velmora::ui::html_page {
 // else, so the '<' count bounds the elements; reading deeply nested ones costs
 // it time that grows with the square of their depth. A table costs it a block
 // for every row and column, whatever the cells, so rows, cells and column spans
-// are bounded before it builds one; each image costs it more the more there
-// are; and a style sheet costs it time that grows with its rules times the
-// cube of the nesting. Names are counted wherever they could be spelled, in any
-// case and with entities, so a count is never below what the reader sees.
-inline constexpr int kMaxTags = 1000;      // '<' characters
-inline constexpr int kMaxTableTags = 200;  // table rows and cells ("tr", "td", "th")
-inline constexpr int kMaxImages = 200;     // "img" elements
+// are bounded before it builds one; each image costs it time in proportion to
+// the text before it in its paragraph, and to the images before it; and a
+// style sheet costs it time that grows with its rules times the cube of the
+// nesting. Names are counted wherever they could be spelled, in any case and
+// with entities, so a count is never below what the reader sees.
+inline constexpr int kMaxTags = 1000;           // '<' characters
+inline constexpr int kMaxTableTags = 200;       // table rows and cells ("tr", "td", "th")
+inline constexpr qint64 kMaxImageWork = 400000; // "img" elements times the page's characters
 // A page that could hold a style sheet ("<style>") or a column span
 // ("colspan", up to 20480 columns a cell) is not read as markup at all.
 

@@ -74,7 +74,8 @@ TEST(HtmlPage, RichOnlyWhenTheDocumentQtBuildsIsCheapToLayOut)
         {"144 cells of long words one deep", "<table>" + repeat("<tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w'), 8), 18), true},
         {"the same cells three deep", repeat("<table><tr><td>", 2) + "<table>" +
              repeat("<tr>" + repeat("<td>" + QString(page::kMaxWordLength, 'w'), 8), 18), false},
-        {"200 large images", repeat(kLargeImage, 200), true},
+        {"20 large images in a page of text", "<p>" + repeat(kLargeImage + "Faster solver. ", 20) + "</p>", true},
+        {"200 large images (7,200 bytes)", repeat(kLargeImage, 200), false},
         {"1800 large images (64,800 bytes)", repeat(kLargeImage, 1800), false},
         {"a style sheet", "<style>b { color: red }</style><b>x</b>", false},
         {"a column span", "<table><tr><td colspan=2>x</td></tr></table>", false},
@@ -113,8 +114,10 @@ TEST(HtmlPage, WhatReachesQtsReaderIsBoundedHoweverItIsSpelled)
         {"the word in the text", "a lifestyle", true},
         {"a column span", "<td colspan=3>", false},
         {"a column span in quotes, spelled with entities", "<td \"COL&#115;pan\"=3>", false},
-        {"images at the limit", repeat("<img src=x>", page::kMaxImages), true},
-        {"one image more, spelled otherwise", repeat("<img src=x>", page::kMaxImages) + "< I&#109;G src=x>", false},
+        // Images times characters: five images in 80,000 characters.
+        {"images at the limit", QString(int(page::kMaxImageWork / 5) - 4 * 11 - 5, 'w') + repeat("<img src=x>", 4) + "<img>", true},
+        {"one character more", QString(int(page::kMaxImageWork / 5) - 4 * 11 - 4, 'w') + repeat("<img src=x>", 4) + "<img>", false},
+        {"an image spelled otherwise", QString(int(page::kMaxImageWork / 5) - 4 * 11 - 4, 'w') + repeat("<img src=x>", 4) + "< I&#109;G>", false},
         {"table rows and cells at the limit", "<table>" + repeat("<tr><td>x", page::kMaxTableTags / 2) + "</table>", true},
         {"one cell more", "<table>" + repeat("<tr><td>x", page::kMaxTableTags / 2) + "<th>x</table>", false},
         {"cells spelled with entities", repeat("<t&#100;>", page::kMaxTableTags + 1), false},
@@ -130,7 +133,7 @@ TEST(HtmlPage, WhatReachesQtsReaderIsBoundedHoweverItIsSpelled)
 TEST(HtmlPage, ImagesTakeNoRoomAndNothingIsLoaded)
 {
     // The images go, the text around them stays.
-    auto doc = page::richDocument("<p>before " + repeat(kLargeImage, page::kMaxImages - 1) + " after</p><img src=x align=left>");
+    auto doc = page::richDocument("<p>before " + repeat(kLargeImage, 20) + " after</p><img src=x align=left>");
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->toPlainText(), "before  after");
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
@@ -229,9 +232,12 @@ TEST(HtmlPage, TheViewShowsCheapPagesRichAndOthersAsText)
         view.document()->documentLayout()->documentSize();
         view.viewport()->grab();
     }
-    view.LoadPage("<p>before" + repeat(kLargeImage, 200) + "after</p>");
+    view.LoadPage("<p>before" + repeat(kLargeImage, 20) + "after</p>");
     EXPECT_TRUE(view.ShowsRichText());
     EXPECT_EQ(view.toPlainText(), "beforeafter");
+    view.LoadPage(repeat(kLargeImage, 200));
+    EXPECT_FALSE(view.ShowsRichText());
+    EXPECT_EQ(view.toPlainText(), "");
     view.LoadPage(repeat(kLargeImage, 1800));
     EXPECT_FALSE(view.ShowsRichText());
     EXPECT_EQ(view.toPlainText(), "");
