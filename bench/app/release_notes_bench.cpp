@@ -1,9 +1,9 @@
 // Showing release notes in the update window's HTML view: the user's
 // thread's time from the page's arrival to a view laid out to its end and
 // painted, for ordinary notes and for the worst pages a server can send
-// within the size cap (deep nesting, long unbroken words, a body cut off at
-// the cap). The CPU column is the user's thread's own time; each must stay
-// well under 100 ms.
+// within the size cap (deep nesting, however it is spelled, long unbroken
+// words, images, style sheets, stacked marks, a body cut off at the cap). The
+// CPU column is the user's thread's own time; each must stay well under 100 ms.
 
 #include "platform/html_view.h"
 #include "platform/http.h"
@@ -48,8 +48,8 @@ QString nestedTables(int bytes)
     return out;
 }
 
-// Tables nested `depth` deep, repeated up to the element and cell limits:
-// at the limits, the worst page still laid out rich.
+// Tables nested `depth` deep, repeated up to the tag and cell limits: at the
+// limits, the worst page still laid out rich.
 QString nestedTablesWithin(int depth)
 {
     QString one;
@@ -59,42 +59,51 @@ QString nestedTablesWithin(int depth)
     for (int d = 0; d < depth; ++d)
         one += "</td></tr></table>";
     QString out;
-    // Each repeat opens 3 elements and one cell per level.
-    const int repeats = std::max(1, std::min(ui::html_page::kMaxElements / (3 * depth), ui::html_page::kMaxTableCells / depth));
+    // Each repeat writes six '<', a row and a cell per level.
+    namespace page = ui::html_page;
+    const int repeats = std::max(1, std::min({page::kMaxTags / (6 * depth), page::kMaxTableTags / (2 * depth),
+                                              page::kMaxTableCells / depth}));
     for (int r = 0; r < repeats && out.size() + one.size() < kCap; ++r)
         out += one;
     return out;
 }
 
-// Lists, quotes and divisions nested as deep as still counts as cheap.
+// Lists, quotes and divisions nested as deep as still counts as cheap (two
+// quotes take 160 px of margins, four lists 160 px of indent).
 QString nestedListsWithinLimits()
 {
     const char *kinds[] = {"ul", "ol", "blockquote", "div"};
+    constexpr int levels = 8;
     QString one;
-    for (int d = 0; d < ui::html_page::kMaxNesting; ++d)
+    for (int d = 0; d < levels; ++d)
         one += QStringLiteral("<%1><li>item %2 ").arg(kinds[d % 4]).arg(d);
-    for (int d = ui::html_page::kMaxNesting - 1; d >= 0; --d)
+    for (int d = levels - 1; d >= 0; --d)
         one += QStringLiteral("</li></%1>").arg(kinds[d % 4]);
     QString out;
-    const int repeats = std::max(1, ui::html_page::kMaxElements / (2 * ui::html_page::kMaxNesting));
+    const int repeats = std::max(1, ui::html_page::kMaxTags / (4 * levels));
     for (int r = 0; r < repeats && out.size() + one.size() < kCap; ++r)
         out += one;
     return out;
 }
 
-// One table as wide, or as tall, as the cell limit lets it be.
+// One table as wide, or as tall, as the limits let it be.
 QString wideTable()
 {
-    QString out = "<table border=1><tr>";
-    for (int i = 0; i < ui::html_page::kMaxTableCells; ++i)
-        out += QStringLiteral("<td>%1</td>").arg(i);
-    return out + "</tr></table>";
+    namespace page = ui::html_page;
+    QString out = "<table border=1>";
+    for (int r = 0; r < page::kMaxTableTags / (page::kMaxTableColumns + 1); ++r) {
+        out += "<tr>";
+        for (int i = 0; i < page::kMaxTableColumns; ++i)
+            out += QStringLiteral("<td>%1</td>").arg(r * page::kMaxTableColumns + i);
+        out += "</tr>";
+    }
+    return out + "</table>";
 }
 
 QString tallTable()
 {
     QString out = "<table border=1>";
-    for (int i = 0; i < ui::html_page::kMaxTableCells / 2; ++i)
+    for (int i = 0; i < ui::html_page::kMaxTableTags / 3; ++i)
         out += QStringLiteral("<tr><td>row %1</td><td>fixed a fault in the solver</td></tr>").arg(i);
     return out + "</table>";
 }
@@ -143,9 +152,44 @@ QString wordsAtTheLimit()
 QString manyParagraphs()
 {
     QString out;
-    for (int i = 0; i < ui::html_page::kMaxElements && out.size() < kCap - 80; ++i)
+    for (int i = 0; i < ui::html_page::kMaxTags / 2 && out.size() < kCap - 80; ++i)
         out += QStringLiteral("<p>Paragraph %1 of the notes.</p>").arg(i);
     return out;
+}
+
+// The pages of the report that froze or crashed the view: tables nested with
+// a blank after each '<', 20 deep and up to the cap, and large images.
+QString spacedNestedTables(int depth) { return repeatTo("< table>< tr>< td>", 18 * depth) + "x"; }
+QString largeImages(int count) { return repeatTo("<img src=x width=30000 height=30000>", 36 * count); }
+
+// A style sheet of one rule over nested text: read as markup, it costs time
+// that grows with the cube of the nesting.
+QString styleSheetOverNesting() { return "<style>x b { color: red }</style>" + repeatTo("<b>", 900) + "x"; }
+
+// Letters with as many marks as still count as few, and letters with marks
+// past the limit (shown as plain text, the marks past it left out).
+QString stackedMarks(int marks)
+{
+    return repeatTo("ab" + QString(marks, QChar(0x301)) + ' ', kCap / 2);
+}
+
+// Everything within the limits at once: the tags, the table text and the
+// sizes the page may ask for.
+QString mixedAtTheLimits()
+{
+    namespace page = ui::html_page;
+    QString out = "<h1 style=\"font-size:48pt\">Velmora 9.1</h1><ol type=I start=2000000000>";
+    for (int i = 0; i < page::kMaxTags / 4; ++i)
+        out += QStringLiteral("<li style=\"letter-spacing:20px\">item %1</li>").arg(i);
+    out += "</ol><table border=1 cellpadding=20>";
+    for (int r = 0; r < page::kMaxTableTags / (page::kMaxTableColumns + 1); ++r) {
+        out += "<tr>";
+        for (int i = 0; i < page::kMaxTableColumns; ++i)
+            out += "<td>" + QString(page::kMaxWordLength / 4, 'w') + "</td>";
+        out += "</tr>";
+    }
+    out += "</table><p style=\"margin-left:160px;margin-right:160px\">";
+    return out + repeatTo(QString(page::kMaxWordLength, 'w') + ' ', kCap - out.size() - 10) + "</p>";
 }
 
 struct View {
@@ -200,7 +244,7 @@ void BM_NestedTablesWithinLimits(benchmark::State &state) { showPage(state, nest
 void BM_NestedListsWithinLimits(benchmark::State &state) { showPage(state, nestedListsWithinLimits()); }
 void BM_TablesOneLevelTooDeep(benchmark::State &state)
 {
-    showPage(state, nestedTablesWithin(ui::html_page::kMaxTableNesting + 1));
+    showPage(state, nestedTablesWithin(ui::html_page::kMaxFrameNesting + 1));
 }
 void BM_WideTable(benchmark::State &state) { showPage(state, wideTable()); }
 void BM_TallTable(benchmark::State &state) { showPage(state, tallTable()); }
@@ -214,11 +258,16 @@ void BM_WordsAtTheLengthLimit(benchmark::State &state) { showPage(state, wordsAt
 void BM_ManyParagraphs(benchmark::State &state) { showPage(state, manyParagraphs()); }
 void BM_ShortLinesAtTheCap(benchmark::State &state) { showPage(state, repeatTo("x<br>", kCap)); }
 void BM_NestedTablesCutAtTheCap(benchmark::State &state) { fetchPage(state, nestedTables(1 << 20).toUtf8()); }
+void BM_SpacedNestedTables(benchmark::State &state) { showPage(state, spacedNestedTables(int(state.range(0)))); }
+void BM_LargeImages(benchmark::State &state) { showPage(state, largeImages(int(state.range(0)))); }
+void BM_StyleSheetOverNesting(benchmark::State &state) { showPage(state, styleSheetOverNesting()); }
+void BM_StackedMarksAtTheCap(benchmark::State &state) { showPage(state, stackedMarks(int(state.range(0)))); }
+void BM_MixedAtTheLimits(benchmark::State &state) { showPage(state, mixedAtTheLimits()); }
 void BM_UnbrokenWordCutAtTheCap(benchmark::State &state) { fetchPage(state, QByteArray(1 << 20, 'W')); }
 
 BENCHMARK(BM_OrdinaryNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedTablesAtTheCap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NestedTablesWithinLimits)->DenseRange(1, ui::html_page::kMaxTableNesting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedTablesWithinLimits)->DenseRange(1, ui::html_page::kMaxFrameNesting)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedListsWithinLimits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablesOneLevelTooDeep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideTable)->Unit(benchmark::kMillisecond);
@@ -231,5 +280,10 @@ BENCHMARK(BM_ManyParagraphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShortLinesAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedTablesCutAtTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnbrokenWordCutAtTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpacedNestedTables)->Arg(20)->Arg(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeImages)->Arg(200)->Arg(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StyleSheetOverNesting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StackedMarksAtTheCap)->Arg(ui::html_page::kMaxMarks)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedAtTheLimits)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -177,6 +177,17 @@ TEST_F(HostileServer, LargeNestedAndEndlessReleaseNotesKeepTheWindowResponsive)
     QByteArray paragraphs;
     while (paragraphs.size() < 2 * cap)
         paragraphs += "<p>Fixed the rounding of results.</p>";
+    // Qt reads "< table>" as a table: 20 deep it held the window for 19 s,
+    // 3600 deep (64,800 bytes) it crashed it.
+    const QByteArray spaced20 = QByteArray("< table>< tr>< td>").repeated(20) + "x";
+    const QByteArray spaced3600 = QByteArray("< table>< tr>< td>").repeated(3600);
+    // Large images: 1800 (64,800 bytes) held the window for minutes.
+    const QByteArray image = "<img src=x width=30000 height=30000>";
+    // One style rule over nested text costs the reader the cube of the nesting.
+    const QByteArray styled = "<style>x b { color: red }</style>" + QByteArray("<b>").repeated(300) + "styled";
+    // Files the page names, never ending ones among them, are not read.
+    const QByteArray local = "<img src=\"/dev/zero\"><body background=\"/dev/zero\"><p>What is new</p>"
+                             "<link rel=stylesheet type=\"text/css\" href=\"/dev/zero\" />";
     struct Case {
         const char *what;
         QByteArray body;     // sent whole, or
@@ -191,6 +202,13 @@ TEST_F(HostileServer, LargeNestedAndEndlessReleaseNotesKeepTheWindowResponsive)
         {"notes twice the cap", paragraphs, 0, false, "Fixed the rounding of results."},
         {"nested tables without end", "<table><tr><td>x", 1 << 30, false, "x\nx\nx\nx"},
         {"a word without end", "WWWWWWWW", 1 << 30, false, "WWWW"},
+        {"tables nested 20 deep with blanks (361 bytes)", spaced20, 0, false, "< td>x"},
+        {"tables nested 3600 deep with blanks (64,800 bytes)", spaced3600, 0, false, "< table>< tr>< td>"},
+        {"20 large images", "<p>" + (image + "Faster solver. ").repeated(20) + "</p>", 0, true, "Faster solver"},
+        {"200 large images (7,200 bytes)", image.repeated(200) + "<p>Faster solver</p>", 0, false, "Faster solver"},
+        {"1800 large images (64,800 bytes)", image.repeated(1800), 0, false, ""},
+        {"a style sheet over nested text", styled, 0, false, "styled"},
+        {"pictures and style sheets from /dev/zero", local, 0, true, "What is new"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
