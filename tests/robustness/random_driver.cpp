@@ -1250,6 +1250,9 @@ void RandomDriver::sweepFields(const QStringList &values)
                 if (value.size() > 40) {
                     SetClipboardText(value);
                     sendKey(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+                    // The Edit menu's shortcut pastes wherever the focus is,
+                    // which on a real display is the front window's field.
+                    noteFocusedEdits(guard);
                 } else {
                     typeInto(f, value);
                 }

@@ -415,10 +415,10 @@ TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
 }
 
 // A real display sends the widget under the pointer a Leave when a modal box
-// opens, before it forgets that widget, so a box asked for from that Leave
-// is sent one too; the pointer enters again once the box is gone. The
-// offscreen platform sends neither: this fixture sends them itself, and the
-// plot's handlers run inside the box as they would on screen.
+// opens, and forgets that widget only after it, so a box asked for from that
+// Leave sends one too; the pointer enters again with its next move once the
+// box is gone. The offscreen platform sends neither: this fixture sends them
+// itself, and the plot's handlers run inside the box as they would on screen.
 class TrajectoryPointer : public TrajectoryWindow {
 protected:
     void SetUp() override
@@ -433,6 +433,7 @@ protected:
                 return;
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(plot(), &leave);
+            over = false;
         };
     }
     ui::Canvas *plot() const { return w->get(ctl::Canvas1); }
