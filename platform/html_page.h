@@ -67,7 +67,7 @@ inline constexpr qreal kMaxOutlinePx = 4;   // the pen that outlines letters
 // it) time that grows with the square of their number, and the diacritics
 // written over Latin, Greek or Cyrillic letters several times a letter's.
 inline constexpr int kMaxMarks = 2;          // on one letter
-inline constexpr int kMaxDiacritics = 4000;  // on the page
+inline constexpr int kMaxDiacritics = 2000;  // on the page
 
 // A plain-text line may break after this many characters of one word.
 inline constexpr int kPlainBreakEvery = 40;
