@@ -1,7 +1,6 @@
 #include "platform/html_page.h"
 
 #include <QList>
-#include <QPen>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -93,6 +92,8 @@ bool lengthWithin(const QTextLength &l, qreal limit)
 }
 
 // Every size a format of the document asks for is one an ordinary page uses.
+// Past them Qt may never finish: a cell padding or spacing, or a table margin,
+// of a billion pixels (or of "nan") holds it for good.
 bool formatsAreModest(const QTextDocument &doc)
 {
     static constexpr int lengths[] = {
@@ -125,8 +126,6 @@ bool formatsAreModest(const QTextDocument &doc)
         for (const int p : {QTextFormat::BlockIndent, QTextFormat::ListIndent})
             if (f.hasProperty(p) && !within(f.property(p), kMaxIndentLevels))
                 return false;
-        if (f.hasProperty(QTextFormat::FontStretch) && !within(f.property(QTextFormat::FontStretch), kMaxFontStretch))
-            return false;
         if (f.hasProperty(QTextFormat::FontWordSpacing) && !within(f.property(QTextFormat::FontWordSpacing), kMaxSpacingPx))
             return false;
         // Letter spacing is a percentage of the normal one unless it is absolute.
@@ -134,9 +133,6 @@ bool formatsAreModest(const QTextDocument &doc)
         if (f.hasProperty(QTextFormat::FontLetterSpacing)
             && !within(f.property(QTextFormat::FontLetterSpacing), absolute ? kMaxSpacingPx : kMaxLengthPx))
             return false;
-        for (const int p : {QTextFormat::TextOutline, QTextFormat::OutlinePen})
-            if (f.hasProperty(p) && !(std::abs(f.penProperty(p).widthF()) <= kMaxOutlinePx))
-                return false;
     }
     return true;
 }
