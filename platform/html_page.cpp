@@ -1,7 +1,6 @@
 #include "platform/html_page.h"
 
 #include <QList>
-#include <QPen>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -73,8 +72,8 @@ qsizetype tagNameStart(const QString &text, qsizetype i)
     return i;
 }
 
-// A char format's or a frame's size property within `limit` (a NaN or an
-// infinity, which the reader takes from "nan" or "inf", is not).
+// A size property within `limit` (a NaN or an infinity, which the reader
+// takes from "nan" or "inf", is not).
 bool within(const QVariant &v, qreal limit)
 {
     bool ok = false;
@@ -93,19 +92,20 @@ bool lengthWithin(const QTextLength &l, qreal limit)
 }
 
 // Every size a format of the document asks for is one an ordinary page uses.
+// Past them Qt may never finish: a cell padding or spacing, or a table margin,
+// of a billion pixels (or of "nan") holds it for good.
 bool formatsAreModest(const QTextDocument &doc)
 {
     static constexpr int lengths[] = {
-        QTextFormat::BlockTopMargin,         QTextFormat::BlockBottomMargin,     QTextFormat::BlockLeftMargin,
-        QTextFormat::BlockRightMargin,       QTextFormat::TextIndent,            QTextFormat::LineHeight,
-        QTextFormat::TextSuperScriptBaseline,
-        QTextFormat::TextSubScriptBaseline,  QTextFormat::TextBaselineOffset,    QTextFormat::FrameBorder,
-        QTextFormat::FrameMargin,            QTextFormat::FramePadding,          QTextFormat::FrameTopMargin,
-        QTextFormat::FrameBottomMargin,      QTextFormat::FrameLeftMargin,       QTextFormat::FrameRightMargin,
-        QTextFormat::TableCellSpacing,       QTextFormat::TableCellPadding,      QTextFormat::TableCellTopPadding,
-        QTextFormat::TableCellBottomPadding, QTextFormat::TableCellLeftPadding,  QTextFormat::TableCellRightPadding,
-        QTextFormat::TableCellTopBorder,     QTextFormat::TableCellBottomBorder, QTextFormat::TableCellLeftBorder,
-        QTextFormat::TableCellRightBorder,
+        QTextFormat::BlockTopMargin,         QTextFormat::BlockBottomMargin,       QTextFormat::BlockLeftMargin,
+        QTextFormat::BlockRightMargin,       QTextFormat::TextIndent,              QTextFormat::LineHeight,
+        QTextFormat::TextBaselineOffset,     QTextFormat::TextSuperScriptBaseline, QTextFormat::TextSubScriptBaseline,
+        QTextFormat::FrameBorder,            QTextFormat::FrameMargin,             QTextFormat::FramePadding,
+        QTextFormat::FrameTopMargin,         QTextFormat::FrameBottomMargin,       QTextFormat::FrameLeftMargin,
+        QTextFormat::FrameRightMargin,       QTextFormat::TableCellSpacing,        QTextFormat::TableCellPadding,
+        QTextFormat::TableCellTopPadding,    QTextFormat::TableCellBottomPadding,  QTextFormat::TableCellLeftPadding,
+        QTextFormat::TableCellRightPadding,  QTextFormat::TableCellTopBorder,      QTextFormat::TableCellBottomBorder,
+        QTextFormat::TableCellLeftBorder,    QTextFormat::TableCellRightBorder,
     };
     static constexpr int textLengths[] = {QTextFormat::FrameWidth, QTextFormat::FrameHeight,
                                           QTextFormat::BlockTrailingHorizontalRulerWidth};
@@ -125,18 +125,14 @@ bool formatsAreModest(const QTextDocument &doc)
         for (const int p : {QTextFormat::BlockIndent, QTextFormat::ListIndent})
             if (f.hasProperty(p) && !within(f.property(p), kMaxIndentLevels))
                 return false;
-        if (f.hasProperty(QTextFormat::FontStretch) && !within(f.property(QTextFormat::FontStretch), kMaxFontStretch))
-            return false;
-        if (f.hasProperty(QTextFormat::FontWordSpacing) && !within(f.property(QTextFormat::FontWordSpacing), kMaxSpacingPx))
+        if (f.hasProperty(QTextFormat::FontWordSpacing)
+            && !within(f.property(QTextFormat::FontWordSpacing), kMaxSpacingPx))
             return false;
         // Letter spacing is a percentage of the normal one unless it is absolute.
         const bool absolute = f.intProperty(QTextFormat::FontLetterSpacingType) == QFont::AbsoluteSpacing;
         if (f.hasProperty(QTextFormat::FontLetterSpacing)
             && !within(f.property(QTextFormat::FontLetterSpacing), absolute ? kMaxSpacingPx : kMaxLengthPx))
             return false;
-        for (const int p : {QTextFormat::TextOutline, QTextFormat::OutlinePen})
-            if (f.hasProperty(p) && !(std::abs(f.penProperty(p).widthF()) <= kMaxOutlinePx))
-                return false;
     }
     return true;
 }
@@ -155,7 +151,8 @@ int longestUnbroken(const QTextBlock &block)
     int longest = 0;
     qsizetype last = 0;
     if (block.blockFormat().nonBreakableLines()) {
-        for (qsizetype at = text.indexOf(QChar::LineSeparator); at >= 0; at = text.indexOf(QChar::LineSeparator, last)) {
+        for (qsizetype at = text.indexOf(QChar::LineSeparator); at >= 0;
+             at = text.indexOf(QChar::LineSeparator, last)) {
             longest = std::max(longest, length(last, at));
             last = at + 1;
         }
@@ -236,8 +233,8 @@ QString withoutMarksPast(const QString &text, int maxDiacritics)
 // letter in order takes time that grows with the square of their number.
 QString withFewerMarks(const QString &text)
 {
-    const QString composed = withoutMarksPast(text, std::numeric_limits<int>::max()).normalized(QString::NormalizationForm_C);
-    return withoutMarksPast(composed, kMaxDiacritics);
+    const QString few = withoutMarksPast(text, std::numeric_limits<int>::max());
+    return withoutMarksPast(few.normalized(QString::NormalizationForm_C), kMaxDiacritics);
 }
 
 // The room a paragraph's own margins and indents take from its lines.

@@ -37,10 +37,10 @@ inline constexpr qint64 kMaxImageWork = 400000; // "img" elements times the page
 // than kMaxFrameNesting (each level costs about half as much again as the one
 // above it), more table cells than kMaxTableCells, a table of more columns
 // than kMaxTableColumns (Qt shares out the width among them again and again,
-// laying out their cells each time), more paragraphs than
-// kMaxBlocks, a word longer than kMaxWordLength between places where a line may
-// break, table text that weighs more than kMaxTableTextCost, or a size past
-// the ones below, and the page is shown as plain text.
+// laying out their cells each time), more paragraphs than kMaxBlocks, a word
+// longer than kMaxWordLength between places where a line may break, table
+// text that weighs more than kMaxTableTextCost, or a size past the ones
+// below, and the page is shown as plain text.
 inline constexpr int kMaxFrameNesting = 3;
 inline constexpr int kMaxTableCells = 500;
 inline constexpr int kMaxTableColumns = 20;
@@ -55,19 +55,18 @@ inline constexpr int kMaxWordLength = 80;
 inline constexpr int kCellCost = 20;
 inline constexpr qint64 kMaxTableTextCost = 20000;
 // Sizes the page's formats may ask for. Larger ones leave a line room for a
-// character or two, and tens of thousands of lines cost long to lay out.
-inline constexpr int kMaxIndentLevels = 8; // list and block indents, 40 px each
-inline constexpr qreal kMaxInsetPx = 320;  // a paragraph's margins and indents together
+// character or two, and tens of thousands of lines cost long to lay out; some
+// (a huge cell padding) Qt never finishes laying out at all.
+inline constexpr int kMaxIndentLevels = 8;  // list and block indents, 40 px each
+inline constexpr qreal kMaxInsetPx = 320;   // a paragraph's margins and indents together
 inline constexpr qreal kMaxLengthPx = 400;  // margins, paddings, borders, widths
 inline constexpr qreal kMaxSpacingPx = 20;  // between letters or words
 inline constexpr qreal kMaxFontSize = 48;   // points or pixels
-inline constexpr int kMaxFontStretch = 200; // percent
-inline constexpr qreal kMaxOutlinePx = 4;   // the pen that outlines letters
 // Combining marks cost Qt's shaping time: on one letter (accents stacked on
 // it) time that grows with the square of their number, and the diacritics
 // written over Latin, Greek or Cyrillic letters several times a letter's.
 inline constexpr int kMaxMarks = 2;          // on one letter
-inline constexpr int kMaxDiacritics = 4000;  // on the page
+inline constexpr int kMaxDiacritics = 2000;  // on the page
 
 // A plain-text line may break after this many characters of one word.
 inline constexpr int kPlainBreakEvery = 40;

@@ -166,11 +166,14 @@ QString largeImages(int count) { return repeatTo("<img src=x width=30000 height=
 // that grows with the cube of the nesting.
 QString styleSheetOverNesting() { return "<style>x b { color: red }</style>" + repeatTo("<b>", 900) + "x"; }
 
-// Letters with as many marks as still count as few, and letters with marks
-// past the limit (shown as plain text, the marks past it left out).
+// As many letters with as many marks as still count as few, the rest of the
+// page words; and letters with marks past the limit (shown as plain text,
+// the marks past it left out).
 QString stackedMarks(int marks)
 {
-    return repeatTo("ab" + QString(marks, QChar(0x301)) + ' ', kCap / 2);
+    const QString marked = "ab" + QString(marks, QChar(0x301)) + ' ';
+    const QString out = repeatTo(marked, int(marked.size()) * (ui::html_page::kMaxDiacritics / marks));
+    return out + repeatTo("words ", kCap - int(out.toUtf8().size()));
 }
 
 // Everything within the limits at once: the tags, the table text and the

@@ -82,6 +82,11 @@ TEST(HtmlPage, RichOnlyWhenTheDocumentQtBuildsIsCheapToLayOut)
         {"a margin past the limit", "<p style=\"margin-left:401px\">x</p>", false},
         {"a border of infinity", "<table border=inf><tr><td>x</td></tr></table>", false},
         {"a cell padding past the limit", "<table cellpadding=401><tr><td>x</td></tr></table>", false},
+        // Qt never finishes laying these out.
+        {"a cell padding of a billion", "<table cellpadding=1000000000><tr><td>x</td></tr></table>", false},
+        {"a cell spacing of nan", "<table cellspacing=nan><tr><td>x</td></tr></table>", false},
+        {"a cell's own padding of a billion", "<table><tr><td style=\"padding:1000000000px\">x</td></tr></table>", false},
+        {"a table margin of a billion", "<table style=\"margin:1000000000px\"><tr><td>x</td></tr></table>", false},
         {"a table wider than the limit", "<table width=30000><tr><td>x</td></tr></table>", false},
         {"letters far apart", "<p style=\"letter-spacing:400px\">x</p>", false},
         {"words far apart", "<p style=\"word-spacing:400px\">x y</p>", false},
