@@ -217,7 +217,11 @@ QStringList readLines(const QString& path)
 #ifdef Q_OS_UNIX
     // Opened without waiting and looked at before reading: opening a FIFO
     // for reading would wait for a writer that never comes, and a device may
-    // never end. Only a regular file is read.
+    // never end. Only a regular file is read. What is no regular file is not
+    // opened at all, for even a moment's reader on a FIFO lets a waiting
+    // writer in; the look after opening catches a swap in between.
+    if (pathKind(path) != PathKind::File)
+        return {};
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
