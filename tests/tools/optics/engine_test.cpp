@@ -74,6 +74,33 @@ TEST(Refraction, InputsAreRepeatedAsTyped)
     EXPECT_EQ(t.n2, "n₂: abc");
 }
 
+TEST(Refraction, ATypedAngleOutsideZeroToNinetyHasNoResult)
+{
+    // The slider stops at the end nearer the typed angle; nothing of that
+    // end's angle is shown for it.
+    const struct {
+        const char *angle;
+        int slider;
+    } outside[] = {{"120", 0}, {"90.5", 0}, {"1e999", 45}, {"-30", 90}, {"-0.5", 90}};
+    for (const auto &c : outside) {
+        SCOPED_TRACE(c.angle);
+        const Refraction r = run("1", "1.5", c.slider, c.angle);
+        EXPECT_EQ(r.texts.refraction, "θr: --");
+        EXPECT_TRUE(std::isnan(r.theta));
+        EXPECT_EQ(r.texts.incident, std::string("θi: ") + c.angle + "º");
+        EXPECT_EQ(rays(r).size(), 0u);
+        // what the indices alone decide stays
+        EXPECT_EQ(r.texts.critical, "θc: ");
+        EXPECT_EQ(r.texts.polarizing, "θp: 56.31º");
+        EXPECT_EQ(r.texts.speed2, "Medium 2:  .67 c");
+    }
+    // The ends themselves are angles of incidence.
+    EXPECT_EQ(run("1", "1.5", 0, "90").texts.refraction, "θr: 41.8103148957786º");
+    EXPECT_EQ(rays(run("1", "1.5", 0, "90")).size(), 3u);
+    EXPECT_EQ(run("1", "1.5", 90, "0").texts.refraction, "θr: 0º");
+    EXPECT_EQ(run("1", "1.5", 90, "-0").texts.refraction, "θr: 0º");
+}
+
 TEST(RayDiagram, RaysRunAtTheirExactAngles)
 {
     // End points of the incident, reflected and refracted rays (the

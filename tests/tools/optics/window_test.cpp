@@ -164,3 +164,38 @@ TEST_F(OpticsWindow, RaysAreDrawnAtTheTypedAngle)
     EXPECT_EQ(QColor(img.pixel(118, 249)), QColor(190, 190, 255)); // reflected, towards (70.16, 332)
     EXPECT_EQ(QColor(img.pixel(214, 249)), QColor(175, 5, 5));     // refracted, towards (261.84, 332)
 }
+
+TEST_F(OpticsWindow, AnAngleOutsideZeroToNinetyShowsNoResult)
+{
+    w->Show();
+    // Whether any ray's colour is in the diagram.
+    auto rayDrawn = [this] {
+        const QImage img = w->get(ctl::opticsgraph)->grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c(img.pixel(x, y));
+                if (c == QColor(0, 0, 240) || c == QColor(190, 190, 255) || c == QColor(175, 5, 5))
+                    return true;
+            }
+        return false;
+    };
+    type(w->get(ctl::refrac2), "1.5");
+    for (auto [angle, shot] : {std::pair{"120", "optics-120"}, {"-30", "optics-minus-30"}}) {
+        SCOPED_TRACE(angle);
+        type(w->get(ctl::mainangle), angle);
+        EXPECT_EQ(label(ctl::StaticText16), QString("θi: %1º").arg(angle));
+        EXPECT_EQ(label(ctl::StaticText4), QString("%1º").arg(angle));
+        EXPECT_EQ(label(ctl::StaticText22), "θr: --");
+        EXPECT_EQ(label(ctl::StaticText23), "θc: ");
+        EXPECT_EQ(label(ctl::StaticText24), "θp: 56.31º");
+        EXPECT_FALSE(rayDrawn());
+        test::saveScreenshot(w, shot);
+    }
+    EXPECT_EQ(slider(ctl::Slider1), 90); // at the end nearer -30
+
+    type(w->get(ctl::mainangle), "30");
+    EXPECT_EQ(label(ctl::StaticText16), "θi: 30º");
+    EXPECT_EQ(label(ctl::StaticText22).left(9), "θr: 19.47");
+    EXPECT_TRUE(rayDrawn());
+    test::saveScreenshot(w, "optics-30");
+}

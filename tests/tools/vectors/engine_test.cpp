@@ -65,9 +65,10 @@ TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
          "θ = 180.00º", true, false, "quad2horizontal", "quad2vertical"},
         {byComponents("0", "-2"), ".00", "-2.00", "M = 2.00", "θ = 90.00º South of East", "ɸ = 0.00º, due South",
          "θ = 270.00º", false, true, "quad4horizontal", "quad4vertical"},
-        // No resultant: the opening read-outs and no pictures.
-        {byComponents("0", "0"), ".00", ".00", "M = .00", "θ =", "ɸ =", "θ =", false, false, "", ""},
-        {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "θ =", "ɸ =", "θ =", false, false, "", ""},
+        // No resultant: no angles and no pictures.
+        {byComponents("0", "0"), ".00", ".00", "M = .00", "θ = --", "ɸ = --", "θ = --", false, false, "", ""},
+        {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "θ = --", "ɸ = --", "θ = --", false, false, "",
+         ""},
     };
     for (const ResultantCase &c : cases) {
         VectorTable t;
@@ -94,11 +95,65 @@ TEST(VectorCalculator, AResultantWithoutAnAngleNamesTheAnglesOnly)
     for (auto [x, y] : {std::pair{inf, inf}, {-inf, inf}, {-inf, -inf}, {nan, 2.f}, {3.f, nan}}) {
         const Resultant r = describeResultant(x, y);
         SCOPED_TRACE(r.xnetText + ", " + r.ynetText);
-        EXPECT_EQ(r.angleOne, "θ =");
-        EXPECT_EQ(r.angleTwo, "ɸ =");
-        EXPECT_EQ(r.fromOrigin, "θ =");
+        EXPECT_EQ(r.angleOne, "θ = --");
+        EXPECT_EQ(r.angleTwo, "ɸ = --");
+        EXPECT_EQ(r.fromOrigin, "θ = --");
         EXPECT_EQ(r.pictureOne, "");
         EXPECT_EQ(r.xNegative, x < 0);
+    }
+}
+
+TEST(VectorCalculator, VectorsThatCancelHaveNoDirection)
+{
+    // Each pair cancels exactly as typed; in single precision its sums keep a
+    // remainder of rounding, which has no direction and no sign.
+    const std::pair<VectorRow, VectorRow> cancelling[] = {
+        {byMagnitude("10", "30", 1, false), byMagnitude("10", "30", 3, false)}, // Σy exactly 0, Σx not
+        {byMagnitude("10", "45", 1, false), byMagnitude("10", "45", 3, false)}, // both sums a remainder
+        {byMagnitude("10", "60", 2, true), byMagnitude("10", "60", 4, true)},
+        // 100 turns further round: the direction's rounding grows with the angle
+        {byMagnitude("10", "36030", 1, false), byMagnitude("10", "30", 3, false)},
+        {byMagnitude("1000000", "30", 1, false), byMagnitude("1000000", "30", 3, false)},
+    };
+    for (const auto &[first, second] : cancelling) {
+        VectorTable t;
+        t[0] = first;
+        t[7] = second;
+        const Resultant r = recompute(t, 0);
+        SCOPED_TRACE(testing::Message() << r.sumX << ", " << r.sumY);
+        ASSERT_TRUE(r.sumX != 0 || r.sumY != 0); // the remainder is there
+        EXPECT_EQ(r.angleOne, "θ = --");
+        EXPECT_EQ(r.angleTwo, "ɸ = --");
+        EXPECT_EQ(r.fromOrigin, "θ = --");
+        EXPECT_EQ(r.pictureOne, "");
+        EXPECT_EQ(r.pictureTwo, "");
+        EXPECT_FALSE(r.xNegative);
+        EXPECT_FALSE(r.yNegative);
+    }
+
+    // A small resultant that the vectors really have keeps its direction.
+    const struct {
+        VectorRow first, second;
+        const char *magnitude, *one, *two, *origin, *picture;
+    } small[] = {
+        {byMagnitude("10", "30", 1, false), byMagnitude("9.99", "30", 3, false), "M = .01", "θ = 30.00º North of East",
+         "ɸ = 60.00º East of North", "θ = 30.00º", "quad1horizontal"},
+        {byComponents("-3", "4"), byComponents("3", "-3.999"), "M = .00", "θ = 90.00º North of East",
+         "ɸ = 0.00º, due North", "θ = 90.00º", "quad1horizontal"},
+        {byMagnitude("100", "10", 2, true), byMagnitude("99.9", "10", 4, true), "M = .10",
+         "θ = 80.00º North of West", "ɸ = 10.00º West of North", "θ = 100.00º", "quad2horizontal"},
+    };
+    for (const auto &c : small) {
+        VectorTable t;
+        t[0] = c.first;
+        t[1] = c.second;
+        const Resultant r = recompute(t, 0);
+        SCOPED_TRACE(c.one);
+        EXPECT_EQ(r.magnitudeText, c.magnitude);
+        EXPECT_EQ(r.angleOne, c.one);
+        EXPECT_EQ(r.angleTwo, c.two);
+        EXPECT_EQ(r.fromOrigin, c.origin);
+        EXPECT_EQ(r.pictureOne, c.picture);
     }
 }
 

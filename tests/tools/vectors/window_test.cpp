@@ -60,10 +60,10 @@ TEST_F(VectorCalculator, OpensOnVectorOneInMagnitudeEntry)
     EXPECT_TRUE(w->get(vc::angleControl)->Enabled());
     EXPECT_EQ(w->quadrantName, "quad1horizontal");
     EXPECT_EQ(text(vc::resultantMagnitude), "M = .00");
-    // Each angle read-out names its angle before there is one to show.
-    EXPECT_EQ(text(vc::resultantAngleOne), "θ =");
-    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ =");
-    EXPECT_EQ(text(vc::anglefromOrigin), "θ =");
+    // Each angle read-out names its angle and shows none before there is one.
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = --");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = --");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = --");
 }
 
 TEST_F(VectorCalculator, ComponentsGiveTheWordedResultant)
@@ -232,7 +232,50 @@ TEST_F(VectorCalculator, OwnMenuBarReachesTheApplication)
     reopen();
     EXPECT_EQ(cell(0, 1), "0");
     EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 0);
-    EXPECT_EQ(text(vc::resultantAngleOne), "θ =");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = --");
+}
+
+TEST_F(VectorCalculator, VectorsThatCancelShowNoDirection)
+{
+    w->Show();
+    // Whether a result picture shows anything: an empty canvas is one colour.
+    auto blank = [this](const ui::Ctl<ui::Canvas> &h) {
+        const QImage img = w->get(h)->grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != img.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    enter("10", "30");
+    ASSERT_FALSE(blank(vc::resultCanvas1));
+    click(w->get(vc::nextButton));
+    clickSegment(vc::quadrantControl, 2);
+    enter("10", "30");
+    EXPECT_EQ(cell(1, 3), "-8.66");
+    EXPECT_EQ(cell(1, 4), "-5.00");
+    EXPECT_EQ(text(vc::xnetText), ".00");
+    EXPECT_EQ(text(vc::ynetText), ".00");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = .00");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = --");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = --");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = --");
+    EXPECT_EQ(w->get(vc::xnetText)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(w->get(vc::ynetText)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_TRUE(blank(vc::resultCanvas1));
+    EXPECT_TRUE(blank(vc::resultCanvas2));
+    test::saveScreenshot(w, "vectorWindow-cancelling");
+
+    // A hundredth left over is a resultant of its own, with its direction.
+    type(w->get(vc::magField), "9.99");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = .01");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 30.00º North of East");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = 60.00º East of North");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = 30.00º");
+    EXPECT_EQ(w->quadrantNameResult1, "quad1horizontal");
+    EXPECT_FALSE(blank(vc::resultCanvas1));
+    EXPECT_FALSE(blank(vc::resultCanvas2));
+    test::saveScreenshot(w, "vectorWindow-small-resultant");
 }
 
 

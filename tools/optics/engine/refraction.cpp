@@ -3,6 +3,7 @@
 #include "platform/num/num.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora::optics {
 
@@ -12,6 +13,22 @@ const std::string kDegreeMark = "\u00BA";
 std::string angleCaption(const char *prefix, double v)
 {
     return std::string(prefix) + num::format(v, "-#.00") + kDegreeMark;
+}
+
+// Every caption but θr's, which the caller gives.
+void writeTexts(RefractionTexts &t, const RefractionInputs &in, double n1, double n2, std::string refraction)
+{
+    t.refraction = std::move(refraction);
+    // sin θc = n₂ / n₁, only when light can be totally reflected
+    t.critical = n1 > n2 ? angleCaption("θc: ", std::asin(n2 / n1) * kDeg) : "θc: ";
+    // tan θp = n₂ / n₁
+    t.polarizing = angleCaption("θp: ", std::atan(n2 / n1) * kDeg);
+    t.incident = "θi: " + in.angleText + kDegreeMark;
+    t.n1 = "n₁: " + in.n1Text;
+    t.n2 = "n₂: " + in.n2Text;
+    // v = c / n
+    t.speed1 = "Medium 1:  " + num::format(1 / n1, "-#.00") + " c";
+    t.speed2 = "Medium 2:  " + num::format(1 / n2, "-#.00") + " c";
 }
 } // namespace
 
@@ -33,6 +50,19 @@ Refraction refract(const RefractionInputs &in)
     g.DrawRect(0, 0, in.windowWidth, in.windowHeight);
     g.ForeColor(kOutline);
     g.DrawLine(166, 0, 166, 332);
+
+    // θi comes from the slider, whole degrees 0 to 90. A typed angle outside
+    // 0 to 90 has no place there (the slider stops at an end, or stays put
+    // for an infinite one), and no ray at such an angle meets the boundary
+    // from medium 1: θr and the rays are left out rather than showing those
+    // of the slider's end, while θi repeats what was typed. θc, θp and the
+    // speeds depend on the indices alone.
+    const double typed = num::val(in.angleText);
+    if (!(typed >= 0 && typed <= 90)) {
+        out.theta = std::nan("");
+        writeTexts(out.texts, in, n1, n2, "θr: --");
+        return out;
+    }
 
     // Each ray runs at its own angle from the normal y = p: a ray at θ from
     // the normal leaves P through the top (bottom) edge when θ ≥ 45, at
@@ -62,18 +92,7 @@ Refraction refract(const RefractionInputs &in)
     const double theta = std::asin((n1 / n2) * std::sin((90 - vd) * kRad)) * kDeg;
     out.theta = theta;
 
-    RefractionTexts &t = out.texts;
-    t.refraction = theta < 90 ? "θr: " + num::strDouble(theta) + kDegreeMark : "θr: ";
-    // sin θc = n₂ / n₁, only when light can be totally reflected
-    t.critical = n1 > n2 ? angleCaption("θc: ", std::asin(n2 / n1) * kDeg) : "θc: ";
-    // tan θp = n₂ / n₁
-    t.polarizing = angleCaption("θp: ", std::atan(n2 / n1) * kDeg);
-    t.incident = "θi: " + in.angleText + kDegreeMark;
-    t.n1 = "n₁: " + in.n1Text;
-    t.n2 = "n₂: " + in.n2Text;
-    // v = c / n
-    t.speed1 = "Medium 1:  " + num::format(1 / n1, "-#.00") + " c";
-    t.speed2 = "Medium 2:  " + num::format(1 / n2, "-#.00") + " c";
+    writeTexts(out.texts, in, n1, n2, theta < 90 ? "θr: " + num::strDouble(theta) + kDegreeMark : "θr: ");
 
     // The refracted ray, from P to the right or bottom edge at θr from the
     // normal; none when θr is negative, 90 or more, or has no value.

@@ -8,7 +8,8 @@
 // rounded constants rad and deg; all arithmetic is in double precision.
 // Values without a number (an index of 0, total internal reflection) show
 // the number text's fixed "INF"/"NaN" or leave the caption bare, and draw no
-// refracted ray.
+// refracted ray. A typed incident angle outside 0 to 90 gives "θr: --" and
+// no rays at all.
 
 #include "platform/draw/drawlist.h"
 
@@ -32,14 +33,14 @@ inline constexpr draw::Color kRefracted = draw::rgb(175, 5, 5);
 struct RefractionInputs {
     std::string n1Text;    // the field texts, repeated in the captions
     std::string n2Text;
-    std::string angleText;
+    std::string angleText; // also decides whether θi is one the slider holds
     int slider = 45;       // the angle slider, 0..90: θi = 90 − slider
     int windowWidth = 819; // the outline's size
     int windowHeight = 366;
 };
 
 struct RefractionTexts {
-    std::string refraction; // "θr: …º" or "θr: "
+    std::string refraction; // "θr: …º", "θr: " or, for no θi, "θr: --"
     std::string critical;   // "θc: …º" or "θc: "
     std::string polarizing; // "θp: …º"
     std::string incident;   // "θi: " + angle text + "º"

@@ -3,6 +3,7 @@
 #include "platform/num/num.h"
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace velmora::vectors {
@@ -37,9 +38,14 @@ double directionDegrees(float angle, int quadrant, bool fromVertical)
     }
 }
 
+float directionRadians(float angle, int quadrant, bool fromVertical)
+{
+    return single(directionDegrees(angle, quadrant, fromVertical) * double(kRd));
+}
+
 std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical)
 {
-    const float theta = single(directionDegrees(angle, quadrant, fromVertical) * double(kRd));
+    const float theta = directionRadians(angle, quadrant, fromVertical);
     return {single(double(magnitude) * std::cos(double(theta))), single(double(magnitude) * std::sin(double(theta)))};
 }
 
@@ -63,7 +69,7 @@ std::string quadrantPicture(int quadrant, bool fromVertical)
     return "quad" + std::to_string(quadrant) + (fromVertical ? "vertical" : "horizontal");
 }
 
-Resultant describeResultant(float sumX, float sumY)
+Resultant describeResultant(float sumX, float sumY, double rounding)
 {
     Resultant r;
     r.sumX = sumX;
@@ -83,13 +89,21 @@ Resultant describeResultant(float sumX, float sumY)
         r.pictureTwo = quadrantPicture(q, true);
     };
     // No resultant, or one whose angle is not a number: the angle read-outs
-    // name their angles and show no value.
+    // name their angles and show none, and no picture shows an arrow.
     auto noAngle = [&r] {
         r.heading = Heading::None;
-        r.angleOne = "θ =";
-        r.angleTwo = "ɸ =";
-        r.fromOrigin = "θ =";
+        r.angleOne = "θ = --";
+        r.angleTwo = "ɸ = --";
+        r.fromOrigin = "θ = --";
     };
+    // A resultant no longer than the rounding in its sums may be nothing but
+    // that rounding: its direction, and the signs of its sums, are noise.
+    const double length = std::hypot(double(sumX), double(sumY));
+    if (std::isfinite(length) && length <= 2 * rounding) {
+        noAngle();
+        r.xNegative = r.yNegative = false;
+        return r;
+    }
     if (std::isnan(bd)) {
         noAngle();
     } else if (sumX > 0 && sumY > 0) {
@@ -149,6 +163,16 @@ Resultant describeResultant(float sumX, float sumY)
 
 Resultant recompute(VectorTable &table, int currentRow)
 {
+    // Running bound on the rounding in Σx and Σy, to first order in the unit
+    // roundoff u of single precision (u = 2⁻²⁴: a value rounded to single is
+    // off by at most u times itself). A row by magnitude m and angle a adds
+    // u·(|x| + |y|)·(2 + |a|·π/180 + 2|θ|): m and the products m·cos θ, m·sin θ
+    // are each rounded once, and its direction θ (radians) carries the rounding
+    // of a, of the degree factor and of θ itself, which moves x by |y|·∆θ and
+    // y by |x|·∆θ. A row by components adds u·(|x| + |y|), its typed values
+    // rounded. Each sum then adds u·|sum| at every addition of a non-zero term.
+    constexpr double u = std::numeric_limits<float>::epsilon() / 2;
+    double rounding = 0;
     float sumX = 0, sumY = 0;
     for (int r = 0; r < kVectorCount; ++r) {
         VectorRow &row = table[static_cast<size_t>(r)];
@@ -161,6 +185,9 @@ Resultant recompute(VectorTable &table, int currentRow)
                 row.cells.x = num::format(x, "-#.00");
                 row.cells.y = num::format(y, "-#.00");
             }
+            const double theta = directionRadians(a, row.quadrant, row.fromVertical);
+            rounding += u * (std::fabs(x) + std::fabs(y)) *
+                        (2 + std::fabs(double(a)) * double(kRd) + 2 * std::fabs(theta));
         } else {
             x = readSingle(row.cells.x);
             y = readSingle(row.cells.y);
@@ -168,11 +195,16 @@ Resultant recompute(VectorTable &table, int currentRow)
             // the angle from the horizontal axis, without sign: atan(y / x)
             const double t = std::atan(double(y) / double(x));
             row.cells.angle = (t != 0 && !std::isnan(t)) ? num::format(t * double(kDr), "#.000") : std::string("0");
+            rounding += u * (std::fabs(x) + std::fabs(y));
         }
         sumX = sumX + x;
         sumY = sumY + y;
+        if (x != 0)
+            rounding += u * std::fabs(sumX);
+        if (y != 0)
+            rounding += u * std::fabs(sumY);
     }
-    return describeResultant(sumX, sumY);
+    return describeResultant(sumX, sumY, rounding);
 }
 
 } // namespace velmora::vectors

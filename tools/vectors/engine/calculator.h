@@ -55,7 +55,7 @@ struct Resultant {
     std::string ynetText;      // Σy
     std::string magnitudeText; // "M = …"
     Heading heading = Heading::None;
-    // The compass wording; the layout's read-outs when the resultant is zero.
+    // The compass wording; "θ = --" and the like when it has no direction.
     std::string angleOne;      // from the east–west axis
     std::string angleTwo;      // from the north–south axis
     std::string fromOrigin;    // counter-clockwise from +x, 0 to 360
@@ -71,7 +71,10 @@ struct Resultant {
 //   from the vertical:   90 − a, a + 90, 270 − a, a + 270.
 double directionDegrees(float angle, int quadrant, bool fromVertical);
 
-// x = M·cos θ, y = M·sin θ  (θ from directionDegrees, in radians rounded to single)
+// θ = directionDegrees · π/180, in radians rounded to single
+float directionRadians(float angle, int quadrant, bool fromVertical);
+
+// x = M·cos θ, y = M·sin θ  (θ from directionRadians)
 std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical);
 
 // The quadrant whose signs (x, y) has, or nothing on an axis.
@@ -85,9 +88,17 @@ std::string quadrantPicture(int quadrant, bool fromVertical);
 // by magnitude and angle get their X and Y cells rewritten only when they are
 // the current row; rows entered by components get their Mag and Angle cells
 // (|v| and the angle from the horizontal axis without sign) rewritten always.
+// The resultant comes with a bound on the rounding in its sums (see
+// describeResultant), so vectors that cancel show no direction.
 Resultant recompute(VectorTable &table, int currentRow);
 
 // The wording of a resultant (Σx, Σy): compass texts, colours and pictures.
-Resultant describeResultant(float sumX, float sumY);
+// `rounding` bounds, to first order, how far the single-precision sums may
+// lie from the exact sums of the typed vectors. A resultant with
+// √(Σx² + Σy²) ≤ 2·rounding (the factor 2 covering the higher-order terms
+// and the double-precision steps) could be made of rounding alone: like a
+// zero resultant, or one without a number, it has no angle ("θ = --",
+// "ɸ = --", "θ = --"), no result pictures, and neither sum in red.
+Resultant describeResultant(float sumX, float sumY, double rounding = 0);
 
 } // namespace velmora::vectors
