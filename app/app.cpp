@@ -248,12 +248,19 @@ void App::launchUpdateCheck()
 
 void App::runFirstOpenSetup()
 {
-    if (settings_.loadOrCreate() == shell::Settings::LoadOutcome::Created) {
+    switch (settings_.loadOrCreate()) {
+    case shell::Settings::LoadOutcome::Created:
         openWindow("firstRunWindow", OpenMode::Show);
         return; // a first start makes no update check
+    case shell::Settings::LoadOutcome::Unusable:
+        // The standard settings ask for the launch check, but the user's own
+        // choice lies in the file that could not be read, and may be no.
+        return;
+    case shell::Settings::LoadOutcome::Read:
+        if (settings_.checkUpdates() == 1)
+            launchUpdateCheck();
+        return;
     }
-    if (settings_.checkUpdates() == 1)
-        launchUpdateCheck();
 }
 
 App &app()

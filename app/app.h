@@ -79,7 +79,7 @@ public:
     // The first opening's set-up, for the solver window to call while
     // launchDone is 0: makes the folder, reads the preferences file or
     // creates it and shows the tour, and runs the launch check when the
-    // file asks for it.
+    // file read asks for it.
     void runFirstOpenSetup() override;
 
 private:

@@ -30,11 +30,12 @@ public:
     enum class LoadOutcome { Read, Created, Unusable };
     // The first opening's work on the file: makes the folder, then reads the
     // file into the settings, or, when there is none, writes it with "5" and
-    // "1" and takes those values. When something other than a regular file
-    // stands at the path (a FIFO, a device, a socket, a folder, or a link to
-    // one), it is neither read nor written: the settings keep their start
-    // values (no launch check) and the user is told once that the
-    // preferences cannot be kept there.
+    // "1" and takes those values. When the file cannot be used (something
+    // other than a regular file stands at the path: a FIFO, a device, a
+    // socket, a folder, or a link to one; or a file that cannot be read: no
+    // permission, an I/O error), it is left as it is for the whole run: the
+    // settings take the standard values a first start writes ("5" and "1"),
+    // and the user is told once, with the path and why.
     LoadOutcome loadOrCreate();
 
     // Replaces the file whole with these values; the folder is made again if
@@ -44,11 +45,13 @@ public:
 
     // Writes the file as write() does; when that fails, tells the user once
     // in the run, with the folder's path, that the preferences could not be
-    // saved. The settings in memory stay as they are either way.
+    // saved. The settings in memory stay as they are either way. A file the
+    // launch found unusable is never written, and nothing more is said.
     bool save(int64_t roundingType, bool checkOnLaunch);
     // The message a failed save shows.
     QString saveFailedMessage() const;
-    // The message shown when the path holds something other than a file.
+    // The message shown when the launch found the file unusable, naming the
+    // path and why.
     QString unusablePathMessage() const;
 
     // Back to the start values (tests only: a real run has one store).
@@ -59,6 +62,11 @@ private:
     int64_t checkUpdates_ = 0;
     QString testFolder_;
     bool toldSaveFailed_ = false;
+    // Why the launch left the file alone ("" when it did not): saves then
+    // write nothing until the run ends.
+    QString unusableBecause_;
+
+    LoadOutcome leaveAlone(const QString &because);
 };
 
 } // namespace velmora::shell

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,12 @@ WriteStep& failingStep()
 }
 
 bool failsAt(WriteStep step) { return failingStep() == step; }
+
+ReadStep& failingReadStep()
+{
+    static ReadStep step = ReadStep::None;
+    return step;
+}
 
 // A write's temporary file is named after its target with this between the
 // name and six random letters or digits: no user names a file so, and so the
@@ -146,6 +153,10 @@ ScopedWriteFailure::ScopedWriteFailure(WriteStep step) : previous_(failingStep()
 
 ScopedWriteFailure::~ScopedWriteFailure() { failingStep() = previous_; }
 
+ScopedReadFailure::ScopedReadFailure(ReadStep step) : previous_(failingReadStep()) { failingReadStep() = step; }
+
+ScopedReadFailure::~ScopedReadFailure() { failingReadStep() = previous_; }
+
 void setTestModeEnabled(bool enabled)
 {
     if (enabled && !testDir())
@@ -211,33 +222,76 @@ PathKind pathKind(const QString& path)
 #endif
 }
 
-QStringList readLines(const QString& path)
+QStringList readLines(const QString& path) { return readFile(path).lines; }
+
+ReadResult readFile(const QString& path)
 {
-    QFile file;
+    const auto only = [](ReadStatus status) {
+        ReadResult result;
+        result.status = status;
+        return result;
+    };
+    const auto failed = [](int error) { return ReadResult{ReadStatus::Failed, {}, error}; };
+    if (path.isEmpty())
+        return only(ReadStatus::Missing);
 #ifdef Q_OS_UNIX
-    // Opened without waiting and looked at before reading: opening a FIFO
-    // for reading would wait for a writer that never comes, and a device may
-    // never end. Only a regular file is read. What is no regular file is not
-    // opened at all, for even a moment's reader on a FIFO lets a waiting
-    // writer in; the look after opening catches a swap in between.
-    if (pathKind(path) != PathKind::File)
-        return {};
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
+    // Looked at before opening, and again after: opening a FIFO for reading
+    // would wait for a writer that never comes, and a device may never end.
+    // Only a regular file is read. What is no regular file is not opened at
+    // all, for even a moment's reader on a FIFO lets a waiting writer in; the
+    // look after opening catches a swap in between.
+    const QByteArray name = QFile::encodeName(path);
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return only(ReadStatus::Missing);
+        if (errno == ELOOP)
+            return only(ReadStatus::NotAFile);
+        return failed(errno); // a folder on the way that may not be searched
     }
+    if (!S_ISREG(st.st_mode))
+        return only(ReadStatus::NotAFile);
+    if (failingReadStep() == ReadStep::Open)
+        return failed(EACCES);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? only(ReadStatus::Missing) : failed(errno);
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0)
+        return failed(errno);
+    if (!S_ISREG(st.st_mode))
+        return only(ReadStatus::NotAFile);
+    // Read to the end or the limit: a failed read is an error to report, not
+    // the end of the file, or an unreadable file would read as an empty one.
+    QByteArray bytes;
+    char chunk[16384];
+    while (bytes.size() < kMaxReadBytes) {
+        if (failingReadStep() == ReadStep::Read)
+            return failed(EIO);
+        const ssize_t n = ::read(fd, chunk, size_t(std::min<qint64>(sizeof chunk, kMaxReadBytes - bytes.size())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failed(errno);
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+    }
+    return {ReadStatus::Read, splitLines(bytes), 0};
 #else
-    if (pathKind(path) != PathKind::File)
-        return {};
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    const QFileInfo info(path);
+    if (!info.exists())
+        return only(ReadStatus::Missing);
+    if (!info.isFile())
+        return only(ReadStatus::NotAFile);
+    QFile file(path);
+    if (failingReadStep() == ReadStep::Open || !file.open(QIODevice::ReadOnly))
+        return failed(EACCES);
+    const QByteArray bytes = failingReadStep() == ReadStep::Read ? QByteArray() : file.read(kMaxReadBytes);
+    if (failingReadStep() == ReadStep::Read || file.error() != QFileDevice::NoError)
+        return failed(EIO);
+    return {ReadStatus::Read, splitLines(bytes), 0};
 #endif
-    return splitLines(file.read(kMaxReadBytes));
 }
 
 QStringList splitLines(const QByteArray& bytes)

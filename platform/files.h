@@ -37,6 +37,21 @@ inline constexpr qint64 kMaxReadBytes = 1 << 20;
 // Line `index` (0-based) of the list, or "" when the file has no such line.
 QString lineAt(const QStringList& lines, int index);
 
+// readLines for a reader that must tell an empty file from one it could not
+// read: what the read came to, with the system's error when it failed.
+enum class ReadStatus {
+    Read,     // `lines` are the file's
+    Missing,  // nothing stands at the path
+    NotAFile, // a folder, a FIFO, a device, a socket or a link loop: never opened
+    Failed,   // it could not be read (no permission, an I/O error): see `error`
+};
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    QStringList lines;
+    int error = 0; // the errno of the step that failed, when Failed
+};
+ReadResult readFile(const QString& path);
+
 // Replaces the file by the lines, each ended by LF, in one step: a crash or a
 // full disk never leaves a half-written file. The folder is created again if
 // it was deleted; a link is followed and the file it names is replaced. False
@@ -65,6 +80,21 @@ public:
 
 private:
     WriteStep previous_;
+};
+
+// Tests make a read fail at one step, as a file its reader may not open or a
+// failing disk would, even where the tests run as root: opening fails as
+// permission denied (EACCES), reading as an I/O error (EIO).
+enum class ReadStep { None, Open, Read };
+class ScopedReadFailure {
+public:
+    explicit ScopedReadFailure(ReadStep step);
+    ~ScopedReadFailure();
+    ScopedReadFailure(const ScopedReadFailure&) = delete;
+    ScopedReadFailure& operator=(const ScopedReadFailure&) = delete;
+
+private:
+    ReadStep previous_;
 };
 
 // Test mode redirects appDataFolder() to a temporary folder of this process,

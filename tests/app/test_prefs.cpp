@@ -215,10 +215,11 @@ TEST_F(PrefsFile, SomethingOtherThanAFileIsNeitherReadNorWrittenAndToldOnce)
             EXPECT_FALSE(watch.readerSeen());
         }
         EXPECT_EQ(outcome, Settings::LoadOutcome::Unusable);
-        EXPECT_EQ(s.roundingType(), 5);
-        EXPECT_EQ(s.checkUpdates(), 0);
+        EXPECT_EQ(s.roundingType(), 5); // the standard settings
+        EXPECT_EQ(s.checkUpdates(), 1);
         ASSERT_EQ(boxes.messages(), QStringList{s.unusablePathMessage()});
-        EXPECT_TRUE(boxes.messages()[0].startsWith("Velmora cannot keep its preferences in \"" + path + "\""));
+        EXPECT_TRUE(boxes.messages()[0].startsWith("Velmora cannot keep its preferences in \"" + path
+                                                   + "\", because something other than a file is there."));
         // Closing the preferences window later writes nothing and says nothing more.
         EXPECT_FALSE(s.save(2, false));
         EXPECT_EQ(boxes.messages().size(), 1);

@@ -17,6 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <sys/stat.h>
+
 using namespace velmora;
 using shell::prefs;
 using shell::updatewindow;
@@ -384,6 +387,159 @@ TEST_F(Shell, APreferencesFileThatCannotBeWrittenIsToldOnceAndTheSettingsStay)
     // Once the disk has room again, closing saves as before.
     openPrefs().Close();
     EXPECT_EQ(prefsText(), lines("1", "1"));
+}
+
+namespace {
+
+// The preferences file as it stands: its inode (a save replaces the file
+// with a new one), its folder's and its own mode, its bytes, and what else
+// the folder holds; looked at with the rights lent back for a moment where
+// the test took them away.
+struct Stored {
+    ino_t inode = 0;
+    mode_t folderMode = 0, fileMode = 0;
+    std::string bytes;
+    QStringList folder;
+    bool operator==(const Stored &) const = default;
+    friend std::ostream &operator<<(std::ostream &out, const Stored &s)
+    {
+        return out << "inode " << s.inode << ", modes " << std::oct << s.folderMode << '/' << s.fileMode << std::dec
+                   << ", \"" << s.bytes << "\", " << s.folder.join(' ').toStdString();
+    }
+};
+
+mode_t modeOf(const QByteArray &path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+Stored stored()
+{
+    const QByteArray folder = QFile::encodeName(files::appDataFolder());
+    const QByteArray file = QFile::encodeName(app().settings().filePath());
+    Stored s;
+    s.folderMode = modeOf(folder);
+    ::chmod(folder.constData(), 0700);
+    s.fileMode = modeOf(file);
+    ::chmod(file.constData(), 0600);
+    struct stat st;
+    if (::stat(file.constData(), &st) == 0)
+        s.inode = st.st_ino;
+    s.bytes = prefsText();
+    s.folder = QDir(files::appDataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    ::chmod(file.constData(), s.fileMode);
+    ::chmod(folder.constData(), s.folderMode);
+    return s;
+}
+
+} // namespace
+
+// A file the launch cannot read keeps the user's own settings: the program
+// says so once, runs on the standard settings, and writes nothing over it,
+// whatever is chosen and closed in the preferences window.
+class UnreadablePrefs : public Shell {
+protected:
+    void SetUp() override
+    {
+        Shell::SetUp();
+        files::writeLines(app().settings().filePath(), {"Velmora Preferences  - Do not modify!", "2", "0"});
+        server.reply(200, "9.02");
+    }
+    void TearDown() override
+    {
+        ::chmod(QFile::encodeName(files::appDataFolder()).constData(), 0700);
+        ::chmod(QFile::encodeName(app().settings().filePath()).constData(), 0600);
+        Shell::TearDown();
+    }
+
+    // The launch and a run of choices, with the file unreadable as `because` says.
+    void launchAndChoose(const char *because)
+    {
+        const QString path = app().settings().filePath();
+        const Stored before = stored();
+        ASSERT_EQ(before.bytes, lines("2", "0"));
+        ASSERT_EQ(before.folder, QStringList{"VelmoraPrefs"});
+        app().runFirstOpenSetup();
+        ASSERT_EQ(boxes.messages().size(), 1);
+        const QString told = boxes.messages()[0];
+        EXPECT_EQ(told, app().settings().unusablePathMessage());
+        EXPECT_TRUE(told.startsWith("Velmora cannot keep its preferences in \"" + QDir::toNativeSeparators(path) + "\", because "
+                                    + because))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("standard settings")) << told.toStdString();
+        // The standard settings, not those of an empty file (0 and 0).
+        EXPECT_EQ(app().settings().roundingType(), 5);
+        EXPECT_EQ(app().settings().checkUpdates(), 1);
+        EXPECT_EQ(tourShown, 0);
+        settle();
+        EXPECT_EQ(server.requests(), 0); // the file may say no to the launch check
+
+        prefs &p = openPrefs();
+        EXPECT_EQ(p.roundingmenu()->Text(), "Smart Rounding");
+        EXPECT_TRUE(p.CheckUpdateBox()->Value());
+        p.roundingmenu()->SetListIndex(0); // "Thousandths "
+        QTest::mouseClick(p.CheckUpdateBox(), Qt::LeftButton);
+        ui::dispatcher().run("FileCloseWindow", -1, &p);
+        EXPECT_EQ(ui::existing<prefs>(), nullptr);
+        // The choices hold for the run, and a new preferences window shows them.
+        EXPECT_EQ(app().settings().roundingType(), 0);
+        EXPECT_EQ(app().settings().checkUpdates(), 0);
+        prefs &again = openPrefs();
+        EXPECT_EQ(again.roundingmenu()->ListIndex(), 0);
+        EXPECT_FALSE(again.CheckUpdateBox()->Value());
+        ui::dispatcher().run("FileQuit", -1, &again);
+
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(boxes.messages().size(), 1); // said once, at launch
+    }
+};
+
+TEST_F(UnreadablePrefs, AReadThatFailsIsToldOnceAndTheFileIsLeftAsItWas)
+{
+    const struct Case {
+        files::ReadStep step;
+        const char *because;
+    } cases[] = {
+        {files::ReadStep::Open, "the file cannot be read (permission denied)"},
+        {files::ReadStep::Read, "the file cannot be read (read error: "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.because);
+        app().settings().resetForTesting();
+        boxes.clear();
+        tourShown = 0;
+        files::ScopedReadFailure failing(c.step);
+        launchAndChoose(c.because);
+    }
+}
+
+// Root reads a file of mode 000 all the same: there the test is skipped, and
+// the one above checks the failure through the seam.
+TEST_F(UnreadablePrefs, AFileOrFolderOfMode000IsToldOnceAndLeftAsItWas)
+{
+    const struct Case {
+        const char *what;
+        QString path;
+        mode_t usual;
+    } cases[] = {
+        {"the file", app().settings().filePath(), 0600},
+        {"its folder", files::appDataFolder(), 0700},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        app().settings().resetForTesting();
+        boxes.clear();
+        tourShown = 0;
+        const QByteArray path = QFile::encodeName(c.path);
+        ASSERT_EQ(::chmod(path.constData(), 0), 0);
+        if (QFile file(app().settings().filePath()); file.open(QIODevice::ReadOnly)) {
+            ::chmod(path.constData(), c.usual);
+            GTEST_SKIP() << "this user reads what mode 000 forbids (root)";
+        }
+        launchAndChoose("the file cannot be read (permission denied)");
+        ::chmod(path.constData(), c.usual);
+    }
 }
 
 TEST_F(Shell, AFirstStartThatCannotWriteTheFileIsToldAndGoesOn)
