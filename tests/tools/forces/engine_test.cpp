@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ struct Case {
     Style style;
     Opt accel;
     Opt sub1 = std::nullopt, sub2 = std::nullopt, sub3 = std::nullopt;
+    int warningLine = -1; // the secondary line shown in the warning style
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -50,6 +52,7 @@ TEST_P(ScenarioTable, ShowsTheWorkedTexts)
     EXPECT_EQ(s.sub[0], c.sub1);
     EXPECT_EQ(s.sub[1], c.sub2);
     EXPECT_EQ(s.sub[2], c.sub3);
+    EXPECT_EQ(s.subWarning, c.warningLine);
 }
 
 const std::string notEnough = "Not enough tension to cause an acceleration";
@@ -99,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
              staticAngle + ".00º", steadyAngle + "45.00 º", ""},
         Case{"B 40 degrees with µk = .5", 2, {40, g, 0.5f, 0}, true, Style::Result, "a = 2.55m/s²",
              staticAngle + ".00º", steadyAngle + "26.57 º", ""},
-        Case{"C first selection", 3, {0, 0, 0, 0, g, 0, 0}, true, Style::Warning, gravityLow},
-        Case{"C no rope without friction", 3, {2, 30, 0, 0, g, 0.4f, 0.9f}, false, Style::Result, "a = 4.90m/s²"},
-        Case{"C rope stronger than the slope", 3, {1, 30, 10, 0, g, 0, 0}, false, Style::Warning, gravityLow},
-        Case{"C with friction", 3, {2, 30, 0, 0, g, 0.2f, 0}, true, Style::Result, "a = 3.20m/s²"},
-        Case{"D without mass", 4, {0, 30, 10, 0, g, 0, 0}, true, Style::Result, "a = -- m/s²"},
+        Case{"C first selection", 3, {0, 0, 0, 0, g, 0, 0}, true, Style::Warning, gravityLow, ""},
+        Case{"C no rope without friction", 3, {2, 30, 0, 0, g, 0.4f, 0.9f}, false, Style::Result, "a = 4.90m/s²", ""},
+        Case{"C rope stronger than the slope", 3, {1, 30, 10, 0, g, 0, 0}, false, Style::Warning, gravityLow, ""},
+        Case{"C with friction", 3, {2, 30, 0, 0, g, 0.2f, 0}, true, Style::Result, "a = 3.20m/s²", ""},
+        Case{"D without mass", 4, {0, 30, 10, 0, g, 0, 0}, true, Style::Result, "a = -- m/s²", ""},
         Case{"D weak pull on the level: negative, no warning", 4, {2, 0, 5, 0, g, 0.5f, 0.9f}, true, Style::Result,
-             "a = -2.40m/s²"},
-        Case{"D without friction", 4, {2, 30, 20, 0, g, 0.5f, 0}, false, Style::Result, "a = 5.10m/s²"}));
+             "a = -2.40m/s²", ""},
+        Case{"D without friction", 4, {2, 30, 20, 0, g, 0.5f, 0}, false, Style::Result, "a = 5.10m/s²", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     HalfAtwoodEToI, ScenarioTable,
@@ -128,24 +131,25 @@ INSTANTIATE_TEST_SUITE_P(
              fMassRest + "2.50 kg", fMassSteady + "3.37 kg"},
         Case{"F without masses: NaN through the mask", 6, {0, 0, 0, g, 0, 0}, true, Style::Result, "a = --",
              fRest + "NaN", fMassRest + ".00 kg", fMassSteady + ".00 kg"},
-        Case{"G first selection", 7, {0, 0, 0, g, 0, 0}, true, Style::Warning, gLow},
-        Case{"G mass one zero", 7, {0, 0, 1, g, 0, 0}, true, Style::Warning, gLow},
+        Case{"G first selection", 7, {0, 0, 0, g, 0, 0}, true, Style::Warning, gLow, ""},
+        Case{"G mass one zero", 7, {0, 0, 1, g, 0, 0}, true, Style::Warning, gLow, ""},
         Case{"G on the level, no mass two: a = 0 exactly", 7, {2, 0, 0, g, 0.5f, 0}, false, Style::Result,
-             "a = .00m/s²\rT = .00 N"},
-        Case{"G 30 degrees, no mass two", 7, {2, 30, 0, g, 0.5f, 0}, false, Style::Result, "a = 4.90m/s²\rT = .00 N"},
+             "a = .00m/s²\rT = .00 N", ""},
+        Case{"G 30 degrees, no mass two", 7, {2, 30, 0, g, 0.5f, 0}, false, Style::Result, "a = 4.90m/s²\rT = .00 N", ""},
         Case{"G 30 degrees without friction", 7, {4, 30, 1, g, 0.5f, 0}, false, Style::Result,
-             "a = 1.96m/s²\rT = 11.76 N"},
-        Case{"G the same with friction", 7, {4, 30, 1, g, 0.5f, 0}, true, Style::Warning, gLow},
-        Case{"H first selection keeps the style", 8, {0, 0, 0, 0, g, 0, 0}, true, Style::Keep, "a = --"},
-        Case{"H mass two zero", 8, {2, 30, 0, 0, g, 0, 0}, false, Style::Result, "a = 4.90m/s²\rT = .00 N"},
+             "a = 1.96m/s²\rT = 11.76 N", ""},
+        Case{"G the same with friction", 7, {4, 30, 1, g, 0.5f, 0}, true, Style::Warning, gLow, ""},
+        Case{"H first selection keeps the style", 8, {0, 0, 0, 0, g, 0, 0}, true, Style::Keep, "a = --", ""},
+        Case{"H mass two zero", 8, {2, 30, 0, 0, g, 0, 0}, false, Style::Result, "a = 4.90m/s²\rT = .00 N", ""},
         Case{"H m2 pulls back: negative, no warning", 8, {1, 30, 2, 60, g, 0, 0}, false, Style::Result,
-             "a = -4.02m/s²\rT = 8.92 N"},
-        Case{"H with friction", 8, {4, 60, 1, 30, g, 0.1f, 0}, true, Style::Result, "a = 5.25m/s²\rT = 11.00 N"},
-        Case{"H opposite masses: infinite through the mask", 8, {1, 30, -1, 0, g, 0, 0}, false, Style::Result,
-             "a = INFm/s²\rT = -INF N"},
-        Case{"I first selection keeps the style", 9, {0, 0, 0, 0, g, 0, 0}, false, Style::Keep, "a = --"},
-        Case{"I balanced inclines", 9, {2, 30, 2, 30, g, 0.4f, 0}, false, Style::Result, "a = .00m/s²\rT = 9.80 N"},
-        Case{"I with friction", 9, {1, 30, 4, 60, g, 0.1f, 0}, true, Style::Result, "a = 5.25m/s²\rT = 11.00 N"}));
+             "a = -4.02m/s²\rT = 8.92 N", ""},
+        Case{"H with friction", 8, {4, 60, 1, 30, g, 0.1f, 0}, true, Style::Result, "a = 5.25m/s²\rT = 11.00 N", ""},
+        Case{"H opposite masses: infinite through the mask; the negative mass presses away from its ramp", 8,
+             {1, 30, -1, 0, g, 0, 0}, false, Style::Result, "a = INFm/s²\rT = -INF N", kMassTwoLiftsOff, keep, keep,
+             0},
+        Case{"I first selection keeps the style", 9, {0, 0, 0, 0, g, 0, 0}, false, Style::Keep, "a = --", ""},
+        Case{"I balanced inclines", 9, {2, 30, 2, 30, g, 0.4f, 0}, false, Style::Result, "a = .00m/s²\rT = 9.80 N", ""},
+        Case{"I with friction", 9, {1, 30, 4, 60, g, 0.1f, 0}, true, Style::Result, "a = 5.25m/s²\rT = 11.00 N", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     HangingJToM, ScenarioTable,
@@ -172,6 +176,88 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"M both strings level: infinite", 13, {1, 0, 0, g}, true, Style::Result, "T₁ = INFN\rT₂ =INF N", "", "",
              ""},
         Case{"M no mass", 13, {0, 30, 60, g}, true, Style::Result, "T₁ = --\rT₂ = --", "", "", ""}));
+
+// A normal force below zero means the block has left its surface: it has no
+// friction, kinetic or static, and a secondary line says so in the warning
+// style. With µ·N the friction would push the block on (A below: 9.10 m/s²).
+// J to M have no surface.
+INSTANTIATE_TEST_SUITE_P(
+    LiftOff, ScenarioTable,
+    ::testing::Values(
+        Case{"A rope pulls up harder than the weight: T·cos φ / m1, not 9.10", 1, {2, 30, 60, 0.5f, 0.8f, g}, true,
+             Style::Result, "a = 7.50m/s²", staticT + "13.15 N", steadyT + "10.50 N", kBlockLiftsOff, 2},
+        Case{"A lifted without friction says so too", 1, {2, 30, 60, 0.5f, 0.8f, g}, false, Style::Result,
+             "a = 7.50m/s²", staticT + "13.15 N", steadyT + ".00 N", kBlockLiftsOff, 2},
+        Case{"A still pressing (N = 2.28 N): friction as ever", 1, {2, 20, 60, 0.5f, 0.8f, g}, true, Style::Result,
+             "a = 4.43m/s²", staticT + "13.15 N", steadyT + "10.50 N", ""},
+        Case{"A lifted by a weak pull on no mass", 1, {0, 5, 30, 0.5f, 0, g}, true, Style::Result, "a = INFm/s²",
+             staticT + ".00 N", steadyT + ".00 N", kBlockLiftsOff, 2},
+        Case{"B ramp tipped past upright: g·sin θ, not 10.94", 2, {120, g, 0.5f, 0.8f}, true, Style::Result,
+             "a = 8.49m/s²", staticAngle + "38.66º", steadyAngle + "26.57 º", kBlockLiftsOff, 2},
+        Case{"B upright ramp still touches", 2, {90, g, 0.5f, 0}, true, Style::Result, "a = 9.80m/s²",
+             staticAngle + ".00º", steadyAngle + "26.57 º", ""},
+        Case{"C rope lifts the block: 4.74, not 5.53", 3, {2, 60, 15, 60, g, 0.5f, 0.8f}, true, Style::Result,
+             "a = 4.74m/s²", kBlockLiftsOff, keep, keep, 0},
+        Case{"C lifted and pulled back up the ramp", 3, {2, 30, 30, 60, g, 0.5f, 0}, true, Style::Warning,
+             gravityLow, kBlockLiftsOff, keep, keep, 0},
+        Case{"D rope lifts the block: 2.60, not 4.85", 4, {2, 30, 30, 60, g, 0.5f, 0.8f}, true, Style::Result,
+             "a = 2.60m/s²", kBlockLiftsOff, keep, keep, 0},
+        Case{"E gravity upward lifts m1: no coefficient, no static limit", 5, {2, 1, -g, 0.5f, 0.4f}, true,
+             Style::Warning, eLow, kMassOneLiftsOff, "", keep, 0},
+        Case{"F ramp past upright: mass limits without friction", 6, {2, 120, 2, g, 0.5f, 0.4f}, true,
+             Style::Result, "a = .66m/s²\rT = 18.29 N", kMassOneLiftsOff, fMassRest + "1.73 kg",
+             fMassSteady + "1.73 kg", 0},
+        Case{"G ramp past upright", 7, {4, 120, 1, g, 0.5f, 0}, true, Style::Result, "a = 4.83m/s²\rT = 14.63 N",
+             kMassOneLiftsOff, keep, keep, 0},
+        Case{"H m1's ramp past upright", 8, {4, 120, 1, 30, g, 0.1f, 0}, true, Style::Result,
+             "a = 5.64m/s²\rT = 11.39 N", kMassOneLiftsOff, keep, keep, 0},
+        Case{"H m2's ramp past upright", 8, {4, 60, 1, 150, g, 0.1f, 0}, true, Style::Result,
+             "a = 5.42m/s²\rT = 10.32 N", kMassTwoLiftsOff, keep, keep, 0},
+        Case{"H both ramps past upright", 8, {4, 120, 1, 150, g, 0.1f, 0}, true, Style::Result,
+             "a = 5.81m/s²\rT = 10.71 N", kBothLiftOff, keep, keep, 0},
+        Case{"I m1's ramp past upright", 9, {1, 120, 4, 60, g, 0.1f, 0}, true, Style::Result,
+             "a = 4.70m/s²\rT = 13.19 N", kMassOneLiftsOff, keep, keep, 0}));
+
+// Friction opposes the motion each scenario assumes, so switching it on can
+// only lower the acceleration shown, whatever the angles and pulls; a block
+// lifted off its surface has none to lower it with.
+TEST(Scenarios, FrictionNeverAddsToTheAcceleration)
+{
+    auto accel = [](const Solution &s) {
+        const std::string prefix = "a = ";
+        if (s.style != Style::Result || !s.accel || s.accel->rfind(prefix, 0) != 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        return std::strtod(s.accel->c_str() + prefix.size(), nullptr);
+    };
+    const float angles[] = {0, 30, 60, 89, 91, 120, 150, 179};
+    const float pulls[] = {0, 10, 20, 30, 60};
+    int compared = 0;
+    for (float angle : angles)
+        for (float other : angles)
+            for (float pull : pulls) {
+                const Rows bySelection[] = {
+                    {2, pull, angle, 0.5f, 0.8f, g},        // A
+                    {angle, g, 0.5f, 0.8f},                 // B
+                    {2, angle, pull, other, g, 0.5f, 0.8f}, // C
+                    {2, angle, pull, other, g, 0.5f, 0.8f}, // D
+                    {2, pull / 10, g, 0.5f, 0.8f},          // E
+                    {2, angle, pull / 10, g, 0.5f, 0.8f},   // F
+                    {2, angle, pull / 10, g, 0.5f, 0.8f},   // G
+                    {2, angle, pull / 10, other, g, 0.5f},  // H
+                    {2, angle, pull / 10, other, g, 0.5f},  // I
+                };
+                for (int sel = 1; sel <= 9; ++sel) {
+                    const Rows &rows = bySelection[sel - 1];
+                    const double on = accel(solve(sel, rows, true)), off = accel(solve(sel, rows, false));
+                    if (!std::isfinite(on) || !std::isfinite(off))
+                        continue;
+                    ++compared;
+                    EXPECT_LE(on, off) << "scenario " << sel << ", angle " << angle << ", other " << other
+                                       << ", pull " << pull;
+                }
+            }
+    EXPECT_GT(compared, 1000);
+}
 
 TEST(Scenarios, FrictionFreeScenariosIgnoreTheSwitch)
 {

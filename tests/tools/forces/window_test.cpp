@@ -96,6 +96,19 @@ protected:
         return a->font().pixelSize() == 20 && a->palette().color(QPalette::WindowText) == QColor(0, 0, 0);
     }
 
+    bool subIsWarning(int i) const
+    {
+        const ui::Ctl<ui::Label> subs[] = {ctl::subCalcText1, ctl::subCalcText2, ctl::subCalcText3};
+        const ui::Label *l = w->get(subs[i]);
+        return l->font().pixelSize() == 14 && l->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    }
+    bool subIsPlain(int i) const
+    {
+        const ui::Ctl<ui::Label> subs[] = {ctl::subCalcText1, ctl::subCalcText2, ctl::subCalcText3};
+        const ui::Label *l = w->get(subs[i]);
+        return l->font().pixelSize() == 13 && l->palette().color(QPalette::WindowText) == QColor(0, 0, 0);
+    }
+
     void pick(const char *caption) { w->get(ctl::fbdToolbar1)->Press(q(caption)); }
 
     // Replaces the row's text keystroke by keystroke, as typing over a selection does.
@@ -446,6 +459,64 @@ TEST_F(ForceWindow, AWarningIsRedAndAResultBlackAgain)
     EXPECT_TRUE(accelIsResult());
     pick("G");
     velmora::test::saveScreenshot(w, "fbdsim_G_warning");
+}
+
+// A rope pulling up harder than the weight (T·sin φ = 26.0 N > m1·g = 19.6 N)
+// lifts the block: the friction term would push it on to 9.10 m/s². It has
+// no friction, so a = T·cos φ / m1, and the window says it lifts off.
+TEST_F(ForceWindow, ABlockLiftedOffItsSurfaceHasNoFrictionAndTheWindowSaysSo)
+{
+    const char *lifted = "The block lifts off the surface: no friction.";
+    type(0, "2");
+    type(1, "30");
+    type(2, "60");
+    type(3, "0.5");
+    type(4, "0.8");
+    EXPECT_EQ(accel(), q("a = 7.50m/s²"));
+    EXPECT_TRUE(accelIsResult());
+    EXPECT_EQ(sub(0), "Min Tension to overcome static friction: 13.15 N");
+    EXPECT_EQ(sub(1), "Min Tension to move at a constant speed: 10.50 N");
+    EXPECT_EQ(sub(2), lifted);
+    EXPECT_TRUE(subIsWarning(2));
+    EXPECT_TRUE(subIsPlain(0));
+    const ui::Label *line = w->get(ctl::subCalcText3);
+    EXPECT_EQ(line->shownText(), line->text()) << "the warning is shown whole";
+    EXPECT_EQ(line->shownFont().pixelSize(), 14);
+    velmora::test::saveScreenshot(w, "fbdsim_A_lifts_off");
+
+    // Pressing on the surface again, the block has its friction back and the warning goes.
+    type(1, "20");
+    EXPECT_EQ(accel(), q("a = 4.43m/s²"));
+    EXPECT_EQ(sub(2), "");
+
+    // F's ramp tipped past upright: no coefficient holds m1, so the warning
+    // takes that line, in red, until the ramp is back below 90 degrees.
+    pick("F");
+    type(0, "2");
+    type(1, "120");
+    type(2, "2");
+    type(4, "0.5");
+    type(5, "0.4");
+    EXPECT_EQ(accel(), q("a = .66m/s²\rT = 18.29 N"));
+    EXPECT_EQ(sub(0), q("Block m₁ lifts off its surface: no friction on it."));
+    EXPECT_TRUE(subIsWarning(0));
+    EXPECT_EQ(sub(1), "Mass two such that the system remains at rest < 1.73 kg");
+    EXPECT_TRUE(subIsPlain(1));
+    velmora::test::saveScreenshot(w, "fbdsim_F_lifts_off");
+    type(1, "30");
+    EXPECT_EQ(sub(0), "Min static friction for system to remain at rest > .58");
+    EXPECT_TRUE(subIsPlain(0)) << "an ordinary line is black again";
+
+    // H with both ramps tipped past upright: the longest of the warnings.
+    pick("H");
+    type(0, "4");
+    type(1, "120");
+    type(2, "1");
+    type(3, "150");
+    type(5, "0.1");
+    EXPECT_EQ(sub(0), "Both blocks lift off their surfaces: no friction.");
+    EXPECT_EQ(w->get(ctl::subCalcText1)->shownFont().pixelSize(), 14);
+    velmora::test::saveScreenshot(w, "fbdsim_H_lifts_off");
 }
 
 namespace {

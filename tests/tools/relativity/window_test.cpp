@@ -3,6 +3,7 @@
 #include "tools/relativity/window/relativityhelp.h"
 #include "tools/relativity/window/relativitywindow.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 
@@ -58,6 +59,37 @@ TEST_F(RelativityWindow, OpensNarrowWithBareReadoutsAndEmptyFields)
     EXPECT_EQ(w->get(ctl::StaticText14)->toolTip(), "Initial Lenght of the object");
     EXPECT_TRUE(w->get(ctl::StaticText15)->toolTip().isEmpty());
     test::saveScreenshot(w, "relativitywindow_open");
+}
+
+// The note is the one place that says what a velocity's sign means: it is
+// drawn whole, at its own size (no smaller than the read-outs), wrapped over
+// lines in the room between the plane boxes and the observation boxes.
+TEST_F(RelativityWindow, TheNoteOnVelocitiesIsReadWholeOverSeveralLines)
+{
+    ui::Label *note = w->get(ctl::StaticText2);
+    EXPECT_TRUE(note->Text().startsWith("Note: All given velocities are relative to an outside observer of the frames."));
+    EXPECT_TRUE(note->Text().endsWith("indicates the frame is stationary.\r\n"));
+    EXPECT_EQ(note->Text().size(), 230);
+    EXPECT_EQ(note->shownText(), note->text());
+
+    const int smallText = w->get(ctl::p1p2v1)->font().pixelSize();
+    EXPECT_GE(note->font().pixelSize(), smallText);
+    EXPECT_EQ(note->shownFont().pixelSize(), note->font().pixelSize()) << "drawn at its own size, not shrunk to fit";
+    EXPECT_LE(note->heightForWidth(note->width()), note->height()) << "the wrapped text fits the label";
+    const QRect ink = note->shownInk();
+    EXPECT_TRUE(note->contentsRect().contains(ink));
+    const QFontMetrics fm(note->shownFont());
+    const QRect wrapped = fm.boundingRect(QRect(0, 0, note->contentsRect().width(), 1000), Qt::TextWordWrap,
+                                          note->text().trimmed());
+    EXPECT_GT(wrapped.height(), fm.lineSpacing()) << "wrapped over more than one line";
+
+    const QRect noteBox(note->Left(), note->Top(), note->Width(), note->Height());
+    for (const auto &box : {ctl::GroupBox1, ctl::GroupBox2, ctl::GroupBox3, ctl::GroupBox8, ctl::GroupBox7,
+                            ctl::GroupBox6}) {
+        const ui::GroupBox *b = w->get(box);
+        EXPECT_FALSE(noteBox.intersects(QRect(b->Left(), b->Top(), b->Width(), b->Height()))) << box.name;
+    }
+    test::saveScreenshot(w, "relativitywindow_note");
 }
 
 TEST_F(RelativityWindow, CalculateFillsTheSixBoxes)

@@ -25,6 +25,15 @@ Solution warning(std::string text)
     s.accel = std::move(text);
     return s;
 }
+
+// Secondary line `line` says whether the block has left its surface; it is
+// written on every solve, so the warning goes when the block is back down.
+void liftOffLine(Solution &s, size_t line, bool lifted)
+{
+    s.sub[line] = lifted ? kBlockLiftsOff : "";
+    if (lifted)
+        s.subWarning = static_cast<int>(line);
+}
 } // namespace
 
 Solution blockPulledAlong(const Rows &r, bool friction)
@@ -36,21 +45,26 @@ Solution blockPulledAlong(const Rows &r, bool friction)
 
     const float w = m1 * g;
     const double normal = d(w) - d(T) * sinPhi;
-    const float a = static_cast<float>((d(T) * cosPhi - d(muK) * normal) / d(m1));
+    // A rope pulling up harder than the weight lifts the block: µk·N would push it on.
+    const float muKOnSurface = frictionOnSurface(normal, muK);
+    const float a = static_cast<float>((d(T) * cosPhi - d(muKOnSurface) * normal) / d(m1));
 
     // The kinetic coefficient alone decides whether the block moves; NaN (no
     // mass, no pull) is no acceleration.
     Solution s = a >= 0 ? result("a = " + shown(a) + "m/s²") : warning("Not enough tension to cause an acceleration");
 
     // Both tension limits are shown whatever the block does; the static one
-    // always uses the typed µs, also with friction off.
+    // always uses the typed µs, also with friction off. They are the tensions
+    // at which the block starts or keeps moving, not the typed one: below 90
+    // degrees either lies under the tension m1·g / sin φ that lifts the
+    // block, so a lifted block leaves them true.
     const float startLoad = (muS * m1) * g;
     const float tStatic = static_cast<float>(d(startLoad) / (cosPhi + d(muS) * sinPhi));
     const float steadyLoad = (muK * m1) * g;
     const float tKinetic = static_cast<float>(d(steadyLoad) / (cosPhi + d(muK) * sinPhi));
     s.sub[0] = "Min Tension to overcome static friction: " + shown(tStatic) + " N";
     s.sub[1] = "Min Tension to move at a constant speed: " + shown(tKinetic) + " N";
-    s.sub[2] = "";
+    liftOffLine(s, 2, normal < 0);
     return s;
 }
 
@@ -59,16 +73,21 @@ Solution blockOnRamp(const Rows &r, bool friction)
     const float theta = r[0], g = r[1], muS = r[3];
     const float muK = friction ? r[2] : 0.0f;
     const double rad = kDegToRad * d(theta);
-    const float a = static_cast<float>(d(g) * (std::sin(rad) - d(muK) * std::cos(rad)));
+    // N / m1 = g·cos θ: a ramp tipped past the upright leaves the block on its underside.
+    const double normalPerMass = d(g) * std::cos(rad);
+    const float muKOnSurface = frictionOnSurface(normalPerMass, muK);
+    const float a = static_cast<float>(d(g) * (std::sin(rad) - d(muKOnSurface) * std::cos(rad)));
 
     Solution s = a > 0 ? result("a = " + shown(a) + "m/s²") : warning("Insufficient angle to cause an acceleration");
 
-    // tan θ = µ: the steepest ramp the block rests on.
+    // tan θ = µ: the steepest ramp the block rests on. An angle, not the
+    // typed one, and below 90 degrees, where the block still presses on the
+    // ramp: a lifted block leaves these lines true.
     const float reposeStatic = static_cast<float>(kRadToDeg * std::atan(d(muS)));
     const float reposeKinetic = static_cast<float>(kRadToDeg * std::atan(d(muK)));
     s.sub[0] = "Min Angle to overcome static friction > " + shown(reposeStatic) + "º";
     s.sub[1] = "Min angle to move at a constant speed > " + shown(reposeKinetic) + " º";
-    s.sub[2] = "";
+    liftOffLine(s, 2, normalPerMass < 0);
     return s;
 }
 
@@ -78,10 +97,14 @@ Solution blockPulledUpRamp(const Rows &r, bool friction)
     const float muK = friction ? r[5] : 0.0f;
     const double th = kDegToRad * d(theta), ph = kDegToRad * d(phi);
     const float w = m1 * g;
-    const float a = static_cast<float>(
-        (d(w) * std::sin(th) - d(T) * std::cos(ph) - d(muK) * (d(w) * std::cos(th) - d(T) * std::sin(ph))) / d(m1));
-    return a >= 0 ? result("a = " + shown(a) + "m/s²")
-                  : warning("Insufficient gravity component to overcome other components");
+    const double normal = d(w) * std::cos(th) - d(T) * std::sin(ph);
+    const float muKOnSurface = frictionOnSurface(normal, muK);
+    const float a =
+        static_cast<float>((d(w) * std::sin(th) - d(T) * std::cos(ph) - d(muKOnSurface) * normal) / d(m1));
+    Solution s = a >= 0 ? result("a = " + shown(a) + "m/s²")
+                        : warning("Insufficient gravity component to overcome other components");
+    liftOffLine(s, 0, normal < 0);
+    return s;
 }
 
 Solution blockPulledDownRamp(const Rows &r, bool friction)
@@ -90,12 +113,14 @@ Solution blockPulledDownRamp(const Rows &r, bool friction)
     const float muK = friction ? r[5] : 0.0f;
     const double th = kDegToRad * d(theta), ph = kDegToRad * d(phi);
     const float w = m1 * g;
-    const float a = static_cast<float>(
-        (d(T) * std::cos(ph) - d(w) * std::sin(th) - d(muK) * (d(w) * std::cos(th) - d(T) * std::sin(ph))) / d(m1));
+    const double normal = d(w) * std::cos(th) - d(T) * std::sin(ph);
+    const float muKOnSurface = frictionOnSurface(normal, muK);
+    const float a =
+        static_cast<float>((d(T) * std::cos(ph) - d(w) * std::sin(th) - d(muKOnSurface) * normal) / d(m1));
     // No test of the sign: a pull too weak shows as a negative acceleration.
-    if (m1 == 0)
-        return result("a = -- m/s²");
-    return result("a = " + shown(a) + "m/s²");
+    Solution s = m1 == 0 ? result("a = -- m/s²") : result("a = " + shown(a) + "m/s²");
+    liftOffLine(s, 0, normal < 0);
+    return s;
 }
 
 } // namespace velmora::forces

@@ -23,12 +23,29 @@ Solution styled(Style style, std::string text)
     s.accel = std::move(text);
     return s;
 }
+
+// The first secondary line says which blocks have left their surfaces (and
+// is emptied when none has, so the warning goes when they are back down).
+void liftOffLine(Solution &s, bool massOneLifted, bool massTwoLifted = false)
+{
+    const char *text = massOneLifted && massTwoLifted ? kBothLiftOff
+                       : massOneLifted                ? kMassOneLiftsOff
+                       : massTwoLifted                ? kMassTwoLiftsOff
+                                                      : "";
+    s.sub[0] = text;
+    if (massOneLifted || massTwoLifted)
+        s.subWarning = 0;
+}
 } // namespace
 
 Solution halfAtwood(const Rows &r, bool friction)
 {
-    const float m1 = r[0], m2 = r[1], g = r[2], muS = r[4];
-    const float muK = friction ? r[3] : 0.0f;
+    const float m1 = r[0], m2 = r[1], g = r[2];
+    // N1 = m1·g: below zero only for a negative mass or an upward g.
+    const float normal = m1 * g;
+    const bool lifted = normal < 0;
+    const float muS = frictionOnSurface(normal, r[4]);
+    const float muK = frictionOnSurface(normal, friction ? r[3] : 0.0f);
     const float net = m2 * g - (muK * m1) * g;
     const float total = m1 + m2;
     const float a = static_cast<float>(d(net) / d(total));
@@ -42,7 +59,11 @@ Solution halfAtwood(const Rows &r, bool friction)
     else
         s = styled(Style::Result, "a = --");
 
-    if (m1 > 0 && m2 > 0)
+    // No coefficient holds a block off its surface: the warning takes the
+    // coefficient's line, and the static threshold is gone with µs.
+    if (lifted)
+        liftOffLine(s, true);
+    else if (m1 > 0 && m2 > 0)
         s.sub[0] = "Min coefficient of friction for system to remain at rest: " +
                    shown(static_cast<float>(d(m2) / d(m1)));
     else
@@ -56,13 +77,16 @@ Solution halfAtwood(const Rows &r, bool friction)
 
 Solution angledHalfAtwoodF(const Rows &r, bool friction)
 {
-    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muS = r[5];
-    const float muK = friction ? r[4] : 0.0f;
+    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3];
     const double rad = kDegToRad * d(theta);
     const double s1 = std::sin(rad), c1 = std::cos(rad);
 
     const float m2g = m2 * g;
     const float m1g = m1 * g;
+    // N1 = m1g·cos θ1: a ramp tipped past the upright leaves m1 on its underside.
+    const double normal = d(m1g) * c1;
+    const float muS = frictionOnSurface(normal, r[5]);
+    const float muK = frictionOnSurface(normal, friction ? r[4] : 0.0f);
     const float drag = (m1 * muK) * g;
     const float total = m1 + m2;
     const float a = static_cast<float>((d(m2g) - d(m1g) * s1 - d(drag) * c1) / d(total));
@@ -77,10 +101,15 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
         s = styled(Style::Result, "a = --");
 
     // No guard: with m1·g·cos θ1 = 0 this shows the platform's INF or NaN.
+    // No coefficient holds m1 once it is off the ramp: the warning takes
+    // the line, and the mass limits lose their friction terms.
     const float restCoefficient = static_cast<float>((d(m2g) - d(m1g) * s1) / (d(m1g) * c1));
     const float restMass = static_cast<float>(d(m1) * s1 + d(m1 * muS) * c1);
     const float steadyMass = static_cast<float>(d(m1) * s1 + d(m1 * muK) * c1);
-    s.sub[0] = "Min static friction for system to remain at rest > " + shown(restCoefficient);
+    if (normal < 0)
+        liftOffLine(s, true);
+    else
+        s.sub[0] = "Min static friction for system to remain at rest > " + shown(restCoefficient);
     s.sub[1] = "Mass two such that the system remains at rest < " + shown(restMass) + " kg";
     s.sub[2] = "Mass two such that the system moves at a consant speed = " + shown(steadyMass) + " kg";
     return s;
@@ -89,15 +118,17 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
 Solution angledHalfAtwoodG(const Rows &r, bool friction)
 {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3];
-    const float muK = friction ? r[4] : 0.0f;
     const double rad = kDegToRad * d(theta);
     const double s1 = std::sin(rad), c1 = std::cos(rad);
+    const double normal = d(m1 * g) * c1;
+    const float muK = frictionOnSurface(normal, friction ? r[4] : 0.0f);
 
     const float a = static_cast<float>((d(m1 * g) * s1 - d((muK * m1) * g) * c1 - d(m2 * g)) / d(m1 + m2));
     const float T = m2 * (a + g);
-    if (a >= 0)
-        return styled(Style::Result, accelAndTension(a, T));
-    return styled(Style::Warning, "M₁ is too small to overcome friction or the weight of m₂");
+    Solution s = a >= 0 ? styled(Style::Result, accelAndTension(a, T))
+                        : styled(Style::Warning, "M₁ is too small to overcome friction or the weight of m₂");
+    liftOffLine(s, normal < 0);
+    return s;
 }
 
 Solution dualAngledHalfAtwood(const Rows &r, bool friction)
@@ -106,14 +137,17 @@ Solution dualAngledHalfAtwood(const Rows &r, bool friction)
     const float muK = friction ? r[5] : 0.0f;
     const double s1 = std::sin(kDegToRad * d(theta1)), c1 = std::cos(kDegToRad * d(theta1));
     const double s2 = std::sin(kDegToRad * d(theta2)), c2 = std::cos(kDegToRad * d(theta2));
+    // Each block presses on its own ramp, N = m·g·cos θ; each loses its friction alone.
+    const double normal1 = d(m1 * g) * c1, normal2 = d(m2 * g) * c2;
+    const float muK1 = frictionOnSurface(normal1, muK), muK2 = frictionOnSurface(normal2, muK);
 
-    const double down1 = d(m1 * g) * s1 - d((muK * m1) * g) * c1;
-    const float a = static_cast<float>((down1 - d(m2 * g) * s2 - d((muK * m2) * g) * c2) / d(m1 + m2));
+    const double down1 = d(m1 * g) * s1 - d((muK1 * m1) * g) * c1;
+    const float a = static_cast<float>((down1 - d(m2 * g) * s2 - d((muK2 * m2) * g) * c2) / d(m1 + m2));
     const float T = static_cast<float>(down1 - d(m1 * a));
     // A negative a is the other sense of motion and is shown as it is.
-    if (m1 > 0 || m2 > 0)
-        return styled(Style::Result, accelAndTension(a, T));
-    return styled(Style::Keep, "a = --");
+    Solution s = m1 > 0 || m2 > 0 ? styled(Style::Result, accelAndTension(a, T)) : styled(Style::Keep, "a = --");
+    liftOffLine(s, normal1 < 0, normal2 < 0);
+    return s;
 }
 
 Solution angledHalfAtwoodUp(const Rows &r, bool friction)
@@ -122,13 +156,16 @@ Solution angledHalfAtwoodUp(const Rows &r, bool friction)
     const float muK = friction ? r[5] : 0.0f;
     const double s1 = std::sin(kDegToRad * d(theta1)), c1 = std::cos(kDegToRad * d(theta1));
     const double s2 = std::sin(kDegToRad * d(theta2)), c2 = std::cos(kDegToRad * d(theta2));
+    const double normal1 = d(m1 * g) * c1, normal2 = d(m2 * g) * c2;
+    const float muK1 = frictionOnSurface(normal1, muK), muK2 = frictionOnSurface(normal2, muK);
 
-    const double m1g = d(m1 * g), f1 = d((muK * m1) * g);
-    const float a = static_cast<float>((-m1g * s1 - f1 * c1 + d(m2 * g) * s2 - d((muK * m2) * g) * c2) / d(m1 + m2));
+    const double m1g = d(m1 * g), f1 = d((muK1 * m1) * g);
+    const float a =
+        static_cast<float>((-m1g * s1 - f1 * c1 + d(m2 * g) * s2 - d((muK2 * m2) * g) * c2) / d(m1 + m2));
     const float T = static_cast<float>(m1g * s1 + f1 * c1 + d(m1 * a));
-    if (m1 > 0 || m2 > 0)
-        return styled(Style::Result, accelAndTension(a, T));
-    return styled(Style::Keep, "a = --");
+    Solution s = m1 > 0 || m2 > 0 ? styled(Style::Result, accelAndTension(a, T)) : styled(Style::Keep, "a = --");
+    liftOffLine(s, normal1 < 0, normal2 < 0);
+    return s;
 }
 
 } // namespace velmora::forces

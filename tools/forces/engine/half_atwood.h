@@ -5,6 +5,10 @@
 // angles typed in degrees. Products of two rows (m·g, (µk·m)·g, m1 + m2) are
 // single precision; sines, cosines, sums and quotients double; a and T are
 // stored in single precision.
+//
+// A block on a surface has friction only while it presses on it, N = m·g·cos θ
+// >= 0 (E: N = m1·g). Below zero it has left the surface: its friction, kinetic
+// and static, is 0, and the first secondary line says so in the warning style.
 
 #include "tools/forces/engine/solution.h"
 

@@ -30,7 +30,22 @@ struct Solution {
     std::optional<std::string> accel;            // nullopt: not written
     std::array<std::optional<std::string>, 3> sub; // the secondary lines; nullopt: not written
     bool showSub1 = false;                       // the solution makes the first secondary line visible
+    int subWarning = -1; // the secondary line (0 to 2) that holds a warning, drawn in the warning style; the
+                         // other written lines are drawn in the layout's style
 };
+
+// A block whose normal force is below zero has left its surface: no friction
+// acts on it, kinetic or static, so µ·N cannot turn into a push.
+inline float frictionOnSurface(double normal, float mu)
+{
+    return normal < 0 ? 0.0f : mu;
+}
+
+// What a secondary line says when a block leaves its surface.
+inline constexpr const char *kBlockLiftsOff = "The block lifts off the surface: no friction.";
+inline constexpr const char *kMassOneLiftsOff = "Block m₁ lifts off its surface: no friction on it.";
+inline constexpr const char *kMassTwoLiftsOff = "Block m₂ lifts off its surface: no friction on it.";
+inline constexpr const char *kBothLiftOff = "Both blocks lift off their surfaces: no friction.";
 
 // Degrees to radians as the solutions multiply it (in double precision); the
 // 15 digits are part of the results (45 degrees lands just below pi/4).

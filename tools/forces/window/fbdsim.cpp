@@ -227,9 +227,17 @@ void fbdsim::mainCalcMethod()
     if (s.showSub1)
         get(ctl::subCalcText1)->SetVisible(true);
     const ui::Ctl<ui::Label> subs[] = {ctl::subCalcText1, ctl::subCalcText2, ctl::subCalcText3};
-    for (size_t i = 0; i < 3; ++i)
-        if (s.sub[i])
-            get(subs[i])->SetText(q(*s.sub[i]));
+    for (size_t i = 0; i < 3; ++i) {
+        if (!s.sub[i])
+            continue;
+        // A secondary line holding a warning (a block off its surface) takes
+        // the warning style; any other text the layout's, so none stays red.
+        ui::Label *line = get(subs[i]);
+        const bool warning = s.subWarning == static_cast<int>(i);
+        line->SetTextSize(warning ? 14 : 0);
+        line->SetTextColor(warning ? ui::rgb(255, 0, 0) : ui::rgb(0, 0, 0));
+        line->SetText(q(*s.sub[i]));
+    }
 }
 
 // ---------------------------------------------------------------- input rows

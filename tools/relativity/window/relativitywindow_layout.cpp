@@ -105,11 +105,14 @@ constexpr Row kRows[] = {
     planeBox(ctl::GroupBox2, 221, "Reference Plane #2", 25),
     VELMORA_PLANE(GroupBox2, 205, 238, 29, 114, 20, StaticText12, StaticText14, StaticText16, StaticText18,
                   p2velocity, p2lenght, p2mass, p2time, StaticText13, StaticText15, StaticText17, StaticText19),
-    Row{ctl::StaticText2, 18, 207, 599, 26}
+    // The note alone says what a velocity's sign means: it takes the room
+    // down to the observation boxes, so it wraps at the size of the read-outs
+    // rather than shrinking to one unreadable line.
+    Row{ctl::StaticText2, 18, 207, 599, 48}
         .Text("Note: All given velocities are relative to an outside observer of the frames. A positive velocity "
               "indicates motion to the right, negative velocity indicates velocity to the left and no velocity "
               "indicates the frame is stationary.\r\n")
-        .Size(10)
+        .Size(11)
         .Multiline()
         .Alignment(Align::Center)
         .TabIndex(63)
