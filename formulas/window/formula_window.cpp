@@ -41,6 +41,12 @@ float parseSingle(const QString &text)
     return static_cast<float>(parseVal(text.toStdString()));
 }
 
+// A row's text as a single; "--" and "INF" keep their meaning (see rowValue).
+float rowSingle(const QString &text)
+{
+    return static_cast<float>(rowValue(text.toStdString()));
+}
+
 // Every key release sets the sweep captions' colour; a new palette for the
 // colour a caption already has costs more than the keystroke's solve.
 void setCaptionColour(ui::Label *label, ui::Color colour)
@@ -498,7 +504,9 @@ bool formulaWindow::eqRectangle_MouseDown(int index)
 void formulaWindow::eqField_TextChange(ui::TextField &f)
 {
     const SelectionHeld held(*this);
-    memory_.setField(f.Index(), currentKey(), parseSingle(f.Text()));
+    // A result shown as "--" is remembered as no number, and "INF" as the
+    // infinity: restored, they show as they were shown.
+    memory_.setField(f.Index(), currentKey(), rowSingle(f.Text()));
     redirector();
 }
 
@@ -581,7 +589,8 @@ void formulaWindow::sliderFollowsTypedValue(ui::TextField &f)
         return;
     const float a = parseSingle(initalSliderVal_->Text());
     const float b = parseSingle(finalSliderVal_->Text());
-    const std::optional<int> position = sweepPositionNearest(a, b, parseSingle(f.Text()));
+    // "--" or "INF" pasted into a row names no step: the slider stays.
+    const std::optional<int> position = sweepPositionNearest(a, b, rowSingle(f.Text()));
     if (!position)
         return;
     sliderFollowingTyping_ = true;

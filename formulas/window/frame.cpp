@@ -18,9 +18,9 @@ void writeConstants(const Equation &eq, ConstantAt at, int key, FrameHost &host)
         if (c.at != at || c.row < 1 || c.row > 5)
             continue;
         // A constant row chosen as the unknown gets its solved value anyway.
-        // Filling it would loop forever whenever that value shows as 0: the
-        // result's write sets off a nested rebuild, which finds the row at 0
-        // and fills it again.
+        // Filling it would loop forever whenever that value shows as 0 or
+        // "--" (both parse as 0): the result's write sets off a nested
+        // rebuild, which finds the row at 0 and fills it again.
         if (host.fieldSelection(key) == c.row)
             continue;
         if (parseVal(host.fieldText(c.row - 1)) == 0.0)
@@ -57,9 +57,13 @@ void runCatalogueRoutine(const Section *section, FrameHost &host)
         return;
     const int key = equationKey(host.sectionIndex(), host.equationIndex());
 
+    // A row that shows "--" (a result without a number, left standing when
+    // another row became the unknown) is no number as an input either, and
+    // "INF" stays infinite: read as 0 they would give an answer from a value
+    // nobody entered.
     Rows rows{};
     for (int i = 0; i < 5; ++i) {
-        const double v = parseVal(host.fieldText(i));
+        const double v = rowValue(host.fieldText(i));
         rows[static_cast<std::size_t>(i)] = section->doublePrecision ? v : static_cast<double>(static_cast<float>(v));
     }
 

@@ -9,8 +9,10 @@ namespace velmora::formulas {
 
 std::optional<std::string> roundingText(float value, std::int64_t roundingType)
 {
+    const bool formatted = roundingType == 0 || roundingType == 1 || roundingType == 2 || roundingType == 3
+                           || roundingType == 5;
     if (std::isnan(value))
-        value = 0.0f;
+        return formatted ? std::optional<std::string>(std::string(kNoValue)) : std::nullopt;
     const double v = value;
     switch (roundingType) {
     case 0:
@@ -39,6 +41,8 @@ std::optional<std::string> roundingText(float value, std::int64_t roundingType)
 
 std::string restoredText(float value)
 {
+    if (std::isnan(value))
+        return std::string(kNoValue);
     if (value == 0.0f)
         return "0";
     const double a = std::fabs(static_cast<double>(value));
@@ -78,6 +82,8 @@ std::optional<int> sweepPositionNearest(float a, float b, float value)
 
 std::string sweepText(float value)
 {
+    if (std::isnan(value))
+        return std::string(kNoValue);
     return formatMask(value, "-#.00");
 }
 

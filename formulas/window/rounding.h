@@ -10,14 +10,19 @@ namespace velmora::formulas {
 
 // Rounding types: 0 thousandths, 1 hundredths, 2 tenths, 3 none, 5 smart.
 // Any other type (4 is the preferences menu's separator) yields no text, and
-// the unknown's field keeps what it shows. A NaN result shows as 0.
+// the unknown's field keeps what it shows. A result that is not a number
+// shows as "--" under every type with a format: no number is its answer
+// (a height never reached, the root of a negative), and a 0 would pass for
+// one. The infinities show as "INF" and "-INF".
 std::optional<std::string> roundingText(float value, std::int64_t roundingType);
 
-// A remembered row value as the equation list writes it back into its field.
+// A remembered row value as the equation list writes it back into its field;
+// a remembered "no number" comes back as "--".
 std::string restoredText(float value);
 
 // The sweep: position 0..100 between start a and end b.
 float sweepValue(float a, float b, int position);
+// "--" for a value that is not a number (typed ends beyond the singles).
 std::string sweepText(float value);
 // The position whose value lies nearest a typed value, held within 0..100;
 // none when the ends are equal or a number is not finite.

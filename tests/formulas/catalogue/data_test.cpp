@@ -449,6 +449,30 @@ TEST(CatalogueData, MotionSolveIgnoresTheUnknownsRowAndRowsWithoutFormula)
     }
 }
 
+// A result without a finite number stays in the unknown's row ("--", "INF")
+// and is read with the other rows at the next solve: no formula may take it
+// in, or the row would never show a number again. Rows past the shown ones
+// are not read either.
+TEST(CatalogueData, NoFormulaReadsANonFiniteUnknownOrHiddenRow)
+{
+    const Rows sample{0.5, 0.6, 0.7, 0.8, 0.9};
+    for (int row = 0; const Section *s = sectionAt(row); ++row) {
+        for (const Equation &e : s->equations) {
+            for (int unknown = 1; unknown <= e.rowsShown; ++unknown) {
+                const float clean = handedOver(*s, e.listRow, unknown, sample);
+                for (double odd : {static_cast<double>(kNaN), static_cast<double>(kInf), -static_cast<double>(kInf)}) {
+                    Rows changed = sample;
+                    changed[static_cast<size_t>(unknown - 1)] = odd;
+                    for (int hidden = e.rowsShown; hidden < 5; ++hidden)
+                        changed[static_cast<size_t>(hidden)] = odd;
+                    EXPECT_TRUE(sameResult(handedOver(*s, e.listRow, unknown, changed), clean))
+                        << where(*s, e) << " row " << unknown << " beside " << odd;
+                }
+            }
+        }
+    }
+}
+
 // Every shown row has a formula, and no row beyond them does: a generic set
 // of row values gives something other than 0 for each shown unknown (NaN
 // counts) and exactly 0 for the rows beyond and for out-of-range unknowns.

@@ -121,10 +121,10 @@ TEST_F(FieldsWindow, TypedValuesSolveUnderSmartRounding)
     type(3, "4");
     EXPECT_EQ(text(4), "1.00");
 
-    choose(11, 1); // Time Dilation faster than light shows 0
+    choose(11, 1); // Time Dilation faster than light has no time to show
     type(0, "1");
     type(1, "1.5");
-    EXPECT_EQ(text(2), "0");
+    EXPECT_EQ(text(2), "--");
     type(1, "0.6");
     EXPECT_EQ(text(2), "1.25");
 

@@ -49,7 +49,7 @@ public:
             return;
         log.push_back("field " + std::to_string(row + 1) + " " + std::string(text));
         fields[static_cast<size_t>(row)] = std::string(text);
-        memory.setField(row, equationKey(sectionRow, equationRow), static_cast<float>(parseVal(text)));
+        memory.setField(row, equationKey(sectionRow, equationRow), static_cast<float>(rowValue(text)));
         if (++depth > 50) {
             ADD_FAILURE() << "the solve does not settle";
             return;
@@ -280,22 +280,22 @@ TEST(CatalogueThroughFrame, OddResultsShowAsTheRoundingSays)
     w.choose(1, 8); // Vertical Velocity (displacement)
     w.type(0, "10");
     w.type(2, "6");
-    EXPECT_EQ(w.fields[3], "0") << "the root of a negative shows as 0";
+    EXPECT_EQ(w.fields[3], "--") << "the root of a negative is no number";
 
     FakeSolver m;
     m.choose(5, 4); // Inelastic Collision with all rows 0: 0/0
-    EXPECT_EQ(m.fields[4], "0");
+    EXPECT_EQ(m.fields[4], "--");
 
     FakeSolver a;
     a.choose(0, 6); // Average Velocity, v unknown
-    a.type(3, "5"); // typing into the unknown is overwritten by the solve
-    EXPECT_EQ(a.fields[3], "0");
+    a.type(3, "5"); // typing into the unknown is overwritten by the solve (0/0)
+    EXPECT_EQ(a.fields[3], "--");
 
     FakeSolver t;
     t.choose(11, 1); // Time Dilation faster than light
     t.type(0, "1");
     t.type(1, "1.5");
-    EXPECT_EQ(t.fields[2], "0") << "NaN shows as 0";
+    EXPECT_EQ(t.fields[2], "--") << "no number shows as --";
 
     FakeSolver e;
     e.choose(8, 2); // Electric Flux with the hidden fifth row as the unknown
@@ -306,8 +306,7 @@ TEST(CatalogueThroughFrame, OddResultsShowAsTheRoundingSays)
     FakeSolver c;
     c.choose(9, 0); // Current with no time: an infinity is handed on, not 0
     c.type(0, "10");
-    EXPECT_NE(c.fields[2], "0");
-    EXPECT_NE(c.fields[2], "");
+    EXPECT_EQ(c.fields[2], "INF");
 }
 
 // Where in the rebuild each constant is written: right after the rows are

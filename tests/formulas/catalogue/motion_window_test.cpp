@@ -84,7 +84,7 @@ TEST_F(MotionWindow, TypingShowsTheUnknownUnderSmartRounding)
     type(2, "3");
     EXPECT_EQ(text(1), ".33");
 
-    // Velocity through a displacement: never a negative root; no root shows 0.
+    // Velocity through a displacement: never a negative root; no root shows --.
     choose(0, 5);
     type(0, "-3");
     type(1, "2");
@@ -92,7 +92,7 @@ TEST_F(MotionWindow, TypingShowsTheUnknownUnderSmartRounding)
     EXPECT_EQ(text(3), "5.00");
     makeUnknown(0);
     type(3, "1");
-    EXPECT_EQ(text(0), "0");
+    EXPECT_EQ(text(0), "--");
 
     // Horizontal Range takes its gravity default and the short angle factor.
     choose(1, 4);
@@ -114,12 +114,12 @@ TEST_F(MotionWindow, TypingShowsTheUnknownUnderSmartRounding)
     type(0, "1");
     EXPECT_EQ(text(2), "2.01");
 
-    // Work solved for the force with a zero displacement: 0/0 shows 0.
+    // Work solved for the force with a zero displacement: 0/0 shows --.
     choose(3, 0);
     makeUnknown(0);
     type(2, "5");
     type(2, "0");
-    EXPECT_EQ(text(0), "0");
+    EXPECT_EQ(text(0), "--");
 
     // Conservation of Energy: sums in single precision cancel to exactly 0.
     choose(4, 6);

@@ -56,7 +56,7 @@ inline float handedOver(const Section &s, int listRow, int unknown, const Rows &
 }
 
 // Same bits, except that any NaN matches any NaN: the rounding shows every
-// NaN as 0. Signed zeros are told apart.
+// NaN as "--". Signed zeros are told apart.
 inline bool sameResult(float a, float b)
 {
     if (std::isnan(a) || std::isnan(b))

@@ -301,13 +301,14 @@ TEST(CatalogueFrame, ResultUsesTheRowsReadAtTheStartAndSettles)
 
 TEST(CatalogueFrame, ConstantRowAsTheUnknownIsSolvedNotFilled)
 {
-    // Solving the constant row from zeros gives NaN, shown as 0: filling the
-    // row again on every nested rebuild would never end.
+    // Solving the constant row from zeros gives NaN, shown as "--", which
+    // parses as 0: filling the row again on every nested rebuild would never
+    // end.
     const Section s = makeSection(false, false, true, false, ConstantAt::AfterFieldNum);
     FakeHost h(s);
     h.memory.setSelection(1, 3);
     h.choose(1);
-    EXPECT_EQ(h.fields[2], "0");
+    EXPECT_EQ(h.fields[2], "--");
     EXPECT_LT(h.maxDepth, 6);
     h.fields = {"2", "0", "0", "10", "0"};
     h.choose(1);
@@ -336,6 +337,27 @@ TEST(CatalogueFrame, RowPrecisionFollowsTheSection)
         h.fields = {"0", "1", "16777217", "0", "0"};
         h.run();
         EXPECT_EQ(h.fields[0], dbl ? "16777216.0" : "16777215.0");
+    }
+}
+
+// A result without a finite number, left standing in a row that is now an
+// input, is read as what it showed: "--" gives no number, "INF" stays
+// infinite. Other text keeps the decimal parse.
+TEST(CatalogueFrame, RowsShowingNoNumberOrAnInfinityAreReadAsSuch)
+{
+    struct Case { std::array<std::string, 2> typed; const char *sum; } cases[] = {
+        {{"--", "2"}, "--"}, {{"INF", "2"}, "INF"}, {{"2", "-INF"}, "-INF"},
+        {{"INF", "-INF"}, "--"}, {{"abc", "2"}, "2.00"}, {{"-", "2"}, "2.00"},
+    };
+    for (bool dbl : {false, true}) {
+        const Section s = makeSection(dbl, false, true, false, ConstantAt::AfterFieldNum);
+        for (const Case &c : cases) {
+            FakeHost h(s);
+            h.memory.setSelection(0, 3);
+            h.fields = {c.typed[0], c.typed[1], "0", "0", "0"};
+            h.run();
+            EXPECT_EQ(h.fields[2], c.sum) << c.typed[0] << " + " << c.typed[1] << (dbl ? " in double" : " in single");
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "app/app.h"
@@ -19,6 +21,7 @@
 #include "app/main_menu_bar.h"
 #include "formulas/window/formula_window.h"
 #include "tests/formulas/solver_window_fixture.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/menu.h"
 
@@ -580,18 +583,174 @@ TEST_F(SolverWindow, MissingPictureDrawsNothing)
 TEST_F(SolverWindow, ConstantRowChosenAsTheUnknownSettles)
 {
     // Pendulum with its gravity row as the unknown, solved from zeros: the
-    // result shows as 0, and choosing the equation again must not fill the
+    // result is no number, and choosing the equation again must not fill the
     // row with its default over and over.
     choose(2, 6);
     clickBox(1);
     type(0, "0");
-    EXPECT_EQ(text(1), "0");
+    EXPECT_EQ(text(1), "--");
     choose(2, 5);
     choose(2, 6);
-    EXPECT_EQ(text(1), "0");
+    EXPECT_EQ(text(1), "--");
     type(0, "1");
     type(2, "2");
     EXPECT_EQ(text(1), "9.87");
+}
+
+// A result that is not a number shows "--" under every rounding type with a
+// format: a height never reached, the root of a negative.
+TEST_F(SolverWindow, ResultWithoutANumberShowsDashes)
+{
+    w->show();
+    choose(0, 1); // Vertical Position: yi, vi, a, t, y
+    clickBox(3);
+    type(0, "0");
+    type(1, "1");
+    type(2, "-9.8");
+    type(4, "0.05");
+    EXPECT_EQ(text(3), ".09") << "just below the top, 1/19.6 m";
+    type(4, "10");
+    EXPECT_EQ(text(3), "--") << "the ball never gets there";
+    velmora::test::saveScreenshot(w, "solver_height_never_reached");
+    for (int type : {0, 1, 2, 3}) {
+        app().settings().setRoundingType(type);
+        this->type(4, "10");
+        EXPECT_EQ(text(3), "--") << "rounding type " << type;
+    }
+    app().settings().setRoundingType(4);
+    type(4, "0.05");
+    EXPECT_EQ(text(3), "--") << "the separator row writes nothing";
+    app().settings().setRoundingType(5);
+
+    choose(0, 5); // Velocity thru Displacement: vi, a, ∆x, vf
+    type(0, "0");
+    type(1, "9.8");
+    type(2, "10");
+    EXPECT_EQ(text(3), "14.00");
+    type(1, "-9.8");
+    EXPECT_EQ(text(3), "--") << "from rest, no speed brings it 10 m against its acceleration";
+}
+
+// The memory keeps what a row shows: "--" as no number, "INF" as infinite.
+// Restored, they show as before; as an input once another row is the
+// unknown, they give no number or the infinite's limit, never a value from 0.
+TEST_F(SolverWindow, ResultsWithoutAFiniteNumberAreRememberedAsShown)
+{
+    choose(0, 1); // Vertical Position
+    clickBox(3);
+    type(1, "1");
+    type(2, "-9.8");
+    type(4, "10");
+    ASSERT_EQ(text(3), "--");
+    EXPECT_TRUE(std::isnan(w->memory().field(3, 1))) << "no number, not 0";
+    choose(0, 0);
+    choose(0, 1);
+    EXPECT_EQ(text(3), "--");
+    clickBox(4); // y from a time that is no number
+    type(0, "0");
+    EXPECT_EQ(text(4), "--") << "not the height at t = 0";
+    type(3, "1");
+    EXPECT_EQ(text(4), "-3.90");
+
+    choose(0, 2); // Linear Acceleration: vi, vf, ∆t, a
+    EXPECT_EQ(text(3), "--") << "a from zeros is 0/0";
+    clickBox(2);
+    type(0, "2");
+    type(1, "12");
+    EXPECT_EQ(text(2), "--") << "a shows no number, and is none";
+    type(3, "0");
+    ASSERT_EQ(text(2), "INF");
+    EXPECT_EQ(w->memory().field(2, 2), std::numeric_limits<float>::infinity());
+    choose(0, 3);
+    choose(0, 2);
+    EXPECT_EQ(text(2), "INF");
+    clickBox(3);
+    type(1, "12");
+    EXPECT_EQ(text(3), "0") << "10 m/s gained over an endless time, not over 0 s";
+}
+
+// Copy puts what the row shows on the clipboard, "--" as well: copying
+// nothing would leave an older number there to be pasted. Pasted into a row,
+// "--" and "INF" keep their meaning, and the slider, which follows typed
+// values, finds no step to follow.
+TEST_F(SolverWindow, CopiedAndPastedDashesAndINFStayWhatTheyAre)
+{
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        GTEST_SKIP() << "this platform does not activate windows";
+    choose(0, 1); // Vertical Position
+    clickBox(3);
+    type(1, "1");
+    type(2, "-9.8");
+    type(w->get(ctl::initalSliderVal), "-1");
+    type(w->get(ctl::finalSliderVal), "1");
+    type(4, "10");
+    ASSERT_EQ(text(3), "--");
+    SetClipboardText("9.8");
+    w->get(ctl::eqField, 3)->setFocus();
+    w->get(ctl::eqField, 3)->selectAll();
+    ASSERT_TRUE(ui::dispatcher().run("EditCopy", -1, w));
+    EXPECT_EQ(ClipboardText(), "--");
+
+    const auto pasteInto = [this](int row) {
+        w->get(ctl::eqField, row)->setFocus();
+        w->get(ctl::eqField, row)->selectAll();
+        return ui::dispatcher().run("EditPaste", -1, w);
+    };
+    type(4, "0.04");
+    EXPECT_EQ(text(3), ".05");
+    ASSERT_EQ(w->get(ctl::varSlider)->Value(), 52);
+    ASSERT_TRUE(pasteInto(1));
+    EXPECT_EQ(text(1), "--");
+    EXPECT_EQ(text(3), "--") << "no speed, no time";
+    EXPECT_TRUE(std::isnan(w->memory().field(1, 1)));
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), 52);
+
+    SetClipboardText("INF");
+    type(1, "1");
+    type(4, "0.04");
+    ASSERT_EQ(text(3), ".05");
+    ASSERT_TRUE(pasteInto(4));
+    EXPECT_EQ(text(3), "--") << "an endless height is never reached";
+    EXPECT_EQ(w->memory().field(4, 1), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(w->get(ctl::varSlider)->Value(), 52) << "not the step of 0";
+}
+
+// The sweep steps into heights never reached and out again; a row left
+// showing "--" when another row became the unknown is swept like any input.
+TEST_F(SolverWindow, SweepStepsIntoAndOutOfResultsWithoutANumber)
+{
+    choose(0, 1); // Vertical Position
+    clickBox(3);
+    type(1, "1");
+    type(2, "-9.8");
+    type(w->get(ctl::initalSliderVal), "-1");
+    type(w->get(ctl::finalSliderVal), "1");
+    clickField(4);
+    w->get(ctl::varSlider)->SetValue(52);
+    EXPECT_EQ(text(4), ".04");
+    EXPECT_EQ(text(3), ".05");
+    QTest::mouseClick(w->get(ctl::forwardOneButton), Qt::LeftButton);
+    EXPECT_EQ(text(4), ".06");
+    EXPECT_EQ(text(3), "--");
+    QTest::mouseClick(w->get(ctl::backOneButton), Qt::LeftButton);
+    EXPECT_EQ(text(3), ".05");
+    w->get(ctl::varSlider)->SetValue(100);
+    EXPECT_EQ(text(3), "--");
+
+    clickField(3); // the unknown's own field
+    EXPECT_FALSE(w->get(ctl::varSlider)->Enabled());
+    clickBox(4);
+    EXPECT_EQ(text(3), "--");
+    clickField(3);
+    EXPECT_TRUE(w->get(ctl::varSlider)->Enabled());
+    w->get(ctl::varSlider)->SetValue(50);
+    EXPECT_EQ(text(3), ".00");
+    EXPECT_EQ(text(4), "0");
+    w->get(ctl::varSlider)->SetValue(100);
+    EXPECT_EQ(text(3), "1.00");
+    EXPECT_EQ(text(4), "-3.90");
 }
 
 TEST_F(SolverWindow, ShortcutsReachTheWindowWhileARowHasTheFocus)
@@ -606,7 +765,7 @@ TEST_F(SolverWindow, ShortcutsReachTheWindowWhileARowHasTheFocus)
     QTest::keyClick(f, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(w->memory().selection(0), 2);
     QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(texts(), QStringList({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(texts(), QStringList({"0", "--", "0", "0", "0"})) << "vi from no time and no way";
 }
 
 TEST_F(SolverWindow, EveryCatalogueEquationIsChosenTypedIntoAndSettles)
