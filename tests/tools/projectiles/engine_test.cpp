@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace velmora::projectiles;
@@ -175,18 +176,46 @@ TEST(ProjectileDragSearch, SpeedBands)
     EXPECT_EQ(searchStep(1e-300), 0.00001);
 }
 
+// Which searches hand on a drag flight time, and which find no drag flight
+// at all: the window shows dashes for the latter, never a time of 0.
+TEST(ProjectileDragSearch, NoDragFlight)
+{
+    struct Case {
+        const char *what;
+        double v0, g, y0, k;
+        SearchOutcome outcome;
+        std::optional<double> flightTime;
+    };
+    const Case cases[] = {
+        {"defaults", 10, 9.8, 15, 0.05, SearchOutcome::Landed, 2.35319},
+        {"gravity 0", 10, 0, 15, 0.05, SearchOutcome::NeverLands, std::nullopt},
+        {"gravity 0, fast", 2000000, 0, 15, 0.05, SearchOutcome::NeverLands, std::nullopt},
+        {"negative drag", 10, 9.8, 15, -0.05, SearchOutcome::NeverLands, std::nullopt},
+        {"negative drag, fast", 500, 9.8, 15, -0.05, SearchOutcome::NeverLands, std::nullopt},
+        // Terminal speed 2e-8 m/s from some 65 m up: about 3e14 steps.
+        {"down after the bound", 10, 1e-9, 15, 0.05, SearchOutcome::NoLanding, std::nullopt},
+        {"far too high", 10, 9.8, 1e300, 0.05, SearchOutcome::NoLanding, std::nullopt},
+        // Not searched: the flight time stays 0, as it always has.
+        {"above the speed bands", 2000000, 9.8, 15, 0.05, SearchOutcome::NoSearch, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.g = c.g;
+        in.y0 = c.y0;
+        in.k = c.k;
+        const DragSearchResult r = searchDragFlightTime(in, c.v0, false);
+        EXPECT_EQ(r.outcome, c.outcome);
+        ASSERT_EQ(r.flightTime().has_value(), c.flightTime.has_value());
+        if (c.flightTime)
+            EXPECT_NEAR(*r.flightTime(), *c.flightTime, 1e-9);
+    }
+}
+
 TEST(ProjectileDragSearch, EndsFastForEveryInput)
 {
     using clock = std::chrono::steady_clock;
-    // Gravity 0 and negative drag would leave the path up for ever.
-    LaunchInputs flat = defaults();
-    flat.g = 0;
-    EXPECT_EQ(searchDragFlightTime(flat, 10, false).outcome, SearchOutcome::NoSearch);
-    LaunchInputs pushed = defaults();
-    pushed.k = -0.05;
-    pushed.v0 = 500;
-    EXPECT_EQ(searchDragFlightTime(pushed, 500, false).outcome, SearchOutcome::NoSearch);
-
     // A very tall drop: millions of seconds of flight at the smallest step,
     // about 5e11 steps, found without taking them.
     LaunchInputs tall = defaults();
@@ -200,12 +229,6 @@ TEST(ProjectileDragSearch, EndsFastForEveryInput)
     EXPECT_GT(p.y(accumulatedTime(r.step, r.steps - 1)), 0);
     EXPECT_NEAR(r.time, 1e9 / 196, 2e3);  // terminal speed g/k = 196 m/s
     EXPECT_LT(took, std::chrono::seconds(1));  // a generous sanity bound, not a speed target
-
-    // Higher still: no landing within the bound.
-    tall.y0 = 1e300;
-    const DragSearchResult never = searchDragFlightTime(tall, 10, false);
-    EXPECT_EQ(never.outcome, SearchOutcome::NoLanding);
-    EXPECT_EQ(never.time, 0);
 }
 
 TEST(ProjectileDragSearch, AccumulatedTimeMatchesRepeatedAddition)
@@ -285,6 +308,7 @@ TEST(ProjectileTables, StepsAndEnds)
     EXPECT_EQ(idealMotionTable(in, -1, 0.05).end, TableEnd::NoFlight);
     EXPECT_EQ(dragMotionTable(in, std::nan(""), 0.05).end, TableEnd::NoFlight);
     EXPECT_TRUE(dragMotionTable(in, 0, 0.05).rows.empty());
+    EXPECT_EQ(dragMotionTable(in, std::nullopt, 0.05).end, TableEnd::NoFlight);  // no drag flight
     // Steps that would never end a table.
     for (double step : {0.0, std::nan(""), double(INFINITY)}) {
         const MotionTable t = idealMotionTable(in, T, step);
@@ -519,6 +543,15 @@ TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
             ASSERT_TRUE(std::isfinite(v));
     EXPECT_EQ(ofKind(ops, Kind::FillOval).size(), 51u);  // the ideal dots only
 
+    // No drag flight: the ideal path alone, nothing in the drag path's red.
+    req = request(defaults());
+    req.drag = true;
+    req.dragTime = std::nullopt;
+    const auto noDrag = plotOps(req);
+    EXPECT_EQ(ofKind(noDrag, Kind::FillOval).size(), 51u);
+    for (const draw::Op &op : ofKind(noDrag, Kind::ForeColor))
+        EXPECT_NE(op.color, 0xFF0000u);
+
     // No scale (range equal to height, or not a number): grid and frame only.
     LaunchInputs still = defaults();
     still.v0 = 0;
@@ -625,6 +658,51 @@ TEST(ProjectileResults, NegativeAngleAndSwitches)
     in.mass = -1;
     EXPECT_EQ(byName(resultTexts(in, idealFlight(in), 2.35319, true, true)).at("dragfke"),
               byName(resultTexts(defaults(), idealFlight(defaults()), 2.35319, true, true)).at("dragfke"));
+}
+
+// No drag flight (gravity 0, a negative drag constant, no landing within the
+// search's bound): every drag number and every difference is "--" under its
+// caption and unit, while the ideal numbers stand.
+TEST(ProjectileResults, NoDragFlightShowsDashes)
+{
+    LaunchInputs in = defaults();
+    in.k = -0.05;
+    const auto m = byName(resultTexts(in, idealFlight(in), std::nullopt, true, true));
+    const std::map<std::string, std::string> dashes = {
+        {"draginitialvelocity", "Vi = -- m/s\r"},
+        {"dragvxvelocity", "Vxi = -- m/s\r"},
+        {"dragvyvelocity", "Vyi = -- m/s\r"},
+        {"dgravity", "g = -- m/s\u00B2\r"},
+        {"dangle", "\u03B8 = -- \u00BA\r"},
+        {"timedrag", "T = -- s\r"},
+        {"draggingdistance", "X = -- m\r"},
+        {"dragfinalvelocity", "Vf = -- m/s\r"},
+        {"dragheighttime", "Hmt = -- s"},
+        {"dragfke", "Fke = -- J\r"},
+        {"dragheightmax", "Hm = -- m"},
+        {"dragtime", "T: -- s\r"},
+        {"dragdistance", "D: -- m\r"},
+        {"compareheightmaxtimedrag", "Hmt: -- s"},
+        {"cdheightmax", "Hm: -- m"},
+        {"cdfinalvelocity", "Vf: -- m/s"},
+        {"minustime", "-- s\r"},
+        {"minusdistance", "-- m\r"},
+        {"heighttimedifference", "-- s"},
+        {"cheightdifference", "-- m"},
+        {"vfdifference", "-- m/s"},
+    };
+    for (const auto &[name, text] : dashes)
+        EXPECT_EQ(m.at(name), text) << name;
+    // The ideal flight is the default one, drag or no drag.
+    EXPECT_EQ(m.at("timed"), "T = 2.333 s\r");
+    EXPECT_EQ(m.at("basictime"), "T: 2.333 s\r");
+    EXPECT_EQ(m.at("cfinalvelocity"), "Vf: 19.849 m/s");
+
+    // With the ideal results off the differences stay empty, as always.
+    const auto dragOnly = byName(resultTexts(in, idealFlight(in), std::nullopt, false, true));
+    EXPECT_EQ(dragOnly.at("timedrag"), "T = -- s\r");
+    EXPECT_EQ(dragOnly.at("basictime"), "T: ");
+    EXPECT_EQ(dragOnly.at("minustime"), "");
 }
 
 TEST(ProjectileTables, CellTextsMatchTheMaskFormatting)

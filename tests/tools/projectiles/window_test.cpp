@@ -499,6 +499,36 @@ TEST_F(TrajectoryPointer, ImpossibleFlightOpensOneBoxPerInputChange)
     EXPECT_EQ(boxes.messages().size(), 2);
 }
 
+TEST_F(TrajectoryPointer, NoDragFlightOpensNoBoxAndImpossibleFlightsStillOneEach)
+{
+    dragOn();
+    type(w->get(ctl::gravity), "0");
+    moveOnPlot({250, 250});
+    moveOnPlot({100, 400});
+    leavePlot();
+    moveOnPlot({300, 20});
+    EXPECT_TRUE(boxes.messages().isEmpty());
+    EXPECT_EQ(label(ctl::timedrag), "T = -- s\r");
+
+    // Launched level without gravity there is no flight at all: one box.
+    type(w->get(ctl::theta), "0");
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_TRUE(boxes.dropped().isEmpty()) << qPrintable(boxes.dropped().join('|'));
+    moveOnPlot({260, 240});
+    leavePlot();
+    moveOnPlot({40, 40});
+    EXPECT_EQ(boxes.messages().size(), 1);
+
+    // Upward again: still no drag flight, and nothing more to say.
+    type(w->get(ctl::theta), "30");
+    moveOnPlot({250, 250});
+    leavePlot();
+    EXPECT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(label(ctl::timedrag), "T = -- s\r");
+    EXPECT_EQ(label(ctl::dragtime), "T: -- s\r");
+}
+
 TEST_F(TrajectoryWindow, DisplayCheckAndSliders)
 {
     w->get(ctl::dragless)->SetValue(false);
@@ -601,18 +631,137 @@ TEST_F(TrajectoryWindow, TallDropStaysBoundedAndBeyondTheSearchNothingHangs)
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), int(kMaxTableRows) + 2);
     page(2);
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), int(kMaxTableRows) + 1);
-    // No landing within the search's bound, gravity 0, a negative drag
-    // constant: the drag flight time is 0 and the drag table has no rows.
+    // No landing within the search's bound, or gravity 0: no drag flight,
+    // and the drag table has its blank row only.
     type(w->get(ctl::verticaldistance), "1e300");
-    EXPECT_EQ(w->get(ctl::xfield)->Text(), "0");
+    EXPECT_EQ(label(ctl::timedrag), "T = -- s\r");
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
     type(w->get(ctl::verticaldistance), "15");
     type(w->get(ctl::gravity), "0");
-    EXPECT_EQ(w->get(ctl::xfield)->Text(), "0");
+    EXPECT_EQ(label(ctl::timedrag), "T = -- s\r");
     // Typing into gravity refreshed the table before the key; a click into
     // the field brings it up to date.
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
     QTest::mouseClick(w->get(ctl::gravity), Qt::LeftButton);
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+namespace {
+
+// Every drag number of the Drag and Comparison pages, and every difference,
+// as it reads when there is no drag flight.
+struct Shown {
+    ui::Ctl<ui::Label> label;
+    const char *text;
+};
+const Shown kNoDragFlight[] = {
+    {ctl::draginitialvelocity, "Vi = -- m/s\r"},
+    {ctl::dragvxvelocity, "Vxi = -- m/s\r"},
+    {ctl::dragvyvelocity, "Vyi = -- m/s\r"},
+    {ctl::dgravity, "g = -- m/s\u00B2\r"},
+    {ctl::dangle, "\u03B8 = -- \u00BA\r"},
+    {ctl::timedrag, "T = -- s\r"},
+    {ctl::draggingdistance, "X = -- m\r"},
+    {ctl::dragfinalvelocity, "Vf = -- m/s\r"},
+    {ctl::dragheighttime, "Hmt = -- s"},
+    {ctl::dragfke, "Fke = -- J\r"},
+    {ctl::dragheightmax, "Hm = -- m"},
+    {ctl::dragtime, "T: -- s\r"},
+    {ctl::dragdistance, "D: -- m\r"},
+    {ctl::compareheightmaxtimedrag, "Hmt: -- s"},
+    {ctl::cdheightmax, "Hm: -- m"},
+    {ctl::cdfinalvelocity, "Vf: -- m/s"},
+    {ctl::minustime, "-- s\r"},
+    {ctl::minusdistance, "-- m\r"},
+    {ctl::heighttimedifference, "-- s"},
+    {ctl::cheightdifference, "-- m"},
+    {ctl::vfdifference, "-- m/s"},
+};
+
+int pixelsOf(const QImage &image, QColor colour)
+{
+    int n = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+const QColor kDragRed(255, 0, 0);
+const QColor kIdealGrey(150, 150, 150);
+
+} // namespace
+
+TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
+{
+    auto expectNoDragNumbers = [this] {
+        for (const Shown &s : kNoDragFlight)
+            EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    };
+    auto shootResultPages = [this](const char *state) {
+        for (int tab : {1, 2}) {
+            w->get(ctl::TabPanel1)->SetValue(tab);
+            test::saveScreenshot(w, QString::fromUtf8("projectiles_%1_%2").arg(q(state), tab == 1 ? "drag" : "comparison"));
+        }
+        w->get(ctl::TabPanel1)->SetValue(0);
+    };
+    ui::Canvas *c = w->get(ctl::Canvas1);
+    dragOn();
+    EXPECT_EQ(label(ctl::timedrag), "T = 2.353 s\r");
+    shootResultPages("ordinary");
+
+    // Gravity 0: the ideal flight never ends, and the drag path never comes
+    // down, so there is no drag flight to show.
+    type(w->get(ctl::gravity), "0");
+    expectNoDragNumbers();
+    EXPECT_EQ(pixelsOf(c->grab().toImage(), kDragRed), 0);
+    // Over the plot the read-out has no flight to follow: it stays at dashes.
+    c->MouseEnter(*c);
+    for (int x : {0, 250, 499}) {
+        c->MouseMove(*c, x, 200);
+        for (std::string_view name : kReadoutLabels)
+            EXPECT_EQ(w->engineLabel(name)->Text(), "---") << name;
+    }
+    c->MouseExit(*c);
+    expectNoDragNumbers();
+    shootResultPages("no_drag_flight");
+    page(2);
+    ASSERT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);  // the blank row, no motion
+    EXPECT_EQ(w->get(ctl::ListBox3)->Cell(0, 0), "");
+    page(0);
+
+    // A negative drag constant, typed before the field's mask takes hold: the
+    // ideal path and read-out stand, the drag path and numbers do not.
+    type(w->get(ctl::gravity), "9.8");
+    ui::TextField *k = w->get(ctl::kconstant);
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Home);
+    QTest::keyClick(k, '-');
+    ASSERT_EQ(w->readInputs().k, -0.05);
+    expectNoDragNumbers();
+    EXPECT_EQ(label(ctl::timed), "T = 2.333 s\r");
+    EXPECT_EQ(label(ctl::basictime), "T: 2.333 s\r");
+    const QImage plot = c->grab().toImage();
+    EXPECT_EQ(pixelsOf(plot, kDragRed), 0);
+    EXPECT_GT(pixelsOf(plot, kIdealGrey), 0);
+    shootResultPages("negative_drag_constant");
+    c->MouseEnter(*c);
+    c->MouseMove(*c, 250, 40);
+    EXPECT_EQ(label(ctl::StaticText13), "x = 10.10 m");  // the ideal flight's, as without drag
+    EXPECT_EQ(label(ctl::vmag_text), "v = 10.79 m/s");
+    c->MouseExit(*c);
+    page(2);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
+    page(0);
+
+    // An ordinary drag constant again: the drag flight is back.
+    type(k, "0.05");
+    EXPECT_EQ(label(ctl::timedrag), "T = 2.353 s\r");
+    EXPECT_EQ(label(ctl::minusdistance), "0.976 m\r");
+    EXPECT_GT(pixelsOf(c->grab().toImage(), kDragRed), 0);
+    page(2);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 

@@ -113,6 +113,13 @@ double accumulatedTime(double step, std::uint64_t n)
     return x;
 }
 
+std::optional<double> DragSearchResult::flightTime() const
+{
+    if (outcome == SearchOutcome::NeverLands || outcome == SearchOutcome::NoLanding)
+        return std::nullopt;
+    return time;
+}
+
 namespace {
 
 // True where the stepping search would stop: height at or below the landing
@@ -131,10 +138,15 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, 
     const double step = searchStep(bandSpeed);
     r.step = step;
     const double g = std::fabs(in.g);
-    // No band, the text "0", no gravity or a negative drag constant: there is
-    // no flight time to find (without gravity or with negative drag the path
-    // need never come down).
-    if (step == 0 || dragTextIsZero || g == 0 || in.k < 0) {
+    // Without gravity, or with a drag constant that pushes rather than holds
+    // back, the path need never come down: there is no drag flight.
+    if (g == 0 || in.k < 0) {
+        r.outcome = SearchOutcome::NeverLands;
+        return r;
+    }
+    // No band or the text "0": nothing is searched and the flight time stays
+    // 0, as the simulator has always had it.
+    if (step == 0 || dragTextIsZero) {
         r.outcome = SearchOutcome::NoSearch;
         return r;
     }

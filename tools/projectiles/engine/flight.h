@@ -89,16 +89,22 @@ double accumulatedTime(double step, std::uint64_t n);
 inline constexpr std::uint64_t kMaxSearchSteps = std::uint64_t(1) << 40;
 
 enum class SearchOutcome {
-    Landed,     // the height came down to the landing level (or became NaN)
-    NoSearch,   // no speed band, drag text "0", gravity 0 or negative drag
-    NoLanding,  // no landing within the bound
+    Landed,      // the height came down to the landing level (or became NaN)
+    NoSearch,    // no speed band or drag text "0": the flight time stays 0
+    NeverLands,  // gravity 0 or a negative drag constant: the path need not come down
+    NoLanding,   // no landing within the bound
 };
 
 struct DragSearchResult {
-    double time = 0;           // the drag flight time to write; 0 unless landed
+    double time = 0;           // the running time the search ends at; 0 unless landed
     std::uint64_t steps = 0;   // steps taken to the landing
     double step = 0;           // the step size used
     SearchOutcome outcome = SearchOutcome::NoSearch;
+
+    // The drag flight time to hand on, or none when there is no drag flight
+    // (the path never comes down, or not within the bound). A launch that is
+    // not searched keeps the flight time 0.
+    std::optional<double> flightTime() const;
 };
 
 // The drag flight-time search. `bandSpeed` is the magnitude of the launch

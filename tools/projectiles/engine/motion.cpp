@@ -60,7 +60,7 @@ MotionTable idealMotionTable(const LaunchInputs &in, double T, double step)
     return table;
 }
 
-MotionTable dragMotionTable(const LaunchInputs &in, double Td, double step)
+MotionTable dragMotionTable(const LaunchInputs &in, std::optional<double> dragTime, double step)
 {
     MotionTable table;
     const double v0 = in.v0;
@@ -69,6 +69,7 @@ MotionTable dragMotionTable(const LaunchInputs &in, double Td, double step)
     const double g = std::fabs(in.g);
     const double h = std::fabs(step);
     const double k = in.k;
+    const double Td = dragTime.value_or(0);
     if (!(Td > 0)) {
         table.end = TableEnd::NoFlight;
         return table;

@@ -6,6 +6,7 @@
 #include "tools/projectiles/engine/flight.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace velmora::projectiles {
@@ -27,7 +28,7 @@ inline constexpr std::size_t kMaxTableRows = 5000;
 
 enum class TableEnd {
     Reached,      // the last row lies at or past the flight time
-    NoFlight,     // flight time zero, negative or not a number: no rows
+    NoFlight,     // no flight time, or one zero, negative or not a number: no rows
     StepRefused,  // the step is zero, not finite, or too small to move the time
     Capped,       // stopped at kMaxTableRows
 };
@@ -43,8 +44,8 @@ struct MotionTable {
 MotionTable idealMotionTable(const LaunchInputs &in, double T, double step);
 
 // The drag table: times advance from 0 by |step| in double precision until
-// the drag flight time Td is reached or passed.
-MotionTable dragMotionTable(const LaunchInputs &in, double Td, double step);
+// the drag flight time Td is reached or passed; no rows without a drag flight.
+MotionTable dragMotionTable(const LaunchInputs &in, std::optional<double> Td, double step);
 
 // The state at time t, with every input as typed (gravity with its sign).
 MotionRow idealMotionAt(const LaunchInputs &in, double t);

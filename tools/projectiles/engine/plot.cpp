@@ -71,7 +71,8 @@ draw::DrawList plotOps(const PlotRequest &req)
     const Mapping map{f.R, f.Hmax, f.R > f.Hmax};
     const DragPath drag = mainDragPath(req.inputs);
     const double T = f.T;
-    const double Td = req.dragTime;
+    const bool dragPath = req.drag && req.dragTime.has_value();
+    const double Td = req.dragTime.value_or(0);
     float idealPrevX = 0, idealPrevY = 0;
     float dragPrevX = 0, dragPrevY = 0;
 
@@ -93,7 +94,7 @@ draw::DrawList plotOps(const PlotRequest &req)
                     ops.FillOval(px, py, 6, 6);
             }
         }
-        if (req.drag) {
+        if (dragPath) {
             const double td = (double(i) / 500) * Td;
             const double px = map.px(drag.x(td));
             const double py = map.py(drag.y(td));

@@ -8,13 +8,14 @@
 #include "tools/projectiles/engine/flight.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace velmora::projectiles {
 
 struct PlotRequest {
     LaunchInputs inputs;
     IdealFlight flight;      // of the same inputs; must be possible()
-    double dragTime = 0;     // Td as read back from its text
+    std::optional<double> dragTime = 0;  // Td as read back from its text; none: no drag flight, no drag path
     double cells = 20;       // grid cell count as read back from its text
     bool ideal = true;       // draw the ideal path
     bool drag = false;       // draw the drag path

@@ -47,11 +47,15 @@ std::string resultNumber(double value, std::string_view mask)
 
 namespace {
 
-std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFlight &f, double Td, bool ideal, bool drag,
-                                        bool dashes)
+// `rejected`: no ideal flight, so no result at all has a number.
+std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFlight &f, std::optional<double> dragTime,
+                                        bool ideal, bool drag, bool rejected)
 {
-    auto caption = [dashes](std::string_view prefix, double value, std::string_view mask, std::string_view unit,
-                            bool cr) { return projectiles::caption(prefix, value, mask, unit, cr, dashes); };
+    const bool idealDashes = rejected;
+    const bool dragDashes = rejected || !dragTime;
+    const double Td = dragTime.value_or(0);
+    auto idealCaption = [idealDashes](auto... a) { return projectiles::caption(a..., idealDashes); };
+    auto dragCaption = [dragDashes](auto... a) { return projectiles::caption(a..., dragDashes); };
     std::vector<LabelText> out;
     out.reserve(37);
     const double v0 = in.v0;
@@ -80,17 +84,17 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
         Xd = ((v0 / k) * (1 - Ed)) * std::cos(thetaR);
         Hd = (((v0 / k) * (1 - std::exp(-k * tHd))) * std::sin(thetaR) + y0) +
              (g / (k * k)) * ((1 - k * tHd) - std::exp(-k * tHd));
-        out.push_back({"draginitialvelocity", caption("Vi = ", v0, "0.00", kMps, true)});
-        out.push_back({"dragvxvelocity", caption("Vxi = ", Vxi, "0.00", kMps, true)});
-        out.push_back({"dragvyvelocity", caption("Vyi = ", Vyi, "0.00", kMps, true)});
-        out.push_back({"dgravity", caption("g = ", g, "0.00", kMps2, true)});
-        out.push_back({"dangle", caption("\u03B8 = ", theta, "0.00", kDeg, true)});
-        out.push_back({"timedrag", caption("T = ", Td, "0.000", kSec, true)});
-        out.push_back({"draggingdistance", caption("X = ", Xd, "0.00", kMetre, true)});
-        out.push_back({"dragfinalvelocity", caption("Vf = ", Vfd, "0.00", kMps, true)});
-        out.push_back({"dragheighttime", caption("Hmt = ", tHd, "0.0##", kSec, false)});
-        out.push_back({"dragfke", caption("Fke = ", Ekd, "0.00", kJoule, true)});
-        out.push_back({"dragheightmax", caption("Hm = ", Hd, "0.0##", kMetre, false)});
+        out.push_back({"draginitialvelocity", dragCaption("Vi = ", v0, "0.00", kMps, true)});
+        out.push_back({"dragvxvelocity", dragCaption("Vxi = ", Vxi, "0.00", kMps, true)});
+        out.push_back({"dragvyvelocity", dragCaption("Vyi = ", Vyi, "0.00", kMps, true)});
+        out.push_back({"dgravity", dragCaption("g = ", g, "0.00", kMps2, true)});
+        out.push_back({"dangle", dragCaption("\u03B8 = ", theta, "0.00", kDeg, true)});
+        out.push_back({"timedrag", dragCaption("T = ", Td, "0.000", kSec, true)});
+        out.push_back({"draggingdistance", dragCaption("X = ", Xd, "0.00", kMetre, true)});
+        out.push_back({"dragfinalvelocity", dragCaption("Vf = ", Vfd, "0.00", kMps, true)});
+        out.push_back({"dragheighttime", dragCaption("Hmt = ", tHd, "0.0##", kSec, false)});
+        out.push_back({"dragfke", dragCaption("Fke = ", Ekd, "0.00", kJoule, true)});
+        out.push_back({"dragheightmax", dragCaption("Hm = ", Hd, "0.0##", kMetre, false)});
     }
 
     // Ideal values.
@@ -98,20 +102,20 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
     const double Vf = std::sqrt((vy0 - T * g) * (vy0 - T * g) + (R / T) * (R / T));
     const double Ek = ((Vf * m) * Vf) * 0.5;
     if (ideal) {
-        out.push_back({"initialvelocityd", caption("Vi = ", v0, "0.00", kMps, true)});
-        out.push_back({"vhorizontalcomponentd", caption("Vxi = ", Vxi, "-0.00", kMps, true)});
-        out.push_back({"vverticalcomponentd", caption("Vyi = ", Vyi, "-0.00", kMps, true)});
-        out.push_back({"finalvelocityd", caption("Vf = ", Vf, "0.00", kMps, true)});
-        out.push_back({"gravityd", caption("g = ", g, "0.00", kMps2, true)});
-        out.push_back({"thetad", caption("\u03B8 = ", theta, "0.00", kDeg, true)});
-        out.push_back({"timed", caption("T = ", T, "0.000", kSec, true)});
-        out.push_back({"distanced", caption("X = ", R, "0.00", kMetre, true)});
+        out.push_back({"initialvelocityd", idealCaption("Vi = ", v0, "0.00", kMps, true)});
+        out.push_back({"vhorizontalcomponentd", idealCaption("Vxi = ", Vxi, "-0.00", kMps, true)});
+        out.push_back({"vverticalcomponentd", idealCaption("Vyi = ", Vyi, "-0.00", kMps, true)});
+        out.push_back({"finalvelocityd", idealCaption("Vf = ", Vf, "0.00", kMps, true)});
+        out.push_back({"gravityd", idealCaption("g = ", g, "0.00", kMps2, true)});
+        out.push_back({"thetad", idealCaption("\u03B8 = ", theta, "0.00", kDeg, true)});
+        out.push_back({"timed", idealCaption("T = ", T, "0.000", kSec, true)});
+        out.push_back({"distanced", idealCaption("X = ", R, "0.00", kMetre, true)});
         if (theta < 0)
-            out.push_back({"heightmaximumdistanced", caption("Hm = ", y0, "0.00", kMetre, false)});
+            out.push_back({"heightmaximumdistanced", idealCaption("Hm = ", y0, "0.00", kMetre, false)});
         else
-            out.push_back({"heightmaximumdistanced", caption("Hm = ", Hmax, "0.00", kMetre, true)});
-        out.push_back({"heighttimed", caption("Hmt = ", tP, "0.00", kSec, true)});
-        out.push_back({"StaticText22", caption("Fke = ", Ek, "0.00", kJoule, false)});
+            out.push_back({"heightmaximumdistanced", idealCaption("Hm = ", Hmax, "0.00", kMetre, true)});
+        out.push_back({"heighttimed", idealCaption("Hmt = ", tP, "0.00", kSec, true)});
+        out.push_back({"StaticText22", idealCaption("Fke = ", Ek, "0.00", kJoule, false)});
     }
 
     // Comparison page: ideal line, drag line, difference, row by row.
@@ -130,11 +134,13 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
         {"cfinalvelocity", "cdfinalvelocity", "vfdifference", "Vf: ", Vf, Vfd, "0.000", "0.0##", "0.0##", kMps, false},
     };
     for (const Row &r : rows) {
-        out.push_back({r.idealName, ideal ? caption(r.prefix, r.idealValue, r.idealMask, r.unit, r.cr) : std::string(r.prefix)});
-        out.push_back({r.dragName, drag ? caption(r.prefix, r.dragValue, r.dragMask, r.unit, r.cr) : std::string(r.prefix)});
+        out.push_back({r.idealName, ideal ? idealCaption(r.prefix, r.idealValue, r.idealMask, r.unit, r.cr)
+                                          : std::string(r.prefix)});
+        out.push_back(
+            {r.dragName, drag ? dragCaption(r.prefix, r.dragValue, r.dragMask, r.unit, r.cr) : std::string(r.prefix)});
         std::string diff;
         if (drag && ideal)
-            diff = caption("", r.idealValue - r.dragValue, r.diffMask, r.unit, r.cr);
+            diff = caption("", r.idealValue - r.dragValue, r.diffMask, r.unit, r.cr, idealDashes || dragDashes);
         out.push_back({r.diffName, diff});
     }
     return out;
@@ -142,14 +148,15 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
 
 } // namespace
 
-std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, double Td, bool ideal, bool drag)
+std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, std::optional<double> dragTime,
+                                   bool ideal, bool drag)
 {
-    return buildResultTexts(in, f, Td, ideal, drag, false);
+    return buildResultTexts(in, f, dragTime, ideal, drag, false);
 }
 
 std::vector<LabelText> rejectedResultTexts(bool ideal, bool drag)
 {
-    return buildResultTexts(LaunchInputs{}, idealFlight(LaunchInputs{}), 0, ideal, drag, true);
+    return buildResultTexts(LaunchInputs{}, idealFlight(LaunchInputs{}), std::nullopt, ideal, drag, true);
 }
 
 const std::array<std::string_view, 6> kMotionHeadings = {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,11 @@ std::string resultNumber(double value, std::string_view mask);
 // The result captions of one successful pass, in writing order: the Drag page
 // (when drag is on), the Ideal page (when the ideal path is on), then the 15
 // labels of the Comparison page, each with its value or its fallback.
-// `dragTime` is the drag flight time as read back from its text.
-std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, double dragTime, bool ideal, bool drag);
+// `dragTime` is the drag flight time as read back from its text; without one
+// (no drag flight) every drag caption, and every difference on the Comparison
+// page, shows "--" in place of its number.
+std::vector<LabelText> resultTexts(const LaunchInputs &in, const IdealFlight &f, std::optional<double> dragTime,
+                                   bool ideal, bool drag);
 
 // The same labels after a rejected flight: every caption and unit as above,
 // "--" in place of each number, so that no result of an earlier flight

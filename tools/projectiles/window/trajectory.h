@@ -246,6 +246,9 @@ public:
 
     // The inputs as the fields parse them.
     LaunchInputs readInputs() const;
+    // The drag flight time the last search left, as its text reads back;
+    // none when that search found no drag flight.
+    std::optional<double> dragFlightTime() const;
     // The label an engine text is addressed to; nullptr for a name the
     // window does not show.
     ui::Label *engineLabel(std::string_view name) const;

@@ -81,13 +81,24 @@ void trajectory::zerocalc()
     const double bandSpeed = std::fabs(Val(get(ctl::initialvelocity)->Text()));
     const DragSearchResult r = searchDragFlightTime(in, bandSpeed, get(ctl::kconstant)->Text() == QStringLiteral("0"));
     x = r.time;
-    get(ctl::xfield)->SetText(Str(x));
+    const std::optional<double> Td = r.flightTime();
+    get(ctl::xfield)->SetText(Td ? Str(*Td) : QString());
+}
+
+std::optional<double> trajectory::dragFlightTime() const
+{
+    // The search leaves the field empty when there is no drag flight; any
+    // other text is a flight time, read back as the field gives it.
+    const QString text = get(ctl::xfield)->Text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return Val(text);
 }
 
 void trajectory::maincalc()
 {
     const LaunchInputs in = readInputs();
-    const double Td = Val(get(ctl::xfield)->Text());
+    const std::optional<double> Td = dragFlightTime();
     const IdealFlight f = idealFlight(in);
     maintime = f.T;
     if (!f.possible()) {

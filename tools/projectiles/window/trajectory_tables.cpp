@@ -72,11 +72,10 @@ void trajectory::listboxmethod2()
     zerocalc();
     const LaunchInputs in = readInputs();
     const double step = Val(get(ctl::incrementsize2)->Text());
-    const double Td = Val(get(ctl::xfield)->Text());
     ui::ListBox *list = get(ctl::ListBox3);
     list->DeleteAllRows();
     setHeadings(list);
-    const MotionTable table = dragMotionTable(in, Td, step);
+    const MotionTable table = dragMotionTable(in, dragFlightTime(), step);
     std::vector<QStringList> rows;
     rows.reserve(table.rows.size() + 1);
     rows.push_back(QStringList{QString()});
