@@ -37,9 +37,9 @@ struct LinkedTexts {
 };
 
 // New constants: ω = √(k/m) (√(g/L) for the pendulum), then f = ω/2π and T = 1/f from that ω. f and T
-// follow ω as its field shows it (rateValue): to four decimals, and an ω
-// the field cannot hold as a number as it is: a mass or length of 0 gives
-// ω and f "INF" and T ".0", a negative ratio "NaN" in all three.
+// follow ω as its field shows it (rateValue): rounded to four decimals, or
+// infinite or not a number as it is: a mass or length of 0 gives ω and f
+// "INF" and T ".0", a negative ratio "NaN" in all three.
 struct RateTexts {
     std::string omega, frequency, period;
 };
