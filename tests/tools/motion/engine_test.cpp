@@ -90,17 +90,40 @@ TEST(MotionTable, RowCounts)
         const Motion m = motionOf(0, 30, -4, c.T);
         const MotionTableRows rows = motionTableRows(m, c.step);
         ASSERT_EQ(rows.count, int(c.rows)) << c.T << " " << c.step;
-        if (rows.count > 0)
+        EXPECT_FALSE(rows.stopped) << c.T << " " << c.step;
+        if (rows.count > 0) {
             EXPECT_EQ(tableCell(m, rows.step, rows.count - 1, 0), c.last) << c.T << " " << c.step;
+        }
     }
 }
 
 TEST(MotionTable, BoundedForHugeOrNonFiniteSpans)
 {
-    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, 1e12), "0.25").count, kMaxTableRows);
-    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, 10), "1e-30").count, kMaxTableRows);
-    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, std::numeric_limits<double>::infinity()), "1").count, 0);
-    EXPECT_EQ(motionTableRows(motionOf(0, 30, -4, std::nan("")), "1").count, 0);
+    // Beyond the bound the table lists its first rows and says it stops;
+    // exactly at the bound nothing is cut off.
+    struct Case {
+        double T;
+        const char *step;
+        int rows;
+        bool stopped;
+    } cases[] = {
+        {2499999.75, "0.25", kMaxTableRows, false},
+        {2500000, "0.25", kMaxTableRows, true},
+        {1e9, "0.25", kMaxTableRows, true},
+        {1e12, "0.25", kMaxTableRows, true},
+        {10, "1e-30", kMaxTableRows, true},
+        // More rows than a float counts, and a span without end.
+        {1e39, "0.25", kMaxTableRows, true},
+        {std::numeric_limits<double>::infinity(), "1", kMaxTableRows, true},
+        {-std::numeric_limits<double>::infinity(), "1", 0, false},
+        {std::nan(""), "1", 0, false},
+    };
+    for (const Case &c : cases) {
+        const MotionTableRows rows = motionTableRows(motionOf(0, 30, -4, c.T), c.step);
+        EXPECT_EQ(rows.count, c.rows) << c.T << " " << c.step;
+        EXPECT_EQ(rows.stopped, c.stopped) << c.T << " " << c.step;
+    }
+    EXPECT_EQ(std::string(kTableStopNote), "\u2026 the table stops at 10,000,000 rows");
     // The last row of the longest table still has its own time.
     const MotionTableRows longest = motionTableRows(motionOf(0, 30, -4, 1e12), "1");
     EXPECT_EQ(tableCell(Motion{}, longest.step, longest.count - 1, 0), "9999999.00");

@@ -195,8 +195,45 @@ TEST_F(MotionWindow, DataTable)
 
     // A huge span lists a bounded number of rows, the last one still right.
     type(w->get(ctl::timefield), "1e12");
-    ASSERT_EQ(l->ListCount(), kMaxTableRows);
+    ASSERT_EQ(l->ListCount(), kMaxTableRows + 1);
     EXPECT_EQ(w->get(ctl::motionlist)->Cell(kMaxTableRows - 1, 0), "2499999.75");
+}
+
+// A table cut at its bound says so in a last row, where the user scrolling
+// to the end looks; a table that just fits ends on its own last row.
+TEST_F(MotionWindow, TableSaysWhereItStops)
+{
+    w->Show();
+    page(1);
+    ui::ListBox *l = w->get(ctl::motionlist);
+    type(w->get(ctl::timefield), "1e9");
+    ASSERT_EQ(l->ListCount(), kMaxTableRows + 1);
+    EXPECT_EQ(row(ctl::motionlist, kMaxTableRows - 1),
+              (QStringList{"2499999.75", "-12499922452480.00", "-9999969.00", "-4.00"}));
+    const QString note = QString::fromUtf8("\u2026 the table stops at 10,000,000 rows");
+    EXPECT_EQ(row(ctl::motionlist, kMaxTableRows), (QStringList{note, "", "", ""}));
+    QCoreApplication::processEvents(); // the list lays out its scroll range
+    l->SetScrollPosition(l->ListCount() - 1);
+    QCoreApplication::processEvents();
+    // The note is on screen and fits its column whole.
+    const QRect cell = l->visualRect(l->model()->index(kMaxTableRows, 0));
+    EXPECT_TRUE(l->viewport()->rect().contains(cell)) << "the last row scrolls into view";
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(note) + 8, cell.width());
+    test::saveScreenshot(w, "motion_table_stops");
+    // The specific-time row stays a row of the motion.
+    EXPECT_EQ(w->get(ctl::motionlist1)->ListCount(), 1);
+
+    // Exactly 10,000,000 rows: nothing is cut, so nothing is said.
+    type(w->get(ctl::timefield), "2499999.75");
+    ASSERT_EQ(l->ListCount(), kMaxTableRows);
+    EXPECT_EQ(l->Cell(kMaxTableRows - 1, 0), "2499999.75");
+    // A span beyond every count, too, lists the first rows and says so.
+    type(w->get(ctl::timefield), "1e400");
+    ASSERT_EQ(l->ListCount(), kMaxTableRows + 1);
+    EXPECT_EQ(l->Cell(kMaxTableRows, 0), note);
+    type(w->get(ctl::timefield), "10");
+    EXPECT_EQ(l->ListCount(), 41);
+    EXPECT_EQ(row(ctl::motionlist, 40), (QStringList{"10.00", "100.00", "-10.00", "-4.00"}));
 }
 
 TEST_F(MotionWindow, CloseWindowOnlyHides)

@@ -147,6 +147,24 @@ TEST(OscillationGraph, ExtremeValuesComplete)
         EXPECT_EQ(cv.points.size(), 501u);
 }
 
+// An ω without a number (a mass of 0, a negative k/m) gives no point of any
+// curve a place; the spare page's waves, which ω does not enter, still lie
+// on the centre row.
+TEST(OscillationGraph, OmegaWithoutANumberDrawsNoCurve)
+{
+    for (double omega : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        GraphRequest req;
+        req.osc = osc(5, 2, 10, 0, omega);
+        const auto c = curves(oscillationGraph(req));
+        ASSERT_EQ(c.size(), 5u);
+        for (int i = 0; i < 3; ++i)
+            for (const auto &p : c[i].points)
+                ASSERT_FALSE(std::isfinite(p.y)) << omega << " curve " << i << " at " << p.x;
+        for (const auto &p : c[3].points)
+            ASSERT_EQ(p.y, 150);
+    }
+}
+
 TEST(OscillationInputs, SystemsAndOmega)
 {
     EXPECT_STREQ(systemCaptions(0).name2, "M:");
@@ -196,6 +214,26 @@ TEST(OscillationInputs, LinkedFields)
     }
 }
 
+// What a rate field's text stands for: the texts written for values without
+// a number stand for those values; anything else reads as Val reads it.
+TEST(OscillationInputs, RateValues)
+{
+    EXPECT_EQ(rateValue("INF"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(rateValue("-INF"), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(rateValue("NaN")));
+    EXPECT_EQ(rateValue("1.4142"), 1.4142);
+    EXPECT_EQ(rateValue("-.25"), -0.25);
+    EXPECT_EQ(rateValue(""), 0);
+    EXPECT_EQ(rateValue("INFO"), 0);
+    EXPECT_EQ(rateValue("inf"), 0);
+    // What a field shows, read back, is what it was written from.
+    for (double v : {0.0, 2.0, -1.5708, 1e300})
+        EXPECT_EQ(rateValue(fieldText(v)), v);
+    EXPECT_EQ(fieldText(rateValue(fieldText(1.0 / 0.0))), "INF");
+    EXPECT_EQ(fieldText(rateValue(fieldText(-1.0 / 0.0))), "-INF");
+    EXPECT_EQ(fieldText(rateValue(fieldText(std::nan("")))), "NaN");
+}
+
 TEST(OscillationPanel, Lines)
 {
     PanelInputs in;
@@ -234,4 +272,47 @@ TEST(OscillationPanel, Lines)
     EXPECT_EQ(p.mass, "M: n/a");
     EXPECT_EQ(p.length, "L: 2.0 m");
     EXPECT_EQ(p.energy, "Eo: n/a");
+}
+
+// Every line shows a negative value with its sign, and ω and f without a
+// number as their fields show them.
+TEST(OscillationPanel, SignsAndValuesWithoutANumber)
+{
+    PanelInputs in;
+    in.k = -20;
+    in.M = -5;
+    in.b = -2;
+    in.A = -3;
+    in.delta = -0.5;
+    in.omega = -1.5708;
+    in.f = -0.25;
+    PanelTexts p = panelTexts(in);
+    EXPECT_EQ(p.kconstant, "k: -20.0 N/m");
+    EXPECT_EQ(p.mass, "M: -5.0 kg");
+    EXPECT_EQ(p.decay, "b: -2.0 kg/s");
+    EXPECT_EQ(p.amp, "A: -3.0 m");
+    EXPECT_EQ(p.offset, "δ: -.5 rads");
+    EXPECT_EQ(p.omega, "ω: -1.571 rad/s");
+    EXPECT_EQ(p.freq, "f: -.25 Hz");
+    EXPECT_EQ(p.energy, "Eo:");
+    in.pendulum = true;
+    p = panelTexts(in);
+    EXPECT_EQ(p.kconstant, "g: -20.0 m/s²");
+    EXPECT_EQ(p.length, "L: -5.0 m");
+
+    struct Case {
+        const char *omegaField, *fField, *omega, *f;
+    } cases[] = {
+        {"INF", "INF", "ω: INF rad/s", "f: INF Hz"},
+        {"NaN", "NaN", "ω: NaN rad/s", "f: NaN Hz"},
+        {".0", ".0", "ω: .0 rad/s", "f: .0 Hz"},
+        {"-INF", "-INF", "ω: -INF rad/s", "f: -INF Hz"},
+    };
+    for (const Case &c : cases) {
+        PanelInputs r;
+        r.omega = rateValue(c.omegaField);
+        r.f = rateValue(c.fField);
+        EXPECT_EQ(panelTexts(r).omega, c.omega);
+        EXPECT_EQ(panelTexts(r).freq, c.f);
+    }
 }

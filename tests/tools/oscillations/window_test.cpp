@@ -37,6 +37,24 @@ QString q(const char *s)
     return QString::fromUtf8(s);
 }
 
+// Pixels of the graph's inside that carry a curve's ink: neither the white
+// ground nor the black axis nor a gridline, and off the centre rows, where
+// the spare page's flat waves lie whatever ω is.
+int curveInk(const QImage &canvas)
+{
+    int n = 0;
+    for (int y = 2; y < canvas.height() - 2; ++y) {
+        if (y >= 147 && y <= 153)
+            continue;
+        for (int x = 2; x < canvas.width() - 2; ++x) {
+            const QColor c = canvas.pixelColor(x, y);
+            if (c != QColor(255, 255, 255) && c != QColor(180, 222, 255) && c != QColor(0, 0, 0))
+                ++n;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 TEST_F(OscillationsWindow, OpensOnTheGraphAtItsStartingInputs)
@@ -89,9 +107,11 @@ TEST_F(OscillationsWindow, ReadoutUnderTheMouse)
     EXPECT_EQ(text(ctl::vshow), "v = n/a");
     EXPECT_EQ(text(ctl::xshow), "x = 10.0 m");
 
-    // A mass of 0 or no number is taken as 1 kg, like an empty field.
+    // A mass of 0 or no number is taken as 1 kg, like an empty field. (With
+    // k empty such a mass leaves ω without a number, so ω is typed after it.)
     for (const char *mass : {"", "0", "abc"}) {
         type(w->get(ctl::optfield2), mass);
+        type(w->get(ctl::omega), "0");
         type(w->get(ctl::decayconstant), "4");
         type(w->get(ctl::amplitude), "1");
         moveTo(0);
@@ -185,10 +205,11 @@ TEST_F(OscillationsWindow, AnalyzeRefreshesGraphAndPanel)
     analyze();
     EXPECT_EQ(text(ctl::denergy), "Eo:500.0 J");
     type(w->get(ctl::optfield2), "0");
+    type(w->get(ctl::omega), "1"); // a zero mass leaves ω without end
     analyze();
     EXPECT_EQ(text(ctl::dmass), "M: .0 kg");
     EXPECT_EQ(text(ctl::denergy), "Eo:");
-    // The graph draws a zero mass as 1 kg: no curve point is NaN.
+    // The graph damps a zero mass as 1 kg: no curve point is NaN.
     for (const auto &c : curves())
         for (const auto &p : c.points)
             ASSERT_TRUE(std::isfinite(p.y));
@@ -253,6 +274,65 @@ TEST_F(OscillationsWindow, AZeroMassOrLengthGivesAnInfiniteRateAndNoPeriod)
     EXPECT_EQ(text(ctl::omega), "INF");
     EXPECT_EQ(text(ctl::frequencyy), "INF");
     EXPECT_EQ(text(ctl::period), ".0");
+}
+
+// A mass of 0 leaves ω without end, a negative k/m without a number: the
+// panel and the graph take the fields as they read, never as a rate of 0.
+TEST_F(OscillationsWindow, RatesWithoutANumberShowAsTheFieldsDo)
+{
+    w->Show();
+    type(w->get(ctl::optfield1), "20");
+    analyze();
+    const int ordinaryInk = curveInk(w->get(ctl::GraphCanvas)->grab().toImage());
+    EXPECT_GT(ordinaryInk, 500);
+
+    struct Case {
+        const char *k, *M;
+        const char *omega, *f, *T;                // the fields
+        const char *panelOmega, *panelF, *panelK, *panelM; // the panel
+        const char *shot;
+    } cases[] = {
+        {"10", "0", "INF", "INF", ".0", "ω: INF rad/s", "f: INF Hz", "k: 10.0 N/m", "M: .0 kg", "oscillations-omega-inf"},
+        {"-20", "5", "NaN", "NaN", "NaN", "ω: NaN rad/s", "f: NaN Hz", "k: -20.0 N/m", "M: 5.0 kg", "oscillations-omega-nan"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shot);
+        type(w->get(ctl::optfield1), c.k);
+        type(w->get(ctl::optfield2), c.M);
+        EXPECT_EQ(text(ctl::omega), c.omega);
+        EXPECT_EQ(text(ctl::frequencyy), c.f);
+        EXPECT_EQ(text(ctl::period), c.T);
+        analyze();
+        EXPECT_EQ(text(ctl::domega), q(c.panelOmega));
+        EXPECT_EQ(text(ctl::dfreq), c.panelF);
+        EXPECT_EQ(text(ctl::dkconstant), c.panelK);
+        EXPECT_EQ(text(ctl::dmass), c.panelM);
+        // No curve point has a place, so none is drawn; no plain decay
+        // stands in for a rate the fields do not have.
+        const std::vector<Op> drawn = curves();
+        ASSERT_EQ(drawn.size(), 5u);
+        for (int i = 0; i < 3; ++i)
+            for (const auto &p : drawn[i].points)
+                ASSERT_FALSE(std::isfinite(p.y)) << "curve " << i << " at " << p.x;
+        const QImage canvas = w->get(ctl::GraphCanvas)->grab().toImage();
+        EXPECT_EQ(curveInk(canvas), 0);
+        test::saveScreenshot(w, c.shot);
+        moveTo(100);
+        EXPECT_EQ(text(ctl::xshow), "x = NaN m");
+    }
+
+    // Back to a spring with a number: the graph and panel as before.
+    type(w->get(ctl::optfield1), "20");
+    type(w->get(ctl::optfield2), "5");
+    analyze();
+    EXPECT_EQ(text(ctl::domega), q("ω: 2.0 rad/s"));
+    EXPECT_EQ(curveInk(w->get(ctl::GraphCanvas)->grab().toImage()), ordinaryInk);
+
+    // A period typed as negative: its rates keep their sign in the panel.
+    type(w->get(ctl::period), "-4");
+    analyze();
+    EXPECT_EQ(text(ctl::domega), q("ω: -1.571 rad/s"));
+    EXPECT_EQ(text(ctl::dfreq), "f: -.25 Hz");
 }
 
 TEST_F(OscillationsWindow, MoreInfoAndClose)

@@ -77,11 +77,12 @@ MotionTableRows motionTableRows(const Motion &m, const std::string &stepText)
 {
     MotionTableRows r;
     r.step = tableStep(stepText);
-    // N is a whole number (or not finite); rows k = 0, 1, … while k < N + 1.
+    // N is a whole number (or infinite, or NaN); rows k = 0, 1, … while k < N + 1.
     const float N = float(std::ceil(m.time / double(r.step)));
-    if (!std::isfinite(N) || !(N >= 0))
+    if (!(N >= 0))
         return r;
-    r.count = double(N) + 1 < double(kMaxTableRows) ? int(N) + 1 : kMaxTableRows;
+    r.stopped = double(N) + 1 > double(kMaxTableRows);
+    r.count = r.stopped ? kMaxTableRows : int(N) + 1;
     return r;
 }
 

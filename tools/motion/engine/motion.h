@@ -46,11 +46,14 @@ MotionReadout motionReadout(const Motion &m, double X, double W);
 // Format(value, "-#.00").
 using TableRow = std::vector<std::string>;
 
-// The most rows the table holds; an end time and step that would need more
-// list the first ones only. Rows are counted in single precision as their
+// The most rows of the motion the table holds; an end time and step that
+// would need more list the first ones, then one row more whose first cell
+// says the table stops there. Rows are counted in single precision as their
 // times are, which stays exact well beyond this bound.
 inline constexpr int kMaxTableRows = 10'000'000;
 static_assert(kMaxTableRows < (1 << 24), "row numbers must stay exact in single precision");
+inline constexpr const char *kTableStopNote = "\u2026 the table stops at 10,000,000 rows";
+static_assert(kMaxTableRows == 10'000'000, "the stop note names the bound");
 
 // The step the table uses: Val of its text in single precision, or just
 // below 0.01 s when that is 0 or less.
@@ -58,11 +61,14 @@ float tableStep(const std::string &stepText);
 
 // The table as a step and a row count, without its texts: rows at t = 0, s,
 // 2s, … up to the first multiple of s at or beyond T; none when T ≤ −s or
-// when the count is not finite. A list shows them by asking tableCell for
+// when the count is not a number. A list shows them by asking tableCell for
 // the cells on screen only, so a long table costs no more than a short one.
+// A count beyond kMaxTableRows (also one beyond every float, from an endless
+// T or a tiny step) gives the first kMaxTableRows rows and `stopped`.
 struct MotionTableRows {
-    float step = 0.01f; // s, as tableStep gives it
-    int count = 0;
+    float step = 0.01f;   // s, as tableStep gives it
+    int count = 0;        // rows of the motion
+    bool stopped = false; // the motion needs more rows than the table holds
 };
 MotionTableRows motionTableRows(const Motion &m, const std::string &stepText);
 

@@ -266,10 +266,17 @@ void motionanalysis::UpdateCanvasMethod()
 void motionanalysis::listmethod()
 {
     // Every row is listed, but only those on screen are ever formatted: the
-    // list asks for their cells, from the motion as it stands now.
+    // list asks for their cells, from the motion as it stands now. A table
+    // cut at its bound ends in one row more that says so, where the user
+    // scrolls to look for the end.
     const MotionTableRows rows = motionTableRows(motion, get(ctl::timewidthfield)->Text().toStdString());
     get(ctl::motionlist)->SetRowSource(
-        [m = motion, step = rows.step](int row, int col) { return q(tableCell(m, step, row, col)); }, rows.count);
+        [m = motion, step = rows.step, count = rows.count](int row, int col) {
+            if (row < count)
+                return q(tableCell(m, step, row, col));
+            return col == 0 ? QString::fromUtf8(kTableStopNote) : QString();
+        },
+        rows.count + (rows.stopped ? 1 : 0));
     specificRow(false);
 }
 

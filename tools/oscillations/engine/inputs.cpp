@@ -3,6 +3,7 @@
 #include "platform/num/num.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmora::oscillations {
 
@@ -22,11 +23,20 @@ std::string fieldText(double v)
     return num::format(v, "-#.0###");
 }
 
+double rateValue(std::string_view text)
+{
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        if (text == fieldText(v))
+            return v;
+    return num::val(text);
+}
+
 RateTexts ratesFromConstants(double k, double m)
 {
     const double omega = std::sqrt(k / m);
     const std::string shown = fieldText(omega);
-    const LinkedTexts rest = fromOmega(std::isfinite(omega) ? num::val(shown) : omega);
+    const LinkedTexts rest = fromOmega(rateValue(shown));
     return {shown, rest.first, rest.second};
 }
 

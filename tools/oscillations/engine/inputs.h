@@ -4,10 +4,13 @@
 // pendulum), ω from their constants, and the period T (s), frequency f (Hz)
 // and angular frequency ω (rad/s) fields that follow one another. Every
 // value written into a field is Format(value, "-#.0###"); a division by zero
-// writes "INF" and a root of a negative ratio "NaN", which read back as 0.
+// writes "INF" and a root of a negative ratio "NaN". The edits of these
+// fields read such a text as 0, as any text that is no number; what the
+// window draws and lists from them reads it as the value it stands for.
 // Double precision throughout.
 
 #include <string>
+#include <string_view>
 
 namespace velmora::oscillations {
 
@@ -22,15 +25,21 @@ SystemCaptions systemCaptions(int row);
 // Format(v, "-#.0###").
 std::string fieldText(double v);
 
+// The value a rate field's text stands for, for the graph, the read-out and
+// the data panel: Val of the text, except that the texts fieldText gives for
+// an infinite or not-a-number value ("INF", "-INF", "NaN") stand for that
+// value rather than the 0 that Val reads, so that nothing drawn or listed
+// contradicts the fields.
+double rateValue(std::string_view text);
+
 struct LinkedTexts {
     std::string first, second;
 };
 
 // New constants: ω = √(k/m) (√(g/L) for the pendulum), then f = ω/2π and T = 1/f from that ω. f and T
-// follow ω as its field shows it, to four decimals; an ω its field cannot
-// hold as a number goes on as it is, since "INF" would read back as 0: a
-// mass or length of 0 gives ω and f "INF" and T ".0", a negative ratio "NaN"
-// in all three.
+// follow ω as its field shows it (rateValue): rounded to four decimals, or
+// infinite or not a number as it is: a mass or length of 0 gives ω and f
+// "INF" and T ".0", a negative ratio "NaN" in all three.
 struct RateTexts {
     std::string omega, frequency, period;
 };

@@ -76,27 +76,31 @@ Readout readout(const Oscillator &o, int row, double x, bool showX, bool showV, 
     return r;
 }
 
+// Three decimals, and the sign of a negative value: a typed k of −20 is no
+// spring constant of 20.
+constexpr std::string_view kPanelMask = "-#.0##";
+
 PanelTexts panelTexts(const PanelInputs &in)
 {
     PanelTexts p;
-    p.amp = "A: " + fmt(in.A, "#.0##") + " m";
-    p.omega = "\u03c9: " + fmt(in.omega, "#.0##") + " rad/s";
-    p.freq = "f: " + fmt(in.f, "#.0##") + " Hz";
-    p.offset = "\u03b4: " + fmt(in.delta, "#.0##") + " rads";
-    p.decay = "b: " + fmt(in.b, "#.0##") + " kg/s";
+    p.amp = "A: " + fmt(in.A, kPanelMask) + " m";
+    p.omega = "\u03c9: " + fmt(in.omega, kPanelMask) + " rad/s";
+    p.freq = "f: " + fmt(in.f, kPanelMask) + " Hz";
+    p.offset = "\u03b4: " + fmt(in.delta, kPanelMask) + " rads";
+    p.decay = "b: " + fmt(in.b, kPanelMask) + " kg/s";
     if (in.pendulum) {
         // The pendulum's fields hold g and L; it has no mass input, and ½gA²
         // is not an energy, so those lines say so rather than mislabel.
-        p.kconstant = "g: " + fmt(in.k, "#.0##") + " m/s\u00b2";
+        p.kconstant = "g: " + fmt(in.k, kPanelMask) + " m/s\u00b2";
         p.mass = "M: n/a";
-        p.length = "L: " + fmt(in.M, "#.0##") + " m";
+        p.length = "L: " + fmt(in.M, kPanelMask) + " m";
         p.energy = "Eo: n/a";
         return p;
     }
-    p.kconstant = "k: " + fmt(in.k, "#.0##") + " N/m";
-    p.mass = "M: " + fmt(in.M, "#.0##") + " kg";
+    p.kconstant = "k: " + fmt(in.k, kPanelMask) + " N/m";
+    p.mass = "M: " + fmt(in.M, kPanelMask) + " kg";
     p.length = "L: n/a";
-    p.energy = in.M > 0 && in.k > 0 ? "Eo:" + fmt(0.5 * in.k * in.A * in.A, "#.0##") + " J" : "Eo:";
+    p.energy = in.M > 0 && in.k > 0 ? "Eo:" + fmt(0.5 * in.k * in.A * in.A, kPanelMask) + " J" : "Eo:";
     return p;
 }
 

@@ -68,11 +68,12 @@ struct PanelTexts {
     std::string amp, omega, freq, offset, kconstant, mass, decay, length, energy;
 };
 
-// The panel's lines: "A: " + Format(A, "#.0##") + " m" and so on, each in
+// The panel's lines: "A: " + Format(A, "-#.0##") + " m" and so on, each in
 // its SI unit. For the spring the length line is "L: n/a" and the energy line
-// "Eo:" + Format(½·k·A², "#.0##") + " J" when M > 0 and k > 0, its empty
+// "Eo:" + Format(½·k·A², "-#.0##") + " J" when M > 0 and k > 0, its empty
 // caption "Eo:" otherwise. For the pendulum the lines name g and L, and mass
-// and energy read "n/a".
+// and energy read "n/a". ω and f are the values their fields' texts stand
+// for (rateValue), so an "INF" or "NaN" there reads the same here.
 PanelTexts panelTexts(const PanelInputs &in);
 
 } // namespace velmora::oscillations

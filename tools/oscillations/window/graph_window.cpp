@@ -262,6 +262,11 @@ double GraphWindow::field(const ui::Ctl<ui::TextField> &h) const
     return Val(get(h)->Text());
 }
 
+double GraphWindow::rate(const ui::Ctl<ui::TextField> &h) const
+{
+    return rateValue(utf8(get(h)->Text()));
+}
+
 GraphRequest GraphWindow::readGraph() const
 {
     GraphRequest r;
@@ -269,7 +274,7 @@ GraphRequest GraphWindow::readGraph() const
     r.osc.b = field(ctl::decayconstant);
     r.osc.A = field(ctl::amplitude);
     r.osc.delta = field(ctl::phase);
-    r.osc.omega = field(ctl::omega);
+    r.osc.omega = rate(ctl::omega);
     r.row = get(ctl::PopupMenu2)->ListIndex();
     r.mult = mult;
     r.showX = get(ctl::showposition)->Value();
@@ -301,9 +306,9 @@ void GraphWindow::dmethod()
     in.M = field(ctl::optfield2);
     in.b = field(ctl::decayconstant);
     in.A = field(ctl::amplitude);
-    in.f = field(ctl::frequencyy);
+    in.f = rate(ctl::frequencyy);
     in.delta = field(ctl::phase);
-    in.omega = field(ctl::omega);
+    in.omega = rate(ctl::omega);
     in.pendulum = get(ctl::PopupMenu1)->ListIndex() == 1;
     const PanelTexts p = panelTexts(in);
     auto set = [this](const ui::Ctl<ui::Label> &h, const std::string &s) { get(h)->SetText(QString::fromStdString(s)); };
@@ -325,7 +330,7 @@ void GraphWindow::GraphCanvas_MouseMove(ui::Canvas &, int64_t x, int64_t)
     o.b = field(ctl::decayconstant);
     o.A = field(ctl::amplitude);
     o.delta = field(ctl::phase);
-    o.omega = field(ctl::omega);
+    o.omega = rate(ctl::omega);
     const Readout r = readout(o, get(ctl::PopupMenu2)->ListIndex(), double(x), get(ctl::showposition)->Value(),
                               get(ctl::showvelocity)->Value(), get(ctl::showacceleration)->Value());
     get(ctl::timeshow)->SetText(QString::fromStdString(r.time));

@@ -101,6 +101,9 @@ private:
     void frequencyy_TextChange(ui::TextField &f);
     void omega_TextChange(ui::TextField &f);
     double field(const ui::Ctl<ui::TextField> &h) const;
+    // A rate field (ω, f, T) as what the graph, read-out and panel show:
+    // its "INF" or "NaN" stands for that value, not for 0.
+    double rate(const ui::Ctl<ui::TextField> &h) const;
 };
 
 void registerWindows();
