@@ -122,7 +122,9 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         {50, 60, 3, 9.8, 1, 0.1},      {150, 10, 100, 1.62, 0, 0.01}, {2000, 45, 0, 9.8, 0, 0.5},
         {20000, 80, 0, 274, 0, 2},     {-10, 30, 15, 9.8, 0, 0.05},   {10, -40, 15, 9.8, 0, 0.05},
         {10, 120, 15, 9.8, 0, 0.05},   {10, 30, 0, 9.8, 5, 0.05},     {10, 30, 15, -9.8, 0, 0.05},
-        {10, 30, 15, 9.8, 0, 0},       {8, 90, 0, 9.8, 0, 0.05},      {10, 30, 15, 9.8, 0, 0.001},
+        {8, 90, 0, 9.8, 0, 0.05},      {10, 30, 15, 9.8, 0, 0.001},
+        // Speeds outside the bands, searched with the nearest band's step.
+        {0, 45, 10, 9.8, 0, 0.1},      {2000000, 45, 10, 9.8, 0, 0.1},
     };
     for (const Case &c : cases) {
         LaunchInputs in;
@@ -144,24 +146,22 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
 TEST(ProjectileDragSearch, ShortAndNoSearches)
 {
     LaunchInputs in = defaults();
-    // Drag constant text "0": no search at all.
-    EXPECT_EQ(searchDragFlightTime(in, 10, true).outcome, SearchOutcome::NoSearch);
-    EXPECT_EQ(searchDragFlightTime(in, 10, true).time, 0);
-    // A drag constant of 0 typed otherwise: the first step's height is 0/0.
+    // Drag constant text "0": no drag, whatever the parsed constant says.
+    EXPECT_EQ(searchDragFlightTime(in, 10, true).outcome, SearchOutcome::NoDrag);
+    EXPECT_FALSE(searchDragFlightTime(in, 10, true).flightTime().has_value());
+    // A drag constant of 0 typed otherwise ("0.0"): no drag either, not a
+    // landing at the first step on the path's 0/0.
     in.k = 0;
-    const DragSearchResult zero = searchDragFlightTime(in, 10, false);
-    EXPECT_EQ(zero.outcome, SearchOutcome::Landed);
-    EXPECT_EQ(zero.time, 0.00001);
+    EXPECT_EQ(searchDragFlightTime(in, 10, false).outcome, SearchOutcome::NoDrag);
     // Launch below the landing height: one step.
     in = defaults();
     in.y0 = -5;
     in.theta = -10;
     EXPECT_EQ(searchDragFlightTime(in, 10, false).steps, 1u);
-    // Speeds outside the bands.
+    // A band speed that is not a number has no step: no drag flight.
     in = defaults();
-    EXPECT_EQ(searchDragFlightTime(in, 2000000, false).outcome, SearchOutcome::NoSearch);
-    EXPECT_EQ(searchDragFlightTime(in, 0, false).outcome, SearchOutcome::NoSearch);
     EXPECT_EQ(searchDragFlightTime(in, std::nan(""), false).outcome, SearchOutcome::NoSearch);
+    EXPECT_FALSE(searchDragFlightTime(in, std::nan(""), false).flightTime().has_value());
 }
 
 TEST(ProjectileDragSearch, SpeedBands)
@@ -172,8 +172,12 @@ TEST(ProjectileDragSearch, SpeedBands)
     EXPECT_EQ(searchStep(1000), 0.001);
     EXPECT_EQ(searchStep(10000), 0.01);
     EXPECT_EQ(searchStep(1000000), 0.1);
-    EXPECT_EQ(searchStep(1000000.5), 0);
     EXPECT_EQ(searchStep(1e-300), 0.00001);
+    // Outside the bands: the nearest band's step.
+    EXPECT_EQ(searchStep(0), 0.00001);
+    EXPECT_EQ(searchStep(1000000.5), 0.1);
+    EXPECT_EQ(searchStep(INFINITY), 0.1);
+    EXPECT_EQ(searchStep(std::nan("")), 0);
 }
 
 // Which searches hand on a drag flight time, and which find no drag flight
@@ -195,8 +199,15 @@ TEST(ProjectileDragSearch, NoDragFlight)
         // Terminal speed 2e-8 m/s from some 65 m up: about 3e14 steps.
         {"down after the bound", 10, 1e-9, 15, 0.05, SearchOutcome::NoLanding, std::nullopt},
         {"far too high", 10, 9.8, 1e300, 0.05, SearchOutcome::NoLanding, std::nullopt},
-        // Not searched: the flight time stays 0, as it always has.
-        {"above the speed bands", 2000000, 9.8, 15, 0.05, SearchOutcome::NoSearch, 0.0},
+        {"far too fast", 1e300, 9.8, 15, 0.05, SearchOutcome::NoLanding, std::nullopt},
+        {"infinitely fast", INFINITY, 9.8, 15, 0.05, SearchOutcome::NoLanding, std::nullopt},
+        // No drag: the drag path's formulas are 0/0 throughout.
+        {"drag constant 0", 10, 9.8, 15, 0, SearchOutcome::NoDrag, std::nullopt},
+        // Speeds outside the bands still fly: a dropped ball falls its 15 m,
+        // a fast one comes down at its terminal speed g/k.
+        {"speed 0", 0, 9.8, 15, 0.05, SearchOutcome::Landed, 1.77553},
+        // 1,020,609 steps of 0.1, summed as the stepping sums them.
+        {"above the speed bands", 2000000, 9.8, 15, 0.05, SearchOutcome::Landed, 102060.90000145284},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -755,6 +755,21 @@ TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
     page(0);
 
+    // A drag constant of 0, typed "0" or "0.0": no drag, and so no drag
+    // flight to show, as the plot and the drag table already had it.
+    for (const char *zero : {"0", "0.0"}) {
+        SCOPED_TRACE(zero);
+        type(k, zero);
+        ASSERT_EQ(k->Text(), zero);
+        expectNoDragNumbers();
+        EXPECT_EQ(label(ctl::timed), "T = 2.333 s\r");
+        EXPECT_EQ(pixelsOf(c->grab().toImage(), kDragRed), 0);
+        page(2);
+        EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
+        page(0);
+    }
+    shootResultPages("drag_constant_0");
+
     // An ordinary drag constant again: the drag flight is back.
     type(k, "0.05");
     EXPECT_EQ(label(ctl::timedrag), "T = 2.353 s\r");
@@ -762,6 +777,56 @@ TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
     EXPECT_GT(pixelsOf(c->grab().toImage(), kDragRed), 0);
     page(2);
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// A ball let go with no speed still falls: with drag on, the Drag and
+// Comparison pages show its fall, not a flight of 0 s, whatever the launch
+// speed's band.
+TEST_F(TrajectoryWindow, DroppedBallWithDragShowsItsFall)
+{
+    dragOn();
+    type(w->get(ctl::verticaldistance), "10");
+    type(w->get(ctl::theta), "45");
+    type(w->get(ctl::kconstant), "0.1");
+    type(w->get(ctl::initialvelocity), "0");
+    const Shown fall[] = {
+        {ctl::draginitialvelocity, "Vi = 0.00 m/s\r"},
+        {ctl::dragvxvelocity, "Vxi = 0.00 m/s\r"},
+        {ctl::dragvyvelocity, "Vyi = 0.00 m/s\r"},
+        {ctl::dgravity, "g = 9.80 m/s\u00B2\r"},
+        {ctl::dangle, "\u03B8 = 45.00 \u00BA\r"},
+        {ctl::timedrag, "T = 1.463 s\r"},  // a little longer than the 1.429 s without drag
+        {ctl::draggingdistance, "X = 0.00 m\r"},
+        {ctl::dragfinalvelocity, "Vf = 13.34 m/s\r"},  // short of the 14.00 m/s without drag
+        {ctl::dragheighttime, "Hmt = 0.0 s"},
+        {ctl::dragfke, "Fke = 89.00 J\r"},
+        {ctl::dragheightmax, "Hm = 10.0 m"},
+        {ctl::timed, "T = 1.429 s\r"},
+        {ctl::dragtime, "T: 1.463 s\r"},
+        {ctl::minustime, "-0.035 s\r"},
+        {ctl::cdfinalvelocity, "Vf: 13.342 m/s"},
+        {ctl::vfdifference, "0.658 m/s"},
+    };
+    for (const Shown &s : fall)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    w->get(ctl::TabPanel1)->SetValue(1);
+    test::saveScreenshot(w, QStringLiteral("projectiles_dropped_ball_drag"));
+
+    // The drag table follows the fall straight down to the ground.
+    page(2);
+    ui::ListBox *list = w->get(ctl::ListBox3);
+    ASSERT_EQ(list->ListCount(), 31);
+    EXPECT_EQ(row(list, 1), QStringList({"0.05", "-90.0", "0.489", "-0.489", "0.0", "9.988"}));
+    EXPECT_EQ(row(list, 30), QStringList({"1.5", "-90.0", "13.651", "-13.651", "0.0", "-0.494"}));
+    test::saveScreenshot(w, QStringLiteral("projectiles_dropped_ball_drag_table"));
+    page(0);
+
+    // Faster than the fastest band: the ball comes down at its terminal
+    // speed g/k, after a flight the search finds with the top band's step.
+    type(w->get(ctl::initialvelocity), "2e6");
+    EXPECT_EQ(label(ctl::timedrag), "T = 144317.700 s\r");
+    EXPECT_EQ(label(ctl::dragfinalvelocity), "Vf = 98.00 m/s\r");
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 

@@ -74,9 +74,13 @@ double searchStep(double s)
         return 0.001;
     if (s > 10 && s <= 100)
         return 0.0001;
-    if (s > 0 && s <= 10)
+    if (s > 1000000)
+        return 0.1;
+    // A speed of 0 still falls from its height: it is searched with the
+    // finest step, as the slowest launches are.
+    if (s <= 10)
         return 0.00001;
-    return 0;
+    return 0;  // not a number
 }
 
 double accumulatedTime(double step, std::uint64_t n)
@@ -115,7 +119,7 @@ double accumulatedTime(double step, std::uint64_t n)
 
 std::optional<double> DragSearchResult::flightTime() const
 {
-    if (outcome == SearchOutcome::NeverLands || outcome == SearchOutcome::NoLanding)
+    if (outcome != SearchOutcome::Landed)
         return std::nullopt;
     return time;
 }
@@ -144,9 +148,13 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, 
         r.outcome = SearchOutcome::NeverLands;
         return r;
     }
-    // No band or the text "0": nothing is searched and the flight time stays
-    // 0, as the simulator has always had it.
-    if (step == 0 || dragTextIsZero) {
+    // A drag constant of 0 (however it is typed) leaves every drag formula
+    // 0/0: there is no drag path to follow, and no flight time to show.
+    if (in.k == 0 || dragTextIsZero) {
+        r.outcome = SearchOutcome::NoDrag;
+        return r;
+    }
+    if (step == 0) {
         r.outcome = SearchOutcome::NoSearch;
         return r;
     }

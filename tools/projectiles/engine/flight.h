@@ -77,7 +77,9 @@ DragPath mainDragPath(const LaunchInputs &in);
 DragPath searchDragPath(const LaunchInputs &in);
 
 // Time step of the search for a launch speed magnitude s (upper bounds
-// included, lower excluded); 0 when no band holds (0, above 1e6, NaN).
+// included, lower excluded). A speed outside the bands takes the nearest
+// band's step: 0 the smallest, above 1e6 (or infinite) the largest. 0 only
+// for a speed that is not a number.
 double searchStep(double s);
 
 // Exact double value of `n` repeated additions x = x + step from x = 0,
@@ -90,9 +92,10 @@ inline constexpr std::uint64_t kMaxSearchSteps = std::uint64_t(1) << 40;
 
 enum class SearchOutcome {
     Landed,      // the height came down to the landing level (or became NaN)
-    NoSearch,    // no speed band or drag text "0": the flight time stays 0
+    NoDrag,      // drag constant 0: the drag formulas divide by it, there is no drag path
     NeverLands,  // gravity 0 or a negative drag constant: the path need not come down
     NoLanding,   // no landing within the bound
+    NoSearch,    // a launch speed that is not a number: no step to search with
 };
 
 struct DragSearchResult {
@@ -101,17 +104,17 @@ struct DragSearchResult {
     double step = 0;           // the step size used
     SearchOutcome outcome = SearchOutcome::NoSearch;
 
-    // The drag flight time to hand on, or none when there is no drag flight
-    // (the path never comes down, or not within the bound). A launch that is
-    // not searched keeps the flight time 0.
+    // The drag flight time to hand on, or none when there is no drag flight:
+    // every outcome but a landing.
     std::optional<double> flightTime() const;
 };
 
 // The drag flight-time search. `bandSpeed` is the magnitude of the launch
 // speed that chooses the step; `dragTextIsZero` is true when the drag
-// constant's text is exactly "0". Finds the first step at which the drag
-// height is at or below the landing height (or not a number), the same step
-// that stepping one at a time would stop at, without taking every step.
+// constant's text is exactly "0", which is no drag just as any other text
+// that reads as 0 is. Finds the first step at which the drag height
+// is at or below the landing height (or not a number), the same step that
+// stepping one at a time would stop at, without taking every step.
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, bool dragTextIsZero);
 
 } // namespace velmora::projectiles
