@@ -2,6 +2,7 @@
 
 #include "platform/numtext.h"
 
+#include <QPushButton>
 #include <QValidator>
 
 namespace velmora::calculators {
@@ -161,7 +162,7 @@ void quickcalc::Event_Open()
     // As on a desktop calculator, a key clicked leaves the keyboard focus in
     // the display, so the digits typed next go there; the keys that are Tab
     // stops stay Tab stops.
-    for (ui::PushButton *b : findChildren<ui::PushButton *>())
+    for (QPushButton *b : findChildren<QPushButton *>())
         b->setFocusPolicy(b->focusPolicy() == Qt::ClickFocus ? Qt::NoFocus : Qt::TabFocus);
     if (auto *d = get(ctl::maindisplay))
         d->SetFocus();
@@ -200,10 +201,11 @@ void quickcalc::writeDisplay(const QString &text)
     m_writing = true;
     auto *d = get(ctl::maindisplay);
     d->SetText(text);
-    // Digits typed after a key's result go on from its end, as after digits
-    // typed by hand (a written text's caret is at its start): a result that
-    // typing can extend always fits the display whole. A result beyond the
-    // typing limit keeps its start in view, and typing starts a new number.
+    // A text written by code gets its caret at the start, so that a long one
+    // shows its start. Digits typed after a key's result go on from its end,
+    // though, as after digits typed by hand: a result that typing can extend
+    // always fits the display whole. A result beyond the typing limit keeps
+    // its start in view, and typing starts a new number there.
     if (withinLimit(*d, text))
         d->SetSelection(int(text.size()), 0);
     m_writing = false;
