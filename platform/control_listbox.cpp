@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -79,6 +81,48 @@ Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
 // ---------------------------------------------------------------- delegate
 
 namespace {
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// A cell holds one line, but the editor takes a pasted text's line breaks
+// as they stand: a number copied with the end of its line ("8\n") showed as
+// two in the cell while it counted as one. The pasted piece loses the line
+// breaks at its ends, and those between its lines become blanks.
+QString oneLine(QLineEdit &ed, const QString &before, const QString &now)
+{
+    if (std::none_of(now.begin(), now.end(), isLineBreak))
+        return now;
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    QString piece = now.mid(head, now.size() - head - tail);
+    while (!piece.isEmpty() && isLineBreak(piece.front()))
+        piece.remove(0, 1);
+    while (!piece.isEmpty() && isLineBreak(piece.back()))
+        piece.chop(1);
+    QString joined;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        if (!isLineBreak(piece[i]))
+            joined += piece[i];
+        else if (!isLineBreak(piece[i - 1]))
+            joined += QLatin1Char(' ');
+    }
+    // What stood before the paste may hold line breaks of its own only if
+    // code wrote them; they stay.
+    const QString text = now.left(head) + joined + now.right(tail);
+    if (text == now)
+        return now;
+    ed.setText(text);
+    ed.setCursorPosition(int(head + joined.size()));
+    return text;
+}
+
 class ListDelegate : public QStyledItemDelegate {
 public:
     explicit ListDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
@@ -132,14 +176,9 @@ public:
         auto *ed = new QLineEdit(parent);
         ed->setFrame(false);
         const int row = index.row(), col = index.column();
-        QObject::connect(ed, &QLineEdit::textEdited, ed,
-                         [this, row, col](const QString &t) { m_list->editorTextChanged(row, col, t); });
-        installKeyHook(
-            ed,
-            [this, row, col](const QString &k) {
-                return m_list->CellKeyDown && m_list->CellKeyDown(*m_list, row, col, k);
-            },
-            {});
+        QObject::connect(ed, &QLineEdit::textEdited, ed, [this, ed, row, col](const QString &t) {
+            m_list->editorTextChanged(row, col, oneLine(*ed, m_list->Cell(row, col), t));
+        });
         return ed;
     }
 
@@ -155,6 +194,36 @@ public:
     void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override
     {
         // The cell already holds every keystroke.
+    }
+
+private:
+    ListBox *m_list;
+};
+
+// Tab, Shift+Tab and Escape in a cell editor. Left to the view, Tab would
+// close the editor and open nothing (cells open only when code asks), so
+// the next keystroke fell on the list, and Escape would keep what was typed.
+class EditorKeys : public QObject {
+public:
+    EditorKeys(QWidget *editor, ListBox *list) : QObject(editor), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *ev) override
+    {
+        if (ev->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(ev);
+        switch (k->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            m_list->moveEditing(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        case Qt::Key_Escape:
+            m_list->cancelEditing();
+            return true;
+        default:
+            return false;
+        }
     }
 
 private:
@@ -614,13 +683,68 @@ void ListBox::EditCell(int row, int col)
     if (QWidget *open = activeEditor())
         closeEditor(open, QAbstractItemDelegate::NoHint);
     const QModelIndex idx = m_model->index(row, col);
+    // A cell moved to by a key may lie below the rows on screen.
+    scrollTo(idx);
     m_editFromCode = true;
     m_editRow = row;
     m_editCol = col;
+    m_editOriginal = Cell(row, col);
     QTableView::edit(idx, QAbstractItemView::AllEditTriggers, nullptr);
     m_editFromCode = false;
-    if (QWidget *ed = activeEditor())
-        ed->setFocus(Qt::OtherFocusReason);
+    QWidget *ed = activeEditor();
+    if (!ed)
+        return;
+    // Filters installed last run first: the window's CellKeyDown, then Tab
+    // and Escape here, then the view's own handling (Return commits).
+    ed->installEventFilter(new EditorKeys(ed, this));
+    installKeyHook(
+        ed, [this, row, col](const QString &k) { return CellKeyDown && CellKeyDown(*this, row, col, k); }, {});
+    ed->setFocus(Qt::OtherFocusReason);
+}
+
+void ListBox::moveEditing(bool forward)
+{
+    QWidget *ed = activeEditor();
+    if (!ed || m_editRow < 0)
+        return;
+    const int row = m_editRow, col = m_editCol;
+    QPointer<ListBox> self(this);
+    closeEditor(ed, QAbstractItemDelegate::NoHint);
+    if (!self)
+        return;
+    // The next cell is the one whose click opens an editor: which cells
+    // those are is the window's to say, in its CellClick.
+    const int step = forward ? 1 : -1;
+    for (qint64 at = qint64(row) * ColumnCount() + col + step; CellClick && at >= 0; at += step) {
+        const int cols = ColumnCount();
+        if (at >= qint64(ListCount()) * cols)
+            break;
+        const int r = int(at / cols), c = int(at % cols);
+        const QRect cell = visualRect(m_model->index(r, c));
+        CellClick(*this, r, c, cell.width() / 2, cell.height() / 2);
+        if (!self)
+            return;
+        // A click that opens an editor selects nothing, whatever the
+        // handler returned: the view leaves such a click to the editor.
+        if (m_editRow >= 0)
+            return;
+    }
+    focusNextPrevChild(forward);
+}
+
+void ListBox::cancelEditing()
+{
+    QWidget *ed = activeEditor();
+    if (!ed || m_editRow < 0)
+        return;
+    const int row = m_editRow, col = m_editCol;
+    m_editRow = m_editCol = -1; // closed without a commit: no CellAction
+    QTableView::closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    if (Cell(row, col) == m_editOriginal)
+        return;
+    editorTextChanged(row, col, m_editOriginal);
+    const QModelIndex idx = m_model->index(row, col);
+    emit m_model->dataChanged(idx, idx, {Qt::DisplayRole});
 }
 
 bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

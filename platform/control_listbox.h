@@ -132,6 +132,18 @@ public:
     bool headingFits(int col) const;
 
     // ---- editing cells (started from code)
+    // Opens the cell's editor, scrolled into view; an editor open elsewhere
+    // is committed first (CellAction). Every keystroke reaches the cell at
+    // once (CellTextChange). In an open editor CellKeyDown has the first say
+    // on every key; the keys it leaves:
+    // - Tab commits the cell and offers the cells after it, in reading order,
+    //   to CellClick as clicks would be, until one opens its editor (which
+    //   selects no row, as such a click does not). When none opens, the
+    //   focus moves on past the list. Shift+Tab goes back the same way.
+    // - Escape closes the editor and gives the cell back the text it had when
+    //   the editor opened (CellTextChange reports the change back; no
+    //   CellAction, as nothing is committed).
+    // - Return and Enter commit the cell and close its editor.
     void EditCell(int row, int col);
     bool isEditing() const;
     QWidget *activeEditor() const;
@@ -156,6 +168,9 @@ public:
     void emitChangeIfNeeded();
     ListModel *model_() const { return m_model; }
     void editorTextChanged(int row, int col, const QString &text);
+    // Tab and Shift+Tab, and Escape, in an open editor (see EditCell).
+    void moveEditing(bool forward);
+    void cancelEditing();
 
     // Typing selects the next row whose text starts with what was typed,
     // except in a list whose rows come from a row source.
@@ -184,6 +199,7 @@ private:
     bool m_selectionRequired = false;
     bool m_editFromCode = false;
     int m_editRow = -1, m_editCol = -1;
+    QString m_editOriginal; // the edited cell's text when its editor opened
 };
 
 // The shared striped row painter: even rows RGB(238,243,254), odd rows white,

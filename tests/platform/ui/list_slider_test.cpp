@@ -3,6 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -347,4 +349,179 @@ TEST_F(ListFixture, AnOpenPopupListIsAsWideAsItsLongestRow)
     QAbstractItemView *view = popup->view();
     EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longest));
     popup->hidePopup();
+}
+
+namespace {
+
+// A table edited as the data lists are: "#", then two columns whose cells a
+// click opens; a field before it and one after it in the focus order.
+class EditedTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.resize(400, 300);
+        before = new QLineEdit(&host);
+        before->setGeometry(0, 0, 100, 20);
+        list = new ui::ListBox(&host);
+        list->setGeometry(0, 30, 300, 200);
+        after = new QLineEdit(&host);
+        after->setGeometry(0, 240, 100, 20);
+        list->SetColumnCount(3);
+        for (const char *n : {"1", "2", "3"})
+            list->AddRow(QStringList{n, "0", "0"});
+        list->CellClick = [this](ui::ListBox &l, int r, int c, int, int) {
+            offered.push_back(cell(r, c));
+            if (c == 0)
+                return false;
+            l.EditCell(r, c);
+            return true;
+        };
+        list->CellAction = [this](ui::ListBox &, int r, int c) { committed.push_back(cell(r, c)); };
+        list->CellTextChange = [this](ui::ListBox &l, int r, int c) {
+            changed.push_back(cell(r, c) + "=" + l.Cell(r, c).toStdString());
+        };
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    }
+    static std::string cell(int r, int c) { return std::to_string(r) + "," + std::to_string(c); }
+    void clickCell(int r, int c)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(r, c)).center());
+    }
+    // Keys as a user types them: into whatever has the focus.
+    static void keys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); }
+    // The cell whose editor has the focus, "" when none.
+    std::string editing() const
+    {
+        for (int r = 0; r < list->ListCount(); ++r)
+            for (int c = 0; c < list->ColumnCount(); ++c)
+                if (QWidget *ed = list->activeEditor(); ed && ed->hasFocus() &&
+                                                         list->visualRect(list->model()->index(r, c)).contains(ed->geometry().center()))
+                    return cell(r, c);
+        return "";
+    }
+
+    // Before the host: its end closes the open editor, which reports it.
+    std::vector<std::string> offered, committed, changed;
+    QWidget host;
+    QLineEdit *before = nullptr, *after = nullptr;
+    ui::ListBox *list = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditedTable, TabCommitsTheCellAndOpensTheNextEditableOne)
+{
+    clickCell(0, 1);
+    keys("3");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(), "0,2");
+    keys("4");
+    // An opened cell has its text selected: typing replaces it.
+    EXPECT_EQ(list->Cell(0, 1), "3");
+    EXPECT_EQ(list->Cell(0, 2), "4");
+    EXPECT_EQ(committed, std::vector<std::string>{"0,1"});
+    // On to the next row: its "#" cell is offered as a click would be, and
+    // opens nothing, so the editing lands in its first editable cell.
+    offered.clear();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(), "1,1");
+    EXPECT_EQ(offered, (std::vector<std::string>{"1,0", "1,1"}));
+    EXPECT_EQ(committed, (std::vector<std::string>{"0,1", "0,2"}));
+    // Shift+Tab goes back, whichever way the keyboard sends it.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(editing(), "0,2");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(editing(), "0,1");
+    EXPECT_EQ(list->Cell(0, 2), "4");
+    EXPECT_EQ(changed, (std::vector<std::string>{"0,1=3", "0,2=4"}));
+    // Shift+Tab in the first editable cell leaves the table backwards.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(list->activeEditor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
+TEST_F(EditedTable, TabInTheLastEditableCellCommitsItAndLeavesTheTable)
+{
+    clickCell(2, 1);
+    key(Qt::Key_Tab);
+    keys("9");
+    committed.clear();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(list->activeEditor(), nullptr);
+    EXPECT_EQ(committed, std::vector<std::string>{"2,2"});
+    EXPECT_EQ(list->Cell(2, 2), "9");
+    // The next keystroke goes where the focus went.
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    keys("5");
+    EXPECT_EQ(after->text(), "5");
+}
+
+TEST_F(EditedTable, TheWindowsOwnKeysComeFirst)
+{
+    // A window that gives Tab a meaning of its own keeps it.
+    list->CellKeyDown = [](ui::ListBox &, int, int, const QString &k) { return k == QString(QChar(9)); };
+    clickCell(0, 1);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(), "0,1");
+    EXPECT_TRUE(committed.empty());
+}
+
+TEST_F(EditedTable, EveryCellAClickOpensIsATabStop)
+{
+    // As in a table whose every cell can be typed into, with clicks passed
+    // on to the list: opening an editor, such a click selects no row.
+    list->CellClick = [](ui::ListBox &l, int r, int c, int, int) {
+        l.EditCell(r, c);
+        return false;
+    };
+    clickCell(0, 2);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(), "1,0");
+    keys("7");
+    EXPECT_EQ(list->Cell(1, 0), "7");
+    EXPECT_EQ(list->ListIndex(), -1);
+}
+
+TEST_F(EditedTable, EscapeGivesTheCellBackItsTextAndPasteTypesIntoIt)
+{
+    list->SetCell(1, 1, "12.5");
+    clickCell(1, 1);
+    static_cast<QLineEdit *>(list->activeEditor())->selectAll();
+    keys("7");
+    EXPECT_EQ(list->Cell(1, 1), "7");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(list->activeEditor(), nullptr);
+    EXPECT_EQ(list->Cell(1, 1), "12.5");
+    // The window hears of the text going back, so what it computed follows.
+    EXPECT_EQ(changed, (std::vector<std::string>{"1,1=7", "1,1=12.5"}));
+    EXPECT_TRUE(committed.empty());
+    EXPECT_EQ(QApplication::focusWidget(), list);
+
+    // Escape with nothing typed changes nothing.
+    clickCell(1, 1);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(changed.size(), 2u);
+
+    changed.clear();
+    QApplication::clipboard()->setText("3.25");
+    clickCell(0, 2);
+    static_cast<QLineEdit *>(list->activeEditor())->selectAll();
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list->Cell(0, 2), "3.25");
+    EXPECT_EQ(changed, std::vector<std::string>{"0,2=3.25"});
+    // A line copied with its line break pastes as the one line it is.
+    QApplication::clipboard()->setText("8\n");
+    key(Qt::Key_Home);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list->Cell(0, 2), "83.25");
+    keys("1");
+    EXPECT_EQ(list->Cell(0, 2), "813.25");
+    QApplication::clipboard()->setText("\r\n1\r\n2\n");
+    static_cast<QLineEdit *>(list->activeEditor())->selectAll();
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list->Cell(0, 2), "1 2");
+    EXPECT_EQ(changed.back(), "0,2=1 2");
 }

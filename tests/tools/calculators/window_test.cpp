@@ -17,6 +17,7 @@
 #include "platform/menu.h"
 #include "tests/support/window_test.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -83,6 +84,30 @@ protected:
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
     }
     static QLineEdit *editor(ui::ListBox *l) { return qobject_cast<QLineEdit *>(l->activeEditor()); }
+
+    // The window in front with the keyboard, so keys go where a user's go.
+    void activate()
+    {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    static void click(QWidget *target) { QTest::mouseClick(target, Qt::LeftButton); }
+    // Keys typed into whatever has the focus, as a user types them.
+    static void keys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        QCoreApplication::processEvents(); // what the key leaves for later, as Return's commit
+    }
+    // "row,column" of the cell whose editor has the focus, "" when none does.
+    static std::string editing(ui::ListBox *l)
+    {
+        QWidget *ed = l->activeEditor();
+        if (!ed || !ed->hasFocus())
+            return "";
+        const QModelIndex i = l->indexAt(ed->geometry().center());
+        return std::to_string(i.row()) + "," + std::to_string(i.column());
+    }
 };
 
 // ---------------------------------------------------------------- quickcalc
@@ -201,6 +226,40 @@ TEST_F(QuickCalc, CloseWindowHidesAndKeepsTheRegisters)
     w = ui::existing<quickcalc>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->get(qc::uppertext)->Text(), "0+0 =");
+}
+
+TEST_F(QuickCalc, TypedKeysReachTheDisplayWhicheverKeyWasClickedLast)
+{
+    activate();
+    auto *display = w->get(qc::maindisplay);
+    auto *upper = w->get(qc::uppertext);
+    click(display);
+    keys("9");
+    click(w->get(qc::PushButton3)); // +
+    keys("4");
+    click(w->get(qc::PushButton1)); // Equals
+    EXPECT_EQ(upper->Text(), "9 + 4 =");
+    EXPECT_EQ(display->Text(), "13");
+
+    click(w->get(qc::PushButton7)); // Clear Display
+    keys("4");
+    click(w->get(qc::PushButton8)); // 1/x
+    EXPECT_EQ(display->Text(), "0.25");
+    keys("5");
+    EXPECT_EQ(display->Text(), "0.255");
+    EXPECT_EQ(upper->Text(), "1/4 = ");
+
+    // A key reached with Tab and pressed from the keyboard hands the typing
+    // back to the display too; the typing limit holds as ever.
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->get(qc::PushButton4));
+    key(Qt::Key_Space);
+    EXPECT_EQ(upper->Text(), "0.255 -");
+    keys("1.23456");
+    EXPECT_EQ(display->Text(), "1.2345");
+    key(Qt::Key_Return);
+    EXPECT_EQ(upper->Text(), "0.255 - 1.2345 =");
+    EXPECT_EQ(display->Text(), "-0.9795");
 }
 
 // ---------------------------------------------------------------- Quadratic
@@ -399,6 +458,49 @@ TEST_F(LabWindow, ChangingTheTermsKeepsTheTypedRowsAndRecomputes)
     EXPECT_EQ(results->Cell(0, 0), "5.87");
 }
 
+TEST_F(LabWindow, TabTakesTheTypingToTheNextMeasurement)
+{
+    activate();
+    auto *list = w->get(lr::LabBox);
+    auto *results = w->get(lr::ResultsBox);
+    w->get(lr::DataPopUp)->SetListIndex(1); // two terms
+    type(w->get(lr::actualField), "5");
+    clickCell(list, 0, 1);
+    keys("3");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(list), "1,1"); // the only editable cell of a row is its value
+    keys("4");
+    key(Qt::Key_Return);             // the last row: Return ends the editing
+    EXPECT_EQ(editing(list), "");
+    EXPECT_EQ(list->Cell(0, 1), "3");
+    EXPECT_EQ(list->Cell(1, 1), "4");
+    EXPECT_EQ(results->Cell(0, 0), "3.5");
+    EXPECT_EQ(results->Cell(0, 1), "0.7071068");
+    EXPECT_EQ(results->Cell(0, 2), "-30");
+
+    // Shift+Tab goes back a row; Escape gives the cell back its measurement.
+    clickCell(list, 1, 1);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(editing(list), "0,1");
+    keys("10");
+    EXPECT_EQ(results->Cell(0, 0), "7");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(editing(list), "");
+    EXPECT_EQ(list->Cell(0, 1), "3");
+    EXPECT_EQ(results->Cell(0, 0), "3.5");
+    EXPECT_EQ(list->Cell(0, 3), "-40");
+
+    // Tab in the last row's value commits it and leaves the list.
+    clickCell(list, 1, 1);
+    keys("6");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(list->activeEditor(), nullptr);
+    EXPECT_EQ(results->Cell(0, 0), "4.5");
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, list);
+    EXPECT_TRUE(w->isAncestorOf(next));
+}
+
 TEST_F(LabWindow, FeaturesItemsOpenTheOtherTools)
 {
     EXPECT_TRUE(menu("FeaturesCalculator"));
@@ -450,6 +552,41 @@ TEST_F(CentreWindow, MassesAndPositionsGiveTheCentre)
     // Clicking the number column opens no editor.
     clickCell(list, 3, 0);
     EXPECT_EQ(list->Cell(3, 0), "4");
+}
+
+TEST_F(CentreWindow, TabTakesTheTypingFromTheMassToThePosition)
+{
+    activate();
+    auto *list = w->get(cm::LabBox);
+    auto *centre = w->get(cm::FinalCalc);
+    clickCell(list, 0, 1);
+    keys("3");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(list), "0,2");
+    keys("4");
+    key(Qt::Key_Return); // Return keeps its move a row down, the text selected
+    EXPECT_EQ(centre->Text(), "= 4.00 m");
+    EXPECT_EQ(editing(list), "1,2");
+    EXPECT_EQ(editor(list)->selectedText(), "0");
+    // Back to the mass of the same row, then on past the "#" of the next.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(editing(list), "1,1");
+    keys("1");
+    EXPECT_EQ(centre->Text(), "= 3.00 m");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(list), "2,1");
+    // The arrows keep their moves.
+    key(Qt::Key_Up);
+    EXPECT_EQ(editing(list), "1,1");
+
+    // Tab in the last position commits it and ends the editing (the list is
+    // the window's one control that takes the focus, so it keeps it).
+    clickCell(list, 23, 2);
+    keys("7");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(list->activeEditor(), nullptr);
+    EXPECT_EQ(list->Cell(23, 2), "7");
 }
 
 TEST_F(CentreWindow, FeaturesVadAduzOpensTheLabWindow)

@@ -638,3 +638,46 @@ TEST_F(VectorAdder, TheFirstGridClickAfterTheLimitsMessageAndResetAddsAVector)
             EXPECT_TRUE(!l->HasHeading() || l->headingFits(c)) << c;
     }
 }
+
+// The manual table typed into as a user types: a click opens a cell, and the
+// keys go wherever the focus is, Tab moving them on to the next cell.
+TEST_F(VectorAdder, TabTakesTheTypingOnThroughTheManualTable)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    ui::ListBox *table = w->get(oc::vectorlistbox2);
+    auto clickCell = [table](int row, int col) {
+        click(table->viewport(), table->visualRect(table->model()->index(row, col)).center());
+    };
+    auto keys = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    auto overall = [this] {
+        QStringList row;
+        for (int c = 1; c <= 4; ++c)
+            row << cell(oc::overalvectorlistbox1, 0, c);
+        return row;
+    };
+
+    clickCell(0, 1);
+    keys("3");
+    key(Qt::Key_Tab);
+    keys("4");
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents(); // Return's commit comes once the key is done
+    EXPECT_EQ(cell(oc::vectorlistbox2, 0, 1), "3");
+    EXPECT_EQ(cell(oc::vectorlistbox2, 0, 2), "4");
+    EXPECT_EQ(overall(), QStringList({"3.00", "4.00", "5.00", QString::fromUtf8("53.13º")}));
+    EXPECT_EQ(table->activeEditor(), nullptr);
+
+    // Escape takes back what was typed, and the grid with it.
+    clickCell(0, 2);
+    keys("12");
+    EXPECT_EQ(overall()[1], "12.00");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(table->activeEditor(), nullptr);
+    EXPECT_EQ(cell(oc::vectorlistbox2, 0, 2), "4");
+    EXPECT_EQ(overall(), QStringList({"3.00", "4.00", "5.00", QString::fromUtf8("53.13º")}));
+    EXPECT_EQ(w->state.yfvector[1], -100);
+}

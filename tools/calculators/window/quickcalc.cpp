@@ -2,6 +2,7 @@
 
 #include "platform/numtext.h"
 
+#include <QPushButton>
 #include <QValidator>
 
 namespace velmora::calculators {
@@ -158,7 +159,22 @@ void quickcalc::AddMenuHandlers()
 
 void quickcalc::Event_Open()
 {
+    // As on a desktop calculator, a key clicked leaves the keyboard focus in
+    // the display, so the digits typed next go there; the keys that are Tab
+    // stops stay Tab stops.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setFocusPolicy(b->focusPolicy() == Qt::ClickFocus ? Qt::NoFocus : Qt::TabFocus);
     if (auto *d = get(ctl::maindisplay))
+        d->SetFocus();
+}
+
+void quickcalc::keepTypingInDisplay()
+{
+    // A key reached with Tab and pressed with the space bar hands the focus
+    // back as well.
+    auto *d = get(ctl::maindisplay);
+    QWidget *f = focusWidget();
+    if (d && f != d && dynamic_cast<ui::PushButton *>(f))
         d->SetFocus();
 }
 
@@ -183,7 +199,15 @@ void quickcalc::push()
 void quickcalc::writeDisplay(const QString &text)
 {
     m_writing = true;
-    get(ctl::maindisplay)->SetText(text);
+    auto *d = get(ctl::maindisplay);
+    d->SetText(text);
+    // A text written by code gets its caret at the start, so that a long one
+    // shows its start. Digits typed after a key's result go on from its end,
+    // though, as after digits typed by hand: a result that typing can extend
+    // always fits the display whole. A result beyond the typing limit keeps
+    // its start in view, and typing starts a new number there.
+    if (withinLimit(*d, text))
+        d->SetSelection(int(text.size()), 0);
     m_writing = false;
 }
 
@@ -192,6 +216,7 @@ void quickcalc::operatorKey(CalcOp op)
     pull();
     operatorPress(m_regs, op, localeParse);
     push();
+    keepTypingInDisplay();
 }
 
 void quickcalc::equalsKey()
@@ -199,6 +224,7 @@ void quickcalc::equalsKey()
     pull();
     equals(m_regs, localeParse);
     push();
+    keepTypingInDisplay();
 }
 
 void quickcalc::clearKey()
@@ -206,6 +232,7 @@ void quickcalc::clearKey()
     pull();
     clearDisplay(m_regs);
     push();
+    keepTypingInDisplay();
 }
 
 void quickcalc::functionKeyPressed(CalcFunction f)
@@ -213,6 +240,7 @@ void quickcalc::functionKeyPressed(CalcFunction f)
     const KeyResult k = functionKey(f, get(ctl::maindisplay)->Text().toStdString());
     get(ctl::uppertext)->SetText(QString::fromStdString(k.upper));
     writeDisplay(QString::fromStdString(k.display));
+    keepTypingInDisplay();
 }
 
 void quickcalc::constantKeyPressed(CalcConstant c)
@@ -220,6 +248,7 @@ void quickcalc::constantKeyPressed(CalcConstant c)
     const KeyResult k = constantKey(c);
     get(ctl::uppertext)->SetText(QString::fromStdString(k.upper));
     writeDisplay(QString::fromStdString(k.display));
+    keepTypingInDisplay();
 }
 
 void quickcalc::memoryKeyPressed(MemoryKey key)
@@ -227,6 +256,7 @@ void quickcalc::memoryKeyPressed(MemoryKey key)
     const KeyResult k = memoryKey(key, get(ctl::maindisplay)->Text().toStdString(), m_memory);
     get(ctl::uppertext)->SetText(QString::fromStdString(k.upper));
     writeDisplay(QString::fromStdString(k.display));
+    keepTypingInDisplay();
 }
 
 bool quickcalc::maindisplay_KeyDown(ui::TextField &, const QString &)

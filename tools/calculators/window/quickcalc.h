@@ -80,6 +80,7 @@ private:
     void maindisplay_TextChange(ui::TextField &f);
     void holdTypingLimit(ui::TextField &f);
     void writeDisplay(const QString &text);
+    void keepTypingInDisplay();
     // Control texts into the registers and back.
     void pull();
     void push();
