@@ -41,6 +41,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <unistd.h>
 
 namespace velmora::robustness {
@@ -405,21 +406,33 @@ void settle()
 
 QString windowClassName(const ui::Window &w)
 {
+    // Named on every look at every window, so each class is demangled once.
+    static std::unordered_map<std::type_index, QString> names;
+    auto [it, added] = names.try_emplace(std::type_index(typeid(w)));
+    if (!added)
+        return it->second;
     const char *mangled = typeid(w).name();
     int status = 0;
     char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
     std::free(demangled);
     const int colon = name.lastIndexOf(QLatin1String("::"));
-    return colon >= 0 ? name.mid(colon + 2) : name;
+    it->second = colon >= 0 ? name.mid(colon + 2) : name;
+    return it->second;
 }
 
 QString controlKey(const ui::Control &c)
 {
+    // Built for every shown control after every step: plain appends, no format.
     QString s = c.ownerWindow() ? windowClassName(*c.ownerWindow()) : QStringLiteral("?");
-    s += QLatin1Char('.') + c.Name();
-    if (c.Index() != ui::kNoIndex)
-        s += QStringLiteral("(%1)").arg(c.Index());
+    s.reserve(s.size() + c.Name().size() + 16);
+    s += QLatin1Char('.');
+    s += c.Name();
+    if (c.Index() != ui::kNoIndex) {
+        s += QLatin1Char('(');
+        s += QString::number(c.Index());
+        s += QLatin1Char(')');
+    }
     return s;
 }
 
@@ -1344,15 +1357,8 @@ void RandomDriver::noteStepTimes(const QString &step, int64_t programMs, int64_t
     }
 }
 
-void RandomDriver::checkText(const QString &where, const QString &text, int step)
+void RandomDriver::checkText(const QString &where, const QString &text, int step, const QStringList &typed)
 {
-    // What was typed into any field: a label that repeats a field's text as
-    // typed (an input echo) shows the user's own text, and so does a window
-    // that takes a value from another one (the number bin, the contact-area
-    // dialog, the calculators sharing their values).
-    QStringList typed;
-    for (const auto &entry : m_typed)
-        typed += entry.second;
     for (const QString &what : unseemlyParts(text, typed)) {
         const QString key = where + QLatin1Char('|') + what;
         if (m_reported.count(key))
@@ -1374,10 +1380,33 @@ bool showsLaidOutText(const ui::Window &w, const ui::Label &l)
 
 void RandomDriver::checkShownTexts(int step)
 {
+    // What was typed into any field: a label that repeats a field's text as
+    // typed (an input echo) shows the user's own text, and so does a window
+    // that takes a value from another one (the number bin, the contact-area
+    // dialog, the calculators sharing their values). Gathered once a pass,
+    // and only when a text the rules meet something in needs it.
+    QStringList typed;
+    bool typedGathered = false;
+    auto check = [&](LastSeen &seen, const QString &where, const QString &text) {
+        if (!seen.known || seen.text != text) {
+            seen.known = true;
+            seen.text = text;
+            seen.suspect = !unseemlyParts(text).isEmpty();
+        }
+        if (!seen.suspect)
+            return;
+        if (!typedGathered) {
+            for (const auto &entry : m_typed)
+                typed += entry.second;
+            typedGathered = true;
+        }
+        checkText(where, text, step, typed);
+    };
     for (ui::Window *w : ui::openWindows()) {
         if (w->isClosing())
             continue;
-        checkText(windowClassName(*w) + QStringLiteral(" title"), w->windowTitle(), step);
+        const QString title = windowClassName(*w) + QStringLiteral(" title");
+        check(m_lastSeen[title].shown, title, w->windowTitle());
         for (ui::Control *c : w->controls()) {
             if (!shown(w, c))
                 continue;
@@ -1388,22 +1417,23 @@ void RandomDriver::checkShownTexts(int step)
                 // prose, never a converted number: a help page may well name
                 // "INF" and "NAN" to explain them.
                 if (!showsLaidOutText(*w, *static_cast<ui::Label *>(c)))
-                    checkText(where, static_cast<QLabel *>(static_cast<QWidget *>(c->widget()))->text(), step);
+                    check(m_lastSeen[where].shown, where, static_cast<QLabel *>(static_cast<QWidget *>(c->widget()))->text());
                 break;
             case ui::Kind::TextField:
-                checkText(where, static_cast<ui::TextField *>(c)->text(), step);
+                check(m_lastSeen[where].shown, where, static_cast<ui::TextField *>(c)->text());
                 break;
             case ui::Kind::PopupMenu:
             case ui::Kind::ComboBox:
-                checkText(where, static_cast<QComboBox *>(static_cast<QWidget *>(c->widget()))->currentText(), step);
+                check(m_lastSeen[where].shown, where, static_cast<QComboBox *>(static_cast<QWidget *>(c->widget()))->currentText());
                 break;
             case ui::Kind::ListBox: {
                 auto *l = static_cast<ui::ListBox *>(c);
+                Place &place = m_lastSeen[where];
                 const int rows = l->ListCount();
                 // The rows a user sees first and last; huge tables are sampled.
                 for (int r = 0; r < rows; r = (r < 100 || r >= rows - 100) ? r + 1 : rows - 100)
                     for (int col = 0; col < l->ColumnCount(); ++col)
-                        checkText(where, l->Cell(r, col), step);
+                        check(place.cells[(qint64(r) << 32) | qint64(uint32_t(col))], where, l->Cell(r, col));
                 break;
             }
             default:

@@ -19,6 +19,7 @@
 // offscreen platform) the driver sends those Leave and Enter events itself.
 // A box asked for while one over the same window was up (the platform drops
 // it) and modal loops nested more than two deep are findings.
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -156,7 +157,7 @@ private:
     int64_t runChecks();
     void noteStepTimes(const QString &step, int64_t programMs, int64_t checksMs);
     void checkShownTexts(int step);
-    void checkText(const QString &where, const QString &text, int step);
+    void checkText(const QString &where, const QString &text, int step, const QStringList &typed);
     void boxOpening(const QString &text);
     void checkBoxes(int step);
     void boxFinding(int step, const QString &text, const QString &what);
@@ -176,6 +177,20 @@ private:
     int m_step = 0;
     std::map<QString, QStringList> m_typed;
     std::map<QString, bool> m_reported;
+    // The text each place showed at the last look, and whether the rules met
+    // anything in it, what the user typed aside. A text the rules meet nothing
+    // in has no fault whatever was typed meanwhile (what was typed only
+    // excuses), so it is not matched again while it stands.
+    struct LastSeen {
+        bool known = false;
+        bool suspect = false;
+        QString text;
+    };
+    struct Place {
+        LastSeen shown;
+        QHash<qint64, LastSeen> cells; // by row and column
+    };
+    QHash<QString, Place> m_lastSeen;
     std::vector<Finding> m_findings;
     std::map<QString, int> m_windowsSeen;
     QString m_lastOpen;
