@@ -74,7 +74,7 @@ std::atomic<int64_t> g_checksStartedMs{kIdle};
 std::atomic<int> g_hangMs{5000};
 constexpr int kChecksLimitFactor = 12;
 
-int checksLimitMs() { return g_hangMs.load() * kChecksLimitFactor; }
+int64_t checksLimitMs() { return int64_t(g_hangMs.load()) * kChecksLimitFactor; }
 
 void writeAll(const char *s)
 {
@@ -1335,11 +1335,16 @@ int64_t RandomDriver::runWatched(const std::function<void()> &act)
     return watch.stop();
 }
 
+void RandomDriver::checkNow(int step)
+{
+    checkBoxes(step);
+    checkShownTexts(step);
+}
+
 int64_t RandomDriver::runChecks()
 {
     ChecksWatch watch;
-    checkBoxes(m_step);
-    checkShownTexts(m_step);
+    checkNow(m_step);
     if (afterStepCheck)
         afterStepCheck(m_step);
     return watch.stop();

@@ -115,6 +115,8 @@ public:
     // A check of the caller's own, run after every step with the driver's
     // checks and timed with them.
     std::function<void(int step)> afterStepCheck;
+    // Looks at every shown text and at the boxes now, as after step `step`.
+    void checkNow(int step);
     const std::vector<Finding> &findings() const { return m_findings; }
     // Windows the run reached besides its own (opened by menu items or buttons).
     QStringList otherWindowsReached() const;
