@@ -405,7 +405,9 @@ TEST(DriverSelfCheckDeath, TheHangLimitHoldsTheProgramNotTheDriversChecks)
                          driver.stepsDone(), static_cast<long long>(driver.programMs()),
                          static_cast<long long>(driver.slowestStepMs()), static_cast<long long>(driver.slowestStepChecksMs()),
                          static_cast<long long>(driver.checksMs()));
-            std::exit(0);
+            // Straight out, as the hang would: the child's windows and fonts
+            // are left as they are, not reported as leaks.
+            std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "steps 5; program 0 ms, slowest step 0 ms then checks 900 ms; checks 4500 ms");
 }
