@@ -1,6 +1,7 @@
 // The random user itself: it reaches every kind of control a window has,
-// sees a result that reads "nan", and stops a step that never comes back
-// with the seed and the step printed.
+// sees a result that reads "nan", stops a step that never comes back with the
+// seed and the step printed, holds the program (not its own checks) to the
+// hang limit, and looks again at a text once it changes.
 #include "platform/desktop.h"
 #include "platform/http.h"
 #include "platform/menu.h"
@@ -10,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <thread>
@@ -171,6 +176,57 @@ protected:
     }
 };
 
+// The driver's clock in the checks of the hang limit: it stands still unless
+// a handler or a check moves it, so that no step is slow however loaded the
+// machine, and a step is as slow as the check says.
+std::atomic<int64_t> g_fakeNowMs{1000000};
+int64_t fakeNow() { return g_fakeNowMs.load(); }
+struct FakeClock {
+    FakeClock() { setDriverClock(fakeNow); }
+    ~FakeClock() { setDriverClock(nullptr); }
+};
+
+// A window whose button takes twice the hang limit on the driver's clock, and
+// then comes back. Its first press is the hang; a second press would mean the
+// driver let it pass, and ends the run with words of its own.
+std::atomic<int> g_slowPresses{0};
+class slowWindow : public ui::Window {
+protected:
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {ui::Row{ui::Kind::PushButton, "slow", ui::kNoIndex, 10, 10, 80, 22}.Text("Slow")};
+        return rows;
+    }
+    void Bind() override
+    {
+        bind("slow", &ui::PushButton::Action, [](ui::PushButton &) {
+            if (++g_slowPresses > 1) {
+                std::fprintf(stderr, "the slow step was not taken for a hang\n");
+                std::_Exit(3);
+            }
+            g_fakeNowMs += 2 * kStuckLimitMs;
+        });
+    }
+};
+
+// A window whose shown texts of every kind a check sets by hand: the title,
+// two captions, a field, a popup and a table long enough to be sampled.
+class shownWindow : public ui::Window {
+protected:
+    ui::WindowProps Properties() const override { return ui::WindowProps{}.Title("Shown").Size(520, 400); }
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {
+            ui::Row{ui::Kind::Label, "first", ui::kNoIndex, 10, 10, 200, 20}.Text("caption"),
+            ui::Row{ui::Kind::Label, "second", ui::kNoIndex, 220, 10, 200, 20}.Text("caption"),
+            ui::Row{ui::Kind::TextField, "field", ui::kNoIndex, 10, 40, 120, 22}.Text("1"),
+            ui::Row{ui::Kind::PopupMenu, "choice", ui::kNoIndex, 140, 40, 120, 22}.Text("one\rtwo"),
+            ui::Row{ui::Kind::ListBox, "table", ui::kNoIndex, 10, 80, 400, 250},
+        };
+        return rows;
+    }
+};
+
 constexpr ui::MenuDef kBar[] = {
     {0, "FileMenu", "&File"},
     {1, "FileCloseWindow", "Close Window"},
@@ -265,6 +321,130 @@ TEST(DriverSelfCheckDeath, AStepThatNeverComesBackEndsTheRunWithSeedAndStep)
             driver.run(100000);
         },
         "hung.*\n.*window stuck \\(window seed 11\\), step [0-9]+: .*stuck");
+}
+
+TEST_F(DriverSelfCheck, ATextLeftUnchangedIsLookedAtAgainOnceItChanges)
+{
+    RandomDriver driver(QStringLiteral("shown"), 1, [] { ui::implicit<shownWindow>().Show(); });
+    ASSERT_TRUE(driver.openTarget());
+    ui::Window *w = driver.target();
+    ASSERT_NE(w, nullptr);
+    auto *table = w->control<ui::ListBox>("table");
+    table->SetColumnCount(2);
+    for (int r = 0; r < 300; ++r)
+        table->AddRow(QStringList{QString::number(r), QStringLiteral("1.5")});
+
+    // Each place shows a sound text over several looks, then a faulty one,
+    // then the sound one again. The same fault at a second place, and the
+    // faults of a table's cells, first and past the rows a huge table skips,
+    // are each a finding of their own.
+    struct Case {
+        const char *where;
+        QString fault;
+        std::function<void(const QString &)> show;
+    };
+    const Case cases[] = {
+        {"shownWindow title", QStringLiteral("inf"), [w](const QString &t) { w->SetTitle(QStringLiteral("Shown ") + t); }},
+        {"shownWindow.first", QStringLiteral("nan"),
+         [w](const QString &t) { w->control<ui::Label>("first")->SetText(t + QStringLiteral(" m/s")); }},
+        {"shownWindow.second", QStringLiteral("nan"),
+         [w](const QString &t) { w->control<ui::Label>("second")->SetText(t + QStringLiteral(" m/s")); }},
+        {"shownWindow.field", QStringLiteral("1e+"), [w](const QString &t) { w->control<ui::TextField>("field")->SetText(t); }},
+        {"shownWindow.choice", QStringLiteral("-0"),
+         [w](const QString &t) {
+             auto *p = w->control<ui::PopupMenu>("choice");
+             p->AddRow(t);
+             p->SetListIndex(p->ListCount() - 1);
+         }},
+        {"shownWindow.table", QStringLiteral("NAN"), [table](const QString &t) { table->SetCell(0, 1, t); }},
+        {"shownWindow.table", QStringLiteral("-0.0"), [table](const QString &t) { table->SetCell(250, 0, t); }},
+    };
+    int step = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where + (QStringLiteral(" showing ") + c.fault).toStdString());
+        const size_t before = driver.findings().size();
+        c.show(QStringLiteral("2.5"));
+        for (int i = 0; i < 3; ++i)
+            driver.checkNow(step++);
+        EXPECT_EQ(driver.findings().size(), before);
+        c.show(c.fault);
+        const int changed = step;
+        driver.checkNow(step++);
+        ASSERT_EQ(driver.findings().size(), before + 1);
+        const Finding &f = driver.findings().back();
+        EXPECT_EQ(f.step, changed);
+        EXPECT_EQ(f.where, QLatin1String(c.where));
+        EXPECT_TRUE(f.what.contains(c.fault)) << qPrintable(f.what);
+        c.show(QStringLiteral("2.5"));
+        driver.checkNow(step++);
+        EXPECT_EQ(driver.findings().size(), before + 1);
+    }
+}
+
+// On the driver's clock, every step's checks take three times the hang limit
+// and linger long enough for the watchdog to look at them; the program takes
+// no time at all. The run goes on, and the step's two times are kept apart.
+TEST(DriverSelfCheckDeath, TheHangLimitHoldsTheProgramNotTheDriversChecks)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            http::CannedFetcher canned;
+            http::ScopedFetcher useCanned(&canned);
+            desktop::Recorder recorder;
+            FakeClock clock;
+            setHangLimitMs(kStuckLimitMs);
+            RandomDriver driver(QStringLiteral("sample"), 7, [] { ui::implicit<sampleWindow>().Show(); });
+            driver.afterStepCheck = [](int) {
+                g_fakeNowMs += 3 * kStuckLimitMs;
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            };
+            driver.openTarget();
+            driver.run(5);
+            std::fprintf(stderr, "steps %d; program %lld ms, slowest step %lld ms then checks %lld ms; checks %lld ms\n",
+                         driver.stepsDone(), static_cast<long long>(driver.programMs()),
+                         static_cast<long long>(driver.slowestStepMs()), static_cast<long long>(driver.slowestStepChecksMs()),
+                         static_cast<long long>(driver.checksMs()));
+            // Straight out, as the hang would: the child's windows and fonts
+            // are left as they are, not reported as leaks.
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "steps 5; program 0 ms, slowest step 0 ms then checks 900 ms; checks 4500 ms");
+}
+
+// A step that comes back past the limit on the driver's clock is a hang at
+// that very step, whether or not the watchdog looked while it ran; and checks
+// that never come back are named as the driver's own, past a bound of their own.
+TEST(DriverSelfCheckDeath, OnTheDriversClockASlowStepIsAHangAtOnceAndEndlessChecksAreTheDriversOwn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            desktop::Recorder recorder;
+            FakeClock clock;
+            setHangLimitMs(kStuckLimitMs);
+            RandomDriver driver(QStringLiteral("slow"), 13, [] { ui::implicit<slowWindow>().Show(); });
+            driver.openTarget();
+            driver.run(100000);
+        },
+        "hung: the step did not come back within 300 ms\n.*window slow \\(window seed 13\\), step [0-9]+: .*slowWindow");
+    EXPECT_DEATH(
+        {
+            http::CannedFetcher canned;
+            http::ScopedFetcher useCanned(&canned);
+            desktop::Recorder recorder;
+            FakeClock clock;
+            setHangLimitMs(kStuckLimitMs);
+            RandomDriver driver(QStringLiteral("sample"), 7, [] { ui::implicit<sampleWindow>().Show(); });
+            driver.afterStepCheck = [](int) {
+                g_fakeNowMs += 100 * kStuckLimitMs;
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            };
+            driver.openTarget();
+            driver.run(10);
+        },
+        "hung: the driver's own checks after the step did not come back within [0-9]+ ms\n.*window sample \\(window seed 7\\), step 0:");
 }
 
 } // namespace

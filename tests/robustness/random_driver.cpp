@@ -38,8 +38,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
+#include <limits>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <unistd.h>
 
 namespace velmora::robustness {
@@ -51,14 +53,28 @@ namespace {
 // What the run is doing now, kept in plain memory so the crash handler and
 // the watchdog can print it without taking locks or allocating.
 char g_context[2048] = "";
-std::atomic<int64_t> g_stepStartedMs{0};
-std::atomic<int> g_hangMs{5000};
 
-int64_t nowMs()
+int64_t steadyMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+std::atomic<DriverClock> g_clock{steadyMs};
+int64_t nowMs() { return g_clock.load()(); }
+
+// When the program's part of the step under way began, and when the driver's
+// own checks after it did; kIdle while there is none. The hang limit holds
+// the program; the checks answer to a far wider bound of their own, so that a
+// slow check on a loaded machine is never taken for the program's hang while
+// a check that never ends still stops the run.
+constexpr int64_t kIdle = std::numeric_limits<int64_t>::min();
+std::atomic<int64_t> g_stepStartedMs{kIdle};
+std::atomic<int64_t> g_checksStartedMs{kIdle};
+std::atomic<int> g_hangMs{5000};
+constexpr int kChecksLimitFactor = 12;
+
+int64_t checksLimitMs() { return int64_t(g_hangMs.load()) * kChecksLimitFactor; }
 
 void writeAll(const char *s)
 {
@@ -71,6 +87,22 @@ void writeAll(const char *s)
         n -= size_t(k);
     }
 }
+
+[[noreturn]] void hung(const char *what, int64_t limitMs)
+{
+    writeAll("\n*** random input run hung: ");
+    writeAll(what);
+    char num[32];
+    std::snprintf(num, sizeof num, " within %lld ms\n", static_cast<long long>(limitMs));
+    writeAll(num);
+    writeAll(g_context);
+    writeAll("\n");
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
+constexpr const char *kProgramHung = "the step did not come back";
+constexpr const char *kChecksHung = "the driver's own checks after the step did not come back";
 
 void onFatalSignal(int sig)
 {
@@ -94,17 +126,15 @@ void startGuards()
         std::thread([] {
             for (;;) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                const int64_t started = g_stepStartedMs.load();
-                if (started != 0 && nowMs() - started > g_hangMs.load()) {
-                    writeAll("\n*** random input run hung: the step did not come back within ");
-                    char num[32];
-                    std::snprintf(num, sizeof num, "%d ms\n", g_hangMs.load());
-                    writeAll(num);
-                    writeAll(g_context);
-                    writeAll("\n");
-                    std::signal(SIGABRT, SIG_DFL);
-                    std::abort();
-                }
+                // Read again after the clock: a watchdog that slept long
+                // between the two reads must not charge one step's start to
+                // the next.
+                if (const int64_t started = g_stepStartedMs.load();
+                    started != kIdle && nowMs() - started > g_hangMs.load() && g_stepStartedMs.load() == started)
+                    hung(kProgramHung, g_hangMs.load());
+                if (const int64_t started = g_checksStartedMs.load();
+                    started != kIdle && nowMs() - started > checksLimitMs() && g_checksStartedMs.load() == started)
+                    hung(kChecksHung, checksLimitMs());
             }
         }).detach();
     });
@@ -118,11 +148,39 @@ void setContext(const QString &text)
     g_context[n] = '\0';
 }
 
-// Keeps the watchdog on one step for as long as it lives.
+// Holds the program to the hang limit for as long as it lives: an action and
+// the events it leaves, or the window's opening. A part that came back past
+// the limit is a hang too, though the watchdog did not look at the moment.
 class StepWatch {
 public:
-    StepWatch() { g_stepStartedMs.store(nowMs()); }
-    ~StepWatch() { g_stepStartedMs.store(0); }
+    StepWatch() { g_stepStartedMs.store(m_started); }
+    ~StepWatch() { g_stepStartedMs.store(kIdle); }
+    int64_t stop()
+    {
+        const int64_t took = nowMs() - m_started;
+        g_stepStartedMs.store(kIdle);
+        if (took > g_hangMs.load())
+            hung(kProgramHung, g_hangMs.load());
+        return took;
+    }
+
+private:
+    const int64_t m_started = nowMs();
+};
+
+// Times the driver's own checks after a step, apart from the program.
+class ChecksWatch {
+public:
+    ChecksWatch() { g_checksStartedMs.store(m_started); }
+    ~ChecksWatch() { g_checksStartedMs.store(kIdle); }
+    int64_t stop()
+    {
+        g_checksStartedMs.store(kIdle);
+        return nowMs() - m_started;
+    }
+
+private:
+    const int64_t m_started = nowMs();
 };
 
 // ---------------------------------------------------------------- events
@@ -335,6 +393,8 @@ void leaveOutMenuItem(const QString &name)
 
 void setHangLimitMs(int ms) { g_hangMs.store(std::max(1, ms)); }
 
+void setDriverClock(DriverClock clock) { g_clock.store(clock ? clock : steadyMs); }
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -346,21 +406,33 @@ void settle()
 
 QString windowClassName(const ui::Window &w)
 {
+    // Named on every look at every window, so each class is demangled once.
+    static std::unordered_map<std::type_index, QString> names;
+    auto [it, added] = names.try_emplace(std::type_index(typeid(w)));
+    if (!added)
+        return it->second;
     const char *mangled = typeid(w).name();
     int status = 0;
     char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
     std::free(demangled);
     const int colon = name.lastIndexOf(QLatin1String("::"));
-    return colon >= 0 ? name.mid(colon + 2) : name;
+    it->second = colon >= 0 ? name.mid(colon + 2) : name;
+    return it->second;
 }
 
 QString controlKey(const ui::Control &c)
 {
+    // Built for every shown control after every step: plain appends, no format.
     QString s = c.ownerWindow() ? windowClassName(*c.ownerWindow()) : QStringLiteral("?");
-    s += QLatin1Char('.') + c.Name();
-    if (c.Index() != ui::kNoIndex)
-        s += QStringLiteral("(%1)").arg(c.Index());
+    s.reserve(s.size() + c.Name().size() + 16);
+    s += QLatin1Char('.');
+    s += c.Name();
+    if (c.Index() != ui::kNoIndex) {
+        s += QLatin1Char('(');
+        s += QString::number(c.Index());
+        s += QLatin1Char(')');
+    }
     return s;
 }
 
@@ -590,6 +662,7 @@ bool RandomDriver::openTarget()
         m_open();
         settle();
         m_opening = false;
+        watch.stop();
     }
     if (m_haveTarget)
         return target() != nullptr;
@@ -1173,6 +1246,7 @@ void RandomDriver::run(int steps)
                            .arg(m_label, QString::number(m_seed), QString::number(m_step)));
             StepWatch watch;
             w = chooseWindow();
+            watch.stop();
         }
         if (!w)
             break;
@@ -1186,17 +1260,7 @@ void RandomDriver::run(int steps)
         setContext(ctx);
         if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE"))
             std::fprintf(stderr, "[%s %d] %s\n", qPrintable(m_label), m_step, qPrintable(a.what));
-        {
-            StepWatch watch;
-            const int64_t started = nowMs();
-            a.run();
-            settle();
-            const int64_t took = nowMs() - started;
-            if (took > m_slowestMs) {
-                m_slowestMs = took;
-                m_slowest = QStringLiteral("step %1, %2").arg(m_step).arg(a.what);
-            }
-        }
+        const int64_t programMs = runWatched([&a] { a.run(); });
         if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE")) {
             QStringList open;
             for (ui::Window *x : ui::openWindows())
@@ -1207,11 +1271,7 @@ void RandomDriver::run(int steps)
                 std::fprintf(stderr, "    open windows: %s\n", qPrintable(now));
             m_lastOpen = now;
         }
-        {
-            StepWatch watch;
-            checkBoxes(m_step);
-            checkShownTexts(m_step);
-        }
+        noteStepTimes(QStringLiteral("step %1, %2").arg(m_step).arg(a.what), programMs, runChecks());
         m_done = m_step + 1;
     }
     setContext(QStringLiteral("window %1 (window seed %2): after the last step").arg(m_label).arg(m_seed));
@@ -1241,8 +1301,7 @@ void RandomDriver::sweepFields(const QStringList &values)
             setContext(QStringLiteral("window %1, field sweep, step %2: %3\nreplay: %4").arg(m_label).arg(m_step).arg(what, replayHint));
             if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE"))
                 std::fprintf(stderr, "[%s sweep %d] %s\n", qPrintable(m_label), m_step, qPrintable(what));
-            {
-                StepWatch watch;
+            const int64_t programMs = runWatched([&] {
                 QPointer<ui::TextField> guard(f);
                 f->setFocus();
                 f->selectAll();
@@ -1260,28 +1319,51 @@ void RandomDriver::sweepFields(const QStringList &values)
                     noteTyped(where, guard->text());
                 if (guard)
                     sendKey(guard, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-                settle();
-            }
-            {
-                StepWatch watch;
-                checkBoxes(m_step);
-                checkShownTexts(m_step);
-            }
+            });
+            noteStepTimes(QStringLiteral("field sweep, step %1, %2").arg(m_step).arg(what), programMs, runChecks());
             ++m_step;
             ++m_done;
         }
     }
 }
 
-void RandomDriver::checkText(const QString &where, const QString &text, int step)
+int64_t RandomDriver::runWatched(const std::function<void()> &act)
 {
-    // What was typed into any field: a label that repeats a field's text as
-    // typed (an input echo) shows the user's own text, and so does a window
-    // that takes a value from another one (the number bin, the contact-area
-    // dialog, the calculators sharing their values).
-    QStringList typed;
-    for (const auto &entry : m_typed)
-        typed += entry.second;
+    StepWatch watch;
+    act();
+    settle();
+    return watch.stop();
+}
+
+void RandomDriver::checkNow(int step)
+{
+    checkBoxes(step);
+    checkShownTexts(step);
+}
+
+int64_t RandomDriver::runChecks()
+{
+    ChecksWatch watch;
+    checkNow(m_step);
+    if (afterStepCheck)
+        afterStepCheck(m_step);
+    return watch.stop();
+}
+
+void RandomDriver::noteStepTimes(const QString &step, int64_t programMs, int64_t checksMs)
+{
+    m_programMs += programMs;
+    m_checksMs += checksMs;
+    m_slowestChecksAnyMs = std::max(m_slowestChecksAnyMs, checksMs);
+    if (programMs > m_slowestMs || m_slowest.isEmpty()) {
+        m_slowestMs = programMs;
+        m_slowestChecksMs = checksMs;
+        m_slowest = step;
+    }
+}
+
+void RandomDriver::checkText(const QString &where, const QString &text, int step, const QStringList &typed)
+{
     for (const QString &what : unseemlyParts(text, typed)) {
         const QString key = where + QLatin1Char('|') + what;
         if (m_reported.count(key))
@@ -1303,10 +1385,33 @@ bool showsLaidOutText(const ui::Window &w, const ui::Label &l)
 
 void RandomDriver::checkShownTexts(int step)
 {
+    // What was typed into any field: a label that repeats a field's text as
+    // typed (an input echo) shows the user's own text, and so does a window
+    // that takes a value from another one (the number bin, the contact-area
+    // dialog, the calculators sharing their values). Gathered once a pass,
+    // and only when a text the rules meet something in needs it.
+    QStringList typed;
+    bool typedGathered = false;
+    auto check = [&](LastSeen &seen, const QString &where, const QString &text) {
+        if (!seen.known || seen.text != text) {
+            seen.known = true;
+            seen.text = text;
+            seen.suspect = !unseemlyParts(text).isEmpty();
+        }
+        if (!seen.suspect)
+            return;
+        if (!typedGathered) {
+            for (const auto &entry : m_typed)
+                typed += entry.second;
+            typedGathered = true;
+        }
+        checkText(where, text, step, typed);
+    };
     for (ui::Window *w : ui::openWindows()) {
         if (w->isClosing())
             continue;
-        checkText(windowClassName(*w) + QStringLiteral(" title"), w->windowTitle(), step);
+        const QString title = windowClassName(*w) + QStringLiteral(" title");
+        check(m_lastSeen[title].shown, title, w->windowTitle());
         for (ui::Control *c : w->controls()) {
             if (!shown(w, c))
                 continue;
@@ -1317,22 +1422,23 @@ void RandomDriver::checkShownTexts(int step)
                 // prose, never a converted number: a help page may well name
                 // "INF" and "NAN" to explain them.
                 if (!showsLaidOutText(*w, *static_cast<ui::Label *>(c)))
-                    checkText(where, static_cast<QLabel *>(static_cast<QWidget *>(c->widget()))->text(), step);
+                    check(m_lastSeen[where].shown, where, static_cast<QLabel *>(static_cast<QWidget *>(c->widget()))->text());
                 break;
             case ui::Kind::TextField:
-                checkText(where, static_cast<ui::TextField *>(c)->text(), step);
+                check(m_lastSeen[where].shown, where, static_cast<ui::TextField *>(c)->text());
                 break;
             case ui::Kind::PopupMenu:
             case ui::Kind::ComboBox:
-                checkText(where, static_cast<QComboBox *>(static_cast<QWidget *>(c->widget()))->currentText(), step);
+                check(m_lastSeen[where].shown, where, static_cast<QComboBox *>(static_cast<QWidget *>(c->widget()))->currentText());
                 break;
             case ui::Kind::ListBox: {
                 auto *l = static_cast<ui::ListBox *>(c);
+                Place &place = m_lastSeen[where];
                 const int rows = l->ListCount();
                 // The rows a user sees first and last; huge tables are sampled.
                 for (int r = 0; r < rows; r = (r < 100 || r >= rows - 100) ? r + 1 : rows - 100)
                     for (int col = 0; col < l->ColumnCount(); ++col)
-                        checkText(where, l->Cell(r, col), step);
+                        check(place.cells[(qint64(r) << 32) | qint64(uint32_t(col))], where, l->Cell(r, col));
                 break;
             }
             default:

@@ -19,6 +19,7 @@
 // offscreen platform) the driver sends those Leave and Enter events itself.
 // A box asked for while one over the same window was up (the platform drops
 // it) and modal loops nested more than two deep are findings.
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -48,7 +49,7 @@ namespace velmora::robustness {
 struct RunSettings {
     uint64_t seed = 1;
     int steps = 300;
-    int hangMs = 5000;  // a step (and the events it leaves) taking longer is a hang
+    int hangMs = 5000;  // the program taking longer over a step (and the events it leaves) is a hang
     bool trace = false; // print every step's action
 };
 
@@ -59,8 +60,16 @@ RunSettings settingsFromEnvironment(RunSettings defaults);
 // A seed of its own for one window, stable across builds.
 uint64_t windowSeed(uint64_t runSeed, const QString &windowKey);
 
-// The bound a step must come back within; the watchdog aborts past it.
+// The bound the program must come back within from a step's action and the
+// events it leaves, or from opening the window; the watchdog aborts past it.
+// The driver's own checks after a step are timed apart and never count
+// against it (a check that never ends meets a far wider bound of its own).
 void setHangLimitMs(int ms);
+
+// The clock steps are timed by, in milliseconds: the steady clock unless a
+// test gives its own (nullptr gives the steady clock back).
+using DriverClock = int64_t (*)();
+void setDriverClock(DriverClock clock);
 
 // Menu items the random user never picks (FileQuit always: it ends the run).
 void leaveOutMenuItem(const QString &name);
@@ -93,9 +102,21 @@ public:
     void sweepFields(const QStringList &values);
 
     int stepsDone() const { return m_done; }
-    // The longest step of the run (action and the events it left), and which it was.
+    // The step the program took longest over (its action and the events it
+    // left), which it was, and how long the driver's checks after it took.
     int64_t slowestStepMs() const { return m_slowestMs; }
+    int64_t slowestStepChecksMs() const { return m_slowestChecksMs; }
     QString slowestStep() const { return m_slowest; }
+    // The whole run's time in the program and in the driver's checks, and
+    // the longest checks after any one step.
+    int64_t programMs() const { return m_programMs; }
+    int64_t checksMs() const { return m_checksMs; }
+    int64_t slowestChecksMs() const { return m_slowestChecksAnyMs; }
+    // A check of the caller's own, run after every step with the driver's
+    // checks and timed with them.
+    std::function<void(int step)> afterStepCheck;
+    // Looks at every shown text and at the boxes now, as after step `step`.
+    void checkNow(int step);
     const std::vector<Finding> &findings() const { return m_findings; }
     // Windows the run reached besides its own (opened by menu items or buttons).
     QStringList otherWindowsReached() const;
@@ -134,8 +155,11 @@ private:
     void typeInto(QWidget *w, const QString &text);
     void noteFocusedEdits(QWidget *keyTarget);
     void noteTyped(const QString &key, const QString &text);
+    int64_t runWatched(const std::function<void()> &act);
+    int64_t runChecks();
+    void noteStepTimes(const QString &step, int64_t programMs, int64_t checksMs);
     void checkShownTexts(int step);
-    void checkText(const QString &where, const QString &text, int step);
+    void checkText(const QString &where, const QString &text, int step, const QStringList &typed);
     void boxOpening(const QString &text);
     void checkBoxes(int step);
     void boxFinding(int step, const QString &text, const QString &what);
@@ -155,6 +179,20 @@ private:
     int m_step = 0;
     std::map<QString, QStringList> m_typed;
     std::map<QString, bool> m_reported;
+    // The text each place showed at the last look, and whether the rules met
+    // anything in it, what the user typed aside. A text the rules meet nothing
+    // in has no fault whatever was typed meanwhile (what was typed only
+    // excuses), so it is not matched again while it stands.
+    struct LastSeen {
+        bool known = false;
+        bool suspect = false;
+        QString text;
+    };
+    struct Place {
+        LastSeen shown;
+        QHash<qint64, LastSeen> cells; // by row and column
+    };
+    QHash<QString, Place> m_lastSeen;
     std::vector<Finding> m_findings;
     std::map<QString, int> m_windowsSeen;
     QString m_lastOpen;
@@ -172,7 +210,11 @@ private:
     std::mt19937_64 m_boxRng;
     QObject m_timers; // the context of the driver's timers, gone with it
     int64_t m_slowestMs = 0;
+    int64_t m_slowestChecksMs = 0;
     QString m_slowest;
+    int64_t m_programMs = 0;
+    int64_t m_checksMs = 0;
+    int64_t m_slowestChecksAnyMs = 0;
 };
 
 // "Class.control(index)": the place a text is shown.
