@@ -381,6 +381,40 @@ TEST_F(DriverSelfCheck, ATextLeftUnchangedIsLookedAtAgainOnceItChanges)
     }
 }
 
+TEST_F(DriverSelfCheck, WhatATableStillShowsOfTheUsersTypingStaysTheirsHoweverMuchIsTypedAfter)
+{
+    // A table of more cells than the driver keeps typed texts for a control:
+    // a cell still showing what the user typed long ago is no finding.
+    RandomDriver driver(QStringLiteral("shown"), 1, [] { ui::implicit<shownWindow>().Show(); });
+    ASSERT_TRUE(driver.openTarget());
+    auto *table = driver.target()->control<ui::ListBox>("table");
+    table->SetColumnCount(2);
+    for (int r = 0; r < 300; ++r)
+        table->AddRow(QStringList{QString::number(r), QStringLiteral("1.5")});
+    const QString where = QStringLiteral("shownWindow.table");
+    int step = 0;
+    driver.noteUserTyped(where, QStringLiteral("-inf"));
+    table->SetCell(0, 1, QStringLiteral("-inf"));
+    driver.checkNow(step++);
+    for (int r = 1; r < 200; ++r) {
+        const QString typed = QString::number(r) + QStringLiteral(".25");
+        driver.noteUserTyped(where, typed);
+        table->SetCell(r, 1, typed);
+        driver.checkNow(step++);
+    }
+    EXPECT_TRUE(driver.findings().empty()) << qPrintable(driver.findings().front().where + QLatin1Char(' ') +
+                                                         driver.findings().front().text);
+    // Once the cell shows something else, the old text is no longer kept for it.
+    table->SetCell(0, 1, QStringLiteral("2.5"));
+    driver.checkNow(step++);
+    for (int r = 1; r < 100; ++r)
+        driver.noteUserTyped(where, QString::number(r) + QStringLiteral(".75"));
+    table->SetCell(0, 1, QStringLiteral("-inf"));
+    driver.checkNow(step++);
+    ASSERT_EQ(driver.findings().size(), 1u);
+    EXPECT_EQ(driver.findings().back().where, where);
+}
+
 // On the driver's clock, every step's checks take three times the hang limit
 // and linger long enough for the watchdog to look at them; the program takes
 // no time at all. The run goes on, and the step's two times are kept apart.

@@ -793,13 +793,34 @@ void RandomDriver::noteTyped(const QString &key, const QString &text)
 {
     // The newest texts are kept: a text noted again moves to the end, so a
     // field's current text is never the one dropped to make room.
+    //
+    // A text the control still shows is kept past that bound: a table's
+    // cells each keep what was typed into them, and a table of more cells
+    // than the bound would otherwise lose the oldest while it is on screen.
     QStringList &list = m_typed[key];
     for (const QString &t : enteredTexts(text)) {
         list.removeOne(t);
         list << t;
     }
-    while (list.size() > 64)
-        list.removeFirst();
+    if (list.size() <= 64)
+        return;
+    const auto place = m_lastSeen.constFind(key);
+    auto stillShown = [&](const QString &t) {
+        if (place == m_lastSeen.cend())
+            return false;
+        if (place->shown.known && place->shown.text == t)
+            return true;
+        for (const LastSeen &cell : place->cells)
+            if (cell.known && cell.text == t)
+                return true;
+        return false;
+    };
+    for (qsizetype i = 0; i < list.size() && list.size() > 64;) {
+        if (stillShown(list[i]))
+            ++i;
+        else
+            list.removeAt(i);
+    }
 }
 
 void RandomDriver::noteFocusedEdits(QWidget *keyTarget)

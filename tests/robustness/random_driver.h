@@ -117,6 +117,9 @@ public:
     std::function<void(int step)> afterStepCheck;
     // Looks at every shown text and at the boxes now, as after step `step`.
     void checkNow(int step);
+    // Takes `text` as typed by the user into the control named `where`, as
+    // the driver's own typing does.
+    void noteUserTyped(const QString &where, const QString &text) { noteTyped(where, text); }
     const std::vector<Finding> &findings() const { return m_findings; }
     // Windows the run reached besides its own (opened by menu items or buttons).
     QStringList otherWindowsReached() const;
