@@ -94,13 +94,7 @@ QString oneLine(QLineEdit &ed, const QString &before, const QString &now)
 {
     if (std::none_of(now.begin(), now.end(), isLineBreak))
         return now;
-    qsizetype head = 0;
-    while (head < before.size() && head < now.size() && before[head] == now[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < before.size() - head && tail < now.size() - head &&
-           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = editedSpan(before, now);
     QString piece = now.mid(head, now.size() - head - tail);
     while (!piece.isEmpty() && isLineBreak(piece.front()))
         piece.remove(0, 1);

@@ -65,6 +65,17 @@ private:
 };
 } // namespace
 
+EditedSpan editedSpan(const QString &before, const QString &now)
+{
+    EditedSpan span;
+    while (span.head < before.size() && span.head < now.size() && before[span.head] == now[span.head])
+        ++span.head;
+    while (span.tail < before.size() - span.head && span.tail < now.size() - span.head &&
+           before[before.size() - 1 - span.tail] == now[now.size() - 1 - span.tail])
+        ++span.tail;
+    return span;
+}
+
 QString keyText(const QKeyEvent &e)
 {
     switch (e.key()) {

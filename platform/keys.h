@@ -13,6 +13,16 @@ namespace velmora::ui {
 
 QString keyText(const QKeyEvent &e);
 
+// Where an edit changed a text: `now` keeps the first `head` and the last
+// `tail` characters of `before`, and what lies between them is what the
+// keystroke, paste or cut put there.
+struct EditedSpan {
+    qsizetype head = 0;
+    qsizetype tail = 0;
+    QString inserted(const QString &now) const { return now.mid(head, now.size() - head - tail); }
+};
+EditedSpan editedSpan(const QString &before, const QString &now);
+
 // Key codes of the keyboard-state query, in the Macintosh virtual numbering the
 // windows use: 69 keypad +, 78 keypad -, 75 keypad /, 67 keypad *, 71 Clear,
 // 123 left, 124 right, 125 down, 126 up, 36 Return, 76 Enter, 53 Escape.

@@ -1,5 +1,6 @@
 #include "tools/calculators/window/quickcalc.h"
 
+#include "platform/keys.h"
 #include "platform/numtext.h"
 
 #include <QPushButton>
@@ -305,14 +306,9 @@ void quickcalc::holdTypingLimit(ui::TextField &f)
     const QString now = f.Text();
     if (withinLimit(f, before) || withinLimit(f, now))
         return;
-    qsizetype head = 0;
-    while (head < before.size() && head < now.size() && before[head] == now[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < before.size() - head && tail < now.size() - head &&
-           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
-        ++tail;
-    const QString typed = now.mid(head, now.size() - head - tail);
+    const ui::EditedSpan span = ui::editedSpan(before, now);
+    const qsizetype head = span.head;
+    const QString typed = span.inserted(now);
     if (typed.isEmpty())
         return;
     const bool negative = before.startsWith(QLatin1Char('-'));
