@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include <algorithm>
 
@@ -43,6 +44,7 @@ struct ResultantCase {
     const char *xnet, *ynet, *magnitude, *one, *two, *origin;
     bool xRed, yRed;
     const char *pictureOne, *pictureTwo;
+    std::vector<VectorRow> more = {}; // further rows after the first
 };
 
 TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
@@ -65,6 +67,20 @@ TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
          "θ = 180.00º", true, false, "quad2horizontal", "quad2vertical"},
         {byComponents("0", "-2"), ".00", "-2.00", "M = 2.00", "θ = 90.00º South of East", "ɸ = 0.00º, due South",
          "θ = 270.00º", false, true, "quad4horizontal", "quad4vertical"},
+        // Two vectors that cancel leave a remainder of rounding in Σx only
+        // (negative): it has no sign, and the third vector's axis is named.
+        {byMagnitude("10", "30", 1, false), ".00", "5.00", "M = 5.00", "θ = 90.00º North of East",
+         "ɸ = 0.00º, due North", "θ = 90.00º", false, false, "quad1horizontal", "quad1vertical",
+         {byMagnitude("10", "30", 3, false), byMagnitude("5", "90", 1, false)}},
+        {byMagnitude("10", "30", 1, false), ".00", "5.00", "M = 5.00", "θ = 90.00º North of East",
+         "ɸ = 0.00º, due North", "θ = 90.00º", false, false, "quad1horizontal", "quad1vertical",
+         {byMagnitude("10", "30", 3, false), byMagnitude("5", "0", 1, true)}},
+        {byMagnitude("10", "60", 2, true), "-5.00", ".00", "M = 5.00", "θ = 0.00º, due West",
+         "ɸ = 90.00º West of North", "θ = 180.00º", true, false, "quad2horizontal", "quad2vertical",
+         {byMagnitude("10", "60", 4, true), byMagnitude("5", "0", 2, false)}},
+        {byMagnitude("10", "45", 1, false), ".00", "-2.00", "M = 2.00", "θ = 90.00º South of East",
+         "ɸ = 0.00º, due South", "θ = 270.00º", false, true, "quad4horizontal", "quad4vertical",
+         {byMagnitude("10", "45", 3, false), byComponents("0", "-2")}},
         // No resultant: no angles and no pictures.
         {byComponents("0", "0"), ".00", ".00", "M = .00", "θ = --", "ɸ = --", "θ = --", false, false, "", ""},
         {byMagnitude("abc", "30", 1, false), ".00", ".00", "M = .00", "θ = --", "ɸ = --", "θ = --", false, false, "",
@@ -73,8 +89,9 @@ TEST(VectorCalculator, ResultantWordingByQuadrantAndAxis)
     for (const ResultantCase &c : cases) {
         VectorTable t;
         t[0] = c.row;
+        std::copy(c.more.begin(), c.more.end(), t.begin() + 1);
         const Resultant r = recompute(t, 0);
-        SCOPED_TRACE(c.one);
+        SCOPED_TRACE(testing::Message() << c.one << " (" << r.sumX << ", " << r.sumY << ")");
         EXPECT_EQ(r.xnetText, c.xnet);
         EXPECT_EQ(r.ynetText, c.ynet);
         EXPECT_EQ(r.magnitudeText, c.magnitude);

@@ -278,6 +278,31 @@ TEST_F(VectorCalculator, VectorsThatCancelShowNoDirection)
     test::saveScreenshot(w, "vectorWindow-small-resultant");
 }
 
+TEST_F(VectorCalculator, ASumOfRoundingAloneLeavesTheResultantOnTheOtherAxis)
+{
+    w->Show();
+    enter("10", "30");
+    click(w->get(vc::nextButton));
+    clickSegment(vc::quadrantControl, 2);
+    enter("10", "30");
+    click(w->get(vc::nextButton));
+    clickSegment(vc::quadrantControl, 0);
+    enter("5", "90"); // straight up
+    EXPECT_EQ(cell(2, 3), ".00");
+    EXPECT_EQ(cell(2, 4), "5.00");
+    // Σx keeps a remainder of rounding, below zero: neither red nor "West".
+    EXPECT_EQ(text(vc::xnetText), ".00");
+    EXPECT_EQ(text(vc::ynetText), "5.00");
+    EXPECT_EQ(w->get(vc::xnetText)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 5.00");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 90.00º North of East");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = 0.00º, due North");
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = 90.00º");
+    EXPECT_EQ(w->quadrantNameResult1, "quad1horizontal");
+    EXPECT_EQ(w->quadrantNameResult2, "quad1vertical");
+    test::saveScreenshot(w, "vectorWindow-due-north");
+}
+
 
 // ---------------------------------------------------------------- visual adder
 

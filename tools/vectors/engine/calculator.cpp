@@ -79,6 +79,17 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
     // M = √(Σx² + Σy²)
     r.magnitude = single(std::sqrt(double(sumX * sumX + sumY * sumY)));
     r.magnitudeText = "M = " + num::format(r.magnitude, "-#.00");
+    // A resultant no longer than the rounding in its sums may be nothing but
+    // that rounding: its direction, and the signs of its sums, are noise.
+    const double length = std::hypot(double(sumX), double(sumY));
+    const bool onlyRounding = std::isfinite(length) && length <= 2 * rounding;
+    // Likewise one sum within that bound: its sign is noise, and the
+    // resultant lies along the other axis as far as the sums can tell.
+    auto settled = [rounding](float sum) {
+        return std::isfinite(rounding) && std::fabs(double(sum)) <= 2 * rounding ? 0.0f : sum;
+    };
+    sumX = settled(sumX);
+    sumY = settled(sumY);
     r.xNegative = sumX < 0;
     r.yNegative = sumY < 0;
     // b = atan(Σy / Σx) in degrees, negative in quadrants 2 and 4
@@ -96,10 +107,7 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
         r.angleTwo = "ɸ = --";
         r.fromOrigin = "θ = --";
     };
-    // A resultant no longer than the rounding in its sums may be nothing but
-    // that rounding: its direction, and the signs of its sums, are noise.
-    const double length = std::hypot(double(sumX), double(sumY));
-    if (std::isfinite(length) && length <= 2 * rounding) {
+    if (onlyRounding) {
         noAngle();
         r.xNegative = r.yNegative = false;
         return r;

@@ -98,7 +98,10 @@ Resultant recompute(VectorTable &table, int currentRow);
 // √(Σx² + Σy²) ≤ 2·rounding (the factor 2 covering the higher-order terms
 // and the double-precision steps) could be made of rounding alone: like a
 // zero resultant, or one without a number, it has no angle ("θ = --",
-// "ɸ = --", "θ = --"), no result pictures, and neither sum in red.
+// "ɸ = --", "θ = --"), no result pictures, and neither sum in red. A single
+// sum within that bound counts as 0 for the wording, the angles, its colour
+// and the pictures (its text stays as summed), so such a resultant lies on
+// the other axis.
 Resultant describeResultant(float sumX, float sumY, double rounding = 0);
 
 } // namespace velmora::vectors
