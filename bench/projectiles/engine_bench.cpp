@@ -12,7 +12,7 @@ namespace {
 void searchFor(benchmark::State &state, LaunchInputs in)
 {
     for (auto _ : state) {
-        DragSearchResult r = searchDragFlightTime(in, in.v0 < 0 ? -in.v0 : in.v0, false);
+        DragSearchResult r = searchDragFlightTime(in, in.v0 < 0 ? -in.v0 : in.v0);
         benchmark::DoNotOptimize(r);
     }
 }

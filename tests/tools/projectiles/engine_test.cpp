@@ -103,7 +103,7 @@ TEST(ProjectileFlight, ImpossibleAndDegenerateFlights)
 
 TEST(ProjectileDragSearch, DefaultFlightTime)
 {
-    const DragSearchResult r = searchDragFlightTime(defaults(), 10, false);
+    const DragSearchResult r = searchDragFlightTime(defaults(), 10);
     EXPECT_EQ(r.outcome, SearchOutcome::Landed);
     EXPECT_EQ(r.step, 0.00001);
     EXPECT_EQ(r.steps, 235319u);
@@ -134,7 +134,7 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         in.g = c.g;
         in.landing = c.landing;
         in.k = c.k;
-        const DragSearchResult fast = searchDragFlightTime(in, std::fabs(c.v0), false);
+        const DragSearchResult fast = searchDragFlightTime(in, std::fabs(c.v0));
         const DragSearchResult walk = walkSearch(in);
         SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta << " y0 " << c.y0 << " k " << c.k);
         EXPECT_EQ(fast.outcome, SearchOutcome::Landed);
@@ -146,22 +146,20 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
 TEST(ProjectileDragSearch, ShortAndNoSearches)
 {
     LaunchInputs in = defaults();
-    // Drag constant text "0": no drag, whatever the parsed constant says.
-    EXPECT_EQ(searchDragFlightTime(in, 10, true).outcome, SearchOutcome::NoDrag);
-    EXPECT_FALSE(searchDragFlightTime(in, 10, true).flightTime().has_value());
-    // A drag constant of 0 typed otherwise ("0.0"): no drag either, not a
-    // landing at the first step on the path's 0/0.
+    // A drag constant of 0, however it is typed ("0", "0.0"): no drag, not
+    // a landing at the first step on the path's 0/0.
     in.k = 0;
-    EXPECT_EQ(searchDragFlightTime(in, 10, false).outcome, SearchOutcome::NoDrag);
+    EXPECT_EQ(searchDragFlightTime(in, 10).outcome, SearchOutcome::NoDrag);
+    EXPECT_FALSE(searchDragFlightTime(in, 10).flightTime().has_value());
     // Launch below the landing height: one step.
     in = defaults();
     in.y0 = -5;
     in.theta = -10;
-    EXPECT_EQ(searchDragFlightTime(in, 10, false).steps, 1u);
+    EXPECT_EQ(searchDragFlightTime(in, 10).steps, 1u);
     // A band speed that is not a number has no step: no drag flight.
     in = defaults();
-    EXPECT_EQ(searchDragFlightTime(in, std::nan(""), false).outcome, SearchOutcome::NoSearch);
-    EXPECT_FALSE(searchDragFlightTime(in, std::nan(""), false).flightTime().has_value());
+    EXPECT_EQ(searchDragFlightTime(in, std::nan("")).outcome, SearchOutcome::NoSearch);
+    EXPECT_FALSE(searchDragFlightTime(in, std::nan("")).flightTime().has_value());
 }
 
 TEST(ProjectileDragSearch, SpeedBands)
@@ -216,7 +214,7 @@ TEST(ProjectileDragSearch, NoDragFlight)
         in.g = c.g;
         in.y0 = c.y0;
         in.k = c.k;
-        const DragSearchResult r = searchDragFlightTime(in, c.v0, false);
+        const DragSearchResult r = searchDragFlightTime(in, c.v0);
         EXPECT_EQ(r.outcome, c.outcome);
         ASSERT_EQ(r.flightTime().has_value(), c.flightTime.has_value());
         if (c.flightTime)
@@ -232,7 +230,7 @@ TEST(ProjectileDragSearch, EndsFastForEveryInput)
     LaunchInputs tall = defaults();
     tall.y0 = 1e9;
     const auto start = clock::now();
-    const DragSearchResult r = searchDragFlightTime(tall, 10, false);
+    const DragSearchResult r = searchDragFlightTime(tall, 10);
     const auto took = clock::now() - start;
     EXPECT_EQ(r.outcome, SearchOutcome::Landed);
     const DragPath p = searchDragPath(tall);
@@ -293,7 +291,7 @@ TEST(ProjectileTables, DefaultIdealTable)
 TEST(ProjectileTables, DefaultDragTable)
 {
     const LaunchInputs in = defaults();
-    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10, false).time));
+    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10).time));
     const MotionTable t = dragMotionTable(in, Td, 0.05);
     ASSERT_EQ(t.rows.size(), 48u);
     EXPECT_EQ(motionCells(t.rows.front()), cells({"0.05", "27.506", "9.74", "4.498", "0.432", "15.237"}));
@@ -620,7 +618,7 @@ TEST(ProjectileResults, IdealDefaults)
 TEST(ProjectileResults, DragDefaultsShowTheirSigns)
 {
     const LaunchInputs in = defaults();
-    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10, false).time));
+    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10).time));
     const auto texts = resultTexts(in, idealFlight(in), Td, true, true);
     ASSERT_EQ(texts.size(), 11u + 11u + 15u);
     EXPECT_EQ(texts.front().name, "draginitialvelocity");

@@ -145,7 +145,7 @@ TEST_F(TrajectoryWindow, TypingIntoEachInputRecomputesThePanels)
     type(w->get(ctl::kconstant), "0.2");
     const LaunchInputs in = w->readInputs();
     EXPECT_EQ(in.k, 0.2);
-    const double Td = searchDragFlightTime(in, in.v0, false).time;
+    const double Td = searchDragFlightTime(in, in.v0).time;
     EXPECT_EQ(w->get(ctl::xfield)->Text(), Str(Td));
     EXPECT_EQ(label(ctl::timedrag), "T = " + Format(Val(Str(Td)), "0.000") + " s\r");
 

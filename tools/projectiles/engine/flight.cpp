@@ -136,7 +136,7 @@ bool landedAt(const DragPath &path, double landing, double t)
 
 } // namespace
 
-DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, bool dragTextIsZero)
+DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
 {
     DragSearchResult r;
     const double step = searchStep(bandSpeed);
@@ -150,7 +150,7 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, 
     }
     // A drag constant of 0 (however it is typed) leaves every drag formula
     // 0/0: there is no drag path to follow, and no flight time to show.
-    if (in.k == 0 || dragTextIsZero) {
+    if (in.k == 0) {
         r.outcome = SearchOutcome::NoDrag;
         return r;
     }

@@ -110,11 +110,9 @@ struct DragSearchResult {
 };
 
 // The drag flight-time search. `bandSpeed` is the magnitude of the launch
-// speed that chooses the step; `dragTextIsZero` is true when the drag
-// constant's text is exactly "0", which is no drag just as any other text
-// that reads as 0 is. Finds the first step at which the drag height
+// speed that chooses the step. Finds the first step at which the drag height
 // is at or below the landing height (or not a number), the same step that
 // stepping one at a time would stop at, without taking every step.
-DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed, bool dragTextIsZero);
+DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed);
 
 } // namespace velmora::projectiles

@@ -79,7 +79,7 @@ void trajectory::zerocalc()
     // The speed band is read with the point-only parse as well: the field
     // holds what the user typed or what this window wrote itself.
     const double bandSpeed = std::fabs(Val(get(ctl::initialvelocity)->Text()));
-    const DragSearchResult r = searchDragFlightTime(in, bandSpeed, get(ctl::kconstant)->Text() == QStringLiteral("0"));
+    const DragSearchResult r = searchDragFlightTime(in, bandSpeed);
     x = r.time;
     const std::optional<double> Td = r.flightTime();
     get(ctl::xfield)->SetText(Td ? Str(*Td) : QString());
