@@ -26,14 +26,7 @@ Solution warning(std::string text)
     return s;
 }
 
-// Secondary line `line` says whether the block has left its surface; it is
-// written on every solve, so the warning goes when the block is back down.
-void liftOffLine(Solution &s, size_t line, bool lifted)
-{
-    s.sub[line] = lifted ? kBlockLiftsOff : "";
-    if (lifted)
-        s.subWarning = static_cast<int>(line);
-}
+const char *liftOffText(bool lifted) { return lifted ? kBlockLiftsOff : ""; }
 } // namespace
 
 Solution blockPulledAlong(const Rows &r, bool friction)
@@ -64,7 +57,7 @@ Solution blockPulledAlong(const Rows &r, bool friction)
     const float tKinetic = static_cast<float>(d(steadyLoad) / (cosPhi + d(muK) * sinPhi));
     s.sub[0] = "Min Tension to overcome static friction: " + shown(tStatic) + " N";
     s.sub[1] = "Min Tension to move at a constant speed: " + shown(tKinetic) + " N";
-    liftOffLine(s, 2, normal < 0);
+    liftOffLine(s, 2, liftOffText(normal < 0));
     return s;
 }
 
@@ -87,7 +80,7 @@ Solution blockOnRamp(const Rows &r, bool friction)
     const float reposeKinetic = static_cast<float>(kRadToDeg * std::atan(d(muK)));
     s.sub[0] = "Min Angle to overcome static friction > " + shown(reposeStatic) + "º";
     s.sub[1] = "Min angle to move at a constant speed > " + shown(reposeKinetic) + " º";
-    liftOffLine(s, 2, normalPerMass < 0);
+    liftOffLine(s, 2, liftOffText(normalPerMass < 0));
     return s;
 }
 
@@ -103,7 +96,7 @@ Solution blockPulledUpRamp(const Rows &r, bool friction)
         static_cast<float>((d(w) * std::sin(th) - d(T) * std::cos(ph) - d(muKOnSurface) * normal) / d(m1));
     Solution s = a >= 0 ? result("a = " + shown(a) + "m/s²")
                         : warning("Insufficient gravity component to overcome other components");
-    liftOffLine(s, 0, normal < 0);
+    liftOffLine(s, 0, liftOffText(normal < 0));
     return s;
 }
 
@@ -119,7 +112,7 @@ Solution blockPulledDownRamp(const Rows &r, bool friction)
         static_cast<float>((d(T) * std::cos(ph) - d(w) * std::sin(th) - d(muKOnSurface) * normal) / d(m1));
     // No test of the sign: a pull too weak shows as a negative acceleration.
     Solution s = m1 == 0 ? result("a = -- m/s²") : result("a = " + shown(a) + "m/s²");
-    liftOffLine(s, 0, normal < 0);
+    liftOffLine(s, 0, liftOffText(normal < 0));
     return s;
 }
 

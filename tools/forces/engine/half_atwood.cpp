@@ -24,17 +24,13 @@ Solution styled(Style style, std::string text)
     return s;
 }
 
-// The first secondary line says which blocks have left their surfaces (and
-// is emptied when none has, so the warning goes when they are back down).
-void liftOffLine(Solution &s, bool massOneLifted, bool massTwoLifted = false)
+// Which blocks have left their surfaces, for the first secondary line.
+const char *liftOffText(bool massOneLifted, bool massTwoLifted = false)
 {
-    const char *text = massOneLifted && massTwoLifted ? kBothLiftOff
-                       : massOneLifted                ? kMassOneLiftsOff
-                       : massTwoLifted                ? kMassTwoLiftsOff
-                                                      : "";
-    s.sub[0] = text;
-    if (massOneLifted || massTwoLifted)
-        s.subWarning = 0;
+    return massOneLifted && massTwoLifted ? kBothLiftOff
+           : massOneLifted                ? kMassOneLiftsOff
+           : massTwoLifted                ? kMassTwoLiftsOff
+                                          : "";
 }
 } // namespace
 
@@ -62,7 +58,7 @@ Solution halfAtwood(const Rows &r, bool friction)
     // No coefficient holds a block off its surface: the warning takes the
     // coefficient's line, and the static threshold is gone with µs.
     if (lifted)
-        liftOffLine(s, true);
+        liftOffLine(s, 0, kMassOneLiftsOff);
     else if (m1 > 0 && m2 > 0)
         s.sub[0] = "Min coefficient of friction for system to remain at rest: " +
                    shown(static_cast<float>(d(m2) / d(m1)));
@@ -107,7 +103,7 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
     const float restMass = static_cast<float>(d(m1) * s1 + d(m1 * muS) * c1);
     const float steadyMass = static_cast<float>(d(m1) * s1 + d(m1 * muK) * c1);
     if (normal < 0)
-        liftOffLine(s, true);
+        liftOffLine(s, 0, kMassOneLiftsOff);
     else
         s.sub[0] = "Min static friction for system to remain at rest > " + shown(restCoefficient);
     s.sub[1] = "Mass two such that the system remains at rest < " + shown(restMass) + " kg";
@@ -127,7 +123,7 @@ Solution angledHalfAtwoodG(const Rows &r, bool friction)
     const float T = m2 * (a + g);
     Solution s = a >= 0 ? styled(Style::Result, accelAndTension(a, T))
                         : styled(Style::Warning, "M₁ is too small to overcome friction or the weight of m₂");
-    liftOffLine(s, normal < 0);
+    liftOffLine(s, 0, liftOffText(normal < 0));
     return s;
 }
 
@@ -146,7 +142,7 @@ Solution dualAngledHalfAtwood(const Rows &r, bool friction)
     const float T = static_cast<float>(down1 - d(m1 * a));
     // A negative a is the other sense of motion and is shown as it is.
     Solution s = m1 > 0 || m2 > 0 ? styled(Style::Result, accelAndTension(a, T)) : styled(Style::Keep, "a = --");
-    liftOffLine(s, normal1 < 0, normal2 < 0);
+    liftOffLine(s, 0, liftOffText(normal1 < 0, normal2 < 0));
     return s;
 }
 
@@ -164,7 +160,7 @@ Solution angledHalfAtwoodUp(const Rows &r, bool friction)
         static_cast<float>((-m1g * s1 - f1 * c1 + d(m2 * g) * s2 - d((muK2 * m2) * g) * c2) / d(m1 + m2));
     const float T = static_cast<float>(m1g * s1 + f1 * c1 + d(m1 * a));
     Solution s = m1 > 0 || m2 > 0 ? styled(Style::Result, accelAndTension(a, T)) : styled(Style::Keep, "a = --");
-    liftOffLine(s, normal1 < 0, normal2 < 0);
+    liftOffLine(s, 0, liftOffText(normal1 < 0, normal2 < 0));
     return s;
 }
 

@@ -10,6 +10,7 @@
 // previous style).
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,16 @@ inline constexpr const char *kBlockLiftsOff = "The block lifts off the surface: 
 inline constexpr const char *kMassOneLiftsOff = "Block m₁ lifts off its surface: no friction on it.";
 inline constexpr const char *kMassTwoLiftsOff = "Block m₂ lifts off its surface: no friction on it.";
 inline constexpr const char *kBothLiftOff = "Both blocks lift off their surfaces: no friction.";
+
+// Secondary line `line` holds `text`, one of the texts above in the warning
+// style, or "" when every block presses on its surface: it is written on
+// every solve, so the warning goes once the blocks are back down.
+inline void liftOffLine(Solution &s, std::size_t line, const char *text)
+{
+    s.sub[line] = text;
+    if (*text)
+        s.subWarning = static_cast<int>(line);
+}
 
 // Degrees to radians as the solutions multiply it (in double precision); the
 // 15 digits are part of the results (45 degrees lands just below pi/4).

@@ -214,13 +214,17 @@ void fbdsim::mainCalcMethod()
         rows[static_cast<size_t>(r)] = rowValue(get(ctl::field, r)->Text().toStdString());
     const Solution s = solve(static_cast<int>(forceSelection), rows, get(ctl::frictionCheckbox)->Value());
 
+    // The warning style of the results box: red, in 14 points.
+    const auto warningStyle = [](ui::Label &l) {
+        l.SetTextSize(14);
+        l.SetTextColor(ui::rgb(255, 0, 0));
+    };
     ui::Label *accel = get(ctl::accelText);
     if (s.style == Style::Result) {
         accel->SetTextSize(20);
         accel->SetTextColor(ui::rgb(0, 0, 0));
     } else if (s.style == Style::Warning) {
-        accel->SetTextSize(14);
-        accel->SetTextColor(ui::rgb(255, 0, 0));
+        warningStyle(*accel);
     }
     if (s.accel)
         accel->SetText(q(*s.accel));
@@ -233,9 +237,12 @@ void fbdsim::mainCalcMethod()
         // A secondary line holding a warning (a block off its surface) takes
         // the warning style; any other text the layout's, so none stays red.
         ui::Label *line = get(subs[i]);
-        const bool warning = s.subWarning == static_cast<int>(i);
-        line->SetTextSize(warning ? 14 : 0);
-        line->SetTextColor(warning ? ui::rgb(255, 0, 0) : ui::rgb(0, 0, 0));
+        if (s.subWarning == static_cast<int>(i)) {
+            warningStyle(*line);
+        } else {
+            line->SetTextSize(0);
+            line->SetTextColor(ui::rgb(0, 0, 0));
+        }
         line->SetText(q(*s.sub[i]));
     }
 }
