@@ -79,12 +79,10 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
     // M = √(Σx² + Σy²)
     r.magnitude = single(std::sqrt(double(sumX * sumX + sumY * sumY)));
     r.magnitudeText = "M = " + num::format(r.magnitude, "-#.00");
-    // A resultant no longer than the rounding in its sums may be nothing but
-    // that rounding: its direction, and the signs of its sums, are noise.
-    const double length = std::hypot(double(sumX), double(sumY));
-    const bool onlyRounding = std::isfinite(length) && length <= 2 * rounding;
-    // Likewise one sum within that bound: its sign is noise, and the
-    // resultant lies along the other axis as far as the sums can tell.
+    // A sum within the rounding bound may be nothing but that rounding: its
+    // sign is noise, and it counts as 0. With one such sum the resultant lies
+    // along the other axis as far as the sums can tell; with both (which
+    // takes in every resultant no longer than the bound) it has no direction.
     auto settled = [rounding](float sum) {
         return std::isfinite(rounding) && std::fabs(double(sum)) <= 2 * rounding ? 0.0f : sum;
     };
@@ -107,11 +105,6 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
         r.angleTwo = "ɸ = --";
         r.fromOrigin = "θ = --";
     };
-    if (onlyRounding) {
-        noAngle();
-        r.xNegative = r.yNegative = false;
-        return r;
-    }
     if (std::isnan(bd)) {
         noAngle();
     } else if (sumX > 0 && sumY > 0) {
