@@ -706,3 +706,89 @@ TEST_F(VectorAdder, TabTakesTheTypingOnThroughTheManualTable)
     EXPECT_EQ(overall(), QStringList({"3.00", "4.00", "5.00", QString::fromUtf8("53.13º")}));
     EXPECT_EQ(w->state.yfvector[1], -100);
 }
+
+// A deleted vector leaves the sum and the grid at once: the overall row is
+// the sum of the rows left, and the picture draws only their vectors.
+TEST_F(VectorAdder, DeletingAVectorTakesItOutOfTheSumAndThePicture)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    click(w->get(oc::BevelButton1));
+    ui::ListBox *table = w->get(oc::vectorlistbox2);
+    auto clickCell = [table](int row, int col) {
+        click(table->viewport(), table->visualRect(table->model()->index(row, col)).center());
+    };
+    auto keys = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    auto overall = [this] {
+        QStringList row;
+        for (int c = 1; c <= 4; ++c)
+            row << cell(oc::overalvectorlistbox1, 0, c);
+        return row;
+    };
+    // The vector numbers drawn on the grid, one for each vector shown.
+    auto numbersDrawn = [this] {
+        QStringList n;
+        for (const draw::DrawList *list : {&w->backgroundList, &w->foregroundList})
+            for (const draw::Op &op : list->ofKind(draw::Op::Kind::DrawString))
+                n << QString::fromStdString(op.text);
+        return n;
+    };
+    auto overallLineTo = [this](double x, double y) {
+        bool found = false;
+        for (const draw::Op &op : w->foregroundList.ofKind(draw::Op::Kind::DrawLine))
+            found = found || (op.a == 335 && op.b == 246.5 && op.c == x && op.d == y);
+        return found;
+    };
+
+    clickCell(0, 1);
+    keys("3");
+    key(Qt::Key_Tab);
+    keys("4");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    clickCell(1, 1);
+    keys("5");
+    key(Qt::Key_Tab);
+    keys("0");
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(overall(), QStringList({"8.00", "4.00", "8.94", QString::fromUtf8("26.57º")}));
+    EXPECT_TRUE(numbersDrawn().contains("2"));
+
+    click(w->get(oc::BevelButton2));
+    EXPECT_EQ(table->ListCount(), 1);
+    EXPECT_EQ(cell(oc::vectorlistbox2, 0, 1), "3");
+    EXPECT_EQ(overall(), QStringList({"3.00", "4.00", "5.00", QString::fromUtf8("53.13º")}));
+    EXPECT_TRUE(numbersDrawn().contains("1"));
+    EXPECT_FALSE(numbersDrawn().contains("2"));
+    EXPECT_TRUE(overallLineTo(335 + 75, 246.5 - 100)); // 25 pixels per unit
+    EXPECT_FALSE(overallLineTo(335 + 200, 246.5 - 100));
+    test::saveScreenshot(w, "oldvectorWindow-after-delete");
+
+    click(w->get(oc::BevelButton2));
+    EXPECT_EQ(table->ListCount(), 0);
+    EXPECT_EQ(overall(), QStringList({"", "", "", ""}));
+    EXPECT_FALSE(numbersDrawn().contains("1"));
+    EXPECT_FALSE(overallLineTo(335 + 75, 246.5 - 100));
+}
+
+// Vectors clicked onto the grid after typed ones are the last vectors, so a
+// delete takes the last clicked one out of the mouse list and its sum.
+TEST_F(VectorAdder, DeletingAfterClicksTakesTheLastClickedVector)
+{
+    clickAt(360, 221);
+    clickAt(310, 196);
+    ASSERT_EQ(cell(oc::overalvectorlistbox, 0, 3), "2.24");
+    click(w->get(oc::BevelButton2));
+    EXPECT_EQ(w->state.vectorinc, 1);
+    ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "1.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 2), "1.00");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 4), QString::fromUtf8("45.00º"));
+    click(w->get(oc::BevelButton2));
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
+}

@@ -33,6 +33,15 @@ void writeRow(ui::ListBox &l, int row, const VectorRowTexts &t, bool withNumber)
     l.SetCell(row, 3, q(t.magnitude));
     l.SetCell(row, 4, q(t.angle));
 }
+// An overall list with no vectors to sum reads as it does when the window opens.
+void writeOverall(ui::ListBox &l, const VectorRowTexts &t, bool anyVectors)
+{
+    if (anyVectors)
+        writeRow(l, 0, t, false);
+    else
+        for (int c = 1; c < 5; ++c)
+            l.SetCell(0, c, QString());
+}
 } // namespace
 
 float oldvectorWindow::unit() const
@@ -149,7 +158,7 @@ void oldvectorWindow::calculateoverallvector()
     const Overall o = overallOf(rows);
     state.vxsum = o.sx;
     state.vysum = o.sy;
-    writeRow(*get(ctl::overalvectorlistbox), 0, o.row, false);
+    writeOverall(*get(ctl::overalvectorlistbox), o.row, !rows.empty());
 }
 
 // ---------------------------------------------------------------- manual input
@@ -205,7 +214,7 @@ void oldvectorWindow::manualOverall()
     const Overall o = overallOfComponents(rows);
     state.vxsum = o.sx;
     state.vysum = o.sy;
-    writeRow(*get(ctl::overalvectorlistbox1), 0, o.row, false);
+    writeOverall(*get(ctl::overalvectorlistbox1), o.row, !rows.empty());
 }
 
 void oldvectorWindow::BevelButton1_Action(ui::PushButton &)
@@ -227,6 +236,17 @@ void oldvectorWindow::BevelButton2_Action(ui::PushButton &)
     const int row = static_cast<int>(state.vectorinc);
     if (row < l->ListCount())
         l->RemoveRow(row);
+    // The overall rows are sums of the vectors on the grid, so the one taken
+    // away leaves them, and the grid, at once. Clicked vectors come after the
+    // typed ones, so when the mouse list has rows the last vector is its last.
+    ui::ListBox *mouse = get(ctl::vectorlistbox);
+    if (mouse->ListCount() > 0 && state.vectorinc >= state.manualVectors) {
+        mouse->RemoveRow(mouse->LastIndex());
+        calculateoverallvector();
+    }
+    state.manualVectors = std::min(state.manualVectors, state.vectorinc);
+    manualOverall();
+    vectormethod();
 }
 
 // ---------------------------------------------------------------- options and reset
