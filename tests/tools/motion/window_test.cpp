@@ -87,6 +87,27 @@ TEST_F(MotionWindow, ReadoutUnderTheMouse)
     EXPECT_EQ(text(ctl::time2), "t = .00 s");
 }
 
+// A negative time span is read back with its sign, as are the position and
+// velocity worked out from it.
+TEST_F(MotionWindow, ANegativeTimeReadsBackWithItsSign)
+{
+    type(w->get(ctl::initialposition), "0");
+    type(w->get(ctl::initialvelocity), "30");
+    type(w->get(ctl::accelerationfield), "-4");
+    type(w->get(ctl::timefield), "-5");
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ui::Canvas *graph = w->get(ctl::pgraph);
+    graph->setMouseTracking(true);
+    QTest::mouseMove(graph, QPoint(graph->Width() / 2, 100));
+    if (text(ctl::positiontext) == q("\u2206Y = ")) // the offscreen platform may not move the pointer
+        moveTo(graph->Width() / 2);
+    for (const auto *t : {&ctl::time1, &ctl::time2, &ctl::time3})
+        EXPECT_EQ(text(*t), "t = -2.50 s");
+    EXPECT_EQ(text(ctl::positiontext), "x = -87.50 m"); // 30·(−2.5) − 2·6.25
+    EXPECT_EQ(text(ctl::velocitytext), "v = 40.00 m/s"); // 30 + 10
+}
+
 TEST_F(MotionWindow, ReadoutFollowsEveryInputOnceShown)
 {
     // Before the pointer has been over a graph, inputs leave the labels laid out.

@@ -58,7 +58,7 @@ MotionReadout motionReadout(const Motion &m, double X, double W)
     r.acceleration = "a =  " + num::format(m.A, "-#.00") + " m/s\u00b2";
     r.velocity = "v = " + num::format(v, "-#.00") + " m/s";
     r.position = "x = " + num::format(x, "-#.00") + " m";
-    r.time = "t = " + num::format(td, "#.00") + " s";
+    r.time = "t = " + num::format(td, "-#.00") + " s"; // a negative time span reads back negative
     r.xSign = signOf(x);
     r.vSign = signOf(v);
     r.aSign = signOf(float(m.A));

@@ -30,7 +30,7 @@ std::string zoomLabel(float zoom);
 enum class Sign { Negative, Zero, Positive };
 
 struct MotionReadout {
-    std::string time;          // "t = " + Format(t, "#.00") + " s", one text for all three panels
+    std::string time;          // "t = " + Format(t, "-#.00") + " s", one text for all three panels
     std::string position;      // "x = " + Format(x, "-#.00") + " m"
     std::string velocity;      // "v = " + Format(v, "-#.00") + " m/s"
     std::string acceleration;  // "a =  " + Format(a, "-#.00") + " m/s²"
