@@ -63,7 +63,7 @@ bool dataListKeyDown(ui::ListBox &list, int row, int col, const QString &key, in
             return false;
         // The last row has none below it: its own cell opens afresh, which
         // commits what was typed (Escape gives that back from now on), and
-        // the editing stays there, so the next key replaces the measurement
+        // the editing stays there, so the next key replaces the cell's text
         // instead of falling on a list with no editor.
         list.EditCell(row < count - 1 ? row + 1 : row, col);
         selectEditorText(list);
