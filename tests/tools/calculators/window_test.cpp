@@ -470,8 +470,8 @@ TEST_F(LabWindow, TabTakesTheTypingToTheNextMeasurement)
     key(Qt::Key_Tab);
     EXPECT_EQ(editing(list), "1,1"); // the only editable cell of a row is its value
     keys("4");
-    key(Qt::Key_Return);             // the last row: Return ends the editing
-    EXPECT_EQ(editing(list), "");
+    key(Qt::Key_Return);             // the last row: the editing stays there
+    EXPECT_EQ(editing(list), "1,1");
     EXPECT_EQ(list->Cell(0, 1), "3");
     EXPECT_EQ(list->Cell(1, 1), "4");
     EXPECT_EQ(results->Cell(0, 0), "3.5");
@@ -499,6 +499,45 @@ TEST_F(LabWindow, TabTakesTheTypingToTheNextMeasurement)
     QWidget *next = QApplication::focusWidget();
     EXPECT_NE(next, list);
     EXPECT_TRUE(w->isAncestorOf(next));
+}
+
+// Return in the last row has no row to move to: it commits the measurement
+// and keeps the editing there with the text selected, so the next key
+// replaces it instead of being lost.
+TEST_F(LabWindow, ReturnInTheLastRowKeepsTheEditingThere)
+{
+    activate();
+    auto *list = w->get(lr::LabBox);
+    auto *results = w->get(lr::ResultsBox);
+    w->get(lr::DataPopUp)->SetListIndex(2); // three terms
+    clickCell(list, 2, 1);
+    keys("7");
+    key(Qt::Key_Return);
+    EXPECT_EQ(editing(list), "2,1");
+    EXPECT_EQ(editor(list)->selectedText(), "7");
+    EXPECT_EQ(results->Cell(0, 0), "2.333333");
+    keys("8");
+    EXPECT_EQ(list->Cell(2, 1), "8");
+    EXPECT_EQ(list->Cell(2, 2), "5.333333");
+    EXPECT_EQ(results->Cell(0, 0), "2.666667");
+
+    // What Return committed stays when Escape drops what came after it.
+    key(Qt::Key_Return);
+    keys("9");
+    EXPECT_EQ(results->Cell(0, 0), "3");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(editing(list), "");
+    EXPECT_EQ(list->Cell(2, 1), "8");
+    EXPECT_EQ(results->Cell(0, 0), "2.666667");
+
+    // Tab after it still leaves the list from its last cell.
+    clickCell(list, 2, 1);
+    keys("4");
+    key(Qt::Key_Return);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(list->activeEditor(), nullptr);
+    EXPECT_EQ(list->Cell(2, 1), "4");
+    EXPECT_EQ(results->Cell(0, 0), "1.333333");
 }
 
 TEST_F(LabWindow, FeaturesItemsOpenTheOtherTools)
@@ -587,6 +626,38 @@ TEST_F(CentreWindow, TabTakesTheTypingFromTheMassToThePosition)
     key(Qt::Key_Tab);
     EXPECT_EQ(list->activeEditor(), nullptr);
     EXPECT_EQ(list->Cell(23, 2), "7");
+}
+
+TEST_F(CentreWindow, ReturnInTheLastRowKeepsTheEditingThere)
+{
+    activate();
+    auto *list = w->get(cm::LabBox);
+    auto *centre = w->get(cm::FinalCalc);
+    clickCell(list, 23, 1);
+    keys("2");
+    key(Qt::Key_Return);
+    EXPECT_EQ(editing(list), "23,1");
+    EXPECT_EQ(editor(list)->selectedText(), "2");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(editing(list), "23,2");
+    keys("3");
+    key(Qt::Key_Return);
+    EXPECT_EQ(editing(list), "23,2");
+    EXPECT_EQ(centre->Text(), "= 3.00 m");
+    keys("5");
+    EXPECT_EQ(list->Cell(23, 2), "5");
+    EXPECT_EQ(centre->Text(), "= 5.00 m");
+
+    // Enter on the keypad does the same; Escape then gives back what it committed.
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(editing(list), "23,2");
+    EXPECT_EQ(editor(list)->selectedText(), "5");
+    keys("6");
+    EXPECT_EQ(centre->Text(), "= 6.00 m");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(editing(list), "");
+    EXPECT_EQ(list->Cell(23, 2), "5");
+    EXPECT_EQ(centre->Text(), "= 5.00 m");
 }
 
 TEST_F(CentreWindow, FeaturesVadAduzOpensTheLabWindow)

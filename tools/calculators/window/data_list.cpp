@@ -59,11 +59,15 @@ bool dataListKeyDown(ui::ListBox &list, int row, int col, const QString &key, in
         return moved;
     }
     if (code == 13 || code == 3) {
-        if (row >= 0 && row < count - 1) {
-            list.EditCell(row + 1, col);
-            selectEditorText(list);
-            return true;
-        }
+        if (row < 0 || row >= count)
+            return false;
+        // The last row has none below it: its own cell opens afresh, which
+        // commits what was typed (Escape gives that back from now on), and
+        // the editing stays there, so the next key replaces the cell's text
+        // instead of falling on a list with no editor.
+        list.EditCell(row < count - 1 ? row + 1 : row, col);
+        selectEditorText(list);
+        return true;
     }
     return false;
 }
