@@ -48,8 +48,8 @@ namespace {
 std::string shortestExactText(double value, bool scientific)
 {
     char buf[64];
-    const std::to_chars_result res
-        = std::to_chars(buf, buf + sizeof buf, value, scientific ? std::chars_format::scientific : std::chars_format::fixed);
+    const std::chars_format form = scientific ? std::chars_format::scientific : std::chars_format::fixed;
+    const std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, value, form);
     std::string text(buf, res.ptr);
     const std::size_t e = text.find('e');
     if (e == std::string::npos)
