@@ -505,8 +505,9 @@ void formulaWindow::eqField_TextChange(ui::TextField &f)
 {
     const SelectionHeld held(*this);
     // A result shown as "--" is remembered as no number, and "INF" as the
-    // infinity: restored, they show as they were shown.
-    memory_.setField(f.Index(), currentKey(), rowSingle(f.Text()));
+    // infinity: restored, they show as they were shown. Every other text is
+    // remembered with all its digits, which the restored text keeps.
+    memory_.setField(f.Index(), currentKey(), rowValue(f.Text().toStdString()));
     redirector();
 }
 

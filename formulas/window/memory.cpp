@@ -2,14 +2,14 @@
 
 namespace velmora::formulas {
 
-float SolverMemory::field(int row, int key) const
+double SolverMemory::field(int row, int key) const
 {
     if (!rowInRange(row) || !keyInRange(key))
-        return 0.0f;
+        return 0.0;
     return field_[static_cast<std::size_t>(row)][static_cast<std::size_t>(key)];
 }
 
-void SolverMemory::setField(int row, int key, float value)
+void SolverMemory::setField(int row, int key, double value)
 {
     if (!rowInRange(row) || !keyInRange(key))
         return;
@@ -34,7 +34,7 @@ void SolverMemory::resetForOpen()
 {
     for (int key = 0; key <= 255; ++key) {
         for (int row = 0; row <= 4; ++row)
-            field_[static_cast<std::size_t>(row)][static_cast<std::size_t>(key)] = 0.0f;
+            field_[static_cast<std::size_t>(row)][static_cast<std::size_t>(key)] = 0.0;
         selection_[static_cast<std::size_t>(key)] = -1;
     }
     selection_[0] = 5;

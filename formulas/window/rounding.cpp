@@ -1,6 +1,7 @@
 #include "formulas/window/rounding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "formulas/window/numbers.h"
@@ -39,16 +40,46 @@ std::optional<std::string> roundingText(float value, std::int64_t roundingType)
     }
 }
 
-std::string restoredText(float value)
+namespace {
+
+// The shortest text that reads back as exactly `value`: plain digits, or a
+// mantissa and an exponent written as the results write theirs ("e8" and
+// "e-5", where the conversion gives "e+08" and "e-05").
+std::string shortestExactText(double value, bool scientific)
+{
+    char buf[64];
+    const std::chars_format form = scientific ? std::chars_format::scientific : std::chars_format::fixed;
+    const std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, value, form);
+    std::string text(buf, res.ptr);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos)
+        return text;
+    std::size_t digits = e + 1;
+    const bool negative = text[digits] == '-';
+    if (text[digits] == '+' || negative)
+        ++digits;
+    while (digits + 1 < text.size() && text[digits] == '0')
+        ++digits;
+    return text.substr(0, e + 1) + (negative ? "-" : "") + text.substr(digits);
+}
+
+} // namespace
+
+std::string restoredText(double value)
 {
     if (std::isnan(value))
         return std::string(kNoValue);
-    if (value == 0.0f)
+    if (value == 0.0)
         return "0";
-    const double a = std::fabs(static_cast<double>(value));
-    if (a < 0.001 || a > 100000.0)
-        return formatMask(value, "-#.00e");
-    return strSingle(value);
+    const double a = std::fabs(value);
+    const bool scientific = a < 0.001 || a > 100000.0;
+    const std::string shortText = scientific ? formatMask(value, "-#.00e") : strSingle(static_cast<float>(value));
+    // Restoring writes the row's text, and the row then holds what that text
+    // reads: a short form that cuts digits would change the value, and with
+    // it the result solved from it.
+    if (rowValue(shortText) == value)
+        return shortText;
+    return shortestExactText(value, scientific);
 }
 
 float sweepValue(float a, float b, int position)

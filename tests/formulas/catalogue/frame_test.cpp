@@ -49,7 +49,7 @@ public:
             return;
         log.push_back("field " + std::to_string(row + 1) + " " + std::string(text));
         fields[static_cast<size_t>(row)] = std::string(text);
-        memory.setField(row, equationKey(sectionRow, equationRow), static_cast<float>(rowValue(text)));
+        memory.setField(row, equationKey(sectionRow, equationRow), rowValue(text));
         if (++depth > 50) {
             ADD_FAILURE() << "the solve does not settle";
             return;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,15 +47,37 @@ TEST(Rounding, EveryTypeOnATableOfValues)
         EXPECT_EQ(roundingText(c.value, c.type), c.text) << "type " << c.type << " value " << c.value;
 }
 
-TEST(Rounding, RestoredValuesReadBackAsTheirShownDigits)
+// A row's value remembered from its text and written back on a return to the
+// equation: the short forms where they hold the value, every digit it needs
+// where they would cut some.
+TEST(Rounding, RestoredValuesReadBackAsTheValueTheyHeld)
 {
-    struct Case { float value; const char *text; } cases[] = {
-        {0.0f, "0"}, {0.0005f, "5.00e-4"}, {-0.0005f, "-5.00e-4"}, {250000.0f, "2.50e5"},
-        {0.001f, "0.001"}, {12.5f, "12.5"}, {100000.0f, "100000"}, {-3.25f, "-3.25"},
-        {kInf, "INF"}, {-kInf, "-INF"}, {kNaN, "--"},
+    struct Case { const char *remembered, *restored; } cases[] = {
+        // What the short forms show in full comes back in them.
+        {"0", "0"}, {"-0", "0"}, {"0.0005", "5.00e-4"}, {"-0.0005", "-5.00e-4"}, {"250000", "2.50e5"},
+        {"0.001", "0.001"}, {"12.5", "12.5"}, {"100000", "100000"}, {"-3.25", "-3.25"}, {"0.1", "0.1"},
+        {"-6.67e-11", "-6.67e-11"}, {"2.43", "2.43"}, {"898.76", "898.76"}, {"8.99e9", "8.99e9"},
+        {"1e39", "1.00e39"}, {"1e400", "INF"}, {"-1e400", "-INF"}, {"--", "--"},
+        // What they would cut comes back with every digit.
+        {"1.23456789e8", "1.23456789e8"}, {"299792458", "2.99792458e8"}, {"8.987551e9", "8.987551e9"},
+        {"-6.6743e-11", "-6.6743e-11"}, {"0.000123456", "1.23456e-4"}, {"100000.5", "1.000005e5"},
+        {"3.14159265", "3.14159265"}, {"12.345678", "12.345678"}, {"0.00123456789", "0.00123456789"},
+        {"-99999.99", "-99999.99"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(restoredText(c.value), c.text) << c.value;
+        EXPECT_EQ(restoredText(rowValue(c.remembered)), c.restored) << c.remembered;
+
+    // Whatever the value, its restored text reads back as exactly it.
+    std::vector<double> values{std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(), 0.001, 100000.0};
+    for (int exponent = -310; exponent <= 308; exponent += 7)
+        for (double mantissa : {1.0, 1.23456789012345, 9.999999999999999, 1.0 / 3.0, 2.0 / 3.0 * std::numbers::pi})
+            values.push_back(mantissa * std::pow(10.0, exponent));
+    for (double v : values)
+        for (double value : {v, -v, static_cast<double>(static_cast<float>(v))}) {
+            const std::string text = restoredText(value);
+            EXPECT_EQ(rowValue(text), value) << text;
+        }
 }
 
 // A row's text read back, as the memory, the solve and the sweep read it: the

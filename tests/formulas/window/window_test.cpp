@@ -120,7 +120,7 @@ TEST_F(SolverWindow, EveryKeystrokeSolvesTheUnknown)
     type(2, "3");
     type(3, "4");
     EXPECT_EQ(text(4), "33.00");
-    EXPECT_FLOAT_EQ(w->memory().field(4, 0), 33.0f) << "the shown result is remembered";
+    EXPECT_DOUBLE_EQ(w->memory().field(4, 0), 33.0) << "the shown result is remembered";
     type(3, "4abc");
     EXPECT_EQ(text(4), "33.00") << "text after a number is ignored";
     type(3, "");
@@ -268,6 +268,60 @@ TEST_F(SolverWindow, ValuesAndUnknownsSurviveSwitchingEquationsAndSections)
     EXPECT_EQ(text(0), "0");
     choose(0, 0);
     EXPECT_EQ(text(0), "7");
+}
+
+// Going to another equation and back changes no typed value and no result:
+// a value the short forms would cut comes back with every digit it needs, and
+// the unknown is solved again from exactly those values.
+TEST_F(SolverWindow, TypedValuesComeBackWithEveryDigitTheyHeld)
+{
+    w->show();
+    ui::ListBox *sections = w->get(ctl::sectionList);
+    ui::ListBox *equations = w->get(ctl::equationList);
+    clickListRow(sections, 7);
+    ASSERT_EQ(equations->Text(), "Index of Refraction");
+    type(0, "1.23456789e8");
+    type(1, "2.99792458e8");
+    ASSERT_EQ(text(2), "2.43") << "n = c / v = 2.428319";
+    velmora::test::saveScreenshot(w, "solver_values_typed");
+    const QStringList typed{"1.23456789e8", "2.99792458e8", "2.43"};
+
+    clickListRow(equations, 1);
+    ASSERT_EQ(equations->Text(), "Critical Angle");
+    clickListRow(equations, 0);
+    EXPECT_EQ(texts().mid(0, 3), typed) << "not 1.23e8, 3.00e8 and 2.44";
+    velmora::test::saveScreenshot(w, "solver_values_back_in_full");
+    // Again, and by way of another section: nothing drifts.
+    clickListRow(equations, 1);
+    clickListRow(equations, 0);
+    clickListRow(sections, 0);
+    clickListRow(sections, 7);
+    EXPECT_EQ(texts().mid(0, 3), typed);
+
+    // The unknown is solved again under the rounding in force on the way back.
+    clickListRow(equations, 1);
+    app().settings().setRoundingType(3);
+    clickListRow(equations, 0);
+    EXPECT_EQ(texts().mid(0, 2), typed.mid(0, 2));
+    EXPECT_EQ(text(2), "2.428319");
+    app().settings().setRoundingType(5);
+
+    // Coulomb's Law, worked in double: k keeps its seven digits, so F keeps
+    // its five. A value the short forms show in full comes back as before.
+    clickListRow(sections, 8);
+    ASSERT_EQ(equations->Text(), "Coulomb's Law");
+    type(0, "0.001");
+    type(1, "1e-4");
+    type(2, "8.987551e9");
+    type(3, "1");
+    ASSERT_EQ(text(4), "898.76");
+    const QStringList coulomb{"0.001", "1.00e-4", "8.987551e9", "1", "898.76"};
+    clickListRow(equations, 1);
+    clickListRow(equations, 0);
+    EXPECT_EQ(texts(), coulomb) << "not k 8.99e9 and F 899.00";
+    clickListRow(equations, 1);
+    clickListRow(equations, 0);
+    EXPECT_EQ(texts(), coulomb);
 }
 
 TEST_F(SolverWindow, RoundingFollowsTheSettingAtEachSolve)
@@ -550,14 +604,14 @@ TEST_F(SolverWindow, OutOfRangeStateWritesNothing)
     w->memory().setSelection(0, 0);
     type(0, "5");
     EXPECT_EQ(texts(), QStringList({"5", "0", "0", "0", "0"}));
-    EXPECT_FLOAT_EQ(w->memory().field(0, 0), 5.0f);
+    EXPECT_DOUBLE_EQ(w->memory().field(0, 0), 5.0);
     w->memory().setSelection(0, 5);
 
     // With no section selected there is no key: nothing is stored or solved.
     w->get(ctl::sectionList)->SetListIndex(-1);
     ASSERT_EQ(w->get(ctl::sectionList)->ListIndex(), -1);
     type(1, "7");
-    EXPECT_FLOAT_EQ(w->memory().field(1, 0), 0.0f);
+    EXPECT_DOUBLE_EQ(w->memory().field(1, 0), 0.0);
     EXPECT_EQ(text(4), "0");
     ui::dispatcher().run("SelectEquationField", 2, w);
     clickBox(1);
