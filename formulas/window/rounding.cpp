@@ -79,7 +79,13 @@ std::string restoredText(double value)
     // it the result solved from it.
     if (rowValue(shortText) == value)
         return shortText;
-    return shortestExactText(value, scientific);
+    // Of the two exact texts the shorter fits the field more often: a typed
+    // 1.23456789e8 comes back as 123456789, whole in a field a few digits wide.
+    std::string plain = shortestExactText(value, false);
+    std::string exponent = shortestExactText(value, true);
+    if (plain.size() != exponent.size())
+        return plain.size() < exponent.size() ? plain : exponent;
+    return scientific ? exponent : plain;
 }
 
 float sweepValue(float a, float b, int position)

@@ -19,8 +19,9 @@ std::optional<std::string> roundingText(float value, std::int64_t roundingType);
 // A remembered row value as the equation list writes it back into its field:
 // 0 as "0", a value from 0.001 to 100000 as the single's plain text and any
 // other in the "-#.00e" form, as long as that text reads back as the value
-// itself; otherwise the shortest text that does ("1.23456789e8", not
-// "1.23e8"), so that the row and the solve it feeds come back unchanged. A
+// itself; otherwise the shorter of the plain and the exponent texts that do
+// ("123456789" or "8.987551e9", not "1.23e8" or "8.99e9"), so that the row and
+// the solve it feeds come back unchanged. A
 // remembered "no number" comes back as "--".
 std::string restoredText(double value);
 

@@ -284,7 +284,8 @@ TEST_F(SolverWindow, TypedValuesComeBackWithEveryDigitTheyHeld)
     type(1, "2.99792458e8");
     ASSERT_EQ(text(2), "2.43") << "n = c / v = 2.428319";
     velmora::test::saveScreenshot(w, "solver_values_typed");
-    const QStringList typed{"1.23456789e8", "2.99792458e8", "2.43"};
+    // Back as the shorter of the exact texts, so each is whole in its field.
+    const QStringList typed{"123456789", "299792458", "2.43"};
 
     clickListRow(equations, 1);
     ASSERT_EQ(equations->Text(), "Critical Angle");
