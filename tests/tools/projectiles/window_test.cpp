@@ -290,6 +290,107 @@ TEST_F(TrajectoryWindow, TablePages)
     EXPECT_EQ(w->get(ctl::ListBox2)->ListCount(), 1);
 }
 
+// A table cut at its 5,000 rows says so in a last row that runs across the
+// list, where the user scrolling for the landing looks; a table that ends
+// with the flight, even at exactly 5,000 rows, says nothing more.
+TEST_F(TrajectoryWindow, CutTablesSayWhereTheyStop)
+{
+    const QString note = q("\u2026 the table stops at 5,000 rows");
+    const QStringList noteRow{note, "", "", "", "", ""};
+    const int cut = int(kMaxTableRows) + 2;  // blank, 5,000 rows, note
+    auto expectNoteShownWhole = [&](ui::ListBox *l, const char *shot) {
+        ASSERT_EQ(l->columnSpan(l->LastIndex(), 0), 6);
+        for (int r = 0; r < l->LastIndex(); r += 1000)
+            EXPECT_EQ(l->columnSpan(r, 0), 1) << r;
+        QCoreApplication::processEvents();  // the list lays out its scroll range
+        l->SetScrollPosition(l->ListCount() - 1);
+        QCoreApplication::processEvents();
+        const QRect cell = l->visualRect(l->model()->index(l->LastIndex(), 0));
+        EXPECT_GE(cell.top(), 0);
+        EXPECT_LE(cell.bottom(), l->viewport()->rect().bottom()) << "the last row scrolls into view";
+        // The note is wider than a column; across the row it shows whole.
+        EXPECT_GT(l->fontMetrics().horizontalAdvance(note) + 8, l->columnWidth(0));
+        EXPECT_LE(cell.left() + l->fontMetrics().horizontalAdvance(note) + 8, l->viewport()->width());
+        test::saveScreenshot(w, q(shot));
+    };
+    auto expectNoNote = [&](ui::ListBox *l) {
+        for (int r = 0; r < l->ListCount(); ++r) {
+            ASSERT_NE(l->Cell(r, 0), note) << r;
+            ASSERT_EQ(l->columnSpan(r, 0), 1) << r;
+        }
+    };
+    w->Show();
+
+    // The default launch lasts 2.333 s; every 0.0001 s it needs 23,328 rows.
+    page(1);
+    ui::ListBox *ideal = w->get(ctl::ListBox1);
+    type(w->get(ctl::iincrementsizetime), "0.0001");
+    click(w->get(ctl::PushButton12));
+    ASSERT_EQ(ideal->ListCount(), cut);
+    EXPECT_EQ(ideal->Cell(0, 0), "");
+    EXPECT_EQ(row(ideal, cut - 2), (QStringList{"0.5", "0.663", "8.661", "0.1", "4.33", "16.275"}));
+    EXPECT_EQ(row(ideal, cut - 1), noteRow);
+    expectNoteShownWhole(ideal, "projectiles_ideal_table_stops");
+    // Steps of 0.0004666 s reach the landing in exactly 5,000 rows; one of
+    // 0.0004665 s would need one more.
+    const struct {
+        const char *step;
+        int rows;  // in the list
+        bool stops;
+    } idealSteps[] = {{"0.0004666", cut, false}, {"0.0004665", cut, true}, {"0.05", 49, false}};
+    for (const auto &c : idealSteps) {
+        type(w->get(ctl::iincrementsizetime), q(c.step));
+        click(w->get(ctl::PushButton12));
+        ASSERT_EQ(ideal->ListCount(), c.rows) << c.step;
+        if (c.stops) {
+            EXPECT_EQ(row(ideal, c.rows - 1), noteRow) << c.step;
+        } else {
+            // Blank, the rows to the landing, blank.
+            EXPECT_LE(Val(ideal->Cell(c.rows - 2, 5)), 0) << c.step;
+            EXPECT_EQ(ideal->Cell(c.rows - 1, 0), "") << c.step;
+            expectNoNote(ideal);
+        }
+    }
+
+    // The drag flight lasts 2.353 s.
+    dragOn();
+    page(2);
+    ui::ListBox *drag = w->get(ctl::ListBox3);
+    type(w->get(ctl::incrementsize2), "0.0001");
+    click(w->get(ctl::PushButton3));
+    ASSERT_EQ(drag->ListCount(), cut);
+    EXPECT_EQ(row(drag, cut - 2), (QStringList{"0.5", "0.253", "8.447", "0.037", "4.276", "16.254"}));
+    EXPECT_EQ(row(drag, cut - 1), noteRow);
+    expectNoteShownWhole(drag, "projectiles_drag_table_stops");
+    // 0.0004707 s reaches the landing in exactly 5,000 rows, 0.0004706 s not.
+    const struct {
+        const char *step;
+        int rows;  // in the list
+        bool stops;
+    } dragSteps[] = {{"0.0004707", cut - 1, false}, {"0.0004706", cut, true}, {"0.05", 49, false}};
+    for (const auto &c : dragSteps) {
+        type(w->get(ctl::incrementsize2), q(c.step));
+        click(w->get(ctl::PushButton3));
+        ASSERT_EQ(drag->ListCount(), c.rows) << c.step;
+        if (c.stops) {
+            EXPECT_EQ(row(drag, c.rows - 1), noteRow) << c.step;
+        } else {
+            // Blank and the rows to the landing.
+            EXPECT_LE(Val(drag->Cell(c.rows - 1, 5)), 0) << c.step;
+            expectNoNote(drag);
+        }
+    }
+    // A table rebuilt by an input change says it as well; the row at a
+    // chosen time stays a row of the motion.
+    type(w->get(ctl::incrementsize2), "0.0001");
+    type(w->get(ctl::initialvelocity), "12");
+    ASSERT_EQ(drag->ListCount(), cut);
+    EXPECT_EQ(row(drag, cut - 1), noteRow);
+    EXPECT_EQ(w->get(ctl::ListBox4)->ListCount(), 1);
+    EXPECT_NE(w->get(ctl::ListBox4)->Cell(0, 0), note);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
 TEST_F(TrajectoryWindow, HelpSlidesForwardAndBack)
 {
     page(3);
@@ -627,10 +728,14 @@ TEST_F(TrajectoryWindow, TallDropStaysBoundedAndBeyondTheSearchNothingHangs)
     dragOn();
     type(w->get(ctl::verticaldistance), "1000000000");
     EXPECT_GT(Val(w->get(ctl::xfield)->Text()), 1e6);  // millions of seconds of drag flight, found
+    // Both tables stop at their bound and say so in their last row.
+    const QString note = q("\u2026 the table stops at 5,000 rows");
     page(1);  // the ideal table is built when its page opens
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), int(kMaxTableRows) + 2);
+    EXPECT_EQ(w->get(ctl::ListBox1)->Cell(int(kMaxTableRows) + 1, 0), note);
     page(2);
-    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), int(kMaxTableRows) + 1);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), int(kMaxTableRows) + 2);
+    EXPECT_EQ(w->get(ctl::ListBox3)->Cell(int(kMaxTableRows) + 1, 0), note);
     // No landing within the search's bound, or gravity 0: no drag flight,
     // and the drag table has its blank row only.
     type(w->get(ctl::verticaldistance), "1e300");

@@ -23,7 +23,8 @@ struct MotionRow {
     double y = 0;
 };
 
-// Tables never grow past this many data rows, whatever the step.
+// Tables never grow past this many data rows, whatever the step; a table
+// stopped there says so in a row of its own (kTableStopNote).
 inline constexpr std::size_t kMaxTableRows = 5000;
 
 enum class TableEnd {

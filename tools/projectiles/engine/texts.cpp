@@ -228,6 +228,9 @@ std::array<std::string, 6> motionCells(const MotionRow &row)
             motionCell(row.vy), motionCell(row.x),     motionCell(row.y)};
 }
 
+const std::string_view kTableStopNote = "\u2026 the table stops at 5,000 rows";
+static_assert(kMaxTableRows == 5000, "the stop note names the bound");
+
 const std::array<std::string_view, 7> kReadoutLabels = {
     "StaticText12", "StaticText13", "StaticText14", "vx_text", "vy_text", "vmag_text", "theta_text",
 };

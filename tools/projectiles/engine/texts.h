@@ -56,6 +56,10 @@ std::size_t motionCellChars(double value, char *out, std::size_t size);
 // The six cells of a motion row, each under "-0.0##".
 std::array<std::string, 6> motionCells(const MotionRow &row);
 
+// What a motion table that stopped at kMaxTableRows says in the row after
+// its last one, so that no one takes that row for the landing.
+extern const std::string_view kTableStopNote;
+
 // The read-out labels' texts in the order they are written: StaticText12 (y),
 // StaticText13 (x), StaticText14 (t), vx_text, vy_text, vmag_text,
 // theta_text. Only for a Readout of kind Values.

@@ -33,6 +33,19 @@ QStringList cellsOf(const MotionRow &row)
     return cells;
 }
 
+// A table cut at its bound ends in a row saying so, where the user scrolling
+// for the landing looks; the note is wider than a column, so it runs across
+// the whole row.
+void addTableRows(ui::ListBox *list, std::vector<QStringList> rows, const MotionTable &table)
+{
+    const bool stopped = table.end == TableEnd::Capped;
+    if (stopped)
+        rows.push_back(QStringList{qs(kTableStopNote)});
+    list->AddRows(rows);
+    if (stopped)
+        list->setSpan(list->LastIndex(), 0, 1, list->ColumnCount());
+}
+
 } // namespace
 
 void trajectory::setHeadings(ui::ListBox *list)
@@ -57,8 +70,10 @@ void trajectory::listboxmethod()
     rows.push_back(QStringList{QString()});
     for (const MotionRow &r : table.rows)
         rows.push_back(cellsOf(r));
-    rows.push_back(QStringList{QString()});
-    list->AddRows(rows);
+    // A cut table ends with its note in place of the closing blank row.
+    if (table.end != TableEnd::Capped)
+        rows.push_back(QStringList{QString()});
+    addTableRows(list, std::move(rows), table);
 }
 
 void trajectory::listboxmethod2()
@@ -77,11 +92,11 @@ void trajectory::listboxmethod2()
     setHeadings(list);
     const MotionTable table = dragMotionTable(in, dragFlightTime(), step);
     std::vector<QStringList> rows;
-    rows.reserve(table.rows.size() + 1);
+    rows.reserve(table.rows.size() + 2);
     rows.push_back(QStringList{QString()});
     for (const MotionRow &r : table.rows)
         rows.push_back(cellsOf(r));
-    list->AddRows(rows);
+    addTableRows(list, std::move(rows), table);
 }
 
 void trajectory::idealtimetable()
