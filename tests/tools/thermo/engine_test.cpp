@@ -98,6 +98,15 @@ TEST(ThermoExchange, FirstTicksShowTheWorkedValues)
         in.finite = c.finite;
         ExchangeRun run;
         run.start(400, 50);
+        // Before the first tick: the start temperatures at 0 s, and already
+        // the final temperature the tick will show.
+        const Tick first = firstMoment(run.state(), in);
+        EXPECT_EQ(finalTempText(first.tf), c.tf);
+        EXPECT_EQ(timeText(first.sample.time), "T = 0 s");
+        EXPECT_EQ(systemTempText(first.sample.ta), "Ta = 400 K");
+        EXPECT_EQ(bathTempText(first.sample.tb), "Tb = 50 K");
+        EXPECT_EQ(entropyText(first.sample.sa), "S = 0 J/K");
+        EXPECT_EQ(entropyText(first.sample.sb), "S = 0 J/K");
         const Tick t = run.tick(in);
         EXPECT_EQ(t.ending, Ending::Running);
         EXPECT_EQ(finalTempText(t.tf), c.tf);
@@ -430,6 +439,53 @@ TEST(ThermoExchange, EveryRunEnds)
     ExchangeRun run;
     run.start(373.15f, 50);
     EXPECT_EQ(run.tick(at).ending, Ending::Running);
+}
+
+// A run that ends before the temperatures meet says why; one that meets or
+// goes on says nothing.
+TEST(ThermoExchange, EveryEarlyEndingSaysWhy)
+{
+    struct Case {
+        const char *what;
+        Ending ending;
+        void (*edit)(Inputs &);
+        std::size_t cap;
+        const char *note;
+    };
+    const auto none = [](Inputs &) {};
+    const Case cases[] = {
+        {"met", Ending::Converged, none, 1'000'000, ""},
+        {"going on", Ending::Running, none, 1'000'000, ""},
+        {"stalled", Ending::Stalled, none, 1'000'000,
+         "The run stopped: one time step is too small to change the temperatures."},
+        {"row limit, bath", Ending::RowCap, none, 1'000'000,
+         "The run stopped at 1,000,000 rows: A has not yet reached the bath's temperature."},
+        {"row limit, finite", Ending::RowCap, [](Inputs &in) { in.finite = true; }, 12'345,
+         "The run stopped at 12,345 rows: A and B have not yet reached one temperature."},
+        {"row limit, small", Ending::RowCap, none, 500,
+         "The run stopped at 500 rows: A has not yet reached the bath's temperature."},
+        {"mass edited to 0", Ending::Invalid, [](Inputs &in) { in.a.mass = 0; }, 1'000'000,
+         "An edit stopped the run. This must be a positive number:\r\nSystem A: m"},
+        {"two edits", Ending::Invalid, [](Inputs &in) { in.a.mass = -2; in.area = 0; }, 1'000'000,
+         "An edit stopped the run. These must be positive numbers:\r\nSystem A: m, Contact area"},
+        // Every input positive, but R·C·m beyond float's range.
+        {"time constant out of range", Ending::Invalid, [](Inputs &in) { in.a.mass = 1e30f; in.a.resistance = 1e30f; },
+         1'000'000, "The run stopped: the inputs are too large or too small to work with."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Inputs in = defaults();
+        c.edit(in);
+        EXPECT_EQ(endingNote(c.ending, in, c.cap), c.note);
+    }
+    // The last case is one the first tick finds.
+    Inputs huge = defaults();
+    huge.a.mass = 1e30f;
+    huge.a.resistance = 1e30f;
+    ASSERT_TRUE(nonPositiveInputs(huge).empty());
+    ExchangeRun run;
+    run.start(400, 50);
+    EXPECT_EQ(run.tick(huge).ending, Ending::Invalid);
 }
 
 TEST(ThermoExchange, StartNamesWhatMustBePositive)

@@ -97,6 +97,16 @@ protected:
     }
 
     void choose(const ui::Ctl<ui::PopupMenu> &h, int row) { w->get(h)->SetListIndex(row); }
+
+    // Pixels in the temperature dots' two colours.
+    static int dotPixels(const QImage &img)
+    {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(25, 25, 125) || img.pixelColor(x, y) == QColor(59, 120, 59);
+        return n;
+    }
 };
 
 } // namespace
@@ -250,10 +260,18 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(text(ctl::entropydisplay2), "S = " + last[4] + " J/K");
     EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
 
-    // A second Start shows the previous run's time until its first tick.
+    // A second Start shows the new run from its first moment, before any
+    // tick: its start temperatures at 0 s and a graph with no dots yet; only
+    // the unseen clock caption keeps the previous run's time until a tick.
     w->get(ctl::PushButton1)->Push();
+    EXPECT_EQ(text(ctl::StaticText28), "T = 0 s");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 400 K");
+    EXPECT_EQ(text(ctl::StaticText27), "Tb = 50 K");
+    EXPECT_EQ(text(ctl::entropydisplay1), "S = 0 J/K");
     EXPECT_EQ(text(ctl::timeentropy), "T = " + last[0] + " s");
     EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
+    EXPECT_EQ(dotPixels(w->get(ctl::Canvas2)->grab().toImage()), 0);
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(list->ListCount(), 4272);
 }
@@ -559,4 +577,130 @@ TEST_F(ThermoWindow, TheHeatingCurveRunsWhenItsSimulationIsChosen)
     EXPECT_EQ(list->Cell(0, 1), "in Calories");
     EXPECT_EQ(list->Heading(2), "0");
     EXPECT_EQ(w->shownPicture(), w->heatingPicture());
+}
+
+// After the default run, inputs with which no step can move the run on: a
+// mass so large that one step changes A by about 2.6e-9 K (τ = 4 × 0.497 ×
+// 1e9 / 0.15 ≈ 1.3e10 s), below what a float at 400 K holds, or a time
+// constant beyond float's range. The run ends before its first row; the
+// read-outs and the graph show the new run's start, not the last run's end,
+// and a note says why it ended.
+TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
+{
+    const QString tooSmall = "The run stopped: one time step is too small to change the temperatures.";
+    struct Case {
+        ui::Ctl<ui::TextField> field;
+        const char *typed;
+        QString note;
+    };
+    const Case cases[] = {
+        {ctl::systemvolume, "1e9", tooSmall},
+        {ctl::systemvolume, "1e30", tooSmall},
+        {ctl::EditField3, "1e-30", tooSmall},
+        // R·C·m / A = 1e38 × 0.497 × 2 / 0.15 is beyond float's range.
+        {ctl::resistance1, "1e38", "The run stopped: the inputs are too large or too small to work with."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        start();
+        ASSERT_TRUE(runToEnd());
+        ASSERT_EQ(text(ctl::StaticText28), "T = 427.2169 s");
+        ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
+        // A run that met the bath needs no word.
+        EXPECT_EQ(text(ctl::runNote), "");
+        if (&c == &cases[0])
+            velmora::test::saveScreenshot(w, "thermo_run_finished");
+
+        const QString before = text(c.field);
+        type(w->get(c.field), c.typed);
+        start();
+        ASSERT_TRUE(runToEnd());
+        EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
+        EXPECT_EQ(text(ctl::StaticText28), "T = 0 s");
+        EXPECT_EQ(text(ctl::StaticText26), "Ta = 400 K");
+        EXPECT_EQ(text(ctl::StaticText27), "Tb = 50 K");
+        EXPECT_EQ(text(ctl::runNote), c.note);
+        EXPECT_TRUE(w->get(ctl::runNote)->Visible());
+        EXPECT_TRUE(boxes.messages().isEmpty());
+        // The graph is the new run's, with its grid and no curve.
+        EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
+        EXPECT_EQ(dotPixels(w->get(ctl::Canvas2)->grab().toImage()), 0);
+        // The note stands on the table's tab as well.
+        w->get(ctl::TabPanel1)->SetValue(1);
+        EXPECT_TRUE(w->get(ctl::runNote)->isVisible());
+        w->get(ctl::TabPanel1)->SetValue(0);
+        if (&c == &cases[0])
+            velmora::test::saveScreenshot(w, "thermo_run_too_small_a_step");
+        if (&c == &cases[3])
+            velmora::test::saveScreenshot(w, "thermo_run_out_of_range");
+        type(w->get(c.field), before);
+    }
+}
+
+// A run far too slow for the table: A's mass of 1e4 g gives τ ≈ 132,500 s,
+// and the table's 1,000,000 rows at 0.1 s end at T ≈ 100958 s with A at
+// 374 K, far from the bath. The note says the run did not finish; the next
+// Start takes it away.
+TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
+{
+    type(w->get(ctl::systemvolume), "1e4");
+    start();
+    ASSERT_TRUE(spin([this] { return !w->running(); }, 600000));
+    auto *list = w->get(ctl::ListBox1);
+    ASSERT_EQ(list->ListCount(), 1'000'000);
+    const QStringList last = row(999'999);
+    EXPECT_EQ(text(ctl::StaticText28), "T = 100958.3 s");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 374.1499 K");
+    EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+    EXPECT_EQ(text(ctl::runNote), "The run stopped at 1,000,000 rows: A has not yet reached the bath's temperature.");
+    velmora::test::saveScreenshot(w, "thermo_run_row_limit");
+
+    type(w->get(ctl::systemvolume), "2");
+    w->get(ctl::PushButton1)->Push();
+    EXPECT_EQ(text(ctl::runNote), "");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 400 K");
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(text(ctl::runNote), "");
+    EXPECT_EQ(text(ctl::StaticText28), "T = 427.2169 s");
+}
+
+// An edit during a run that leaves an input no run can use ends the run
+// where it stood, and says which input; the read-outs keep the last row.
+TEST_F(ThermoWindow, AnEditThatStopsARunSaysWhichInput)
+{
+    struct Case {
+        ui::Ctl<ui::TextField> field;
+        const char *typed;
+        const char *note;
+    };
+    const Case cases[] = {
+        {ctl::systemvolume, "0", "An edit stopped the run. This must be a positive number:\r\nSystem A: m"},
+        {ctl::EditField3, "-1", "An edit stopped the run. This must be a positive number:\r\nContact area"},
+        {ctl::systemtemp, "abc", "An edit stopped the run. This must be a positive number:\r\nSystem A: To"},
+    };
+    type(w->get(ctl::resistance1), "400"); // a slow run
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = text(c.field);
+        start();
+        ASSERT_TRUE(spin([this] { return w->run().rows().size() > 50; }));
+        type(w->get(c.field), c.typed);
+        ASSERT_TRUE(runToEnd());
+        const int rows = w->get(ctl::ListBox1)->ListCount();
+        ASSERT_GT(rows, 50);
+        const QStringList last = row(rows - 1);
+        EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+        EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+        EXPECT_EQ(text(ctl::runNote), c.note);
+        EXPECT_TRUE(boxes.messages().isEmpty());
+        if (&c == &cases[0])
+            velmora::test::saveScreenshot(w, "thermo_run_stopped_by_edit");
+        type(w->get(c.field), before);
+    }
+    // A refused Start clears the note with the other results.
+    type(w->get(ctl::systemvolume), "0");
+    start();
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(text(ctl::runNote), "");
 }

@@ -80,6 +80,17 @@ double tickTemperature(float t0, float t1)
     return std::clamp(mean, std::min(from, double(t1)), std::max(from, double(t1)));
 }
 
+float finalTemperature(const State &s, const Inputs &in)
+{
+    if (!in.finite)
+        return in.b.t0;
+    const Body &a = in.a;
+    const Body &b = in.b;
+    const float ca = phaseCapacity(s.temp1, a.melt, a.vapor, a.cSolid, a.cLiquid, a.cVapor);
+    const float cb = phaseCapacity(s.temp2, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor);
+    return mixingTemperature(ca, a.t0, a.mass, cb, b.t0, b.mass);
+}
+
 std::vector<std::string> nonPositiveInputs(const Inputs &in)
 {
     std::vector<std::string> names;
@@ -134,7 +145,7 @@ Tick step(State &s, const Inputs &in)
     // Phase capacities from the temperatures before the step.
     const float ca = phaseCapacity(ta, a.melt, a.vapor, a.cSolid, a.cLiquid, a.cVapor);
     const float cb = phaseCapacity(tb, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor);
-    tick.tf = in.finite ? mixingTemperature(ca, a.t0, a.mass, cb, b.t0, b.mass) : b.t0;
+    tick.tf = finalTemperature(s, in);
 
     n.time = n.time + in.dt;
 
@@ -264,6 +275,14 @@ Tick step(State &s, const Inputs &in)
     return tick;
 }
 
+Tick firstMoment(const State &s, const Inputs &in)
+{
+    Tick tick;
+    tick.tf = finalTemperature(s, in);
+    tick.sample = Sample{s.time, s.temp1, s.temp2, float(s.sa), float(s.sb)};
+    return tick;
+}
+
 void ExchangeRun::start(float ta0, float tb0)
 {
     m_state = State{};
@@ -292,6 +311,47 @@ Tick ExchangeRun::tick(const Inputs &in)
 }
 
 // ---------------------------------------------------------------- texts
+
+namespace {
+
+// 1000000 as "1,000,000".
+std::string grouped(std::size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (std::size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, ",");
+    return digits;
+}
+
+} // namespace
+
+std::string endingNote(Ending ending, const Inputs &in, std::size_t rowCap)
+{
+    switch (ending) {
+    case Ending::Stalled:
+        return "The run stopped: one time step is too small to change the temperatures.";
+    case Ending::RowCap:
+        return "The run stopped at " + grouped(rowCap) + " rows: " +
+               (in.finite ? "A and B have not yet reached one temperature."
+                          : "A has not yet reached the bath's temperature.");
+    case Ending::Invalid: {
+        // Start takes only positive numbers, so a named one was edited since.
+        const std::vector<std::string> names = nonPositiveInputs(in);
+        if (names.empty())
+            return "The run stopped: the inputs are too large or too small to work with.";
+        // The names start a line of their own, so that none is split.
+        std::string text = "An edit stopped the run. ";
+        text += names.size() == 1 ? "This must be a positive number:\r\n" : "These must be positive numbers:\r\n";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            text += (i ? ", " : "") + names[i];
+        return text;
+    }
+    case Ending::Running:
+    case Ending::Converged:
+        break;
+    }
+    return {};
+}
 
 std::string cellText(const Sample &s, int column)
 {

@@ -122,6 +122,11 @@ float mixingTemperature(float ca, float ta0, float ma, float cb, float tb0, floa
 // τ = R·C·m / A   (time constant of one side, s)
 float timeConstant(float r, float c, float m, float area);
 
+// The final temperature a tick shows, from the phases the temperatures in `s`
+// are in: the bath's start temperature, or the mixing temperature of the
+// start temperatures with two finite systems.
+float finalTemperature(const State &s, const Inputs &in);
+
 // The temperature at which a body takes in a tick's heat while its own
 // temperature moves from t0 to t1 at a fixed capacity: the logarithmic mean
 // (t1 − t0)/ln(t1/t0), so that Q/T = m·C·ln(t1/t0); t0 when they are equal.
@@ -142,6 +147,17 @@ std::string nonPositiveMessage(const std::vector<std::string> &names);
 // One tick: reads `in`, steps `s`. An Invalid or Stalled tick leaves `s` as it
 // was and records nothing; every other tick records one row.
 Tick step(State &s, const Inputs &in);
+
+// What the read-outs show of a run before its first tick: its time, the
+// temperatures and entropies of `s` (at Start: 0 s, the start temperatures,
+// no entropy yet) and the final temperature the first tick will show.
+Tick firstMoment(const State &s, const Inputs &in);
+
+// The line that tells why a run ended before the temperatures met: the
+// step too small to move anything, the table's row limit `rowCap`, or an
+// input no longer usable (named when an edit made it not a positive number).
+// Empty for a run that goes on or has met.
+std::string endingNote(Ending ending, const Inputs &in, std::size_t rowCap);
 
 // A whole run: the state, the table and the rule that every run ends.
 class ExchangeRun {

@@ -26,6 +26,8 @@ inline constexpr ui::Ctl<ui::Label> StaticText33{"StaticText33"};
 inline constexpr ui::Ctl<ui::Slider> Slider1{"Slider1"};
 inline constexpr ui::Ctl<ui::ListBox> ListBox1{"ListBox1"};
 inline constexpr ui::Ctl<ui::Label> StaticText31{"StaticText31"};
+// beside Stop and Start, on both tabs: why a run ended before the temperatures met
+inline constexpr ui::Ctl<ui::Label> runNote{"runNote"};
 
 // ---- set-up side
 inline constexpr ui::Ctl<ui::PagePanel> PagePanel1{"PagePanel1"};

@@ -178,6 +178,8 @@ constexpr Row kRows[] = {
     Row{ctl::StaticText66, 1, 610, 101, 18}.Text("Melt Temp:").Size(11).Alignment(ui::Align::Right),
 
     // ---- run buttons and timers
+    // Why a run ended before the temperatures met, where Start was pressed.
+    Row{ctl::runNote, 502, 650, 327, 34}.Size(11).Multiline(),
     Row{ctl::PushButton3, 749, 663, 80, 20}.Text("Options").Hidden(),
     Row{ctl::PushButton2, 837, 663, 80, 20}.Text("Stop"),
     Row{ctl::PushButton1, 926, 663, 80, 20}.Text("Start").Default(),

@@ -349,10 +349,11 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
     m_frame.stop();
     auto *selector = get(ctl::PopupMenu1);
     const bool exchange = !selector || selector->ListIndex() == 0;
+    const Inputs in = readInputs();
     if (exchange) {
         // Nothing of a run that cannot start may stay on screen as if it
         // belonged to the new inputs.
-        const std::vector<std::string> bad = nonPositiveInputs(readInputs());
+        const std::vector<std::string> bad = nonPositiveInputs(in);
         if (!bad.empty()) {
             if (auto *t = get(ctl::Timer1))
                 t->SetMode(ui::Timer::ModeOff);
@@ -373,6 +374,15 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
     m_haveLast = false;
     m_pending.clear();
     m_dirty = false;
+    showNote({});
+    if (exchange) {
+        // The read-outs show the new run from its first moment, whether or
+        // not a tick ever moves it on; the unseen clock caption keeps the
+        // last run's time until the first tick.
+        m_last = firstMoment(m_run.state(), in);
+        m_haveLast = true;
+        showReadouts();
+    }
     if (auto *list = get(ctl::ListBox1)) {
         list->DeleteAllRows();
         const ExchangeRun *run = &m_run;
@@ -392,6 +402,9 @@ void Thermowindow::PushButton1_Action(ui::PushButton &)
     m_entropyScale = EntropyScale{};
     draw::render(pictureBackground(Graph::Entropy, ta0, tb0, m_entropyScale), entropytime->graphics());
     draw::render(pictureBackground(Graph::Heating, ta0, tb0), phasepic->graphics());
+
+    // The graph shows the new run's empty pictures, not the last run's curves.
+    showChosenGraph();
 
     if (exchange) {
         if (auto *t = get(ctl::Timer1))
@@ -418,7 +431,7 @@ void Thermowindow::clearResults()
             list->SetRowSourceCount(0);
     }
     for (const auto &h : {ctl::StaticText26, ctl::StaticText27, ctl::StaticText28, ctl::finaltemp, ctl::timeentropy,
-                          ctl::entropydisplay1, ctl::entropydisplay2})
+                          ctl::entropydisplay1, ctl::entropydisplay2, ctl::runNote})
         if (auto *l = get(h))
             l->SetText(QString());
     temptime = entropytime = phasepic = thermoPicture = nullptr;
@@ -484,17 +497,28 @@ Inputs Thermowindow::readInputs() const
 
 void Thermowindow::Timer1_Action(ui::Timer &timer)
 {
-    const Tick t = m_run.tick(readInputs());
+    const Inputs in = readInputs();
+    const Tick t = m_run.tick(in);
     if (t.recorded) {
         m_last = t;
         m_haveLast = true;
         m_pending.push_back(t.dots);
-        markDirty();
     }
+    if (t.recorded || t.ending != Ending::Running)
+        markDirty();
     if (t.ending != Ending::Running) {
         timer.SetMode(ui::Timer::ModeOff);
         flush();
+        // A run that ends before the temperatures meet says why, so that it
+        // does not pass for a finished one.
+        showNote(endingNote(t.ending, in, m_run.rowCap()));
     }
+}
+
+void Thermowindow::showNote(const std::string &text)
+{
+    if (auto *l = get(ctl::runNote))
+        l->SetText(QString::fromStdString(text));
 }
 
 void Thermowindow::markDirty()
@@ -518,18 +542,9 @@ void Thermowindow::flush()
         return;
     m_dirty = false;
     if (m_haveLast) {
-        const Sample &s = m_last.sample;
-        auto set = [this](const ui::Ctl<ui::Label> &h, const std::string &text) {
-            if (auto *l = get(h))
-                l->SetText(QString::fromStdString(text));
-        };
-        set(ctl::finaltemp, finalTempText(m_last.tf));
-        set(ctl::timeentropy, timeText(s.time));
-        set(ctl::StaticText26, systemTempText(s.ta));
-        set(ctl::StaticText27, bathTempText(s.tb));
-        set(ctl::StaticText28, timeText(s.time));
-        set(ctl::entropydisplay1, entropyText(s.sa));
-        set(ctl::entropydisplay2, entropyText(s.sb));
+        if (auto *l = get(ctl::timeentropy))
+            l->SetText(QString::fromStdString(timeText(m_last.sample.time)));
+        showReadouts();
     }
     if (auto *list = get(ctl::ListBox1)) {
         if (!m_run.rows().empty() && list->Heading(0) != QLatin1String(kHeadings[0]))
@@ -567,6 +582,21 @@ void Thermowindow::flush()
             l->SetText(QString::fromStdString(heatingHeatText(m_heatingState.heat)));
     }
     showChosenGraph();
+}
+
+void Thermowindow::showReadouts()
+{
+    const Sample &s = m_last.sample;
+    auto set = [this](const ui::Ctl<ui::Label> &h, const std::string &text) {
+        if (auto *l = get(h))
+            l->SetText(QString::fromStdString(text));
+    };
+    set(ctl::finaltemp, finalTempText(m_last.tf));
+    set(ctl::StaticText26, systemTempText(s.ta));
+    set(ctl::StaticText27, bathTempText(s.tb));
+    set(ctl::StaticText28, timeText(s.time));
+    set(ctl::entropydisplay1, entropyText(s.sa));
+    set(ctl::entropydisplay2, entropyText(s.sb));
 }
 
 // ---------------------------------------------------------------- graphs

@@ -89,6 +89,9 @@ private:
     void PushButton2_Action(ui::PushButton &);
     void PushButton3_Action(ui::PushButton &);
     void prepcase2();
+    // The read-outs of m_last, all but the unseen clock caption.
+    void showReadouts();
+    void showNote(const std::string &text);
     // No run, no table rows, no graph and empty read-outs: what a refused
     // Start leaves.
     void clearResults();
@@ -113,7 +116,7 @@ private:
     void markDirty();
 
     ExchangeRun m_run;
-    Tick m_last;               // the last recorded tick, shown at the next flush
+    Tick m_last;               // the run's last recorded tick, or its first moment; shown at the next flush
     bool m_haveLast = false;
     std::vector<Dots> m_pending; // dots recorded since the last flush
     EntropyScale m_entropyScale;
