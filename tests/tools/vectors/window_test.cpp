@@ -322,6 +322,22 @@ protected:
     QString cell(const ui::Ctl<ui::ListBox> &h, int row, int col) const { return w->get(h)->Cell(row, col); }
     // Chooses a menu item with this window in front.
     bool choose(const char *item) { return ui::dispatcher().run(QString::fromLatin1(item), -1, w); }
+    // A click on a cell of the manual table, and keys to whatever has the focus.
+    void clickCell(int row, int col)
+    {
+        ui::ListBox *table = w->get(oc::vectorlistbox2);
+        click(table->viewport(), table->visualRect(table->model()->index(row, col)).center());
+    }
+    static void keys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    // The manual tab's overall row, ∆X to the angle.
+    QStringList overall() const
+    {
+        QStringList row;
+        for (int c = 1; c <= 4; ++c)
+            row << cell(oc::overalvectorlistbox1, 0, c);
+        return row;
+    }
     // Types into a cell of the manual table as a user does.
     void typeCell(int row, int col, const QString &text)
     {
@@ -673,17 +689,6 @@ TEST_F(VectorAdder, TabTakesTheTypingOnThroughTheManualTable)
     w->get(oc::TabPanel1)->SetValue(1);
     click(w->get(oc::BevelButton1));
     ui::ListBox *table = w->get(oc::vectorlistbox2);
-    auto clickCell = [table](int row, int col) {
-        click(table->viewport(), table->visualRect(table->model()->index(row, col)).center());
-    };
-    auto keys = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
-    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
-    auto overall = [this] {
-        QStringList row;
-        for (int c = 1; c <= 4; ++c)
-            row << cell(oc::overalvectorlistbox1, 0, c);
-        return row;
-    };
 
     clickCell(0, 1);
     keys("3");
@@ -717,17 +722,6 @@ TEST_F(VectorAdder, DeletingAVectorTakesItOutOfTheSumAndThePicture)
     click(w->get(oc::BevelButton1));
     click(w->get(oc::BevelButton1));
     ui::ListBox *table = w->get(oc::vectorlistbox2);
-    auto clickCell = [table](int row, int col) {
-        click(table->viewport(), table->visualRect(table->model()->index(row, col)).center());
-    };
-    auto keys = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
-    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
-    auto overall = [this] {
-        QStringList row;
-        for (int c = 1; c <= 4; ++c)
-            row << cell(oc::overalvectorlistbox1, 0, c);
-        return row;
-    };
     // The vector numbers drawn on the grid, one for each vector shown.
     auto numbersDrawn = [this] {
         QStringList n;
