@@ -239,11 +239,13 @@ TEST_F(OrbitsWindow, ReadoutMeasuresAlongTheAxesDrawn)
         EXPECT_EQ(label(octl::xinau), c.x);
         EXPECT_EQ(label(octl::yinau), c.y);
     }
+    test::saveScreenshot(w, "orbits-readout-venus");
     // The read-out follows a new orbit under the pointer: Earth is a circle
     // of 1 AU across the whole picture.
     pick(w->get(octl::PopupMenu1), 3);
     EXPECT_EQ(label(octl::xinau), "X: .000 AU");
     EXPECT_EQ(label(octl::yinau), "Y: 1.000 AU");
+    test::saveScreenshot(w, "orbits-readout-earth");
 }
 
 TEST_F(OrbitsWindow, TheOrbitIsDrawn)
@@ -281,6 +283,7 @@ TEST_F(GravityWindow, OpensOnEarth)
     EXPECT_EQ(w->get(gctl::sunDIstanceField)->Text(), "1.496e11");
     EXPECT_EQ(w->get(gctl::gravBox)->ListCount(), 11);
     EXPECT_EQ(w->get(gctl::gravBox)->Heading(3), "Orbital Velocity (m/s)");
+    EXPECT_EQ(w->get(gctl::gravBox)->Heading(0), "Radius from Center"); // its rows count radii, 1R to 10R
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(cell(gctl::gravBox, 0, c), "0");
     const QStringList row1{"1R", "9.795", "979.540", "7.904e3", "5.070e3"};
