@@ -46,8 +46,8 @@ TEST(Refraction, CaptionsOfWorkedCases)
         // total internal reflection
         {"1.5", "1", 40, "θr: ", "θc: 41.81º", "θp: 33.69º", "Medium 1:  .67 c", "Medium 2:  1.00 c"},
         {"1.5", "1", 50, "θr: 74.6185683080202º", "θc: 41.81º", "θp: 33.69º", "Medium 1:  .67 c", "Medium 2:  1.00 c"},
-        // equal indices at grazing incidence: just above 90, so no angle
-        {"1", "1", 0, "θr: ", "θc: ", "θp: 45.00º", "Medium 1:  1.00 c", "Medium 2:  1.00 c"},
+        // equal indices at grazing incidence: the ray leaves along the boundary
+        {"1", "1", 0, "θr: 90º", "θc: ", "θp: 45.00º", "Medium 1:  1.00 c", "Medium 2:  1.00 c"},
         {"1", "2.5", 90, "θr: 0º", "θc: ", "θp: 68.20º", "Medium 1:  1.00 c", "Medium 2:  .40 c"},
         // n₂ empty reads 0
         {"1", "", 45, "θr: ", "θc: .00º", "θp: .00º", "Medium 1:  1.00 c", "Medium 2:  INF c"},
@@ -63,6 +63,29 @@ TEST(Refraction, CaptionsOfWorkedCases)
         EXPECT_EQ(t.polarizing.substr(0, std::string(c.polarizing).size()), c.polarizing);
         EXPECT_EQ(t.speed1, c.speed1);
         EXPECT_EQ(t.speed2, c.speed2);
+    }
+}
+
+TEST(Refraction, ARayLeavingAlongTheBoundaryIsAtNinety)
+{
+    // n₁·sin θi = n₂·sin θr with the product 1 up to the rounding of the
+    // quotient and the sine: θr is 90º, not "no angle" or 89.9999992º.
+    struct Case {
+        const char *n1, *n2;
+        int slider;
+        const char *refraction;
+    } cases[] = {
+        {"1.33", "1.33", 0, "θr: 90º"}, // grazing incidence, equal indices
+        {"1", "1", 0, "θr: 90º"},
+        {"2", "1", 60, "θr: 90º"},      // θi 30 = asin(1/2), the critical angle
+        {"1.33", "1.33", 1, "θr: 88.9999999999998º"},
+        {"1.0000001", "1", 0, "θr: "}, // beyond the critical angle: total internal reflection
+        {"2", "1", 59, "θr: "},
+        {"-1.33", "1.33", 0, "θr: -90º"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n1 << " / " << c.n2 << " at " << c.slider);
+        EXPECT_EQ(run(c.n1, c.n2, c.slider).texts.refraction, c.refraction);
     }
 }
 
@@ -118,7 +141,8 @@ TEST(RayDiagram, RaysRunAtTheirExactAngles)
         {"1.5", "1", 40, 26.709, 0, 26.709, 332, none, none},   // total internal reflection
         {"1.5", "1", 50, 0, 26.709, 0, 305.291, 211.666, 332},  // θr 74.62, bottom edge
         {"1", "2.5", 90, 0, 166, 0, 166, 332, 166},             // normal incidence
-        {"1", "1", 0, 166, 0, 166, 332, none, none},            // grazing: θr just above 90
+        {"1", "1", 0, 166, 0, 166, 332, 166, 332},              // grazing: θr 90, along the boundary
+        {"2", "1", 60, 0, 70.160, 0, 261.840, 166, 332},        // θi 30 is the critical angle: θr 90
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.n1 << " / " << c.n2 << " at " << c.slider);

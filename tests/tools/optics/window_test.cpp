@@ -41,7 +41,7 @@ TEST_F(OpticsWindow, OpensWithTheLayoutsMedia)
     EXPECT_EQ(label(ctl::StaticText16), "θi: 45º");
     EXPECT_EQ(label(ctl::StaticText17), "n₁: 1");
     EXPECT_EQ(label(ctl::StaticText27), "Medium 2:  .40 c");
-    EXPECT_EQ(label(ctl::StaticText4), "0º");
+    EXPECT_EQ(label(ctl::StaticText4), "45º"); // the slider's angle, not the layout's placeholder
     EXPECT_TRUE(w->OpticsPic != nullptr);
 }
 
@@ -163,6 +163,42 @@ TEST_F(OpticsWindow, RaysAreDrawnAtTheTypedAngle)
     EXPECT_EQ(QColor(img.pixel(118, 83)), QColor(0, 0, 240));      // incident, towards (70.16, 0)
     EXPECT_EQ(QColor(img.pixel(118, 249)), QColor(190, 190, 255)); // reflected, towards (70.16, 332)
     EXPECT_EQ(QColor(img.pixel(214, 249)), QColor(175, 5, 5));     // refracted, towards (261.84, 332)
+}
+
+TEST_F(OpticsWindow, ARayLeavingAlongTheBoundaryIsAtNinety)
+{
+    // n₁·sin θi = n₂·sin θr = n₂ gives θr = 90º: shown, and the refracted ray
+    // drawn down the boundary from P, over the reflected one.
+    w->Show();
+    struct Case {
+        int material; // both media, or -1 to type the indices
+        const char *n1, *n2, *angle;
+    } cases[] = {
+        {3, "1.33", "1.33", "90"}, // water on both sides, grazing incidence
+        {-1, "2", "1", "30"},      // θi at the critical angle asin(1/2)
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.angle);
+        if (c.material >= 0) {
+            pick(w->get(ctl::PopupMenu1), c.material);
+            pick(w->get(ctl::PopupMenu2), c.material);
+        } else {
+            type(w->get(ctl::refrac1), c.n1);
+            type(w->get(ctl::refrac2), c.n2);
+        }
+        type(w->get(ctl::mainangle), c.angle);
+        EXPECT_EQ(text(ctl::refrac1), c.n1);
+        EXPECT_EQ(text(ctl::refrac2), c.n2);
+        EXPECT_EQ(label(ctl::StaticText22), "θr: 90º");
+        const QImage img = w->get(ctl::opticsgraph)->grab().toImage();
+        test::saveScreenshot(w, QString("optics-along-the-boundary-%1").arg(c.angle));
+        const auto red = [&](int y) {
+            return QColor(img.pixel(166, y)) == QColor(175, 5, 5) || QColor(img.pixel(167, y)) == QColor(175, 5, 5);
+        };
+        EXPECT_TRUE(red(250));
+        EXPECT_TRUE(red(320));
+        EXPECT_FALSE(red(100)); // nothing refracted above P
+    }
 }
 
 TEST_F(OpticsWindow, AnAngleOutsideZeroToNinetyShowsNoResult)

@@ -60,7 +60,8 @@ TEST(ScrollShape, SlidersGiveAxesAndEccentricity)
     } cases[] = {
         {400, 200, 1, {".8660", "1.0000", ".5000"}},
         {100, 0, 2, {".9682", "2.0000", ".5000"}},       // the vertical extent is the larger
-        {400, 2, 1, {"0", "1.0000", ".9950"}},         // e just below 0.1 shows "0"
+        {400, 2, 1, {".0999", "1.0000", ".9950"}},    // e just below 0.1 shows its digits
+        {399, 0, 1, {".0707", "1.0000", ".9975"}},    // so does one from the horizontal slider
         {400, 3, 1, {".1222", "1.0000", ".9925"}},    // just above 0.1
         {400, 0, 3, {"0", "3.0000", "3.0000"}},          // equal extents
         {0, 0, 1, {"1.0000", "1.0000", ".0000"}},            // a line: e = 1
@@ -147,7 +148,7 @@ TEST(OrbitDiagram, WorkedPictures)
         draw::Point markerAt;
     } cases[] = {
         {200, 200, {{100, 100}, {200, 200}}, kCircleAxes, kCircleAxes, {196, 196}, false, {}},
-        {400, 100, {{0, 50}, {400, 300}}, kMajorAxis, kMinorAxis, {58, 196}, true, {328, 198}},
+        {400, 100, {{0, 50}, {400, 300}}, kMajorAxis, kMinorAxis, {63, 196}, true, {328, 198}},
         {100, 0, {{150, 0}, {100, 400}}, kMinorAxis, kMajorAxis, {195, 388}, true, {198, 5}},
         {201, 200, {{99.5, 100}, {201, 200}}, kCircleAxes, kCircleAxes, {196, 196}, false, {}},
         {400, 0, {{0, 0}, {400, 400}}, kCircleAxes, kCircleAxes, {196, 196}, false, {}},
@@ -196,21 +197,40 @@ TEST(OrbitDiagram, AxesSpanTheEllipse)
     EXPECT_EQ((std::array{lines[1].a, lines[1].b, lines[1].c, lines[1].d}), (std::array{200.0, 50.0, 200.0, 350.0}));
 }
 
-TEST(CursorReadout, FollowsTheOrbit)
+TEST(CursorReadout, MeasuresAlongTheAxesDrawn)
 {
-    EXPECT_EQ(cursorReadout(2, 1, 400, 100).x, "X: 1.000 AU");
-    EXPECT_EQ(cursorReadout(2, 1, 400, 100).y, "Y: .866 AU");
-    EXPECT_EQ(cursorReadout(2, 1, 400, 300).x, "X: 1.000 AU");
-    EXPECT_EQ(cursorReadout(2, 1, 400, 300).y, "Y: .866 AU");
-    EXPECT_EQ(cursorReadout(2, 1, 400, 200).x, "X: .000 AU");
-    EXPECT_EQ(cursorReadout(2, 1, 400, 200).y, "Y: 1.000 AU");
-    EXPECT_EQ(cursorReadout(2, 1, 400, 0).x, "X: 2.000 AU"); // no sign
-    EXPECT_EQ(cursorReadout(2, 1, 400, 0).y, "Y: .000 AU");
-    // No number: beyond the ellipse, A = 0, S1 = 0. Fixed texts, no failure.
-    EXPECT_EQ(cursorReadout(2, 1, 200, 0).y, "Y: NaN AU");
-    EXPECT_EQ(cursorReadout(0, 1, 400, 100).y, "Y: NaN AU");
-    EXPECT_EQ(cursorReadout(2, 1, 0, 200).x, "X: NaN AU");
-    EXPECT_EQ(cursorReadout(2, 1, 0, 100).x, "X: -INF AU");
+    struct Case {
+        double a, b;
+        int s1, s2;
+        long long mouseX;
+        const char *x, *y;
+    } cases[] = {
+        // 400 wide, 200 tall: A across, B up
+        {2, 1, 400, 200, 100, "X: 1.000 AU", "Y: .866 AU"},
+        {2, 1, 400, 200, 300, "X: 1.000 AU", "Y: .866 AU"},
+        {2, 1, 400, 200, 200, "X: .000 AU", "Y: 1.000 AU"},
+        {2, 1, 400, 200, 0, "X: 2.000 AU", "Y: .000 AU"}, // no sign
+        // Venus with the horizontal slider at 200: 200 wide, 400 tall, so B
+        // (.3617) is drawn across and A (.7233) up.
+        {0.7233, 0.3617, 200, 0, 300, "X: .362 AU", "Y: .000 AU"},
+        {0.7233, 0.3617, 200, 0, 250, "X: .181 AU", "Y: .626 AU"}, // √(1 − ¼)·.7233
+        {0.7233, 0.3617, 200, 0, 200, "X: .000 AU", "Y: .723 AU"},
+        // Calculate with B the larger draws B across the full width.
+        {1, 2, 400, 200, 400, "X: 2.000 AU", "Y: .000 AU"},
+        {1, 2, 400, 200, 200, "X: .000 AU", "Y: 1.000 AU"},
+        // No number: beyond the ellipse, no axes, no width. Fixed texts, no failure.
+        {2, 1, 200, 200, 0, "X: 4.000 AU", "Y: NaN AU"},
+        {0, 0, 400, 200, 100, "X: .000 AU", "Y: NaN AU"},
+        {2, 1, 0, 200, 200, "X: NaN AU", "Y: NaN AU"},
+        {2, 1, 0, 200, 100, "X: -INF AU", "Y: NaN AU"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << " sliders " << c.s1 << "/" << c.s2 << " at "
+                                        << c.mouseX);
+        const Readout r = cursorReadout(c.a, c.b, c.s1, c.s2, c.mouseX);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+    }
 }
 
 TEST(Gravity, EarthAsItsRowWritesIt)

@@ -12,6 +12,11 @@
 using namespace velmora;
 using namespace velmora::orbits;
 
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 namespace octl = orbits_ctl;
@@ -161,9 +166,86 @@ TEST_F(OrbitsWindow, CursorReadout)
     w->Canvas1_MouseMove(*w->get(octl::Canvas1), 100, 17);
     EXPECT_EQ(label(octl::xinau), "X: 1.000 AU");
     EXPECT_EQ(label(octl::yinau), "Y: .866 AU");
+    // No width: the semi-axis drawn across is now 0, and the column has no
+    // position along it.
     w->get(octl::Slider1)->SetValue(0);
     w->Canvas1_MouseMove(*w->get(octl::Canvas1), 100, 17);
-    EXPECT_EQ(label(octl::xinau), "X: -INF AU");
+    EXPECT_EQ(label(octl::xinau), "X: NaN AU");
+}
+
+TEST_F(OrbitsWindow, EveryEccentricityShowsItsDigits)
+{
+    // Earth, then a slider a step or two off the circle: the eccentricity,
+    // perihelion and aphelion follow the axes shown, as Calculate on the
+    // same axes gives them. e = √(1 − (398/400)²) = .0999, √(1 − (399/400)²) = .0707.
+    struct Case {
+        ui::Ctl<ui::Slider> slider;
+        Qt::Key key;
+        int presses;
+        const char *ecc, *a, *b, *perihelion, *aphelion;
+    } cases[] = {
+        // the vertical slider's handle two steps down from the top
+        {octl::Slider2, Qt::Key_Down, 2, ".0999", "1.0000", ".9950", "Perihelion: .9 AU", "Aphelion: 1.1 AU"},
+        {octl::Slider1, Qt::Key_Left, 1, ".0707", "1.0000", ".9975", "Perihelion: .93 AU", "Aphelion: 1.07 AU"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ecc);
+        reopen();
+        pick(w->get(octl::PopupMenu1), 3);
+        ui::Slider *s = w->get(c.slider);
+        s->setFocus();
+        for (int i = 0; i < c.presses; ++i)
+            QTest::keyClick(s, c.key);
+        EXPECT_EQ(text(octl::ecc), c.ecc);
+        EXPECT_EQ(text(octl::aaxis), c.a);
+        EXPECT_EQ(text(octl::baxis), c.b);
+        EXPECT_EQ(label(octl::Perihelion), c.perihelion);
+        EXPECT_EQ(label(octl::aphelion), c.aphelion);
+        click(w->get(octl::PushButton1));
+        EXPECT_EQ(text(octl::ecc), c.ecc);
+        EXPECT_EQ(label(octl::Perihelion), c.perihelion);
+        EXPECT_EQ(label(octl::aphelion), c.aphelion);
+    }
+}
+
+TEST_F(OrbitsWindow, ReadoutMeasuresAlongTheAxesDrawn)
+{
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ui::Canvas *canvas = w->get(octl::Canvas1);
+    // No position before the pointer has been over the orbit.
+    EXPECT_EQ(label(octl::xinau), "X:");
+    EXPECT_EQ(label(octl::yinau), "Y:");
+    // Venus, the horizontal slider to 200: 200 px wide, 400 px tall, so B
+    // (.3617) is drawn across and A (.7233) up.
+    ui::Slider *across = w->get(octl::Slider1);
+    across->setFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(across, Qt::Key_PageDown);
+    ASSERT_EQ(slider(octl::Slider1), 200);
+    EXPECT_EQ(text(octl::aaxis), ".7233");
+    EXPECT_EQ(text(octl::baxis), ".3617");
+    struct Case {
+        int column;
+        const char *x, *y;
+    } cases[] = {
+        {300, "X: .362 AU", "Y: .000 AU"}, // the ellipse's right edge
+        {250, "X: .181 AU", "Y: .626 AU"}, // √(1 − ¼)·.7233
+        {200, "X: .000 AU", "Y: .723 AU"}, // the top of the orbit
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        QTest::mouseMove(canvas, QPoint(c.column, 123));
+        EXPECT_EQ(label(octl::xinau), c.x);
+        EXPECT_EQ(label(octl::yinau), c.y);
+    }
+    test::saveScreenshot(w, "orbits-readout-venus");
+    // The read-out follows a new orbit under the pointer: Earth is a circle
+    // of 1 AU across the whole picture.
+    pick(w->get(octl::PopupMenu1), 3);
+    EXPECT_EQ(label(octl::xinau), "X: .000 AU");
+    EXPECT_EQ(label(octl::yinau), "Y: 1.000 AU");
+    test::saveScreenshot(w, "orbits-readout-earth");
 }
 
 TEST_F(OrbitsWindow, TheOrbitIsDrawn)
@@ -177,8 +259,10 @@ TEST_F(OrbitsWindow, TheOrbitIsDrawn)
     ASSERT_EQ(img.width(), 400);
     EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(0, 0, 80));   // sky
     EXPECT_EQ(QColor(img.pixel(300, 150)), QColor(0, 0, 80)); // outside the ellipse, above the axis
-    // c = √(200² − 100²) = 173: the sun's box at 17, the empty focus at 369.
-    EXPECT_EQ(QColor(img.pixel(22, 201)), QColor(255, 255, 0));
+    // c = √(200² − 100²) = 173: the sun round the focus at 27, the empty
+    // focus at 369.
+    EXPECT_EQ(QColor(img.pixel(27, 201)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(img.pixel(19, 201)), QColor(0, 0, 80)); // not beside it
     EXPECT_EQ(QColor(img.pixel(372, 201)), QColor(200, 200, 200));
     EXPECT_EQ(QColor(img.pixel(200, 120)), QColor(255, 125, 0)); // minor axis
 }
@@ -199,6 +283,7 @@ TEST_F(GravityWindow, OpensOnEarth)
     EXPECT_EQ(w->get(gctl::sunDIstanceField)->Text(), "1.496e11");
     EXPECT_EQ(w->get(gctl::gravBox)->ListCount(), 11);
     EXPECT_EQ(w->get(gctl::gravBox)->Heading(3), "Orbital Velocity (m/s)");
+    EXPECT_EQ(w->get(gctl::gravBox)->Heading(0), "Radius from Center"); // its rows count radii, 1R to 10R
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(cell(gctl::gravBox, 0, c), "0");
     const QStringList row1{"1R", "9.795", "979.540", "7.904e3", "5.070e3"};

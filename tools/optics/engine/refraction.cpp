@@ -32,6 +32,18 @@ void writeTexts(RefractionTexts &t, const RefractionInputs &in, double n1, doubl
 }
 } // namespace
 
+double refractionAngle(double ratio, double sinIncidence)
+{
+    const double s = ratio * sinIncidence;
+    // The quotient and the sine each round, so a ray that leaves along the
+    // boundary (equal indices at grazing incidence, or θi at the critical
+    // angle) gives a product a few units of the last place off 1, and asin
+    // then gives no angle or one just off 90º.
+    if (std::abs(std::abs(s) - 1) <= kGrazingTolerance)
+        return s > 0 ? 90 : -90;
+    return std::asin(s) * kDeg;
+}
+
 Refraction refract(const RefractionInputs &in)
 {
     const double n1 = num::val(in.n1Text);
@@ -89,16 +101,17 @@ Refraction refract(const RefractionInputs &in)
     g.ForeColor(kRefracted);
 
     // n₁·sin θi = n₂·sin θr
-    const double theta = std::asin((n1 / n2) * std::sin((90 - vd) * kRad)) * kDeg;
+    const double theta = refractionAngle(n1 / n2, std::sin((90 - vd) * kRad));
     out.theta = theta;
 
-    writeTexts(out.texts, in, n1, n2, theta < 90 ? "θr: " + num::strDouble(theta) + kDegreeMark : "θr: ");
+    writeTexts(out.texts, in, n1, n2, theta <= 90 ? "θr: " + num::strDouble(theta) + kDegreeMark : "θr: ");
 
     // The refracted ray, from P to the right or bottom edge at θr from the
-    // normal; none when θr is negative, 90 or more, or has no value.
+    // normal, along the boundary at 90º; none when θr is negative or has no
+    // value.
     if (theta >= 0 && theta < 45)
         g.DrawLine(p, p, 332, p + 166 * std::tan(theta * kRad));
-    else if (theta >= 45 && theta < 90)
+    else if (theta >= 45 && theta <= 90)
         g.DrawLine(p, p, p + 166 * std::tan((90 - theta) * kRad), 332);
     return out;
 }

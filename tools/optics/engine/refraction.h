@@ -40,7 +40,7 @@ struct RefractionInputs {
 };
 
 struct RefractionTexts {
-    std::string refraction; // "θr: …º", "θr: " or, for no θi, "θr: --"
+    std::string refraction; // "θr: …º" (up to 90º), "θr: " or, for no θi, "θr: --"
     std::string critical;   // "θc: …º" or "θc: "
     std::string polarizing; // "θp: …º"
     std::string incident;   // "θi: " + angle text + "º"
@@ -55,6 +55,15 @@ struct Refraction {
     RefractionTexts texts;
     draw::DrawList diagram;
 };
+
+// How far from 1 the product n₁/n₂ · sin θi may be and still be 1: a few
+// units of the last place, far below any index or angle the window takes.
+inline constexpr double kGrazingTolerance = 1e-14;
+
+// n₁·sin θi = n₂·sin θr: θr = asin(n₁/n₂ · sin θi) in degrees, exactly ±90
+// when the product is ±1 within kGrazingTolerance; NaN beyond (total
+// internal reflection).
+double refractionAngle(double ratio, double sinIncidence);
 
 // n₁·sin θi = n₂·sin θr: θr = asin(n₁/n₂ · sin θi); θc = asin(n₂/n₁) when
 // n₁ > n₂; θp = atan(n₂/n₁); v = c/n (angles in degrees).

@@ -44,6 +44,9 @@ void optics::opticsmethod()
 void optics::Event_Open()
 {
     popup = 1;
+    // The caption under the angle slider shows the angle it holds from the
+    // start, not a placeholder.
+    get(ctl::StaticText4)->SetText(get(ctl::mainangle)->Text() + kDegreeMark);
     opticsmethod();
 }
 

@@ -47,7 +47,9 @@ draw::DrawList orbitDiagram(int s1, int s2)
     const double cc = double(c);
     if (wide) {
         g.ForeColor(kSun);
-        g.FillOval(190 - cc, 196, 10, 10);
+        // Centred on the focus (200 − c, 200) as in the tall case, so the
+        // sun's distance from the centre is the focus distance drawn.
+        g.FillOval(195 - cc, 196, 10, 10);
         g.ForeColor(kEmptyFocus);
         g.FillOval(196 + cc, 198, 6, 6);
     } else if (tall) {
@@ -62,16 +64,25 @@ draw::DrawList orbitDiagram(int s1, int s2)
     return g;
 }
 
-Readout cursorReadout(double a, double b, int s1, long long mouseX)
+Readout cursorReadout(double a, double b, int s1, int s2, long long mouseX)
 {
+    // The picture keeps the longer axis along its longer extent, whichever of
+    // A and B the fields hold it in: a slider move that makes the orbit taller
+    // than wide puts A up the picture.
+    const double major = a > b ? a : b;
+    const double minor = a > b ? b : a;
+    const bool wide = s1 >= 400 - s2;
+    const double across = wide ? major : minor;
+    const double up = wide ? minor : major;
+
     const double mx = double(mouseX);
     double f = 0;
     if (mouseX < 200)
         f = (mx - 200) / 200;
     else if (mouseX > 200)
         f = 1 - (400 - mx) / 200;
-    const double x = (400.0 / s1) * f * a;
-    const double y = std::sqrt(1 - x * x / (a * a)) * b;
+    const double x = (400.0 / s1) * f * across;
+    const double y = std::sqrt(1 - x * x / (across * across)) * up;
     return {"X: " + num::format(x, "#.##0") + " AU", "Y: " + num::format(y, "#.##0") + " AU"};
 }
 

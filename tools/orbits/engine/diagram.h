@@ -35,8 +35,12 @@ struct Readout {
 };
 
 // At mouse column X: f = (X − 200)/200 left of the centre, 1 − (400 − X)/200
-// right of it; x = (400/S1)·f·A; y = √(1 − x²/A²)·B, all in AU, shown through
-// "#.##0" (no sign). Values without a number show the fixed "NaN"/"INF".
-Readout cursorReadout(double a, double b, int s1, long long mouseX);
+// right of it. The larger of A and B is the semi-axis drawn along the longer
+// extent of the picture (across when S1 ≥ 400 − S2, else up), the smaller the
+// other one. x = (400/S1)·f·across, so the half-width S1/2 reads as the
+// semi-axis drawn across; y = √(1 − x²/across²)·up, the height of the ellipse
+// above its horizontal axis at x. All in AU, shown through "#.##0" (no sign).
+// Values without a number show the fixed "NaN"/"INF".
+Readout cursorReadout(double a, double b, int s1, int s2, long long mouseX);
 
 } // namespace velmora::orbits

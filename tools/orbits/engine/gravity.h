@@ -48,7 +48,8 @@ struct GravityInputs {
 };
 
 inline constexpr std::array<const char *, 5> kMultiplesHeadings{
-    "Radius from Center (m)", "Acceleration (m/s²)", "Force (N)", "Orbital Velocity (m/s)", "Orbital Time (s)"};
+    // The rows count radii of the body (1R to 10R), not metres.
+    "Radius from Center", "Acceleration (m/s²)", "Force (N)", "Orbital Velocity (m/s)", "Orbital Time (s)"};
 inline constexpr std::array<const char *, 5> kSunHeadings{"Acceleration (m/s²)", "Force on Secondary Mass (N)",
                                                           "Force on Planet (N)", "Orbital Velocity (m/s)",
                                                           "Orbital Time (s)"};

@@ -49,7 +49,10 @@ ScrollTexts scrollShape(int s1, int s2, double graphscale)
     const double across = double(s1) / 400 * graphscale;
     const double up = (400 - double(s2)) / 400 * graphscale;
     ScrollTexts out;
-    out.ecc = e > 0.1 ? num::format(e, "#.###0") : "0";
+    // Every eccentricity shows its digits: the perihelion and aphelion are
+    // computed from this text, so an eccentricity cut to 0 would put them at
+    // A while the axes shown make an ellipse. A circle still reads "0".
+    out.ecc = e > 0 ? num::format(e, "#.###0") : "0";
     out.a = num::format(across > up ? across : up, "#.###0");
     out.b = num::format(across > up ? up : across, "#.###0");
     return out;

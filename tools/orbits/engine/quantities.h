@@ -36,7 +36,7 @@ OrbitTexts orbitTexts(double a, double b, double e);
 
 // The fields after a slider move.
 struct ScrollTexts {
-    std::string ecc; // "#.###0", or "0" for an eccentricity of 0.1 or less
+    std::string ecc; // "#.###0", or "0" for a circle
     std::string a;   // the larger extent, "#.###0"
     std::string b;   // the smaller extent, "#.###0"
 };

@@ -33,6 +33,19 @@ void orbits::orbitmethod()
     OrbitPic = draw::renderPicture(orbitDiagram(get(ctl::Slider1)->Value(), get(ctl::Slider2)->Value()),
                                    kOrbitPictureSize, kOrbitPictureSize);
     get(ctl::Canvas1)->Refresh(true);
+    // Every path that reshapes the orbit redraws it here, after the axes are
+    // written: the read-out must not keep describing the orbit before.
+    showReadout();
+}
+
+void orbits::showReadout()
+{
+    if (!readoutColumn)
+        return;
+    const Readout r = cursorReadout(Val(get(ctl::aaxis)->Text()), Val(get(ctl::baxis)->Text()),
+                                    get(ctl::Slider1)->Value(), get(ctl::Slider2)->Value(), *readoutColumn);
+    get(ctl::xinau)->SetText(q(r.x));
+    get(ctl::yinau)->SetText(q(r.y));
 }
 
 void orbits::maincalc()
@@ -81,10 +94,8 @@ bool orbits::_FileCloseWindow_Action()
 
 void orbits::Canvas1_MouseMove(ui::Canvas &, std::int64_t x, std::int64_t)
 {
-    const Readout r =
-        cursorReadout(Val(get(ctl::aaxis)->Text()), Val(get(ctl::baxis)->Text()), get(ctl::Slider1)->Value(), x);
-    get(ctl::xinau)->SetText(q(r.x));
-    get(ctl::yinau)->SetText(q(r.y));
+    readoutColumn = x;
+    showReadout();
 }
 
 void orbits::Canvas1_Paint(ui::Canvas &, Graphics &g)

@@ -8,6 +8,7 @@
 #include "platform/window.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace velmora::orbits {
 
@@ -96,11 +97,15 @@ public:
     double graphscale = 0;     // AU that the full slider travel stands for
     std::int64_t trigger = 0;  // 1: the sliders' handler calls scrollmethod
     PicturePtr OrbitPic;       // the picture built last
+    // The column the pointer was last at over the picture; none before the
+    // first move. The read-out is kept for it whenever the orbit changes.
+    std::optional<std::int64_t> readoutColumn;
 
     // ---- methods
     void orbitmethod();
     void maincalc();
     void scrollmethod();
+    void showReadout();
 
     // ---- window events
     void Event_Open() override;

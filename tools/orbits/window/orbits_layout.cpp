@@ -41,8 +41,9 @@ constexpr Row kRows[] = {
     onPage(1, Row{ctl::Slider2, 274, 16, 14, 400}.Value(200).Range(0, 400).Steps(1, 20).Vertical().Live(true)),
     onPage(1, Row{ctl::Slider1, 296, 450, 400, 22}.Value(200).Range(0, 400).Steps(1, 20).Live(true)),
     onPage(1, Row{ctl::Rectangle3, 298, 422, 398, 20}.Fill(kBoxFill).Border(ui::rgb(128, 128, 128)).BorderWidth(1)),
-    label(ctl::xinau, 314, 423, 99, 19, "X: 1.35 AU", 11).Parent(ctl::Rectangle3),
-    label(ctl::yinau, 425, 423, 89, 19, "Y: 4.32 AU", 11).Parent(ctl::Rectangle3),
+    // No position until the pointer has been over the orbit.
+    label(ctl::xinau, 314, 423, 99, 19, "X:", 11).Parent(ctl::Rectangle3),
+    label(ctl::yinau, 425, 423, 89, 19, "Y:", 11).Parent(ctl::Rectangle3),
     // page 0: Kepler's laws and the first equations
     onPage(0, Row{ctl::Canvas2, 291, 20, 403, 201}.NoTabStop()),
     onPage(0, label(ctl::StaticText11, 293, 229, 100, 20, "Kepler's Laws", 12).Bold()),
