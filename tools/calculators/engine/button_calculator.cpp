@@ -142,8 +142,9 @@ KeyResult functionKey(CalcFunction f, std::string_view displayText)
         y = float(std::sqrt(xd));
         upper = "\u221A" + X + " =";
         break;
-    case CalcFunction::CubeRoot:  // x^(1/3)
-        y = float(std::pow(xd, 0.3333333333333333));
+    case CalcFunction::CubeRoot:  // x^(1/3), and −(−x)^(1/3) for a negative x
+        // The power function has no real value for a negative base.
+        y = float(xd < 0 ? -std::pow(-xd, 0.3333333333333333) : std::pow(xd, 0.3333333333333333));
         upper = "\u00B3\u221A" + X + " =";
         break;
     case CalcFunction::Log:  // ln x / ln 10
