@@ -387,7 +387,21 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         EXPECT_EQ(w->get(qd::resultfield1)->Text(), q(c.r1)) << c.a << c.b << c.c;
         EXPECT_EQ(w->get(qd::resultfield2)->Text(), q(c.r2)) << c.a << c.b << c.c;
         EXPECT_EQ(w->warningtag, c.warning) << c.a << c.b << c.c;
+        // Shown whole, in a smaller font where the label needs it.
+        EXPECT_EQ(w->get(qd::resultfield1)->shownText(), q(c.r1)) << c.a << c.b << c.c;
+        EXPECT_EQ(w->get(qd::resultfield2)->shownText(), q(c.r2)) << c.a << c.b << c.c;
     }
+    // The longest fraction the plain texts make still fits.
+    type(w->get(qd::a_field), "-0.0006172835");
+    type(w->get(qd::b_field), "0.1234567");
+    type(w->get(qd::c_field), "-9");
+    EXPECT_EQ(w->get(qd::resultfield2)->Text(), q(" (-0.1234567 - 0.08355028i)/-0.001234567"));
+    EXPECT_EQ(w->get(qd::resultfield2)->shownText(), w->get(qd::resultfield2)->Text());
+    velmora::test::saveScreenshot(w, QStringLiteral("quadratic_long_complex_fraction"));
+    type(w->get(qd::a_field), "0.004");
+    type(w->get(qd::b_field), "0.1");
+    type(w->get(qd::c_field), "1");
+    velmora::test::saveScreenshot(w, QStringLiteral("quadratic_complex_small_a"));
     type(w->get(qd::a_field), "1");
     type(w->get(qd::b_field), "-3");
     type(w->get(qd::c_field), "2");
