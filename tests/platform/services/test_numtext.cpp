@@ -117,8 +117,9 @@ TEST(NumText, CDblReadsThePointFormWhateverTheLocale)
     const std::string savedC = old ? old : "C";
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")))
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"))) {
         EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
+    }
 
     struct Case {
         const char* text;

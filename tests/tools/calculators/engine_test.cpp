@@ -144,6 +144,10 @@ TEST(ButtonCalculator, FunctionKeysWorkInDegreesAndSinglePrecision)
         {CalcFunction::Square, "3", "9", "3\u00B2 = "},
         {CalcFunction::Square, "2e19", "INF", "2e+19\u00B2 = "},
         {CalcFunction::Cube, "2", "8", "2\u00B3 = "},
+        // A negative base in brackets: -3² would read −9.
+        {CalcFunction::Square, "-3", "9", "(-3)\u00B2 = "},
+        {CalcFunction::Cube, "-2", "-8", "(-2)\u00B3 = "},
+        {CalcFunction::Square, "-0", "0", "0\u00B2 = "},
         {CalcFunction::TenPower, "2", "100", "10^2"},
         {CalcFunction::TenPower, "39", "INF", "10^39"},
         {CalcFunction::SquareRoot, "16", "4", "\u221A16 ="},

@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <string_view>
 #include <variant>
 
 using namespace velmora;
@@ -217,20 +216,20 @@ TEST_F(QuickCalc, TheDisplayTakesOneLeadingMinusSign)
     const Case cases[] = {
         {{"-5", qc::PushButton3, "3", qc::PushButton1}, "-2", "-5 + 3 ="},
         {{"-0.5", qc::PushButton38}, "-30", "asin(-0.5) ="},
+        {{"-3", qc::PushButton9}, "9", "(-3)\u00B2 = "},
         // The same with the display's limit already set by an earlier number.
         {{"1", qc::PushButton7, "-5", qc::PushButton3, "3", qc::PushButton1}, "-2", "-5 + 3 ="},
         {{"1", qc::PushButton7, "-0.5", qc::PushButton38}, "-30", "asin(-0.5) ="},
         {{"7", qc::PushButton5, "-2", qc::PushButton1}, "-14", "7 x -2 ="},
         // One sign, in front only; the other limits stay.
-        {{"1", qc::PushButton7, "--5-3"}, "-53", "="},
-        {{"1", qc::PushButton7, "5-"}, "5", "="},
-        {{"1", qc::PushButton7, "-1234567890.12345"}, "-123456789.1234", "="},
+        {{"1", qc::PushButton7, "--5-3"}, "-53", ""},
+        {{"1", qc::PushButton7, "5-"}, "5", ""},
+        {{"1", qc::PushButton7, "-1234567890.12345"}, "-123456789.1234", ""},
     };
     for (const Case &c : cases) {
         w = playOnFreshCalculator(c.keys);
         EXPECT_EQ(w->get(qc::maindisplay)->Text(), q(c.display)) << c.upper;
-        if (std::string_view(c.upper) != "=")
-            EXPECT_EQ(w->get(qc::uppertext)->Text(), q(c.upper)) << c.display;
+        EXPECT_EQ(w->get(qc::uppertext)->Text(), q(c.upper)) << c.display;
     }
 }
 
@@ -245,8 +244,9 @@ TEST_F(QuickCalc, ReadsNumbersInThePointFormWhateverTheLocale)
     const std::string savedC = old ? old : "C";
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")))
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"))) {
         EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
+    }
 
     struct Case {
         std::vector<CalcKey> keys;
