@@ -705,14 +705,15 @@ TEST_F(CentreWindow, MassesAndPositionsOfAnySizeGiveTheCentre)
     };
     struct Case {
         std::vector<Particle> rows;
-        const char *shown;
+        const char *text;
+        bool whole; // the label shows the text whole; a centre past 10^18 m is cut short
     };
     const Case cases[] = {
         // The Sun and Jupiter: 1.898e27 · 7.785e11 / 1.9909e30, just outside the Sun.
-        {{{"1.989e30", "0"}, {"1.898e27", "7.785e11"}}, "= 742174134.49 m"},
-        {{{"2", "1e20"}, {"2", "0"}}, "= 50000000000000000000.00 m"},
+        {{{"1.989e30", "0"}, {"1.898e27", "7.785e11"}}, "= 742174134.49 m", true},
+        {{{"2", "1e20"}, {"2", "0"}}, "= 50000000000000000000.00 m", false},
         // The Earth and the Moon.
-        {{{"5.972e24", "0"}, {"7.342e22", "3.844e8"}}, "= 4668434.62 m"},
+        {{{"5.972e24", "0"}, {"7.342e22", "3.844e8"}}, "= 4668434.62 m", true},
     };
     for (const Case &c : cases) {
         closeAll();
@@ -724,7 +725,8 @@ TEST_F(CentreWindow, MassesAndPositionsOfAnySizeGiveTheCentre)
             clickCell(list, int(r), 2);
             type(editor(list), q(c.rows[r].position));
         }
-        EXPECT_EQ(w->get(cm::FinalCalc)->Text(), q(c.shown));
+        EXPECT_EQ(w->get(cm::FinalCalc)->Text(), q(c.text));
+        EXPECT_EQ(w->get(cm::FinalCalc)->shownText() == q(c.text), c.whole) << c.text;
     }
 }
 
