@@ -4,13 +4,13 @@
 // shows it.
 //
 // Precision: the four operations read their operands with the whole-text
-// conversion in the point form, as the display takes them and the results are
-// written, whatever the machine's locale (passed in, so the engine stays free
-// of the platform), and work in double precision; results are written with
-// the plain double conversion. The
-// one-touch keys read the display with the decimal parse, round the operand to
-// single precision, compute in the precision each key names and round the
-// result to single precision; they write with the plain single conversion.
+// conversion in the point form, in which the display takes them and the
+// results are written, whatever the machine's locale (passed in, so the
+// engine stays free of the platform), and work in double precision; results
+// are written with the plain double conversion. The one-touch keys read the
+// display with the decimal parse, round the operand to single precision,
+// compute in the precision each key names and round the result to single
+// precision; they write with the plain single conversion.
 
 #include <cstdint>
 #include <string>
