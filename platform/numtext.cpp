@@ -11,11 +11,10 @@ int64_t ValInt(const QString& text) { return num::valInt(text.toStdString()); }
 
 double CDbl(const QString& text)
 {
+    QLocale pointForm = QLocale::c();
+    pointForm.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double v = QLocale::system().toDouble(text, &ok);
-    if (ok)
-        return v;
-    v = QLocale::c().toDouble(text, &ok);
+    const double v = pointForm.toDouble(text, &ok);
     return ok ? v : 0.0;
 }
 

@@ -24,7 +24,10 @@ namespace velmora {
 double Val(const QString& text);
 // Preferences line read: Val, then truncation toward zero.
 int64_t ValInt(const QString& text);
-// Locale-aware conversion: the system locale's form, else the C form, else 0.
+// Whole-text conversion: the text as a whole is a number in the point form
+// the plain conversion writes ("-0.9795", "1e+20", "INF", "-INF", "NaN"),
+// else it reads 0. No thousands separators. It reads the same whatever the
+// machine's locale: a German one would take "9.810" for 9810.
 double CDbl(const QString& text);
 
 inline int64_t ToInt64(double value) { return num::toInt64(value); }

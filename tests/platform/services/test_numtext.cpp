@@ -2,6 +2,7 @@
 #include "platform/numtext.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -105,13 +106,42 @@ TEST(NumText, IntegerTruncationIsDefinedEverywhere)
     EXPECT_EQ(ValInt(""), 0);
 }
 
-TEST(NumText, CDblUsesTheLocaleThenTheCForm)
+TEST(NumText, CDblReadsThePointFormWhateverTheLocale)
 {
-    EXPECT_EQ(CDbl("1.5"), 1.5);
-    EXPECT_EQ(CDbl("-2"), -2);
-    EXPECT_EQ(CDbl(""), 0);
-    EXPECT_EQ(CDbl("abc"), 0);
-    EXPECT_EQ(CDbl("12abc"), 0);
+    // A German locale groups thousands with "." and would read "9.810" as
+    // 9810. It is made the default here, and the C library's locale where the
+    // machine has it; a second run of this program starts under
+    // LANG=de_DE.UTF-8, which makes it the system locale as well.
+    const QLocale savedDefault;
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string savedC = old ? old : "C";
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"))) {
+        EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
+    }
+
+    struct Case {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"9.810", 9.81}, {"0.125", 0.125}, {"0.5", 0.5},     {"1.5", 1.5},      {"-2", -2},     {"-0.9795", -0.9795},
+        {"1e+20", 1e20}, {"1.5e-05", 1.5e-05}, {"1.", 1},   {" 5", 5},
+        // Whole text or nothing; a comma is no separator of any kind.
+        {"1,5", 0},      {"1,000", 0},     {"9.810,5", 0}, {"", 0},           {"-", 0},       {"abc", 0},
+        {"12abc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CDbl(QString::fromLatin1(c.text)), c.expected);
+    }
+    // The texts the plain conversion writes for infinity and NaN read back.
+    EXPECT_EQ(CDbl("INF"), kInf);
+    EXPECT_EQ(CDbl("-INF"), -kInf);
+    EXPECT_TRUE(std::isnan(CDbl("NaN")));
+
+    QLocale::setDefault(savedDefault);
+    std::setlocale(LC_ALL, savedC.c_str());
 }
 
 TEST(NumText, StrSingleAndDoubleForms)

@@ -135,12 +135,19 @@ TEST(ButtonCalculator, FunctionKeysWorkInDegreesAndSinglePrecision)
         {CalcFunction::Acos, "2", "NaN", "acos(2) ="},
         {CalcFunction::CubeRoot, "27", "3", "\u00B3\u221A27 ="},
         {CalcFunction::CubeRoot, "8", "2", "\u00B3\u221A8 ="},
-        {CalcFunction::CubeRoot, "-8", "NaN", "\u00B3\u221A-8 ="},
+        // The real cube root of a negative number.
+        {CalcFunction::CubeRoot, "-8", "-2", "\u00B3\u221A-8 ="},
+        {CalcFunction::CubeRoot, "-27", "-3", "\u00B3\u221A-27 ="},
+        {CalcFunction::CubeRoot, "-0.001", "-0.1", "\u00B3\u221A-0.001 ="},
         {CalcFunction::Reciprocal, "3", "0.3333333", "1/3 = "},
         {CalcFunction::Reciprocal, "", "INF", "1/0 = "},
         {CalcFunction::Square, "3", "9", "3\u00B2 = "},
         {CalcFunction::Square, "2e19", "INF", "2e+19\u00B2 = "},
         {CalcFunction::Cube, "2", "8", "2\u00B3 = "},
+        // A negative base in brackets: -3² would read −9.
+        {CalcFunction::Square, "-3", "9", "(-3)\u00B2 = "},
+        {CalcFunction::Cube, "-2", "-8", "(-2)\u00B3 = "},
+        {CalcFunction::Square, "-0", "0", "0\u00B2 = "},
         {CalcFunction::TenPower, "2", "100", "10^2"},
         {CalcFunction::TenPower, "39", "INF", "10^39"},
         {CalcFunction::SquareRoot, "16", "4", "\u221A16 ="},
@@ -223,6 +230,58 @@ TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
         EXPECT_EQ(s.result2, c.r2) << c.a << " " << c.b << " " << c.c;
         EXPECT_EQ(s.warning, c.warning) << c.a << " " << c.b << " " << c.c;
     }
+}
+
+// The complex pair "(N ± Si)/D" read back as the roots N/D ± (S/D)i.
+struct ReadRoots {
+    double re, im;
+};
+ReadRoots readComplexPair(const std::string &text)
+{
+    const size_t open = text.find('('), plus = text.find(" + "), i = text.find("i)/");
+    const double n = num::val(text.substr(open + 1)), s = num::val(text.substr(plus + 3));
+    const double d = num::val(text.substr(i + 3));
+    return {n / d, s / d};
+}
+
+TEST(Quadratic, ComplexRootsKeepTheDigitsThatMakeTheRoots)
+{
+    // "-#.00" alone cut 0.7746 to .77 and 2a = 0.004 to .00.
+    const RootCase cases[] = {
+        {"0.002", "1", "200", " (-1.00 + 0.7745967i)/0.004", " (-1.00 - 0.7745967i)/0.004", QuadraticWarning::Complex},
+        {"0.004", "0.1", "1", " (-0.1 + 0.07745967i)/0.008", " (-0.1 - 0.07745967i)/0.008", QuadraticWarning::Complex},
+        {"0.001", "0", "0.001", " (.00 + 0.002i)/0.002", " (.00 - 0.002i)/0.002", QuadraticWarning::Complex},
+        {"0.5", "-0.5", "1", " (0.5 + 1.32i)/1.00", " (0.5 - 1.32i)/1.00", QuadraticWarning::Complex},
+        // Three significant digits or more keep the mask.
+        {"1", "2", "5", " (-2.00 + 4.00i)/2.00", " (-2.00 - 4.00i)/2.00", QuadraticWarning::Complex},
+        {"-3", "12.5", "-40", " (-12.50 + 17.99i)/-6.00", " (-12.50 - 17.99i)/-6.00", QuadraticWarning::Complex},
+    };
+    for (const RootCase &c : cases) {
+        const QuadraticSolution s = solveQuadratic(c.a, c.b, c.c);
+        EXPECT_EQ(s.result1, c.r1) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(s.result2, c.r2) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(s.warning, c.warning) << c.a << " " << c.b << " " << c.c;
+    }
+
+    // Over a spread of sizes, the fraction reads as −b/2a ± √(4ac − b²)/2a
+    // to within the half a hundredth that "-#.00" may round a number of three
+    // significant digits by.
+    const char *as[] = {"0.0005", "0.002", "0.03", "0.7", "1", "9", "-0.004", "-250"};
+    const char *bs[] = {"0", "0.01", "0.3", "-1", "4.5", "-60"};
+    const char *cs[] = {"0.0007", "0.2", "3", "-0.5", "200", "-9000"};
+    for (const char *a : as)
+        for (const char *b : bs)
+            for (const char *c : cs) {
+                const double fa = float(num::val(a)), fb = float(num::val(b)), fc = float(num::val(c));
+                const double disc = fb * fb - 4 * fa * fc;
+                if (disc >= 0)
+                    continue;
+                const ReadRoots r = readComplexPair(solveQuadratic(a, b, c).result1);
+                const double re = -fb / (2 * fa), im = std::sqrt(-disc) / (2 * fa);
+                const double scale = std::hypot(re, im);
+                EXPECT_NEAR(r.re, re, 0.01 * scale) << a << " " << b << " " << c;
+                EXPECT_NEAR(r.im, im, 0.01 * scale) << a << " " << b << " " << c;
+            }
 }
 
 TEST(Quadratic, FormulaTermsCarryTheCoefficients)
@@ -382,6 +441,19 @@ TEST(CentreOfMass, MomentOverTotalMass)
     EXPECT_EQ(centre({{"1", "-1"}, {"-1", "1"}}), "= ");
 }
 
+TEST(CentreOfMass, SumsBeyondSinglePrecision)
+{
+    // The Sun and Jupiter: the moment 1.48e39 kg·m lies past the largest
+    // single; the centre 1.898e27 · 7.785e11 / 1.9909e30 = 7.42e8 m lies
+    // just outside the Sun.
+    EXPECT_EQ(centre({{"1.989e30", "0"}, {"1.898e27", "7.785e11"}}), "= 742174134.49 m");
+    // 1e20 as a double is exact, as a single it is 1.00000002e20.
+    EXPECT_EQ(centre({{"2", "1e20"}, {"2", "0"}}), "= 50000000000000000000.00 m");
+    // The Earth and the Moon move only in the digits single precision lost
+    // (it gave 4668435.00).
+    EXPECT_EQ(centre({{"5.972e24", "0"}, {"7.342e22", "3.844e8"}}), "= 4668434.62 m");
+}
+
 // ---------------------------------------------------------------- resistor
 
 struct BandCase {
@@ -399,7 +471,9 @@ TEST(ResistorCode, BandsGiveResistanceAndFormula)
         {1, 0, 5, "R = 1 M\u03A9", "R = ((1  x 10) + 0) x 10\u2075"},
         {8, 8, 1, "R = 880 \u03A9", "R = ((8  x 10) + 8) x 10\u00B9"},
         {8, 8, 8, "R = 8800 M\u03A9", "R = ((8  x 10) + 8) x 10\u2078"},
-        {4, 7, 8, "R = 4700.000256 M\u03A9", "R = ((4  x 10) + 7) x 10\u2078"},
+        // Held as 4 700 000 256 Ω in single precision; the digits past the
+        // bands' two are not shown.
+        {4, 7, 8, "R = 4700 M\u03A9", "R = ((4  x 10) + 7) x 10\u2078"},
         {0, 0, 8, "R = 0 \u03A9", "R = ((0  x 10) + 0) x 10\u2078"},
     };
     for (const BandCase &c : cases) {
@@ -407,6 +481,23 @@ TEST(ResistorCode, BandsGiveResistanceAndFormula)
         EXPECT_EQ(resistanceFormula(c.d1, c.d2, c.n), c.formula) << c.d1 << c.d2 << c.n;
     }
     EXPECT_EQ(resistanceFormula(1, 0, -1), "");
+
+    // Every band combination reads its exact value, in the unit its size takes.
+    for (int d1 = 0; d1 < kBandColours; ++d1)
+        for (int d2 = 0; d2 < kBandColours; ++d2)
+            for (int n = 0; n < kBandColours; ++n) {
+                long long ohms = 10 * d1 + d2;
+                for (int k = 0; k < n; ++k)
+                    ohms *= 10;
+                const long long unit = ohms < 1000 ? 1 : ohms < 1000000 ? 1000 : 1000000;
+                const char *name = unit == 1 ? " \u03A9" : unit == 1000 ? " k\u03A9" : " M\u03A9";
+                std::string value = std::to_string(ohms / unit);
+                if (const long long rest = ohms % unit) {
+                    std::string fraction = std::to_string(unit + rest).substr(1);
+                    value += "." + fraction.substr(0, fraction.find_last_not_of('0') + 1);
+                }
+                EXPECT_EQ(resistanceText(d1, d2, n), "R = " + value + name) << d1 << d2 << n;
+            }
     EXPECT_STREQ(kBandColour[7].name, "Purple (7)");
     EXPECT_EQ(kBandColour[3].green, 147);
 }

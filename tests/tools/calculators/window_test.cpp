@@ -22,9 +22,11 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <variant>
 
 using namespace velmora;
@@ -148,6 +150,9 @@ TEST_F(QuickCalc, KeysOnScreenCalculate)
         {{"1000", qc::PushButton17}, "3", "log(1000) ="},
         {{"30", qc::PushButton35}, "0.5", "sin(30\u00BA) ="},
         {{"8", qc::PushButton16}, "2", "\u00B3\u221A8 ="},
+        {{"27", qc::PushButton16}, "3", "\u00B3\u221A27 ="},
+        {{"-8", qc::PushButton16}, "-2", "\u00B3\u221A-8 ="},
+        {{"-27", qc::PushButton16}, "-3", "\u00B3\u221A-27 ="},
         {{"abc", qc::PushButton40}, "9.8", "g = "},
         {{qc::PushButton20}, "3.141592", "\u03C0 = "},
         // A result of a function key is the second operand of the pending one.
@@ -184,6 +189,87 @@ TEST_F(QuickCalc, TheDisplayMaskLimitsTypingOnly)
     QTest::keyClick(display, Qt::Key_Return);  // Equals is the default button
     EXPECT_EQ(display->Text(), "-6");
     EXPECT_EQ(w->get(qc::uppertext)->Text(), "4 - 10 =");
+}
+
+// Plays typed texts and key clicks on a fresh calculator.
+using CalcKey = std::variant<const char *, ui::Ctl<ui::PushButton>>;
+quickcalc *playOnFreshCalculator(const std::vector<CalcKey> &keys)
+{
+    closeAll();
+    auto *w = &ui::implicit<quickcalc>();
+    auto *display = w->get(qc::maindisplay);
+    for (const CalcKey &k : keys) {
+        if (const auto *typed = std::get_if<const char *>(&k))
+            QTest::keyClicks(display, q(*typed));
+        else
+            QTest::mouseClick(w->get(std::get<ui::Ctl<ui::PushButton>>(k)), Qt::LeftButton);
+    }
+    return w;
+}
+
+TEST_F(QuickCalc, TheDisplayTakesOneLeadingMinusSign)
+{
+    struct Case {
+        std::vector<CalcKey> keys;
+        const char *display, *upper;
+    };
+    const Case cases[] = {
+        {{"-5", qc::PushButton3, "3", qc::PushButton1}, "-2", "-5 + 3 ="},
+        {{"-0.5", qc::PushButton38}, "-30", "asin(-0.5) ="},
+        {{"-3", qc::PushButton9}, "9", "(-3)\u00B2 = "},
+        // The same with the display's limit already set by an earlier number.
+        {{"1", qc::PushButton7, "-5", qc::PushButton3, "3", qc::PushButton1}, "-2", "-5 + 3 ="},
+        {{"1", qc::PushButton7, "-0.5", qc::PushButton38}, "-30", "asin(-0.5) ="},
+        {{"7", qc::PushButton5, "-2", qc::PushButton1}, "-14", "7 x -2 ="},
+        // One sign, in front only; the other limits stay.
+        {{"1", qc::PushButton7, "--5-3"}, "-53", ""},
+        {{"1", qc::PushButton7, "5-"}, "5", ""},
+        {{"1", qc::PushButton7, "-1234567890.12345"}, "-123456789.1234", ""},
+    };
+    for (const Case &c : cases) {
+        w = playOnFreshCalculator(c.keys);
+        EXPECT_EQ(w->get(qc::maindisplay)->Text(), q(c.display)) << c.upper;
+        EXPECT_EQ(w->get(qc::uppertext)->Text(), q(c.upper)) << c.display;
+    }
+}
+
+TEST_F(QuickCalc, ReadsNumbersInThePointFormWhateverTheLocale)
+{
+    // A German locale takes "." for its thousands separator and would read
+    // 9.810 as 9810. It is made the default here, and the C library's locale
+    // where the machine has it; a second run of these tests starts under
+    // LANG=de_DE.UTF-8, which makes it the system locale too.
+    const QLocale savedDefault;
+    const char *old = std::setlocale(LC_ALL, nullptr);
+    const std::string savedC = old ? old : "C";
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"))) {
+        EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
+    }
+
+    struct Case {
+        std::vector<CalcKey> keys;
+        const char *display, *upper;
+    };
+    const std::vector<CalcKey> eighth = {"0.5", qc::PushButton5, "0.25", qc::PushButton1};
+    std::vector<CalcKey> eighthPlusOne = eighth;
+    eighthPlusOne.insert(eighthPlusOne.end(), {qc::PushButton3, "1", qc::PushButton1});
+    const Case cases[] = {
+        {{"9.810", qc::PushButton5, "2", qc::PushButton1}, "19.62", "9.81 x 2 ="},
+        {eighth, "0.125", "0.5 x 0.25 ="},
+        {eighthPlusOne, "1.125", "0.125 + 1 ="},
+        {{"1234.567", qc::PushButton3, "0.001", qc::PushButton1}, "1234.568", "1234.567 + 0.001 ="},
+        {{"7", qc::PushButton6, "0", qc::PushButton1, qc::PushButton4, "1", qc::PushButton1}, "INF", "INF - 1 ="},
+    };
+    for (const Case &c : cases) {
+        w = playOnFreshCalculator(c.keys);
+        EXPECT_EQ(w->get(qc::maindisplay)->Text(), q(c.display)) << c.upper;
+        EXPECT_EQ(w->get(qc::uppertext)->Text(), q(c.upper)) << c.display;
+    }
+
+    QLocale::setDefault(savedDefault);
+    std::setlocale(LC_ALL, savedC.c_str());
 }
 
 TEST_F(QuickCalc, KeypadOperatorsArmEqualsAndClearForgetsTheOperator)
@@ -288,6 +374,11 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         {"1", "-123456.7", "1", "123456.7", "8.100005e-06", QuadraticWarning::None},
         {"1", "-1e10", "1", "1e+10", "1e-10", QuadraticWarning::None},
         {"1", "0.1", "0", "0", "-0.1", QuadraticWarning::None},
+        // Complex roots keep the digits that make them: −250 ± 193.65i,
+        // −12.5 ± 9.68i and ±i, where "-#.00" alone showed a fraction over .00.
+        {"0.002", "1", "200", " (-1.00 + 0.7745967i)/0.004", " (-1.00 - 0.7745967i)/0.004", QuadraticWarning::Complex},
+        {"0.004", "0.1", "1", " (-0.1 + 0.07745967i)/0.008", " (-0.1 - 0.07745967i)/0.008", QuadraticWarning::Complex},
+        {"0.001", "0", "0.001", " (.00 + 0.002i)/0.002", " (.00 - 0.002i)/0.002", QuadraticWarning::Complex},
     };
     for (const Case &c : cases) {
         type(w->get(qd::a_field), q(c.a));
@@ -296,7 +387,21 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         EXPECT_EQ(w->get(qd::resultfield1)->Text(), q(c.r1)) << c.a << c.b << c.c;
         EXPECT_EQ(w->get(qd::resultfield2)->Text(), q(c.r2)) << c.a << c.b << c.c;
         EXPECT_EQ(w->warningtag, c.warning) << c.a << c.b << c.c;
+        // Shown whole, in a smaller font where the label needs it.
+        EXPECT_EQ(w->get(qd::resultfield1)->shownText(), q(c.r1)) << c.a << c.b << c.c;
+        EXPECT_EQ(w->get(qd::resultfield2)->shownText(), q(c.r2)) << c.a << c.b << c.c;
     }
+    // The longest fraction the plain texts make still fits.
+    type(w->get(qd::a_field), "-0.0006172835");
+    type(w->get(qd::b_field), "0.1234567");
+    type(w->get(qd::c_field), "-9");
+    EXPECT_EQ(w->get(qd::resultfield2)->Text(), q(" (-0.1234567 - 0.08355028i)/-0.001234567"));
+    EXPECT_EQ(w->get(qd::resultfield2)->shownText(), w->get(qd::resultfield2)->Text());
+    velmora::test::saveScreenshot(w, QStringLiteral("quadratic_long_complex_fraction"));
+    type(w->get(qd::a_field), "0.004");
+    type(w->get(qd::b_field), "0.1");
+    type(w->get(qd::c_field), "1");
+    velmora::test::saveScreenshot(w, QStringLiteral("quadratic_complex_small_a"));
     type(w->get(qd::a_field), "1");
     type(w->get(qd::b_field), "-3");
     type(w->get(qd::c_field), "2");
@@ -593,6 +698,38 @@ TEST_F(CentreWindow, MassesAndPositionsGiveTheCentre)
     EXPECT_EQ(list->Cell(3, 0), "4");
 }
 
+TEST_F(CentreWindow, MassesAndPositionsOfAnySizeGiveTheCentre)
+{
+    struct Particle {
+        const char *mass, *position;
+    };
+    struct Case {
+        std::vector<Particle> rows;
+        const char *text;
+        bool whole; // the label shows the text whole; a centre past 10^18 m is cut short
+    };
+    const Case cases[] = {
+        // The Sun and Jupiter: 1.898e27 · 7.785e11 / 1.9909e30, just outside the Sun.
+        {{{"1.989e30", "0"}, {"1.898e27", "7.785e11"}}, "= 742174134.49 m", true},
+        {{{"2", "1e20"}, {"2", "0"}}, "= 50000000000000000000.00 m", false},
+        // The Earth and the Moon.
+        {{{"5.972e24", "0"}, {"7.342e22", "3.844e8"}}, "= 4668434.62 m", true},
+    };
+    for (const Case &c : cases) {
+        closeAll();
+        w = &ui::implicit<CenterMassWindow>();
+        auto *list = w->get(cm::LabBox);
+        for (size_t r = 0; r < c.rows.size(); ++r) {
+            clickCell(list, int(r), 1);
+            type(editor(list), q(c.rows[r].mass));
+            clickCell(list, int(r), 2);
+            type(editor(list), q(c.rows[r].position));
+        }
+        EXPECT_EQ(w->get(cm::FinalCalc)->Text(), q(c.text));
+        EXPECT_EQ(w->get(cm::FinalCalc)->shownText() == q(c.text), c.whole) << c.text;
+    }
+}
+
 TEST_F(CentreWindow, TabTakesTheTypingFromTheMassToThePosition)
 {
     activate();
@@ -687,6 +824,9 @@ TEST_F(ResistorWindow, BandsGiveResistanceAndColours)
     EXPECT_EQ(w->get(rc::band, 1)->FillColor(), ui::rgb(148, 33, 147));
     EXPECT_EQ(w->get(rc::band, 2)->FillColor(), ui::rgb(255, 147, 0));
     EXPECT_EQ(w->get(rc::bandpopup, 2)->Text(), "Orange (3)");
+    // 47 × 10⁸ Ω, held as 4 700 000 256 in single precision.
+    w->get(rc::bandpopup, 2)->SetListIndex(8);
+    EXPECT_EQ(w->get(rc::resistanceText)->Text(), q("R = 4700 M\u03A9"));
 }
 
 // ---------------------------------------------------------------- traywindow

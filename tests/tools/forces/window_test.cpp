@@ -226,6 +226,9 @@ TEST_F(ForceWindow, WorkedValuesThroughTheRows)
         {"E", {"2", "1", nullptr, "0.5"}, true, "a = .00 m/s²\rT = 9.80 N",
          "Min coefficient of friction for system to remain at rest: .50"},
         {"F", {"2", "30", "2"}, false, "a = 2.45m/s²\rT = 14.70 N", "Min static friction for system to remain at rest > .58"},
+        // m1 would slide down the ramp: holding it takes µs of at least 0.9 / 1.732.
+        {"F", {"2", "30", "0.1", nullptr, "0.2", "0.3"}, true, "M₂ is too small to overcome the friction or gravity of m₁",
+         "Min static friction for system to remain at rest > .52"},
         {"G", {"4", "30", "1"}, false, "a = 1.96m/s²\rT = 11.76 N", ""},
         {"H", {"1", "30", "2", "60"}, false, "a = -4.02m/s²\rT = 8.92 N", ""},
         {"I", {"2", "30", "2", "30"}, false, "a = .00m/s²\rT = 9.80 N", ""},

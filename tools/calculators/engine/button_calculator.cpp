@@ -49,6 +49,10 @@ double apply(CalcOp op, double p, double d)
 
 std::string single(float v) { return num::strSingle(v); }
 
+// A negative base of a power in brackets: -3² reads as −(3²) = −9, while
+// the key squares −3.
+std::string powerBase(float x, const std::string &text) { return x < 0 ? "(" + text + ")" : text; }
+
 // An operand as the upper line shows it: the number the operation read, so
 // that typed forms such as "-00" or "1." read as the number they stand for.
 // An empty operand stays empty.
@@ -128,11 +132,11 @@ KeyResult functionKey(CalcFunction f, std::string_view displayText)
         break;
     case CalcFunction::Square:  // x·x in single precision
         y = x * x;
-        upper = X + "\u00B2 = ";
+        upper = powerBase(x, X) + "\u00B2 = ";
         break;
     case CalcFunction::Cube:  // (x·x)·x in single precision
         y = (x * x) * x;
-        upper = X + "\u00B3 = ";
+        upper = powerBase(x, X) + "\u00B3 = ";
         break;
     case CalcFunction::TenPower:  // 10^x
         y = float(std::pow(10.0, xd));
@@ -142,8 +146,9 @@ KeyResult functionKey(CalcFunction f, std::string_view displayText)
         y = float(std::sqrt(xd));
         upper = "\u221A" + X + " =";
         break;
-    case CalcFunction::CubeRoot:  // x^(1/3)
-        y = float(std::pow(xd, 0.3333333333333333));
+    case CalcFunction::CubeRoot:  // x^(1/3), and −(−x)^(1/3) for a negative x
+        // The power function has no real value for a negative base.
+        y = float(xd < 0 ? -std::pow(-xd, 0.3333333333333333) : std::pow(xd, 0.3333333333333333));
         upper = "\u00B3\u221A" + X + " =";
         break;
     case CalcFunction::Log:  // ln x / ln 10

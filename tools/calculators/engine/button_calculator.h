@@ -3,12 +3,14 @@
 // constant and memory keys. Everything is text in and text out, as the window
 // shows it.
 //
-// Precision: the four operations read their operands with the locale-aware
-// conversion (passed in, so the engine stays free of the platform) and work in
-// double precision; results are written with the plain double conversion. The
-// one-touch keys read the display with the decimal parse, round the operand to
-// single precision, compute in the precision each key names and round the
-// result to single precision; they write with the plain single conversion.
+// Precision: the four operations read their operands with the whole-text
+// conversion in the point form, in which the display takes them and the
+// results are written, whatever the machine's locale (passed in, so the
+// engine stays free of the platform), and work in double precision; results
+// are written with the plain double conversion. The one-touch keys read the
+// display with the decimal parse, round the operand to single precision,
+// compute in the precision each key names and round the result to single
+// precision; they write with the plain single conversion.
 
 #include <cstdint>
 #include <string>
@@ -29,7 +31,7 @@ struct CalcRegisters {
 
 enum class CalcOp { Add, Subtract, Multiply, Divide };
 
-// The locale-aware conversion of a register's text to a number.
+// The conversion of a register's text to a number.
 using CalcParse = double (*)(std::string_view);
 
 // The upper line shows each operand as the number the operation read
@@ -64,7 +66,7 @@ enum class CalcFunction {
     Cube,        // x³
     TenPower,    // 10ˣ
     SquareRoot,  // ²√
-    CubeRoot,    // ³√ (x^(1/3): not a number for a negative x)
+    CubeRoot,    // ³√ (the real root: −2 for −8)
     Log,         // log
     Ln,          // ln
     Cos,         // cos, degrees

@@ -8,18 +8,18 @@ namespace velmora::calculators {
 
 Particle particleFromCells(std::string_view massText, std::string_view positionText)
 {
-    return {static_cast<float>(num::val(massText)), static_cast<float>(num::val(positionText))};
+    return {num::val(massText), num::val(positionText)};
 }
 
+// x = Σ xᵢ·mᵢ / Σ mᵢ  (kg·m over kg: metres)
 std::string centreOfMassText(const Particle (&particles)[kParticles])
 {
-    float moment = 0, total = 0;
+    double moment = 0, total = 0;
     for (const Particle &p : particles) {
-        moment = static_cast<float>(double(moment) + double(p.position) * double(p.mass));
-        total = total + p.mass;
+        moment += p.position * p.mass;
+        total += p.mass;
     }
-    // x = Σ xᵢ·mᵢ / Σ mᵢ
-    const float x = static_cast<float>(double(moment) / double(total));
+    const double x = moment / total;
     if (!std::isfinite(x))
         return "= ";
     return "= " + num::format(x, "-#.00") + " m";

@@ -2,9 +2,11 @@
 // Centre of mass of particles on a line: x = Σ xᵢ·mᵢ / Σ mᵢ, masses in kg,
 // positions and the result in metres.
 //
-// Precision: masses and positions are the decimal parse of their texts rounded
-// to single precision; each moment step is taken in double and rounded to
-// single, the quotient likewise. The result is written through "-#.00".
+// Precision: masses and positions are the decimal parse of their texts, held
+// in double precision, and the moment, the total mass and the quotient are
+// formed in double precision too: the Sun's moment about a point at Jupiter's
+// distance, 1.5e39 kg·m, lies beyond single precision. The result is written
+// through "-#.00".
 
 #include <string>
 #include <string_view>
@@ -14,8 +16,8 @@ namespace velmora::calculators {
 inline constexpr int kParticles = 24;
 
 struct Particle {
-    float mass = 0;      // kg
-    float position = 0;  // m
+    double mass = 0;      // kg
+    double position = 0;  // m
 };
 
 // A particle from its row's two cells.

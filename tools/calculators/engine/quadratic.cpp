@@ -18,6 +18,29 @@ bool offCanvas(double x1, double y1, double x2, double y2, int w, int h)
 }
 float coefficient(std::string_view text) { return static_cast<float>(num::val(text)); }
 std::string single(float v) { return num::strSingle(v); }
+
+// A number of the complex roots' fraction: "-#.00", which keeps 2.00 or
+// -12.35 as they are, unless that keeps fewer than three significant digits
+// of a number that is not 0 (.77 for 0.7746, .00 for 0.002); such a number is
+// written as the real roots are, so that the fraction still reads as the
+// roots. 0 stays ".00".
+std::string fractionTerm(double v)
+{
+    const std::string masked = num::format(v, "-#.00");
+    if (v == 0)
+        return masked;
+    int significant = 0;
+    bool leading = true;
+    for (char ch : masked) {
+        if (ch < '0' || ch > '9')
+            continue;
+        if (ch != '0')
+            leading = false;
+        if (!leading)
+            ++significant;
+    }
+    return significant >= 3 ? masked : single(static_cast<float>(v));
+}
 } // namespace
 
 QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText, std::string_view cText)
@@ -54,9 +77,9 @@ QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText,
     } else {
         // (−b ± i·√|E|) / 2a, written as an unreduced fraction.
         const float root = static_cast<float>(std::sqrt(std::fabs(E)));
-        const std::string minusB = num::format(nb, "-#.00");
-        const std::string imag = num::format(root, "-#.00");
-        const std::string den = num::format(2.0 * double(a), "-#.00");
+        const std::string minusB = fractionTerm(nb);
+        const std::string imag = fractionTerm(root);
+        const std::string den = fractionTerm(2.0 * double(a));
         s.result1 = " (" + minusB + " + " + imag + "i)/" + den;
         s.result2 = " (" + minusB + " - " + imag + "i)/" + den;
         s.warning = D < 0 ? QuadraticWarning::Complex : QuadraticWarning::None;

@@ -7,7 +7,11 @@
 // single precision; the discriminant is formed in double precision; real
 // roots are computed in double, the one where −b and ±√E would cancel from
 // the product of the roots, then rounded to single precision and written
-// with the plain single conversion. The graph samples in single precision.
+// with the plain single conversion. Complex roots stay the unreduced fraction
+// (−b ± si)/2a with s = √|E| in single precision; its three numbers are
+// written through "-#.00", or with the plain single conversion where that
+// mask would keep fewer than three significant digits of a number that is
+// not 0. The graph samples in single precision.
 
 #include "platform/draw/drawlist.h"
 

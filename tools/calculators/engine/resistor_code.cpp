@@ -24,9 +24,13 @@ std::string resistanceText(int first, int second, int multiplier)
     const float r = resistance(first, second, multiplier);
     if (r < 1000)
         return "R = " + num::strSingle(r) + " \u03A9";
+    // Two bands of digits make at most two significant digits, 1.2 kΩ or
+    // 8.8 MΩ, so two decimals show every value whole; single precision's
+    // error stays below them (47 × 10⁸ Ω is held as 4 700 000 256 and reads
+    // 4700 MΩ, not 4700.000256).
     if (r < 1000000)
-        return "R = " + num::strDouble(double(r) / 1000) + " k\u03A9";
-    return "R = " + num::strDouble(double(r) / 1000000) + " M\u03A9";
+        return "R = " + num::format(double(r) / 1000, "#.##") + " k\u03A9";
+    return "R = " + num::format(double(r) / 1000000, "#.##") + " M\u03A9";
 }
 
 std::string resistanceFormula(int first, int second, int multiplier)

@@ -3,8 +3,10 @@
 // × 10^third digit, in ohms. Nine colours, digits 0 to 8.
 //
 // Precision: the sum and the power are double, their product is rounded to
-// single precision; kilohms and megohms are divided in double. Plain number
-// text throughout.
+// single precision; ohms are written with the plain single conversion,
+// kilohms and megohms are divided in double and written to two decimals,
+// which hold every value the bands give and none of single precision's
+// error.
 
 #include <string>
 

@@ -21,7 +21,9 @@ bool withinLimit(const ui::TextField &f, QString text)
     return !v || v->validate(text, pos) != QValidator::Invalid;
 }
 
-double localeParse(std::string_view text)
+// An operand in the point form the display takes and the results are
+// written in, whatever the machine's locale.
+double operandParse(std::string_view text)
 {
     return CDbl(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
@@ -215,7 +217,7 @@ void quickcalc::writeDisplay(const QString &text)
 void quickcalc::operatorKey(CalcOp op)
 {
     pull();
-    operatorPress(m_regs, op, localeParse);
+    operatorPress(m_regs, op, operandParse);
     push();
     keepTypingInDisplay();
 }
@@ -223,7 +225,7 @@ void quickcalc::operatorKey(CalcOp op)
 void quickcalc::equalsKey()
 {
     pull();
-    equals(m_regs, localeParse);
+    equals(m_regs, operandParse);
     push();
     keepTypingInDisplay();
 }
@@ -289,34 +291,30 @@ void quickcalc::maindisplay_TextChange(ui::TextField &f)
     // The mask limits what is typed; results the keys write stay as written.
     if (!m_writing)
         holdTypingLimit(f);
-    f.SetMask(QStringLiteral("999999999.####"));
+    // One leading minus sign, nine whole digits, the point and four decimals.
+    f.SetMask(QStringLiteral("-999999999.####"));
     m_shown = f.Text();
 }
 
 void quickcalc::holdTypingLimit(ui::TextField &f)
 {
-    // The mask alone stops holding once a result it would refuse (a negative
-    // or long number, an exponent, INF or NAN) stands in the display: any edit
-    // of that text passes, so a paste could glue digits to "-INF" far past the
-    // limit. Deleting still edits such a result, and a negative number is
-    // edited behind its sign as any number is; after the other results,
-    // typing starts a new number, as on a desktop calculator. Whatever would
-    // break the limit is refused, as it is in any number.
+    // The mask alone stops holding once a result it would refuse (a long
+    // number, an exponent, INF or NaN) stands in the display: any edit of
+    // that text passes, so a paste could glue digits to "-INF" far past the
+    // limit. Deleting still edits such a result; typing after it starts a new
+    // number, as on a desktop calculator. Whatever would break the limit is
+    // refused, as it is in any number.
     const QString before = m_shown;
     const QString now = f.Text();
     if (withinLimit(f, before) || withinLimit(f, now))
         return;
     const ui::EditedSpan span = ui::editedSpan(before, now);
-    const qsizetype head = span.head;
     const QString typed = span.inserted(now);
     if (typed.isEmpty())
         return;
-    const bool negative = before.startsWith(QLatin1Char('-'));
-    if (negative && head > 0 && withinLimit(f, now.mid(1)))
-        return;
-    const bool fresh = !(negative && withinLimit(f, before.mid(1))) && withinLimit(f, typed);
+    const bool fresh = withinLimit(f, typed);
     writeDisplay(fresh ? typed : before);
-    f.SetSelection(fresh ? int(typed.size()) : int(head), 0);
+    f.SetSelection(fresh ? int(typed.size()) : int(span.head), 0);
 }
 
 } // namespace velmora::calculators

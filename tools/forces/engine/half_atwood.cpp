@@ -96,10 +96,13 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
     else
         s = styled(Style::Result, "a = --");
 
-    // No guard: with m1·g·cos θ1 = 0 this shows the platform's INF or NaN.
+    // µs >= |m2g - m1g·sin θ1| / (m1g·cos θ1): static friction holds the
+    // system against whichever way it would move, m1 up the ramp or down it,
+    // and a coefficient is never negative. No guard: with m1·g·cos θ1 = 0
+    // this shows the platform's INF or NaN.
     // No coefficient holds m1 once it is off the ramp: the warning takes
     // the line, and the mass limits lose their friction terms.
-    const float restCoefficient = static_cast<float>((d(m2g) - d(m1g) * s1) / (d(m1g) * c1));
+    const float restCoefficient = static_cast<float>(std::fabs(d(m2g) - d(m1g) * s1) / (d(m1g) * c1));
     const float restMass = static_cast<float>(d(m1) * s1 + d(m1 * muS) * c1);
     const float steadyMass = static_cast<float>(d(m1) * s1 + d(m1 * muK) * c1);
     if (normal < 0)

@@ -20,6 +20,7 @@ Solution halfAtwood(const Rows &rows, bool friction);
 
 // F: m1 pulled up an incline θ1 by the hanging m2.
 //   a = (m2·g - m1·g·sin θ1 - µk·m1·g·cos θ1) / (m1 + m2),  T = g·m2 - a·m2
+//   at rest while µs >= |m2 - m1·sin θ1| / (m1·cos θ1)
 Solution angledHalfAtwoodF(const Rows &rows, bool friction);
 
 // G: m1 slides down an incline θ1 and lifts the hanging m2.
