@@ -81,10 +81,30 @@ TEST(ProjectileFlight, ImpossibleAndDegenerateFlights)
     EXPECT_FALSE(idealFlight(high).possible());
 
     LaunchInputs still = defaults();
-    still.v0 = 0;  // tH is 0/0: no extent
+    still.v0 = 0;  // dropped: no range, the launch height is the peak and sets the scale
     const IdealFlight s = idealFlight(still);
     EXPECT_TRUE(s.possible());
-    EXPECT_FALSE(s.extent().has_value());
+    EXPECT_EQ(s.R, 0);
+    EXPECT_EQ(s.tH, 0);
+    EXPECT_EQ(s.Hmax, 15);
+    EXPECT_EQ(s.extent(), std::optional<double>(15));
+
+    // Thrown downward or level it only falls: the peak is the launch point,
+    // for the drag path too.
+    for (double theta : {-30.0, -90.0, 0.0, 200.0}) {
+        LaunchInputs down = defaults();
+        down.theta = theta;
+        const IdealFlight d = idealFlight(down);
+        EXPECT_EQ(d.tH, 0) << theta;
+        EXPECT_EQ(d.Hmax, 15) << theta;
+        EXPECT_EQ(d.tHd, 0) << theta;
+    }
+    // A negative speed at a negative angle is thrown upward.
+    LaunchInputs reversed = defaults();
+    reversed.v0 = -10;
+    reversed.theta = -30;
+    EXPECT_NEAR(idealFlight(reversed).Hmax, 16.276, 1e-3);
+    EXPECT_NEAR(idealFlight(reversed).tHd, 0.5038, 1e-4);
 
     LaunchInputs up = defaults();
     up.theta = 90;  // cos is tiny but positive: the height sets the scale
@@ -267,14 +287,27 @@ TEST(ProjectileGrid, Bands)
         {999999.8, 9.999998, "Gridsize = 100,000 m"}, {50000, 5, "Gridsize = 10000 m"},
         {5, 5, "Gridsize = 1 m"},                {0.5, 5, "Gridsize = .1 m"},
         {0.05, 5, "Gridsize = .01 m"},
+        // Past the old ends of the scale the powers go on, the caption with them.
+        {999999.9, 9.999999, "Gridsize = 100,000 m"}, {1000000, 10, "Gridsize = 100,000 m"},
+        {2551035.41, 2.55103541, "Gridsize = 1,000,000 m"}, {4e8, 4, "Gridsize = 100,000,000 m"},
+        {3e12, 3, "Gridsize = 10\u00B9\u00B2 m"},  {0.01, 10, "Gridsize = .001 m"},
+        {0.0025, 2.5, "Gridsize = .001 m"},     {2e-6, 2, "Gridsize = .000001 m"},
+        {4e-9, 4, "Gridsize = 10\u207B\u2079 m"},
     };
     for (const Case &c : cases) {
         const auto g = chooseGrid(c.e, c.e);
         ASSERT_TRUE(g.has_value()) << c.e;
         EXPECT_NEAR(g->count, c.count, 1e-9) << c.e;
-        EXPECT_STREQ(g->caption, c.caption) << c.e;
+        EXPECT_EQ(g->caption, c.caption) << c.e;
     }
-    for (double e : {999999.9, 1000000.0, 0.01, 0.0, -5.0, std::nan("")})
+    // The far ends of the doubles still get a grid of one to ten cells.
+    for (double e : {1.7e308, 5e-324, 3e-310, 1e-300}) {
+        const auto g = chooseGrid(e, e);
+        ASSERT_TRUE(g.has_value()) << e;
+        EXPECT_GT(g->count, 1 - 1e-9) << e;
+        EXPECT_LE(g->count, 10 + 1e-9) << e;
+    }
+    for (double e : {0.0, -5.0, std::nan(""), HUGE_VAL})
         EXPECT_FALSE(chooseGrid(e, e).has_value()) << e;
 }
 
@@ -374,10 +407,11 @@ TEST(ProjectileTables, MotionAtChosenTime)
     up.theta = 90;
     EXPECT_EQ(motionCells(idealMotionAt(up, 0))[1], "90.0");
     LaunchInputs negative = defaults();
-    negative.g = -9.8;  // the rows keep the sign of gravity
-    const MotionRow r = idealMotionAt(negative, 1);
-    EXPECT_EQ(num::format(r.vy, "-0.0##"), "14.8");
-    EXPECT_EQ(num::format(r.y, "-0.0##"), "24.9");
+    negative.g = -9.8;  // gravity by its size, as everywhere else in the window
+    for (double t : {1.0, 2.5, -1.0}) {
+        EXPECT_EQ(motionCells(idealMotionAt(negative, t)), motionCells(idealMotionAt(in, t))) << t;
+        EXPECT_EQ(motionCells(dragMotionAt(negative, t)), motionCells(dragMotionAt(in, t))) << t;
+    }
 }
 
 TEST(ProjectileReadout, Columns)
@@ -416,9 +450,17 @@ TEST(ProjectileReadout, Columns)
     for (int col : {0, 100, 499})
         EXPECT_EQ(cursorReadout(backwards, col).kind, K::Dashes);
 
+    // Dropped straight down: the fall lies on column 0, the landing column.
     LaunchInputs still = defaults();
     still.v0 = 0;
-    EXPECT_EQ(cursorReadout(still, 100).kind, K::Unchanged);
+    EXPECT_EQ(cursorReadout(still, 0).kind, K::Unchanged);
+    EXPECT_EQ(cursorReadout(still, 100).kind, K::Dashes);
+    // Thrown downward: the launch height sets the scale, as on the plot.
+    LaunchInputs down = defaults();
+    down.theta = -30;
+    EXPECT_EQ(texts(down, 100)[1], "x = 3.00 m");  // 100 columns of 15 m / 500
+    EXPECT_EQ(cursorReadout(down, 378).kind, K::Values);  // the landing at 11.37 m, column 378.8
+    EXPECT_EQ(cursorReadout(down, 379).kind, K::Dashes);
     LaunchInputs flat = defaults();
     flat.g = 0;
     EXPECT_EQ(cursorReadout(flat, 100).kind, K::Unchanged);
@@ -562,11 +604,11 @@ TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
         EXPECT_NE(op.color, 0xFF0000u);
 
     // No scale (range equal to height, or not a number): grid and frame only.
-    LaunchInputs still = defaults();
-    still.v0 = 0;
+    LaunchInputs flat = defaults();
+    flat.g = 0;  // range and height both infinite
     PlotRequest none;
-    none.inputs = still;
-    none.flight = idealFlight(still);
+    none.inputs = flat;
+    none.flight = idealFlight(flat);
     none.crosshair = true;
     const auto bare = plotOps(none);
     EXPECT_TRUE(ofKind(bare, Kind::FillOval).empty());
@@ -648,7 +690,7 @@ TEST(ProjectileResults, NegativeAngleAndSwitches)
     in.theta = -30;
     auto m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
     EXPECT_EQ(m.at("heightmaximumdistanced"), "Hm = 15.00 m");
-    EXPECT_EQ(m.at("cheightmax"), "Hm: 16.276 m");
+    EXPECT_EQ(m.at("cheightmax"), "Hm: 15.0 m");  // thrown downward, it peaks where it starts
     in.theta = 0;
     m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
     EXPECT_EQ(m.at("heightmaximumdistanced").back(), '\r');

@@ -744,10 +744,7 @@ TEST_F(TrajectoryWindow, TallDropStaysBoundedAndBeyondTheSearchNothingHangs)
     type(w->get(ctl::verticaldistance), "15");
     type(w->get(ctl::gravity), "0");
     EXPECT_EQ(label(ctl::timedrag), "T = -- s\r");
-    // Typing into gravity refreshed the table before the key; a click into
-    // the field brings it up to date.
-    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
-    QTest::mouseClick(w->get(ctl::gravity), Qt::LeftButton);
+    // The table follows the typed gravity at once.
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
     EXPECT_TRUE(boxes.messages().isEmpty());
 }

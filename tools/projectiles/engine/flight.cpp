@@ -1,5 +1,6 @@
 #include "tools/projectiles/engine/flight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -28,9 +29,13 @@ IdealFlight idealFlight(const LaunchInputs &in)
     f.T = (f.vy0 + std::sqrt(f.vy0 * f.vy0 - 4 * (g * 0.5) * (-(y0 - yl)))) / (2 * (g * 0.5));
     f.vx0 = v0 * std::cos(f.thetaR);
     f.R = f.vx0 * f.T;
-    f.tH = ((v0 * v0 / g) * std::sin((theta * 2) * kDegToRad) / f.vx0) / 2;
-    f.Hmax = ((0.5 * g) * f.tH) * f.tH + y0;
-    f.tHd = std::fabs(std::log(g / (k * (v0 * std::sin(f.thetaR) + g / k))) / k);
+    // Only the upward part of the launch velocity carries the projectile
+    // above its launch point: thrown level or downward (or dropped) it only
+    // falls, and its highest point is where it starts, at t = 0.
+    const double up = std::max(f.vy0, 0.0);
+    f.tH = up / g;
+    f.Hmax = y0 + (up * up) / (2 * g);
+    f.tHd = std::log(1 + k * up / g) / k;
     return f;
 }
 

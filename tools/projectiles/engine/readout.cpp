@@ -1,5 +1,6 @@
 #include "tools/projectiles/engine/readout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -19,8 +20,9 @@ Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
     const double vy0 = v0 * std::sin(a);
     const double T = (vy0 + std::sqrt(vy0 * vy0 - 4 * (g / 2) * (-(y0 - yL)))) / (2 * (g / 2));
     const double R = vx * T;
-    const double ta = ((v0 * v0 / g) * std::sin(2 * theta * kDegToRad)) / vx / 2;
-    const double H = (g / 2) * (ta * ta) + y0;
+    // The peak as the plot scales by it: only an upward launch rises.
+    const double up = std::max(vy0, 0.0);
+    const double H = y0 + (up * up) / (2 * g);
 
     double t = 0;
     double x = 0;

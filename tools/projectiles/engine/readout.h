@@ -26,6 +26,8 @@ struct Readout {
 };
 
 // Launch speed and gravity are taken by magnitude, the other inputs as typed.
+// The column maps to the ideal path on the plot's scale, the larger of the
+// range R = vx*T and the peak height H = y0 + max(vy0, 0)^2/(2g), in metres.
 Readout cursorReadout(const LaunchInputs &in, std::int64_t column);
 
 } // namespace velmora::projectiles
