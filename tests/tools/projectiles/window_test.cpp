@@ -883,6 +883,12 @@ TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
     }
     shootResultPages("drag_constant_0");
 
+    // Nor a drag row at a chosen time.
+    page(2);
+    type(w->get(ctl::dragtimeenter), "1");
+    EXPECT_EQ(row(w->get(ctl::ListBox4), 0), (QStringList{"1.0", "--", "--", "--", "--", "--"}));
+    page(0);
+
     // An ordinary drag constant again: the drag flight is back.
     type(k, "0.05");
     EXPECT_EQ(label(ctl::timedrag), "T = 2.353 s\r");
@@ -890,6 +896,7 @@ TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
     EXPECT_GT(pixelsOf(c->grab().toImage(), kDragRed), 0);
     page(2);
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
+    EXPECT_EQ(row(w->get(ctl::ListBox4), 0), (QStringList{"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"}));
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
