@@ -495,18 +495,20 @@ TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
     for (const Case &c : cases)
         EXPECT_EQ(label(c.label), q(c.shows)) << c.label.name;
     test::saveScreenshot(w, "projectiles_rejected_flight");
-    // The plot keeps its grid and frame but draws no path and no dot.
+    // The plot keeps its frame but draws no path, no dot and no grid, and
+    // names no grid size: with no flight there is no extent to fit one to.
     const QImage pathless = w->get(ctl::Canvas1)->grab().toImage();
     for (int y = 2; y < 498; ++y)
-        for (int x = 2; x < 498; ++x) {
-            const QColor c = pathless.pixelColor(x, y);
-            ASSERT_TRUE(c == QColor(250, 250, 250) || c == QColor(0, 128, 255)) << x << "," << y;
-        }
+        for (int x = 2; x < 498; ++x)
+            ASSERT_EQ(pathless.pixelColor(x, y), QColor(250, 250, 250)) << x << "," << y;
+    EXPECT_EQ(label(ctl::StaticText11), "");
+    EXPECT_EQ(label(ctl::StaticText18), "");
 
     // A flight again: numbers and paths come back.
     type(w->get(ctl::initialvelocity), "10");
     EXPECT_EQ(label(ctl::initialvelocityd), "Vi = 10.00 m/s\r");
     EXPECT_EQ(label(ctl::basictime), "T: 1.020 s\r");
+    EXPECT_EQ(label(ctl::StaticText11), "Gridsize = 1 m");  // a range of 8.84 m
     const QImage plot = w->get(ctl::Canvas1)->grab().toImage();
     int pathPixels = 0;
     for (int y = 2; y < 498; ++y)

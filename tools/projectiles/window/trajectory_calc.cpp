@@ -139,6 +139,9 @@ void trajectory::rejectFlight()
     for (const LabelText &t : rejectedResultTexts(get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
         if (ui::Label *l = engineLabel(t.name))
             l->SetText(QString::fromStdString(t.text));
+    // No flight, no extent: no grid is chosen, none drawn and none named.
+    get(ctl::EditField2)->SetText(QString());
+    gridcalc();
     showPlot(pathlessPlot());
     if (quietRejection)
         return;
