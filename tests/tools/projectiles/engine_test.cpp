@@ -582,6 +582,25 @@ TEST(ProjectilePlot, GridLines)
     }
 }
 
+// Let go with no speed, the ball has no range: the scale is its height alone,
+// and the fall runs down the left edge from the top-left corner to the ground.
+TEST(ProjectilePlot, DroppedBallFallsDownTheLeftEdge)
+{
+    LaunchInputs still = defaults();
+    still.v0 = 0;
+    const PlotRequest req = request(still);
+    EXPECT_EQ(req.cells, 1.5);  // 15 m in 10 m blocks
+    const auto dots = ofKind(plotOps(req), Kind::FillOval);
+    ASSERT_EQ(dots.size(), 51u);
+    for (const draw::Op &d : dots)
+        EXPECT_EQ(d.a, 0);
+    EXPECT_EQ(dots[0].b, 0);     // launch, 15 m up
+    EXPECT_EQ(dots[25].b, 500);  // landing after T
+    // A fifth of the flight time down: 500 px * g (T/5)^2 / 2 / 15 m = 20 px.
+    EXPECT_NEAR(dots[5].b, 500 * 0.5 * 9.8 * std::pow(idealFlight(still).T / 5, 2) / 15, 1e-9);
+    EXPECT_NEAR(dots[5].b, 20, 1e-9);
+}
+
 TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
 {
     PlotRequest req = request(defaults());
