@@ -143,6 +143,9 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         {20000, 80, 0, 274, 0, 2},     {-10, 30, 15, 9.8, 0, 0.05},   {10, -40, 15, 9.8, 0, 0.05},
         {10, 120, 15, 9.8, 0, 0.05},   {10, 30, 0, 9.8, 5, 0.05},     {10, 30, 15, -9.8, 0, 0.05},
         {8, 90, 0, 9.8, 0, 0.05},      {10, 30, 15, 9.8, 0, 0.001},
+        // Negative speeds throw the other way; -2000 m/s at 30º goes down far
+        // faster than the terminal speed g/k and slows all the way down.
+        {-10, 150, 15, 9.8, 0, 0.05},  {-10, -30, 15, 9.8, 0, 0.05},  {-2000, 30, 100, 9.8, 0, 0.05},
         // Speeds outside the bands, searched with the nearest band's step.
         {0, 45, 10, 9.8, 0, 0.1},      {2000000, 45, 10, 9.8, 0, 0.1},
     };
@@ -161,6 +164,37 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         EXPECT_EQ(fast.steps, walk.steps);
         EXPECT_EQ(fast.time, walk.time);
     }
+}
+
+// A negative speed is the flight thrown the other way at the same size: the
+// search times that flight, the one the main pass draws, and it lands there.
+TEST(ProjectileDragSearch, NegativeSpeedTimesTheFlightDrawn)
+{
+    struct Case {
+        double v0, theta, mirrorTheta;
+    };
+    const Case cases[] = {{-10, 30, 210}, {-10, 150, -30}, {-10, -30, 150}, {-2000, 30, 210}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta);
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        LaunchInputs mirror = in;
+        mirror.v0 = -c.v0;
+        mirror.theta = c.mirrorTheta;
+        const DragSearchResult r = searchDragFlightTime(in, std::fabs(c.v0));
+        const DragSearchResult m = searchDragFlightTime(mirror, std::fabs(c.v0));
+        ASSERT_EQ(r.outcome, SearchOutcome::Landed);
+        EXPECT_NEAR(r.time, m.time, 1.5 * r.step);
+        const DragPath drawn = mainDragPath(in);
+        EXPECT_LT(drawn.y(r.time), 1e-6);
+        EXPECT_GT(drawn.y(r.time - 2 * r.step), 0);
+    }
+    // -10 m/s at 30º: 5 m/s downward from 15 m, down in 1.335 s, not in the
+    // 2.353 s of the upward throw.
+    LaunchInputs down = defaults();
+    down.v0 = -10;
+    EXPECT_NEAR(searchDragFlightTime(down, 10).time, 1.33507, 1e-9);  // the first step past 1.335064 s
 }
 
 TEST(ProjectileDragSearch, ShortAndNoSearches)
@@ -464,6 +498,18 @@ TEST(ProjectileReadout, Columns)
     LaunchInputs flat = defaults();
     flat.g = 0;
     EXPECT_EQ(cursorReadout(flat, 100).kind, K::Unchanged);
+
+    // A negative speed throws the other way, as the plot draws it: -10 m/s
+    // at 150º is 10 m/s at -30º; at 30º it flies off the plot to the left.
+    LaunchInputs reversed = down;
+    reversed.v0 = -10;
+    reversed.theta = 150;
+    for (int col : {0, 100, 250, 378})
+        EXPECT_EQ(texts(reversed, col), texts(down, col)) << col;
+    EXPECT_EQ(cursorReadout(reversed, 379).kind, K::Dashes);
+    reversed.theta = 30;
+    for (int col : {0, 250, 499})
+        EXPECT_EQ(cursorReadout(reversed, col).kind, K::Dashes) << col;
 }
 
 TEST(ProjectileMemory, SlotsRotateAndWrap)

@@ -1198,3 +1198,94 @@ TEST_F(TrajectoryWindow, ReadoutFollowsInputsUnderARestingMouse)
     EXPECT_EQ(label(ctl::StaticText13), "---");
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
+
+// A negative launch speed throws the projectile the other way: -10 m/s at 30º
+// is the flight of 10 m/s at 210º (down and to the left, off the plot), and
+// -10 m/s at 150º that of 10 m/s at -30º (down and to the right). The
+// read-out, the drag results and the drag table follow that one flight, the
+// one the plot draws.
+TEST_F(TrajectoryWindow, NegativeLaunchSpeedIsOneFlightEverywhere)
+{
+    struct Case {
+        const char *speed, *theta;  // as typed
+        const char *mirrorTheta;    // the same flight thrown at +10 m/s
+        const char *readoutX;       // at column 250
+        const char *dragTime, *dragRange, *dragFinal;
+        const char *lastRowTime;    // the drag table's last row, 0.05 s steps
+    };
+    const Case cases[] = {
+        {"-10", "30", "210", "---", "T = 1.335 s\r", "X = -11.18 m\r", "Vf = 19.13 m/s\r", "1.35"},
+        {"-10", "150", "-30", "x = 7.50 m", "T = 1.335 s\r", "X = 11.18 m\r", "Vf = 19.13 m/s\r", "1.35"},
+    };
+    const ui::Ctl<ui::Label> dragShown[] = {ctl::timedrag, ctl::draggingdistance, ctl::dragfinalvelocity,
+                                            ctl::dragheightmax, ctl::dragheighttime, ctl::timed, ctl::distanced};
+    ui::Canvas *c = w->get(ctl::Canvas1);
+    auto readout = [this] {
+        QStringList texts;
+        for (std::string_view name : kReadoutLabels)
+            texts << w->engineLabel(name)->Text();
+        return texts;
+    };
+
+    // The read-out under the pointer, with the ideal path alone on the plot.
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.theta);
+        c->MouseEnter(*c);
+        type(w->get(ctl::initialvelocity), "10");
+        type(w->get(ctl::theta), q(k.mirrorTheta));
+        c->MouseMove(*c, 250, 40);
+        const QStringList mirrored = readout();
+        type(w->get(ctl::initialvelocity), q(k.speed));
+        type(w->get(ctl::theta), q(k.theta));
+        c->MouseMove(*c, 250, 40);
+        EXPECT_EQ(readout(), mirrored);
+        EXPECT_EQ(label(ctl::StaticText13), q(k.readoutX));
+        const double y = Val(label(ctl::StaticText12).mid(4));
+        c->MouseExit(*c);
+        if (std::string_view(k.readoutX) == "---")
+            continue;  // the flight leaves the plot at its left edge: nothing under the pointer
+        // The point read out lies on the grey path drawn at that column.
+        const QImage plot = c->grab().toImage();
+        const double E = Val(w->get(ctl::EditField2)->Text());
+        const int py = int(std::lround(500 - y / E * 500));
+        bool onPath = false;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                onPath = onPath || plot.pixelColor(250 + dx, py + dy) == kIdealGrey;
+        EXPECT_TRUE(onPath) << "y " << y << " at row " << py;
+        test::saveScreenshot(plot, QStringLiteral("projectiles_negative_speed_plot"));
+    }
+
+    // The drag results and the drag table.
+    dragOn();
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.theta);
+        type(w->get(ctl::initialvelocity), "10");
+        type(w->get(ctl::theta), q(k.mirrorTheta));
+        QStringList mirrored;
+        for (ui::Ctl<ui::Label> h : dragShown)
+            mirrored << label(h);
+        type(w->get(ctl::initialvelocity), q(k.speed));
+        type(w->get(ctl::theta), q(k.theta));
+        QStringList shown;
+        for (ui::Ctl<ui::Label> h : dragShown)
+            shown << label(h);
+        EXPECT_EQ(shown, mirrored);
+        EXPECT_EQ(label(ctl::timedrag), q(k.dragTime));
+        EXPECT_EQ(label(ctl::draggingdistance), q(k.dragRange));
+        EXPECT_EQ(label(ctl::dragfinalvelocity), q(k.dragFinal));
+
+        page(2);
+        ui::ListBox *table = w->get(ctl::ListBox3);
+        const int last = table->ListCount() - 1;
+        ASSERT_GT(last, 1);
+        EXPECT_EQ(table->Cell(last, 0), q(k.lastRowTime));
+        EXPECT_LE(Val(table->Cell(last, 5)), 0);  // at or below the ground at its end
+        EXPECT_GT(Val(table->Cell(last - 1, 5)), 0);  // and above it a step before
+        w->get(ctl::TabPanel1)->SetValue(1);
+        test::saveScreenshot(w, QString::fromUtf8("projectiles_negative_speed_%1").arg(q(k.theta)));
+        w->get(ctl::TabPanel1)->SetValue(0);
+        page(0);
+    }
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}

@@ -66,7 +66,10 @@ DragPath mainDragPath(const LaunchInputs &in)
 
 DragPath searchDragPath(const LaunchInputs &in)
 {
-    return DragPath{std::fabs(in.v0), kDegToRadSearch * in.theta, std::fabs(in.g), in.y0, in.k};
+    // The speed as typed, as the drawn path and the results take it: a
+    // negative speed throws the other way, and the flight time searched must
+    // be that flight's, not the one thrown forward at the same size.
+    return DragPath{in.v0, kDegToRadSearch * in.theta, std::fabs(in.g), in.y0, in.k};
 }
 
 double searchStep(double s)
@@ -169,10 +172,12 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
 
     std::uint64_t hi = 1;
     if (!landed(1)) {
-        // For positive drag and gravity the path is concave, or falls all the
-        // way, so once above the landing level after the first step it stays
-        // above until it crosses down once: the stop is a single switch and
-        // can be bracketed and bisected.
+        // For positive drag and gravity the vertical speed (vy0 + g/k)e^(-kt)
+        // - g/k either starts above -g/k and the path is concave, or starts
+        // at or below it (thrown down harder than the terminal speed) and
+        // the path falls all the way; either way, once above the landing
+        // level after the first step it stays above until it crosses down
+        // once: the stop is a single switch and can be bracketed and bisected.
         std::uint64_t lo = 1;
         hi = 2;
         while (!landed(hi)) {

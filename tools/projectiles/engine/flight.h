@@ -76,8 +76,9 @@ struct DragPath {
 // The drag path as the main pass draws it (speed as typed, |g|, angle factor
 // of the main pass).
 DragPath mainDragPath(const LaunchInputs &in);
-// The drag path as the flight-time search follows it (|speed|, |g|, the
-// search's own angle factor).
+// The drag path as the flight-time search follows it (speed as typed, |g|,
+// the search's own angle factor): the path drawn, so that the time found is
+// where the drawn path lands.
 DragPath searchDragPath(const LaunchInputs &in);
 
 // Time step of the search for a launch speed magnitude s (upper bounds
@@ -114,7 +115,7 @@ struct DragSearchResult {
 };
 
 // The drag flight-time search. `bandSpeed` is the magnitude of the launch
-// speed that chooses the step. Finds the first step at which the drag height
+// speed that chooses the step; the path searched takes the speed with its sign. Finds the first step at which the drag height
 // is at or below the landing height (or not a number), the same step that
 // stepping one at a time would stop at, without taking every step.
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed);

@@ -8,7 +8,9 @@ namespace velmora::projectiles {
 Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
 {
     Readout r;
-    const double v0 = std::fabs(in.v0);
+    // The speed with its sign, as the plot draws the flight: a negative speed
+    // throws the other way, and the read-out must describe the drawn point.
+    const double v0 = in.v0;
     const double theta = in.theta;
     const double y0 = in.y0;
     const double g = std::fabs(in.g);
