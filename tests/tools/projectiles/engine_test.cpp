@@ -81,10 +81,30 @@ TEST(ProjectileFlight, ImpossibleAndDegenerateFlights)
     EXPECT_FALSE(idealFlight(high).possible());
 
     LaunchInputs still = defaults();
-    still.v0 = 0;  // tH is 0/0: no extent
+    still.v0 = 0;  // dropped: no range, the launch height is the peak and sets the scale
     const IdealFlight s = idealFlight(still);
     EXPECT_TRUE(s.possible());
-    EXPECT_FALSE(s.extent().has_value());
+    EXPECT_EQ(s.R, 0);
+    EXPECT_EQ(s.tH, 0);
+    EXPECT_EQ(s.Hmax, 15);
+    EXPECT_EQ(s.extent(), std::optional<double>(15));
+
+    // Thrown downward or level it only falls: the peak is the launch point,
+    // for the drag path too.
+    for (double theta : {-30.0, -90.0, 0.0, 200.0}) {
+        LaunchInputs down = defaults();
+        down.theta = theta;
+        const IdealFlight d = idealFlight(down);
+        EXPECT_EQ(d.tH, 0) << theta;
+        EXPECT_EQ(d.Hmax, 15) << theta;
+        EXPECT_EQ(d.tHd, 0) << theta;
+    }
+    // A negative speed at a negative angle is thrown upward.
+    LaunchInputs reversed = defaults();
+    reversed.v0 = -10;
+    reversed.theta = -30;
+    EXPECT_NEAR(idealFlight(reversed).Hmax, 16.276, 1e-3);
+    EXPECT_NEAR(idealFlight(reversed).tHd, 0.5038, 1e-4);
 
     LaunchInputs up = defaults();
     up.theta = 90;  // cos is tiny but positive: the height sets the scale
@@ -123,6 +143,9 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         {20000, 80, 0, 274, 0, 2},     {-10, 30, 15, 9.8, 0, 0.05},   {10, -40, 15, 9.8, 0, 0.05},
         {10, 120, 15, 9.8, 0, 0.05},   {10, 30, 0, 9.8, 5, 0.05},     {10, 30, 15, -9.8, 0, 0.05},
         {8, 90, 0, 9.8, 0, 0.05},      {10, 30, 15, 9.8, 0, 0.001},
+        // Negative speeds throw the other way; -2000 m/s at 30º goes down far
+        // faster than the terminal speed g/k and slows all the way down.
+        {-10, 150, 15, 9.8, 0, 0.05},  {-10, -30, 15, 9.8, 0, 0.05},  {-2000, 30, 100, 9.8, 0, 0.05},
         // Speeds outside the bands, searched with the nearest band's step.
         {0, 45, 10, 9.8, 0, 0.1},      {2000000, 45, 10, 9.8, 0, 0.1},
     };
@@ -141,6 +164,37 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         EXPECT_EQ(fast.steps, walk.steps);
         EXPECT_EQ(fast.time, walk.time);
     }
+}
+
+// A negative speed is the flight thrown the other way at the same size: the
+// search times that flight, the one the main pass draws, and it lands there.
+TEST(ProjectileDragSearch, NegativeSpeedTimesTheFlightDrawn)
+{
+    struct Case {
+        double v0, theta, mirrorTheta;
+    };
+    const Case cases[] = {{-10, 30, 210}, {-10, 150, -30}, {-10, -30, 150}, {-2000, 30, 210}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta);
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        LaunchInputs mirror = in;
+        mirror.v0 = -c.v0;
+        mirror.theta = c.mirrorTheta;
+        const DragSearchResult r = searchDragFlightTime(in, std::fabs(c.v0));
+        const DragSearchResult m = searchDragFlightTime(mirror, std::fabs(c.v0));
+        ASSERT_EQ(r.outcome, SearchOutcome::Landed);
+        EXPECT_NEAR(r.time, m.time, 1.5 * r.step);
+        const DragPath drawn = mainDragPath(in);
+        EXPECT_LT(drawn.y(r.time), 1e-6);
+        EXPECT_GT(drawn.y(r.time - 2 * r.step), 0);
+    }
+    // -10 m/s at 30º: 5 m/s downward from 15 m, down in 1.335 s, not in the
+    // 2.353 s of the upward throw.
+    LaunchInputs down = defaults();
+    down.v0 = -10;
+    EXPECT_NEAR(searchDragFlightTime(down, 10).time, 1.33507, 1e-9);  // the first step past 1.335064 s
 }
 
 TEST(ProjectileDragSearch, ShortAndNoSearches)
@@ -267,14 +321,27 @@ TEST(ProjectileGrid, Bands)
         {999999.8, 9.999998, "Gridsize = 100,000 m"}, {50000, 5, "Gridsize = 10000 m"},
         {5, 5, "Gridsize = 1 m"},                {0.5, 5, "Gridsize = .1 m"},
         {0.05, 5, "Gridsize = .01 m"},
+        // Past the old ends of the scale the powers go on, the caption with them.
+        {999999.9, 9.999999, "Gridsize = 100,000 m"}, {1000000, 10, "Gridsize = 100,000 m"},
+        {2551035.41, 2.55103541, "Gridsize = 1,000,000 m"}, {4e8, 4, "Gridsize = 100,000,000 m"},
+        {3e12, 3, "Gridsize = 10\u00B9\u00B2 m"},  {0.01, 10, "Gridsize = .001 m"},
+        {0.0025, 2.5, "Gridsize = .001 m"},     {2e-6, 2, "Gridsize = .000001 m"},
+        {4e-9, 4, "Gridsize = 10\u207B\u2079 m"},
     };
     for (const Case &c : cases) {
         const auto g = chooseGrid(c.e, c.e);
         ASSERT_TRUE(g.has_value()) << c.e;
         EXPECT_NEAR(g->count, c.count, 1e-9) << c.e;
-        EXPECT_STREQ(g->caption, c.caption) << c.e;
+        EXPECT_EQ(g->caption, c.caption) << c.e;
     }
-    for (double e : {999999.9, 1000000.0, 0.01, 0.0, -5.0, std::nan("")})
+    // The far ends of the doubles still get a grid of one to ten cells.
+    for (double e : {1.7e308, 5e-324, 3e-310, 1e-300}) {
+        const auto g = chooseGrid(e, e);
+        ASSERT_TRUE(g.has_value()) << e;
+        EXPECT_GT(g->count, 1 - 1e-9) << e;
+        EXPECT_LE(g->count, 10 + 1e-9) << e;
+    }
+    for (double e : {0.0, -5.0, std::nan(""), HUGE_VAL})
         EXPECT_FALSE(chooseGrid(e, e).has_value()) << e;
 }
 
@@ -374,10 +441,11 @@ TEST(ProjectileTables, MotionAtChosenTime)
     up.theta = 90;
     EXPECT_EQ(motionCells(idealMotionAt(up, 0))[1], "90.0");
     LaunchInputs negative = defaults();
-    negative.g = -9.8;  // the rows keep the sign of gravity
-    const MotionRow r = idealMotionAt(negative, 1);
-    EXPECT_EQ(num::format(r.vy, "-0.0##"), "14.8");
-    EXPECT_EQ(num::format(r.y, "-0.0##"), "24.9");
+    negative.g = -9.8;  // gravity by its size, as everywhere else in the window
+    for (double t : {1.0, 2.5, -1.0}) {
+        EXPECT_EQ(motionCells(idealMotionAt(negative, t)), motionCells(idealMotionAt(in, t))) << t;
+        EXPECT_EQ(motionCells(dragMotionAt(negative, t)), motionCells(dragMotionAt(in, t))) << t;
+    }
 }
 
 TEST(ProjectileReadout, Columns)
@@ -416,12 +484,32 @@ TEST(ProjectileReadout, Columns)
     for (int col : {0, 100, 499})
         EXPECT_EQ(cursorReadout(backwards, col).kind, K::Dashes);
 
+    // Dropped straight down: the fall lies on column 0, the landing column.
     LaunchInputs still = defaults();
     still.v0 = 0;
-    EXPECT_EQ(cursorReadout(still, 100).kind, K::Unchanged);
+    EXPECT_EQ(cursorReadout(still, 0).kind, K::Unchanged);
+    EXPECT_EQ(cursorReadout(still, 100).kind, K::Dashes);
+    // Thrown downward: the launch height sets the scale, as on the plot.
+    LaunchInputs down = defaults();
+    down.theta = -30;
+    EXPECT_EQ(texts(down, 100)[1], "x = 3.00 m");  // 100 columns of 15 m / 500
+    EXPECT_EQ(cursorReadout(down, 378).kind, K::Values);  // the landing at 11.37 m, column 378.8
+    EXPECT_EQ(cursorReadout(down, 379).kind, K::Dashes);
     LaunchInputs flat = defaults();
     flat.g = 0;
     EXPECT_EQ(cursorReadout(flat, 100).kind, K::Unchanged);
+
+    // A negative speed throws the other way, as the plot draws it: -10 m/s
+    // at 150º is 10 m/s at -30º; at 30º it flies off the plot to the left.
+    LaunchInputs reversed = down;
+    reversed.v0 = -10;
+    reversed.theta = 150;
+    for (int col : {0, 100, 250, 378})
+        EXPECT_EQ(texts(reversed, col), texts(down, col)) << col;
+    EXPECT_EQ(cursorReadout(reversed, 379).kind, K::Dashes);
+    reversed.theta = 30;
+    for (int col : {0, 250, 499})
+        EXPECT_EQ(cursorReadout(reversed, col).kind, K::Dashes) << col;
 }
 
 TEST(ProjectileMemory, SlotsRotateAndWrap)
@@ -540,6 +628,25 @@ TEST(ProjectilePlot, GridLines)
     }
 }
 
+// Let go with no speed, the ball has no range: the scale is its height alone,
+// and the fall runs down the left edge from the top-left corner to the ground.
+TEST(ProjectilePlot, DroppedBallFallsDownTheLeftEdge)
+{
+    LaunchInputs still = defaults();
+    still.v0 = 0;
+    const PlotRequest req = request(still);
+    EXPECT_EQ(req.cells, 1.5);  // 15 m in 10 m blocks
+    const auto dots = ofKind(plotOps(req), Kind::FillOval);
+    ASSERT_EQ(dots.size(), 51u);
+    for (const draw::Op &d : dots)
+        EXPECT_EQ(d.a, 0);
+    EXPECT_EQ(dots[0].b, 0);     // launch, 15 m up
+    EXPECT_EQ(dots[25].b, 500);  // landing after T
+    // A fifth of the flight time down: 500 px * g (T/5)^2 / 2 / 15 m = 20 px.
+    EXPECT_NEAR(dots[5].b, 500 * 0.5 * 9.8 * std::pow(idealFlight(still).T / 5, 2) / 15, 1e-9);
+    EXPECT_NEAR(dots[5].b, 20, 1e-9);
+}
+
 TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
 {
     PlotRequest req = request(defaults());
@@ -562,11 +669,11 @@ TEST(ProjectilePlot, NonFinitePointsAreNotDrawn)
         EXPECT_NE(op.color, 0xFF0000u);
 
     // No scale (range equal to height, or not a number): grid and frame only.
-    LaunchInputs still = defaults();
-    still.v0 = 0;
+    LaunchInputs flat = defaults();
+    flat.g = 0;  // range and height both infinite
     PlotRequest none;
-    none.inputs = still;
-    none.flight = idealFlight(still);
+    none.inputs = flat;
+    none.flight = idealFlight(flat);
     none.crosshair = true;
     const auto bare = plotOps(none);
     EXPECT_TRUE(ofKind(bare, Kind::FillOval).empty());
@@ -648,7 +755,7 @@ TEST(ProjectileResults, NegativeAngleAndSwitches)
     in.theta = -30;
     auto m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
     EXPECT_EQ(m.at("heightmaximumdistanced"), "Hm = 15.00 m");
-    EXPECT_EQ(m.at("cheightmax"), "Hm: 16.276 m");
+    EXPECT_EQ(m.at("cheightmax"), "Hm: 15.0 m");  // thrown downward, it peaks where it starts
     in.theta = 0;
     m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
     EXPECT_EQ(m.at("heightmaximumdistanced").back(), '\r');

@@ -495,18 +495,20 @@ TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
     for (const Case &c : cases)
         EXPECT_EQ(label(c.label), q(c.shows)) << c.label.name;
     test::saveScreenshot(w, "projectiles_rejected_flight");
-    // The plot keeps its grid and frame but draws no path and no dot.
+    // The plot keeps its frame but draws no path, no dot and no grid, and
+    // names no grid size: with no flight there is no extent to fit one to.
     const QImage pathless = w->get(ctl::Canvas1)->grab().toImage();
     for (int y = 2; y < 498; ++y)
-        for (int x = 2; x < 498; ++x) {
-            const QColor c = pathless.pixelColor(x, y);
-            ASSERT_TRUE(c == QColor(250, 250, 250) || c == QColor(0, 128, 255)) << x << "," << y;
-        }
+        for (int x = 2; x < 498; ++x)
+            ASSERT_EQ(pathless.pixelColor(x, y), QColor(250, 250, 250)) << x << "," << y;
+    EXPECT_EQ(label(ctl::StaticText11), "");
+    EXPECT_EQ(label(ctl::StaticText18), "");
 
     // A flight again: numbers and paths come back.
     type(w->get(ctl::initialvelocity), "10");
     EXPECT_EQ(label(ctl::initialvelocityd), "Vi = 10.00 m/s\r");
     EXPECT_EQ(label(ctl::basictime), "T: 1.020 s\r");
+    EXPECT_EQ(label(ctl::StaticText11), "Gridsize = 1 m");  // a range of 8.84 m
     const QImage plot = w->get(ctl::Canvas1)->grab().toImage();
     int pathPixels = 0;
     for (int y = 2; y < 498; ++y)
@@ -744,10 +746,7 @@ TEST_F(TrajectoryWindow, TallDropStaysBoundedAndBeyondTheSearchNothingHangs)
     type(w->get(ctl::verticaldistance), "15");
     type(w->get(ctl::gravity), "0");
     EXPECT_EQ(label(ctl::timedrag), "T = -- s\r");
-    // Typing into gravity refreshed the table before the key; a click into
-    // the field brings it up to date.
-    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
-    QTest::mouseClick(w->get(ctl::gravity), Qt::LeftButton);
+    // The table follows the typed gravity at once.
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 1);
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
@@ -791,6 +790,17 @@ int pixelsOf(const QImage &image, QColor colour)
         for (int x = 2; x < image.width() - 2; ++x)
             n += image.pixelColor(x, y) == colour;
     return n;
+}
+
+// A grid line through (x, y), vertical or horizontal, within a pixel of it.
+bool gridLineNear(const QImage &image, int x, double y, bool vertical)
+{
+    for (int d = -1; d <= 1; ++d) {
+        const QColor c = vertical ? image.pixelColor(x + d, int(y)) : image.pixelColor(x, int(y) + d);
+        if (c == QColor(0, 128, 255))
+            return true;
+    }
+    return false;
 }
 
 const QColor kDragRed(255, 0, 0);
@@ -875,6 +885,12 @@ TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
     }
     shootResultPages("drag_constant_0");
 
+    // Nor a drag row at a chosen time.
+    page(2);
+    type(w->get(ctl::dragtimeenter), "1");
+    EXPECT_EQ(row(w->get(ctl::ListBox4), 0), (QStringList{"1.0", "--", "--", "--", "--", "--"}));
+    page(0);
+
     // An ordinary drag constant again: the drag flight is back.
     type(k, "0.05");
     EXPECT_EQ(label(ctl::timedrag), "T = 2.353 s\r");
@@ -882,6 +898,7 @@ TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
     EXPECT_GT(pixelsOf(c->grab().toImage(), kDragRed), 0);
     page(2);
     EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 49);
+    EXPECT_EQ(row(w->get(ctl::ListBox4), 0), (QStringList{"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"}));
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
@@ -945,4 +962,330 @@ TEST_F(TrajectoryWindow, EveryLabelTheEngineWritesToIsInTheWindow)
     for (std::string_view name : kReadoutLabels)
         EXPECT_NE(w->engineLabel(name), nullptr) << name;
     EXPECT_EQ(w->engineLabel("nothing"), nullptr);
+}
+
+// Thrown level or downward, or let go, the projectile only falls: on every
+// page its peak is the launch point, 15 m at 0 s, and the differences are 0.
+TEST_F(TrajectoryWindow, DownwardThrowPeaksAtItsLaunchPoint)
+{
+    dragOn();
+    const Shown peak[] = {
+        {ctl::heighttimed, "Hmt = 0.00 s\r"},
+        {ctl::dragheightmax, "Hm = 15.0 m"},
+        {ctl::dragheighttime, "Hmt = 0.0 s"},
+        {ctl::cheightmax, "Hm: 15.0 m"},
+        {ctl::compareheightmaxtime, "Hmt: 0.000 s"},
+        {ctl::cdheightmax, "Hm: 15.0 m"},
+        {ctl::compareheightmaxtimedrag, "Hmt: 0.000 s"},
+        {ctl::cheightdifference, "0.0 m"},
+        {ctl::heighttimedifference, "0.0 s"},
+    };
+    struct Case {
+        const char *theta;
+        const char *idealPeak;  // no line end below level
+        const char *flightTime;
+    };
+    const Case cases[] = {
+        {"-30", "Hm = 15.00 m", "T = 1.312 s\r"},
+        {"-90", "Hm = 15.00 m", "T = 1.005 s\r"},
+        {"0", "Hm = 15.00 m\r", "T = 1.750 s\r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.theta);
+        type(w->get(ctl::theta), q(c.theta));
+        EXPECT_EQ(label(ctl::heightmaximumdistanced), q(c.idealPeak));
+        EXPECT_EQ(label(ctl::timed), q(c.flightTime));
+        for (const Shown &s : peak)
+            EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    }
+    // The launch height, not a peak that is not there, sets the plot's scale:
+    // the launch point stands at the top edge.
+    type(w->get(ctl::theta), "-30");
+    EXPECT_EQ(Val(w->get(ctl::EditField2)->Text()), 15);
+    EXPECT_EQ(label(ctl::StaticText11), "Gridsize = 10 m");
+    test::saveScreenshot(w, QStringLiteral("projectiles_downward_throw"));
+    w->get(ctl::TabPanel1)->SetValue(2);
+    test::saveScreenshot(w, QStringLiteral("projectiles_downward_throw_comparison"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// A ball let go with no speed falls 15 m in 1.750 s at 17.15 m/s: its peak
+// is where it starts, and the plot draws its fall down the left edge.
+TEST_F(TrajectoryWindow, DroppedBallHasItsPeakAndItsPath)
+{
+    type(w->get(ctl::initialvelocity), "0");
+    const Shown fall[] = {
+        {ctl::timed, "T = 1.750 s\r"},
+        {ctl::finalvelocityd, "Vf = 17.15 m/s\r"},
+        {ctl::distanced, "X = 0.00 m\r"},
+        {ctl::heightmaximumdistanced, "Hm = 15.00 m\r"},
+        {ctl::heighttimed, "Hmt = 0.00 s\r"},
+        {ctl::cheightmax, "Hm: 15.0 m"},
+        {ctl::compareheightmaxtime, "Hmt: 0.000 s"},
+        {ctl::cfinalvelocity, "Vf: 17.146 m/s"},  // sqrt(2 g 15 m)
+        {ctl::StaticText11, "Gridsize = 10 m"},  // 1.5 blocks over the 15 m
+        {ctl::StaticText18, "Gridsize = 10 m"},
+    };
+    for (const Shown &s : fall)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    EXPECT_EQ(Val(w->get(ctl::cellsize)->Text()), 1.5);
+
+    // The fall: time dots from the top-left corner down to the ground, all of
+    // them at the left edge; the grid line 10 m up lies a third of the way down.
+    const QImage plot = w->get(ctl::Canvas1)->grab().toImage();
+    const QColor black(0, 0, 0);
+    int dotsLeft = 0, dotsElsewhere = 0;
+    for (int y = 2; y < 498; ++y)
+        for (int x = 2; x < 498; ++x)
+            if (plot.pixelColor(x, y) == black)
+                ++(x <= 8 ? dotsLeft : dotsElsewhere);
+    EXPECT_GT(dotsLeft, 100);
+    EXPECT_EQ(dotsElsewhere, 0);
+    EXPECT_TRUE(gridLineNear(plot, 250, 500 - 500.0 / 1.5, false));
+    test::saveScreenshot(w, QStringLiteral("projectiles_dropped_ball"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// Gravity typed as -9.8 pulls down with 9.8 everywhere: the row at a chosen
+// time equals the table's own row at that time, on both table pages.
+TEST_F(TrajectoryWindow, NegativeGravityRowsMatchTheirTables)
+{
+    dragOn();
+    struct Case {
+        int page;
+        ui::Ctl<ui::TextField> time;
+        ui::Ctl<ui::ListBox> table, row;
+        QStringList atOne;
+    };
+    const Case cases[] = {
+        {1, ctl::listboxtime, ctl::ListBox1, ctl::ListBox2, {"1.0", "-28.998", "9.902", "-4.8", "8.66", "15.1"}},
+        {2, ctl::dragtimeenter, ctl::ListBox3, ctl::ListBox4, {"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        type(w->get(ctl::gravity), "9.8");
+        page(c.page);
+        type(w->get(ctl::gravity), "-9.8");
+        type(w->get(c.time), "1");
+        ASSERT_EQ(w->get(c.row)->ListCount(), 1);
+        EXPECT_EQ(row(w->get(c.row), 0), c.atOne);
+        EXPECT_EQ(row(w->get(c.table), 20), c.atOne);  // 20 steps of 0.05 s
+        EXPECT_EQ(label(ctl::gravityd), q("g = 9.80 m/s\u00B2\r"));
+    }
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// Typing into gravity brings the shown table and its chosen-time row to the
+// typed value at once, not one key later.
+TEST_F(TrajectoryWindow, TablesFollowTypedGravity)
+{
+    page(1);
+    type(w->get(ctl::listboxtime), "1");
+    ui::TextField *g = w->get(ctl::gravity);
+    click(g);
+    type(g, "1.62");
+    EXPECT_EQ(label(ctl::timed), "T = 8.382 s\r");
+    ui::ListBox *table = w->get(ctl::ListBox1);
+    ASSERT_EQ(table->ListCount(), 170);  // blank, 168 steps of 0.05 s to 8.4 s, blank
+    EXPECT_EQ(table->Cell(168, 0), "8.4");
+    // vy = 5 - 1.62 = 3.38 m/s, y = 15 + 5 - 0.81 = 19.19 m at 1 s.
+    EXPECT_EQ(row(w->get(ctl::ListBox2), 0), (QStringList{"1.0", "21.32", "9.296", "3.38", "8.66", "19.19"}));
+
+    // The drag page alike: the table typed into equals one built afresh.
+    dragOn();
+    page(2);
+    type(w->get(ctl::dragtimeenter), "1");
+    type(g, "3.7");
+    ui::ListBox *drag = w->get(ctl::ListBox3);
+    const int typed = drag->ListCount();
+    const QStringList last = row(drag, typed - 1);
+    const QStringList atOne = row(w->get(ctl::ListBox4), 0);
+    click(w->get(ctl::PushButton3));
+    EXPECT_EQ(drag->ListCount(), typed);
+    EXPECT_EQ(row(drag, typed - 1), last);
+    EXPECT_GT(typed, 49);  // longer than the 9.8 flight's 48 steps
+    EXPECT_EQ(atOne, row(drag, 20));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// Choosing a table page rebuilds its chosen-time row with its table, from
+// the inputs changed while another page was shown.
+TEST_F(TrajectoryWindow, ChoosingATablePageRefreshesItsRow)
+{
+    struct Case {
+        int page;
+        ui::Ctl<ui::TextField> time;
+        ui::Ctl<ui::ListBox> row;
+        QStringList before, after;
+    };
+    const Case cases[] = {
+        {1, ctl::listboxtime, ctl::ListBox2, {"1.0", "-28.998", "9.902", "-4.8", "8.66", "15.1"},
+         {"1.0", "0.662", "17.322", "0.2", "17.321", "20.1"}},
+        {2, ctl::dragtimeenter, ctl::ListBox4, {"1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058"},
+         {"1.0", "-0.163", "16.476", "-0.047", "16.895", "19.935"}},
+    };
+    dragOn();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        type(w->get(ctl::initialvelocity), "10");
+        page(c.page);
+        type(w->get(c.time), "1");
+        EXPECT_EQ(row(w->get(c.row), 0), c.before);
+        page(0);
+        type(w->get(ctl::initialvelocity), "20");
+        page(c.page);
+        EXPECT_EQ(row(w->get(c.row), 0), c.after);
+    }
+
+    // With drag off the drag page lists no rows of an earlier drag flight;
+    // its chosen-time row still follows the inputs.
+    page(0);
+    click(w->get(ctl::Dragcheckbox), QPoint(8, 10));
+    ASSERT_FALSE(w->get(ctl::Dragcheckbox)->Value());
+    type(w->get(ctl::initialvelocity), "10");
+    page(2);
+    EXPECT_EQ(w->get(ctl::ListBox3)->ListCount(), 0);
+    EXPECT_EQ(row(w->get(ctl::ListBox4), 0), cases[1].before);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// The grid caption names a power of ten for any extent: 5000 m/s at 45º
+// flies 2551 km, in about 2.55 blocks of 1,000,000 m. Where the plot has no
+// scale (gravity 0) no grid is named or drawn.
+TEST_F(TrajectoryWindow, GridCaptionFitsAnyFlight)
+{
+    type(w->get(ctl::initialvelocity), "5000");
+    type(w->get(ctl::theta), "45");
+    EXPECT_EQ(label(ctl::distanced), "X = 2551035.41 m\r");
+    EXPECT_EQ(label(ctl::StaticText11), "Gridsize = 1,000,000 m");
+    EXPECT_EQ(label(ctl::StaticText18), "Gridsize = 1,000,000 m");
+    EXPECT_NEAR(Val(w->get(ctl::cellsize)->Text()), 2.551, 1e-3);
+    // Vertical grid lines 500 / 2.551 = 196 pixels apart.
+    const QImage plot = w->get(ctl::Canvas1)->grab().toImage();
+    EXPECT_TRUE(gridLineNear(plot, 196, 480, true));
+    EXPECT_TRUE(gridLineNear(plot, 392, 480, true));
+    test::saveScreenshot(w, QStringLiteral("projectiles_grid_million"));
+
+    type(w->get(ctl::gravity), "0");
+    EXPECT_EQ(label(ctl::StaticText11), "");
+    EXPECT_EQ(label(ctl::StaticText18), "");
+    EXPECT_EQ(pixelsOf(w->get(ctl::Canvas1)->grab().toImage(), QColor(0, 128, 255)), 0);
+    type(w->get(ctl::gravity), "9.8");
+    EXPECT_EQ(label(ctl::StaticText11), "Gridsize = 1,000,000 m");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// With the mouse resting over the plot, the read-out strip follows typed
+// inputs as the crosshair does, and shows dashes where there is no flight.
+TEST_F(TrajectoryWindow, ReadoutFollowsInputsUnderARestingMouse)
+{
+    ui::Canvas *c = w->get(ctl::Canvas1);
+    c->MouseEnter(*c);
+    c->MouseMove(*c, 250, 40);
+    EXPECT_EQ(label(ctl::StaticText13), "x = 10.10 m");
+    // 20 m/s: T = (10 + 19.849)/9.8 = 3.046 s, R = 52.75 m; column 250 is half way.
+    type(w->get(ctl::initialvelocity), "20");
+    EXPECT_EQ(label(ctl::StaticText13), "x = 26.38 m");
+    EXPECT_EQ(label(ctl::StaticText14), "t = 1.52 s");
+    type(w->get(ctl::gravity), "0");
+    for (std::string_view name : kReadoutLabels)
+        EXPECT_EQ(w->engineLabel(name)->Text(), "---") << name;
+    type(w->get(ctl::gravity), "9.8");
+    EXPECT_EQ(label(ctl::StaticText13), "x = 26.38 m");
+    // Away from the plot the strip stays at dashes whatever is typed.
+    c->MouseExit(*c);
+    type(w->get(ctl::initialvelocity), "10");
+    EXPECT_EQ(label(ctl::StaticText13), "---");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// A negative launch speed throws the projectile the other way: -10 m/s at 30º
+// is the flight of 10 m/s at 210º (down and to the left, off the plot), and
+// -10 m/s at 150º that of 10 m/s at -30º (down and to the right). The
+// read-out, the drag results and the drag table follow that one flight, the
+// one the plot draws.
+TEST_F(TrajectoryWindow, NegativeLaunchSpeedIsOneFlightEverywhere)
+{
+    struct Case {
+        const char *speed, *theta;  // as typed
+        const char *mirrorTheta;    // the same flight thrown at +10 m/s
+        const char *readoutX;       // at column 250
+        const char *dragTime, *dragRange, *dragFinal;
+        const char *lastRowTime;    // the drag table's last row, 0.05 s steps
+    };
+    const Case cases[] = {
+        {"-10", "30", "210", "---", "T = 1.335 s\r", "X = -11.18 m\r", "Vf = 19.13 m/s\r", "1.35"},
+        {"-10", "150", "-30", "x = 7.50 m", "T = 1.335 s\r", "X = 11.18 m\r", "Vf = 19.13 m/s\r", "1.35"},
+    };
+    const ui::Ctl<ui::Label> dragShown[] = {ctl::timedrag, ctl::draggingdistance, ctl::dragfinalvelocity,
+                                            ctl::dragheightmax, ctl::dragheighttime, ctl::timed, ctl::distanced};
+    ui::Canvas *c = w->get(ctl::Canvas1);
+    auto readout = [this] {
+        QStringList texts;
+        for (std::string_view name : kReadoutLabels)
+            texts << w->engineLabel(name)->Text();
+        return texts;
+    };
+
+    // The read-out under the pointer, with the ideal path alone on the plot.
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.theta);
+        c->MouseEnter(*c);
+        type(w->get(ctl::initialvelocity), "10");
+        type(w->get(ctl::theta), q(k.mirrorTheta));
+        c->MouseMove(*c, 250, 40);
+        const QStringList mirrored = readout();
+        type(w->get(ctl::initialvelocity), q(k.speed));
+        type(w->get(ctl::theta), q(k.theta));
+        c->MouseMove(*c, 250, 40);
+        EXPECT_EQ(readout(), mirrored);
+        EXPECT_EQ(label(ctl::StaticText13), q(k.readoutX));
+        const double y = Val(label(ctl::StaticText12).mid(4));
+        c->MouseExit(*c);
+        if (std::string_view(k.readoutX) == "---")
+            continue;  // the flight leaves the plot at its left edge: nothing under the pointer
+        // The point read out lies on the grey path drawn at that column.
+        const QImage plot = c->grab().toImage();
+        const double E = Val(w->get(ctl::EditField2)->Text());
+        const int py = int(std::lround(500 - y / E * 500));
+        bool onPath = false;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                onPath = onPath || plot.pixelColor(250 + dx, py + dy) == kIdealGrey;
+        EXPECT_TRUE(onPath) << "y " << y << " at row " << py;
+        test::saveScreenshot(plot, QStringLiteral("projectiles_negative_speed_plot"));
+    }
+
+    // The drag results and the drag table.
+    dragOn();
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.theta);
+        type(w->get(ctl::initialvelocity), "10");
+        type(w->get(ctl::theta), q(k.mirrorTheta));
+        QStringList mirrored;
+        for (ui::Ctl<ui::Label> h : dragShown)
+            mirrored << label(h);
+        type(w->get(ctl::initialvelocity), q(k.speed));
+        type(w->get(ctl::theta), q(k.theta));
+        QStringList shown;
+        for (ui::Ctl<ui::Label> h : dragShown)
+            shown << label(h);
+        EXPECT_EQ(shown, mirrored);
+        EXPECT_EQ(label(ctl::timedrag), q(k.dragTime));
+        EXPECT_EQ(label(ctl::draggingdistance), q(k.dragRange));
+        EXPECT_EQ(label(ctl::dragfinalvelocity), q(k.dragFinal));
+
+        page(2);
+        ui::ListBox *table = w->get(ctl::ListBox3);
+        const int last = table->ListCount() - 1;
+        ASSERT_GT(last, 1);
+        EXPECT_EQ(table->Cell(last, 0), q(k.lastRowTime));
+        EXPECT_LE(Val(table->Cell(last, 5)), 0);  // at or below the ground at its end
+        EXPECT_GT(Val(table->Cell(last - 1, 5)), 0);  // and above it a step before
+        w->get(ctl::TabPanel1)->SetValue(1);
+        test::saveScreenshot(w, QString::fromUtf8("projectiles_negative_speed_%1").arg(q(k.theta)));
+        w->get(ctl::TabPanel1)->SetValue(0);
+        page(0);
+    }
+    EXPECT_TRUE(boxes.messages().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "tools/projectiles/engine/flight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -28,9 +29,13 @@ IdealFlight idealFlight(const LaunchInputs &in)
     f.T = (f.vy0 + std::sqrt(f.vy0 * f.vy0 - 4 * (g * 0.5) * (-(y0 - yl)))) / (2 * (g * 0.5));
     f.vx0 = v0 * std::cos(f.thetaR);
     f.R = f.vx0 * f.T;
-    f.tH = ((v0 * v0 / g) * std::sin((theta * 2) * kDegToRad) / f.vx0) / 2;
-    f.Hmax = ((0.5 * g) * f.tH) * f.tH + y0;
-    f.tHd = std::fabs(std::log(g / (k * (v0 * std::sin(f.thetaR) + g / k))) / k);
+    // Only the upward part of the launch velocity carries the projectile
+    // above its launch point: thrown level or downward (or dropped) it only
+    // falls, and its highest point is where it starts, at t = 0.
+    const double up = std::max(f.vy0, 0.0);
+    f.tH = up / g;
+    f.Hmax = y0 + (up * up) / (2 * g);
+    f.tHd = std::log(1 + k * up / g) / k;
     return f;
 }
 
@@ -61,7 +66,10 @@ DragPath mainDragPath(const LaunchInputs &in)
 
 DragPath searchDragPath(const LaunchInputs &in)
 {
-    return DragPath{std::fabs(in.v0), kDegToRadSearch * in.theta, std::fabs(in.g), in.y0, in.k};
+    // The speed as typed, as the drawn path and the results take it: a
+    // negative speed throws the other way, and the flight time searched must
+    // be that flight's, not the one thrown forward at the same size.
+    return DragPath{in.v0, kDegToRadSearch * in.theta, std::fabs(in.g), in.y0, in.k};
 }
 
 double searchStep(double s)
@@ -164,10 +172,12 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
 
     std::uint64_t hi = 1;
     if (!landed(1)) {
-        // For positive drag and gravity the path is concave, or falls all the
-        // way, so once above the landing level after the first step it stays
-        // above until it crosses down once: the stop is a single switch and
-        // can be bracketed and bisected.
+        // For positive drag and gravity the vertical speed (vy0 + g/k)e^(-kt)
+        // - g/k either starts above -g/k and the path is concave, or starts
+        // at or below it (thrown down harder than the terminal speed) and
+        // the path falls all the way; either way, once above the landing
+        // level after the first step it stays above until it crosses down
+        // once: the stop is a single switch and can be bracketed and bisected.
         std::uint64_t lo = 1;
         hi = 2;
         while (!landed(hi)) {

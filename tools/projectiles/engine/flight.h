@@ -36,9 +36,9 @@ struct IdealFlight {
     double T = 0;       // flight time, larger root of the landing equation
     double vx0 = 0;     // horizontal launch speed
     double R = 0;       // range
-    double tH = 0;      // time of the peak, from the flat-ground range
-    double Hmax = 0;    // peak height
-    double tHd = 0;     // time of the peak of the drag path
+    double tH = 0;      // time of the peak, s: vy+/g with vy+ = max(vy0, 0)
+    double Hmax = 0;    // peak height, m: y0 + vy+^2/(2g)
+    double tHd = 0;     // time of the peak of the drag path, s: ln(1 + k*vy+/g)/k
     double g = 0;       // gravity used (magnitude)
 
     // A flight exists only for a positive flight time (NaN fails too).
@@ -50,6 +50,10 @@ struct IdealFlight {
     std::optional<double> extent() const;
 };
 
+// The ideal flight (m, s): T is the larger root of (g/2)t^2 - vy0*t - (y0 - yl)
+// = 0, R = vx0*T; the peak lies at tH = vy+/g, Hmax = y0 + vy+^2/(2g) with
+// vy+ = max(vy0, 0); the drag path peaks at tHd = ln(1 + k*vy+/g)/k, where
+// its vertical velocity (vy0 + g/k)e^(-kt) - g/k comes to 0.
 IdealFlight idealFlight(const LaunchInputs &in);
 
 // Position on the ideal path t seconds after launch, in the sampling form the
@@ -72,8 +76,9 @@ struct DragPath {
 // The drag path as the main pass draws it (speed as typed, |g|, angle factor
 // of the main pass).
 DragPath mainDragPath(const LaunchInputs &in);
-// The drag path as the flight-time search follows it (|speed|, |g|, the
-// search's own angle factor).
+// The drag path as the flight-time search follows it (speed as typed, |g|,
+// the search's own angle factor): the path drawn, so that the time found is
+// where the drawn path lands.
 DragPath searchDragPath(const LaunchInputs &in);
 
 // Time step of the search for a launch speed magnitude s (upper bounds
@@ -110,7 +115,7 @@ struct DragSearchResult {
 };
 
 // The drag flight-time search. `bandSpeed` is the magnitude of the launch
-// speed that chooses the step. Finds the first step at which the drag height
+// speed that chooses the step; the path searched takes the speed with its sign. Finds the first step at which the drag height
 // is at or below the landing height (or not a number), the same step that
 // stepping one at a time would stop at, without taking every step.
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed);

@@ -109,14 +109,14 @@ MotionRow idealMotionAt(const LaunchInputs &in, double t)
     const double thetaR = in.theta * kDegToRad;
     const double vx0 = in.v0 * std::cos(thetaR);
     const double vy0 = in.v0 * std::sin(thetaR);
-    return idealRow(vx0, vy0, in.g, in.y0, t);
+    return idealRow(vx0, vy0, std::fabs(in.g), in.y0, t);
 }
 
 MotionRow dragMotionAt(const LaunchInputs &in, double t)
 {
     const double v0 = in.v0;
     const double thetaR = in.theta * kDegToRad;
-    const double g = in.g;
+    const double g = std::fabs(in.g);
     const double k = in.k;
     MotionRow r;
     r.t = t;

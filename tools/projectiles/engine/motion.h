@@ -48,7 +48,12 @@ MotionTable idealMotionTable(const LaunchInputs &in, double T, double step);
 // the drag flight time Td is reached or passed; no rows without a drag flight.
 MotionTable dragMotionTable(const LaunchInputs &in, std::optional<double> Td, double step);
 
-// The state at time t, with every input as typed (gravity with its sign).
+// The state at time t, with gravity by its magnitude, as the tables, the plot
+// and the result pages take it, so that the row at a chosen time equals the
+// table's row at that time; the other inputs as typed.
+// Ideal: vy = vy0 - g*t, x = vx0*t, y = y0 + vy0*t - g*t^2/2 (m, m/s, s).
+// Drag, E = e^(-k*t): vx = v0*E*cos, vy = v0*E*sin + g*(E - 1)/k,
+// x = (v0/k)(1 - E)cos, y = (v0/k)(1 - E)sin + y0 + (g/k^2)(1 - k*t - E).
 MotionRow idealMotionAt(const LaunchInputs &in, double t);
 MotionRow dragMotionAt(const LaunchInputs &in, double t);
 

@@ -24,12 +24,13 @@ bool finite(double a, double b)
     return std::isfinite(a) && std::isfinite(b);
 }
 
-// The one scale of both axes: 500 pixels for the larger of range and height.
+// The one scale of both axes: 500 pixels for the extent E, the larger of
+// range and height (px = 500*x/E, py = 500 - 500*y/E). Only E divides, so a
+// flight with no range (a ball dropped straight down) is drawn to scale too.
 struct Mapping {
-    double R, Hmax;
-    bool rangeScale;
-    double px(double x) const { return rangeScale ? (x / R) * 500 : ((x / R) * 500) * (R / Hmax); }
-    double py(double y) const { return rangeScale ? 500 - ((y / Hmax) * 500) * (Hmax / R) : 500 - (y / Hmax) * 500; }
+    double E;
+    double px(double x) const { return (x / E) * 500; }
+    double py(double y) const { return 500 - (y / E) * 500; }
 };
 
 } // namespace
@@ -64,11 +65,11 @@ draw::DrawList plotOps(const PlotRequest &req)
     ops.DrawLine(0, 1, W, 1);
 
     const IdealFlight &f = req.flight;
-    const bool scaled = f.R > f.Hmax || f.Hmax > f.R;
-    if (!scaled || !req.graphShown)
+    const std::optional<double> extent = f.extent();
+    if (!extent || !req.graphShown)
         return ops;
 
-    const Mapping map{f.R, f.Hmax, f.R > f.Hmax};
+    const Mapping map{*extent};
     const DragPath drag = mainDragPath(req.inputs);
     const double T = f.T;
     const bool dragPath = req.drag && req.dragTime.has_value();
@@ -112,7 +113,8 @@ draw::DrawList plotOps(const PlotRequest &req)
     }
 
     if (req.crosshair) {
-        const double r = map.rangeScale ? 1.0 : double(float(f.Hmax / f.R));
+        // The ideal path's time under the column: x = mx*E/500 = vx0*T*u.
+        const double r = f.rangeSetsScale() ? 1.0 : double(float(f.Hmax / f.R));
         const double mx = double(req.mouseX);
         const double u = r * mx / 500;
         const double y = idealSampleY(f, req.inputs.y0, T, u);

@@ -1,5 +1,6 @@
 #include "tools/projectiles/engine/readout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -7,7 +8,9 @@ namespace velmora::projectiles {
 Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
 {
     Readout r;
-    const double v0 = std::fabs(in.v0);
+    // The speed with its sign, as the plot draws the flight: a negative speed
+    // throws the other way, and the read-out must describe the drawn point.
+    const double v0 = in.v0;
     const double theta = in.theta;
     const double y0 = in.y0;
     const double g = std::fabs(in.g);
@@ -19,8 +22,9 @@ Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
     const double vy0 = v0 * std::sin(a);
     const double T = (vy0 + std::sqrt(vy0 * vy0 - 4 * (g / 2) * (-(y0 - yL)))) / (2 * (g / 2));
     const double R = vx * T;
-    const double ta = ((v0 * v0 / g) * std::sin(2 * theta * kDegToRad)) / vx / 2;
-    const double H = (g / 2) * (ta * ta) + y0;
+    // The peak as the plot scales by it: only an upward launch rises.
+    const double up = std::max(vy0, 0.0);
+    const double H = y0 + (up * up) / (2 * g);
 
     double t = 0;
     double x = 0;

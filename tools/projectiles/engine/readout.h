@@ -25,7 +25,10 @@ struct Readout {
     float phi = 0;  // direction of motion in degrees (single precision)
 };
 
-// Launch speed and gravity are taken by magnitude, the other inputs as typed.
+// Gravity is taken by magnitude, the other inputs (the launch speed too: a
+// negative one throws the other way, as on the plot) as typed.
+// The column maps to the ideal path on the plot's scale, the larger of the
+// range R = vx*T and the peak height H = y0 + max(vy0, 0)^2/(2g), in metres.
 Readout cursorReadout(const LaunchInputs &in, std::int64_t column);
 
 } // namespace velmora::projectiles

@@ -98,7 +98,7 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
     }
 
     // Ideal values.
-    const double tP = vy0 / g;
+    const double tP = f.tH;
     const double Vf = std::sqrt((vy0 - T * g) * (vy0 - T * g) + (R / T) * (R / T));
     const double Ek = ((Vf * m) * Vf) * 0.5;
     if (ideal) {
@@ -110,10 +110,9 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
         out.push_back({"thetad", idealCaption("\u03B8 = ", theta, "0.00", kDeg, true)});
         out.push_back({"timed", idealCaption("T = ", T, "0.000", kSec, true)});
         out.push_back({"distanced", idealCaption("X = ", R, "0.00", kMetre, true)});
-        if (theta < 0)
-            out.push_back({"heightmaximumdistanced", idealCaption("Hm = ", y0, "0.00", kMetre, false)});
-        else
-            out.push_back({"heightmaximumdistanced", idealCaption("Hm = ", Hmax, "0.00", kMetre, true)});
+        // The peak height itself for every angle (a downward throw peaks at
+        // its launch height); only the line ending differs below level.
+        out.push_back({"heightmaximumdistanced", idealCaption("Hm = ", Hmax, "0.00", kMetre, !(theta < 0))});
         out.push_back({"heighttimed", idealCaption("Hmt = ", tP, "0.00", kSec, true)});
         out.push_back({"StaticText22", idealCaption("Fke = ", Ek, "0.00", kJoule, false)});
     }

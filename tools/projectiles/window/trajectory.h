@@ -322,10 +322,17 @@ private:
     // flight, for opening the message would send the plot a Leave that runs
     // the pass again.
     void pointerPass();
+    // The read-out strip for the mouse column: values, dashes, or (for a
+    // column with no read-out of its own) dashes only when `stale` says the
+    // labels' values belong to earlier inputs.
+    void showReadout(bool stale);
 
     // Set while a pass must not report a rejected flight: a pointer pass, or
     // the recompute the landing reset starts after the message has been shown.
     bool quietRejection = false;
+    // The mouse has moved over the plot since it last entered: the read-out
+    // strip shows the flight at its column, and follows input changes.
+    bool readoutLive = false;
 
     std::optional<PlotRequest> plotShown;  // what the canvas shows
     bool plotStale = false;                // projectilePic is older than plotShown

@@ -105,8 +105,10 @@ void trajectory::maincalc()
         rejectFlight();
         return;
     }
-    if (const auto e = f.extent())
-        get(ctl::EditField2)->SetText(Str(*e));
+    // Without an extent (no scale for the plot) no earlier flight's extent
+    // may choose the grid: the field is emptied and no grid is chosen.
+    const std::optional<double> e = f.extent();
+    get(ctl::EditField2)->SetText(e ? Str(*e) : QString());
     gridcalc();
 
     PlotRequest req;
@@ -137,6 +139,9 @@ void trajectory::rejectFlight()
     for (const LabelText &t : rejectedResultTexts(get(ctl::dragless)->Value(), get(ctl::Dragcheckbox)->Value()))
         if (ui::Label *l = engineLabel(t.name))
             l->SetText(QString::fromStdString(t.text));
+    // No flight, no extent: no grid is chosen, none drawn and none named.
+    get(ctl::EditField2)->SetText(QString());
+    gridcalc();
     showPlot(pathlessPlot());
     if (quietRejection)
         return;
@@ -187,10 +192,11 @@ void trajectory::gridcalc()
     const QString extent = get(ctl::EditField2)->Text();
     const double V = Val(extent);
     const double E = Val(extent);
-    if (const auto grid = chooseGrid(E, V)) {
-        get(ctl::cellsize)->SetText(Str(grid->count));
-        get(ctl::StaticText11)->SetText(QString::fromUtf8(grid->caption));
-    }
+    // Where no grid fits the extent the plot draws none (a count of 0 spaces
+    // no lines) and the caption names none, rather than an earlier flight's.
+    const std::optional<GridChoice> grid = chooseGrid(E, V);
+    get(ctl::cellsize)->SetText(grid ? Str(grid->count) : QStringLiteral("0"));
+    get(ctl::StaticText11)->SetText(grid ? QString::fromStdString(grid->caption) : QString());
     get(ctl::StaticText18)->SetText(get(ctl::StaticText11)->Text());
 }
 
@@ -226,6 +232,8 @@ void trajectory::recompute(const ui::TextField *guarded, bool tables)
     inputfields();
     zerocalc();
     maincalc();
+    if (readoutLive)
+        showReadout(true);
     if (tables)
         refreshShownTable();
     advance();

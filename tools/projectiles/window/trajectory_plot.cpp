@@ -27,6 +27,9 @@ void trajectory::SegmentedControl1_Action(ui::SegmentedControl &, int index)
         get(ctl::ListBox1)->DeleteAllRows();
         replot();
         listboxmethod();
+        // The row at the chosen time follows the same inputs as the table
+        // above it, whatever changed while the page was hidden.
+        idealtimetable();
         break;
     case 2:
         get(ctl::PagePanel1)->SetValue(2);
@@ -34,7 +37,12 @@ void trajectory::SegmentedControl1_Action(ui::SegmentedControl &, int index)
             get(ctl::ListBox3)->DeleteAllRows();
             replot();
             listboxmethod2();
+        } else {
+            // With drag off there is no drag flight to list, and rows left
+            // from an earlier one may belong to other inputs.
+            get(ctl::ListBox3)->DeleteAllRows();
         }
+        dragtimetable();
         break;
     case 3:
         get(ctl::PagePanel1)->SetValue(3);
@@ -60,19 +68,25 @@ void trajectory::Canvas1_MouseEnter(ui::Canvas &)
     canvastag = 1;
 }
 
-void trajectory::Canvas1_MouseMove(ui::Canvas &, std::int64_t X, std::int64_t Y)
+void trajectory::showReadout(bool stale)
 {
-    const Readout r = cursorReadout(readInputs(), X);
+    const Readout r = cursorReadout(readInputs(), mousex);
     if (r.kind == Readout::Kind::Values) {
         const auto texts = readoutTexts(r);
         for (std::size_t i = 0; i < texts.size(); ++i)
             engineLabel(kReadoutLabels[i])->SetText(QString::fromStdString(texts[i]));
-    } else if (r.kind == Readout::Kind::Dashes) {
+    } else if (r.kind == Readout::Kind::Dashes || stale) {
         for (std::string_view name : kReadoutLabels)
             engineLabel(name)->SetText(QStringLiteral("---"));
     }
+}
+
+void trajectory::Canvas1_MouseMove(ui::Canvas &, std::int64_t X, std::int64_t Y)
+{
     mousex = X;
     mousey = Y;
+    readoutLive = true;
+    showReadout(false);
     pointerPass();
 }
 
@@ -81,6 +95,7 @@ void trajectory::Canvas1_MouseExit(ui::Canvas &)
     for (std::string_view name : kReadoutLabels)
         engineLabel(name)->SetText(QStringLiteral("---"));
     canvastag = 0;
+    readoutLive = false;
     pointerPass();
 }
 

@@ -94,7 +94,10 @@ bool trajectory::gravity_KeyDown(ui::TextField &, const QString &)
 
 void trajectory::gravity_TextChange(ui::TextField &f)
 {
-    recompute(&f, false);
+    // The table of the page shown follows the typed gravity, as it follows
+    // every other input; the refresh the key started came before the key
+    // changed the text.
+    recompute(&f, true);
 }
 
 bool trajectory::gravity_MouseDown(ui::TextField &, int, int)

@@ -111,8 +111,15 @@ void trajectory::dragtimetable()
 {
     ui::ListBox *list = get(ctl::ListBox4);
     list->DeleteAllRows();
-    const MotionRow row = dragMotionAt(readInputs(), Val(get(ctl::dragtimeenter)->Text()));
-    list->AddRow(cellsOf(row));
+    const LaunchInputs in = readInputs();
+    const MotionRow row = dragMotionAt(in, Val(get(ctl::dragtimeenter)->Text()));
+    QStringList cells = cellsOf(row);
+    // A drag constant of 0 or less is no drag at all: like the drag results
+    // and the drag table, the row has no drag motion to show.
+    if (!(in.k > 0))
+        for (int c = 1; c < cells.size(); ++c)
+            cells[c] = QStringLiteral("--");
+    list->AddRow(cells);
 }
 
 void trajectory::list_Open(ui::Control &c)
