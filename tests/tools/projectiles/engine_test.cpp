@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -276,22 +275,19 @@ TEST(ProjectileDragSearch, NoDragFlight)
     }
 }
 
-TEST(ProjectileDragSearch, EndsFastForEveryInput)
+TEST(ProjectileDragSearch, FindsAVeryTallDropWithoutSteppingThroughIt)
 {
-    using clock = std::chrono::steady_clock;
     // A very tall drop: millions of seconds of flight at the smallest step,
-    // about 5e11 steps, found without taking them.
+    // about 5e11 steps, found without taking them (its speed is measured by
+    // BM_DragSearchTallDrop; a search that stepped would time the test out).
     LaunchInputs tall = defaults();
     tall.y0 = 1e9;
-    const auto start = clock::now();
     const DragSearchResult r = searchDragFlightTime(tall, 10);
-    const auto took = clock::now() - start;
     EXPECT_EQ(r.outcome, SearchOutcome::Landed);
     const DragPath p = searchDragPath(tall);
     EXPECT_LE(p.y(r.time), 0);
     EXPECT_GT(p.y(accumulatedTime(r.step, r.steps - 1)), 0);
     EXPECT_NEAR(r.time, 1e9 / 196, 2e3);  // terminal speed g/k = 196 m/s
-    EXPECT_LT(took, std::chrono::seconds(1));  // a generous sanity bound, not a speed target
 }
 
 TEST(ProjectileDragSearch, AccumulatedTimeMatchesRepeatedAddition)
