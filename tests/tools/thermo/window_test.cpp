@@ -156,7 +156,8 @@ TEST_F(ThermoWindow, OpensWithWaterOnBothSidesAndTheBath)
     ASSERT_EQ(w->get(ctl::PopupMenu6)->ListCount(), 2);
     EXPECT_EQ(w->get(ctl::PopupMenu6)->Text(), "Temperature (K) vs Time (s)");
     EXPECT_EQ(w->get(ctl::PopupMenu6)->List(1), "Entropy (J/K) vs Time (s)");
-    EXPECT_EQ(text(ctl::StaticText28), "Tb = n/a");
+    // The time read-out names the time, not the bath's temperature.
+    EXPECT_EQ(text(ctl::StaticText28), "T = n/a");
     EXPECT_EQ(text(ctl::StaticText33), "(0.10 s)");
     EXPECT_FALSE(w->get(ctl::PushButton3)->Visible());
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
