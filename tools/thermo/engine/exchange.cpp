@@ -265,8 +265,7 @@ Tick step(State &s, const Inputs &in)
     double heatA = 0;
     double atA = ta, atB = tb;
     // A plateau accumulator grows by the heat passed in the run's direction,
-    // in calories: g (cal/K) times the difference.
-    // The body takes in or gives off no more than its latent heat.
+    // in calories: g (cal/K) times the difference, up to the latent heat.
     auto onPlateau = [&heatA](float &acc, float limit, double k, float difference, bool gives) {
         const float before = acc;
         acc = std::min(advance(acc, k, difference), limit);

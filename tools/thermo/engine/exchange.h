@@ -3,7 +3,9 @@
 // Heat exchange between system A and either an infinite heat bath or a finite
 // system B, advanced by one explicit step of a first-order exchange law per
 // timer tick. A body within 1 K of its melting or boiling point keeps its
-// temperature until it has exchanged that phase change's latent heat.
+// temperature until it has exchanged that phase change's latent heat; a step
+// that would carry it across such a point stops at the point, so that no
+// plateau is stepped over however coarse the time step.
 //
 // Heat: in a tick, system A's own step decides how much heat it takes in or
 // gives off: m·C·ΔT when its temperature moves, the accumulator's increase
