@@ -296,16 +296,27 @@ TEST(ThermoExchange, NoStepCarriesABodyPastAPhasePoint)
             EXPECT_NEAR(run.rows().back().sa, -6.48, 0.02 * 6.48);
         }
     }
-    // B, too, stops at its melting point and takes in the latent heat there.
-    Inputs in = defaults();
-    in.finite = true;
-    in.dt = 1;
-    in.a = body(water, 350, 10);
-    in.b = body(water, 260, 0.5f);
-    ExchangeRun run;
-    ASSERT_EQ(runToEnd(run, in).ending, Ending::Converged);
-    EXPECT_GE(run.state().dq4, 79.847f * 0.5f);
-    EXPECT_GT(heldTicks(run.rows(), false, 273.15f), 0u);
+    // B, too, stops at its melting point and takes in its latent heat there,
+    // no more and no less, whatever the step: 0.5 g of ice at 260 K warmed
+    // by 10 g of water at 350 K meet where 10 × (350 − Tf) = 0.5 × [0.505 ×
+    // 13.15 + 79.847 + (Tf − 273.15)], at Tf = 342.22 K.
+    for (const float dt : {0.1f, 1.0f, 5.0f}) {
+        SCOPED_TRACE(dt);
+        Inputs in = defaults();
+        in.finite = true;
+        in.dt = dt;
+        in.area = 1.5f;
+        in.a = body(water, 350, 10);
+        in.b = body(water, 260, 0.5f);
+        ExchangeRun run;
+        ASSERT_EQ(runToEnd(run, in).ending, Ending::Converged);
+        EXPECT_EQ(run.state().dq4, 79.847f * 0.5f);
+        if (dt < 1) {
+            EXPECT_GT(heldTicks(run.rows(), false, 273.15f), 10u);
+        }
+        EXPECT_NEAR(run.rows().back().tb, 342.22, 0.02);
+        EXPECT_NEAR(run.rows().back().ta, 342.22, 0.02);
+    }
 }
 
 TEST(ThermoExchange, PlateausHoldUntilTheLatentHeatHasPassed)

@@ -263,7 +263,7 @@ Tick step(State &s, const Inputs &in)
     // The heat A takes in during this tick (cal, negative when it gives heat
     // off), and the temperatures at which each side exchanges it.
     double heatA = 0;
-    double atA = ta, atB = tb;
+    double atA = ta;
     // A plateau accumulator grows by the heat passed in the run's direction,
     // in calories: g (cal/K) times the difference, up to the latent heat.
     auto onPlateau = [&heatA](float &acc, float limit, double k, float difference, bool gives) {
@@ -284,10 +284,8 @@ Tick step(State &s, const Inputs &in)
         heatA = double(heatCapacityA) * (double(ta) - double(before));
         atA = tickTemperature(before, ta);
     };
-    // Of the heat B takes in, what it takes in at a phase point it has just
-    // reached, cal.
-    double latentB = 0;
-    float pointB = 0;
+    // B's entropy change, cal/K.
+    double entropyB = 0;
 
     if (!in.finite) {
         n.heattovapor = a.latentVapor * a.mass;
@@ -309,6 +307,7 @@ Tick step(State &s, const Inputs &in)
         }
         // The bath took in what A gave off at the temperature it had in this
         // tick, and keeps its start temperature.
+        entropyB = -heatA / double(tb);
         tb = b.t0;
     } else if (a.t0 != b.t0) {
         // The difference in the run's direction of heat flow, positive while
@@ -319,58 +318,90 @@ Tick step(State &s, const Inputs &in)
         n.heattomelt = a.mass * a.latentMelt;
         n.heattovapor2 = b.latentVapor * b.mass;
         n.heattomelt2 = b.mass * b.latentMelt;
-        float *heldB = nullptr; // B's plateau accumulator, when B is held
-        if (nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2)
-            heldB = &n.dq4;
-        else if (nearPoint(tb, b.vapor) && n.dq3 < n.heattovapor2)
-            heldB = &n.dq3;
-
-        // A's step as against the bath; while B's temperature moves too, the
-        // heat is limited to what brings both to one temperature.
-        const double plateauA = heldB ? gA : std::min(gA, double(heatCapacityB));
-        if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
-            onPlateau(n.dq, n.heattovapor, plateauA, d, aHotter);
-        else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
-            onPlateau(n.dq2, n.heattomelt, plateauA, d, aHotter);
-        else
-            moveA(heldB ? kA
-                        : std::min(kA, double(heatCapacityB) / (double(heatCapacityA) + double(heatCapacityB))));
-
-        // B takes in what A gave off.
-        const double heatB = -heatA;
+        // B held on a plateau: the latent heat it still takes in there, and
+        // its heat capacity (cal/K) in the phase it then moves into.
+        double roomB = 0;
+        double beyondB = heatCapacityB;
+        const bool heldB = (nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2) ||
+                           (nearPoint(tb, b.vapor) && n.dq3 < n.heattovapor2);
         if (heldB) {
-            *heldB = float(double(*heldB) + (aHotter ? heatB : -heatB));
-        } else {
+            const bool melting = nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2;
+            roomB = double(melting ? n.heattomelt2 : n.heattovapor2) - double(melting ? n.dq4 : n.dq3);
+            beyondB = double(b.mass) * double(bodyCapacity(b, melting ? b.melt : b.vapor, ta));
+        }
+
+        // A's step as against the bath, the heat limited to what brings both
+        // to one temperature: per kelvin of difference at most
+        // gLimit = CB' + roomB/d (cal/K), CB' B's heat capacity beyond its
+        // plateau; so A's factor at most gLimit/(CA + CB').
+        double gLimit = beyondB;
+        if (heldB)
+            gLimit = d > 0 ? beyondB + roomB / double(d) : std::numeric_limits<double>::infinity();
+        if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
+            onPlateau(n.dq, n.heattovapor, std::min(gA, gLimit), d, aHotter);
+        else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
+            onPlateau(n.dq2, n.heattomelt, std::min(gA, gLimit), d, aHotter);
+        else
+            moveA(std::min(kA, gLimit / (double(heatCapacityA) + beyondB)));
+
+        // B takes in what A gave off: held on a plateau, up to what is left
+        // of its latent heat; moving, up to a phase point it would step
+        // across, whose plateau then takes the rest; and so on until the
+        // heat is placed. dS = dQ/T for each part.
+        double left = -heatA;
+        entropyB = 0;
+        float passed = 0; // the phase point whose plateau B has just left, or 0
+        for (int part = 0; part < 5 && left != 0; ++part) {
+            float *acc = nullptr;
+            float limit = 0;
+            if (nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2) {
+                acc = &n.dq4;
+                limit = n.heattomelt2;
+            } else if (nearPoint(tb, b.vapor) && n.dq3 < n.heattovapor2) {
+                acc = &n.dq3;
+                limit = n.heattovapor2;
+            }
+            if (acc) {
+                // Counted in the run's direction of heat flow.
+                const double taken = aHotter ? left : -left;
+                const double room = double(limit) - double(*acc);
+                const double latent = taken > room ? room : taken;
+                *acc = taken > room ? limit : float(double(*acc) + taken);
+                const double heat = aHotter ? latent : -latent;
+                entropyB += heat / double(tb);
+                left = taken > room ? left - heat : 0;
+                passed = acc == &n.dq4 ? b.melt : b.vapor;
+                continue;
+            }
             const float before = tb;
-            tb = float(double(tb) + heatB / double(heatCapacityB));
+            // Off a plateau, B is in the phase beyond its point even while
+            // its temperature is still on the near side of it.
+            const double capacity = double(b.mass) * double(bodyCapacity(b, passed != 0 ? passed : tb, ta));
+            tb = float(double(tb) + left / capacity);
             // Rounding may not carry B past A.
-            if (heatB > 0)
+            if (left > 0)
                 tb = std::min(tb, std::max(ta, before));
-            else if (heatB < 0)
+            else
                 tb = std::max(tb, std::min(ta, before));
-            // B, too, stops at a phase point it would step across: the heat
-            // beyond what brings it there goes to that point's plateau.
             const Crossing c = crossing(before, tb, b.melt, &n.dq4, n.dq4 < n.heattomelt2, b.vapor, &n.dq3,
                                         n.dq3 < n.heattovapor2);
+            double sensible = left;
             if (c.acc) {
                 tb = c.point;
-                const double sensible = double(heatCapacityB) * (double(tb) - double(before));
-                latentB = heatB > 0 ? std::max(heatB - sensible, 0.0) : std::min(heatB - sensible, 0.0);
-                pointB = tb;
-                *c.acc = float(double(*c.acc) + std::fabs(latentB));
+                sensible = capacity * (double(tb) - double(before));
+                if (left > 0 ? sensible > left : sensible < left)
+                    sensible = left;
             }
-            atB = tickTemperature(before, tb);
+            entropyB += sensible / tickTemperature(before, tb);
+            left = c.acc ? left - sensible : 0;
         }
     }
     n.temp1 = ta;
     n.temp2 = tb;
 
     // dS = dQ/T for each side; the heat one gives off the other takes in.
-    const double heat = kJoulesPerCalorie * heatA;
-    n.sa = n.sa + heat / atA;
-    n.sb = n.sb - heat / atB;
-    if (latentB != 0)
-        n.sb = n.sb + kJoulesPerCalorie * latentB * (1 / double(pointB) - 1 / atB);
+    n.sa = n.sa + kJoulesPerCalorie * heatA / atA;
+    n.sb = n.sb + kJoulesPerCalorie * entropyB;
 
     const bool converged = std::fabs(double(ta - tb)) < 0.01;
     if (!converged && unchanged(s, n)) {

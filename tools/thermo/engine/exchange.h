@@ -11,10 +11,11 @@
 // gives off: m·C·ΔT when its temperature moves, the accumulator's increase
 // when it is held on a plateau. Either way the contact passes (area/R)·ΔT
 // calories a second, so the accumulators count calories and a plateau lasts
-// m·L·R/(area·ΔT), in proportion to the mass. The other side takes in exactly what A gives
-// off: the infinite bath at its fixed temperature, a finite system B by
-// moving its temperature or its own plateau accumulator. So no heat is made
-// or lost, and B's thermal resistance plays no part.
+// m·L·R/(area·ΔT), in proportion to the mass. The other side takes in
+// exactly what A gives off: the infinite bath at its fixed temperature, a
+// finite system B on its plateau up to the latent heat left there and in its
+// temperature beyond. So no heat is made or lost, and B's thermal resistance
+// plays no part.
 //
 // Entropy: each body's entropy changes by dQ/T in every tick (dQ the heat it
 // took in, T its temperature in that tick), summed from 0 at Start. A body
