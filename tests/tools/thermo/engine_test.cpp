@@ -74,6 +74,22 @@ RunResult runToEnd(ExchangeRun &run, const Inputs &in, std::size_t limit = 10'00
     return r;
 }
 
+// Counts the ticks at which a temperature column did not move.
+std::size_t heldTicks(const std::vector<Sample> &rows, bool columnA, float near, std::size_t *firstHeld = nullptr)
+{
+    std::size_t held = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const float now = columnA ? rows[i].ta : rows[i].tb;
+        const float was = columnA ? rows[i - 1].ta : rows[i - 1].tb;
+        if (now == was && std::fabs(now - near) < 1) {
+            if (held == 0 && firstHeld)
+                *firstHeld = i;
+            ++held;
+        }
+    }
+    return held;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the step
@@ -121,9 +137,6 @@ TEST(ThermoExchange, FirstTicksShowTheWorkedValues)
 TEST(ThermoExchange, CapacitiesAndTimeConstants)
 {
     EXPECT_NEAR(timeConstant(4, 0.497f, 2, 0.15f), 26.507, 0.001);
-    // 2.4 × π⁴ from the float π, at T = Θ.
-    EXPECT_EQ(debyeCapacity(380, 380), float(233.78184814453124));
-    EXPECT_FLOAT_EQ(debyeCapacity(190, 380), float(233.78184814453124 / 8));
 
     struct Case {
         float t;
@@ -137,14 +150,91 @@ TEST(ThermoExchange, CapacitiesAndTimeConstants)
         EXPECT_EQ(phaseCapacity(c.t, 273.15f, 373.15f, 0.505f, 1.0f, 0.497f), c.expected) << c.t;
 }
 
-TEST(ThermoExchange, DefaultRunEndsAfter4272Ticks)
+// Debye's law for aluminium (Θ = 380 K, C-Solid 0.242 cal/(g·K)), worked by
+// hand: D = 0.956 at 400 K, 0.924 at 300 K, 0.533 at 100 K, 0.0114 at 20 K.
+TEST(ThermoExchange, TheSolidsCapacityFollowsDebyesLaw)
+{
+    struct Case {
+        float t;
+        double d, c; // D(T/Θ) and C-Solid·D in cal/(g·K)
+    };
+    const Case cases[] = {{400, 0.956, 0.231}, {300, 0.924, 0.224}, {100, 0.533, 0.129}, {20, 0.0114, 0.00276}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_NEAR(debyeFunction(c.t / 380.0), c.d, 0.0015 * c.d + 0.0005);
+        EXPECT_NEAR(debyeCapacity(c.t, 380, 0.242f), c.c, 0.003 * c.c + 0.0005);
+    }
+    // The limits: Dulong–Petit far above Θ, 1 − 1/(20t²) to first order;
+    // (4π⁴/5)·t³ far below it.
+    const double pi = std::acos(-1.0);
+    EXPECT_NEAR(debyeFunction(10), 1 - 1 / 2000.0, 1e-6);
+    for (const double t : {0.01, 0.02, 0.03})
+        EXPECT_NEAR(debyeFunction(t), 4 * std::pow(pi, 4) / 5 * t * t * t, 1e-6 * 78 * t * t * t) << t;
+    EXPECT_EQ(debyeFunction(0), 0);
+    EXPECT_EQ(debyeFunction(-1), 0);
+    // No Debye temperature yet ("Custom" before any metal): C-Solid as typed.
+    EXPECT_EQ(debyeCapacity(400, 0, 0.242f), 0.242f);
+
+    // Only the solid follows the law; the box off, none does.
+    Body al = body(kMedia[1], 400, 2);
+    EXPECT_EQ(bodyCapacity(al, 400, 300), 0.242f);
+    al.variable = true;
+    EXPECT_NEAR(bodyCapacity(al, 400, 300), 0.231, 0.001);
+    EXPECT_EQ(bodyCapacity(al, 1000, 300), 0.242f); // liquid above 933.47 K
+    al.debye = 0;
+    EXPECT_EQ(bodyCapacity(al, 100, 300), 0.242f);
+}
+
+// Aluminium, 2 g at 400 K, against water, 10 g at 300 K, 1 s steps. With
+// constant capacities they meet at (0.242·2·400 + 10·300)/(0.484 + 10) =
+// 304.62 K. By Debye's law A gives off ∫ 2·0.242·D(T/380) dT from 400 K down
+// to where they meet, about 2 × 0.227 × 95.6 = 43.4 cal: 304.4 K.
+TEST(ThermoExchange, DebyesLawEndsNearTheConstantCapacitysTemperature)
+{
+    Inputs in = defaults();
+    in.finite = true;
+    in.dt = 1;
+    in.a = body(kMedia[1], 400, 2);
+    in.b = body(water, 300, 10);
+    // Aluminium's R of 220 makes the last steps too small for float to
+    // carry them within 0.01 K; such a run ends where it can no longer move.
+    auto ended = [](Ending e) { return e == Ending::Converged || e == Ending::Stalled; };
+    ExchangeRun constant;
+    ASSERT_TRUE(ended(runToEnd(constant, in).ending));
+    EXPECT_NEAR(constant.rows().back().tb, 304.62, 0.02);
+    in.a.variable = true;
+    ExchangeRun debye;
+    ASSERT_TRUE(ended(runToEnd(debye, in).ending));
+    EXPECT_NEAR(debye.rows().back().ta, debye.rows().back().tb, 0.03);
+    // Where the heat A gives off warms B to A's temperature (to within what
+    // thousands of float steps at 300 K keep).
+    double heat = 0;
+    const double tf = debye.rows().back().tb;
+    for (double t = tf; t < 400; t += 0.01)
+        heat += 2 * 0.242 * debyeFunction((t + 0.005) / 380) * 0.01;
+    EXPECT_NEAR(heat, 10 * (tf - 300), 0.005 * heat);
+    EXPECT_NEAR(tf, 304.4, 0.05);
+    EXPECT_LT(debye.rows().size(), constant.rows().size() * 2);
+    // Entropy: A's ∫ m·C/T dT at that capacity, B's 10 ln(Tf/300), in J/K.
+    double sa = 0;
+    for (double t = tf; t < 400; t += 0.01)
+        sa -= 2 * 0.242 * debyeFunction((t + 0.005) / 380) * 0.01 / (t + 0.005);
+    EXPECT_NEAR(debye.rows().back().sa, 4.184 * sa, 0.01 * 4.184 * std::fabs(sa));
+    EXPECT_NEAR(debye.rows().back().sb, 4.184 * 10 * std::log(tf / 300), 0.01);
+}
+
+// The vapour cools to 373.15 K in 2.1 s, condenses in 2 × 598.139 × 4 /
+// (0.15 × 323.15) = 98.7 s, the water cools to 273.15 K in 19.7 s, freezes in
+// 19.1 s and the ice comes within 0.01 K of the bath in 26.9 × ln(223.15 /
+// 0.01) = 269.6 s: 409 s in all.
+TEST(ThermoExchange, DefaultRunEndsAfter4088Ticks)
 {
     ExchangeRun run;
     const Inputs in = defaults();
     const RunResult r = runToEnd(run, in);
     EXPECT_EQ(r.ending, Ending::Converged);
-    EXPECT_EQ(r.ticks, 4272u);
-    ASSERT_EQ(run.rows().size(), 4272u);
+    EXPECT_EQ(r.ticks, 4088u);
+    ASSERT_EQ(run.rows().size(), 4088u);
     const Sample &last = run.rows().back();
     const Sample &before = run.rows()[run.rows().size() - 2];
     EXPECT_LT(std::fabs(last.ta - last.tb), 0.01f);
@@ -152,25 +242,81 @@ TEST(ThermoExchange, DefaultRunEndsAfter4272Ticks)
     // Against the bath, B stays at its start temperature.
     for (const Sample &s : run.rows())
         ASSERT_EQ(s.tb, 50.0f);
-    // The system passed both plateaus: each accumulator reached its latent heat.
-    EXPECT_GE(run.state().dq, 598.139f * 2);
-    EXPECT_GE(run.state().dq2, 2 * 79.847f);
+    // The system passed both plateaus, giving off exactly their latent heats.
+    EXPECT_EQ(run.state().dq, 598.139f * 2);
+    EXPECT_EQ(run.state().dq2, 2 * 79.847f);
 }
 
-// Counts the ticks at which a temperature column did not move.
-static std::size_t heldTicks(const std::vector<Sample> &rows, bool columnA, float near, std::size_t *firstHeld = nullptr)
+// Water at 400 K against the bath at 300 K, 1 s steps: the contact passes
+// 0.15/4 × 73.15 ≈ 2.74 cal/s on the plateau as off it, so condensing 2 g
+// takes 2 × 598.139 / 2.74 ≈ 436 s, 20 g ten times as long.
+TEST(ThermoExchange, APlateauLastsAsLongAsItsLatentHeatTakes)
 {
-    std::size_t held = 0;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const float now = columnA ? rows[i].ta : rows[i].tb;
-        const float was = columnA ? rows[i - 1].ta : rows[i - 1].tb;
-        if (now == was && std::fabs(now - near) < 1) {
-            if (held == 0 && firstHeld)
-                *firstHeld = i;
-            ++held;
+    struct Case {
+        float mass;
+        double from, length; // s
+    };
+    const Case cases[] = {{2, 8, 436}, {20, 79, 4360}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mass);
+        Inputs in = defaults();
+        in.dt = 1;
+        in.a.mass = c.mass;
+        in.b.t0 = 300;
+        ExchangeRun run;
+        ASSERT_EQ(runToEnd(run, in).ending, Ending::Converged);
+        std::size_t first = 0;
+        const std::size_t held = heldTicks(run.rows(), true, 373.15f, &first);
+        EXPECT_NEAR(run.rows()[first - 1].time, c.from, 0.02 * c.from);
+        EXPECT_NEAR(double(held), c.length, 0.02 * c.length);
+        EXPECT_EQ(run.state().dq, 598.139f * c.mass);
+    }
+}
+
+// However coarse the step, no plateau is stepped over: a 0.5 g drop of
+// vapour against the bath at 50 K gives off its latent heats and ends near
+// 2 × the time and a quarter of the entropy of the 2 g default.
+TEST(ThermoExchange, NoStepCarriesABodyPastAPhasePoint)
+{
+    for (const float dt : {0.1f, 0.5f, 1.0f}) {
+        for (const bool finite : {false, true}) {
+            SCOPED_TRACE(std::string("dt ") + num::strSingle(dt) + (finite ? ", finite" : ", bath"));
+            Inputs in = defaults();
+            in.dt = dt;
+            in.a.mass = 0.5f;
+            in.finite = finite;
+            // B: much ice, which warms by less than a kelvin.
+            in.b = body(water, 50, 1e5f);
+            ExchangeRun run;
+            ASSERT_EQ(runToEnd(run, in).ending, Ending::Converged);
+            EXPECT_EQ(run.state().dq, 598.139f * 0.5f);
+            EXPECT_EQ(run.state().dq2, 79.847f * 0.5f);
+            // 0.5 g × [0.497 ln(373.15/400) − 598.139/373.15 + 1.0 ln(273.15/373.15)
+            // − 79.847/273.15 + 0.505 ln(50/273.15)] × 4.184 J/cal
+            EXPECT_NEAR(run.rows().back().sa, -6.48, 0.02 * 6.48);
         }
     }
-    return held;
+    // B, too, stops at its melting point and takes in its latent heat there,
+    // no more and no less, whatever the step: 0.5 g of ice at 260 K warmed
+    // by 10 g of water at 350 K meet where 10 × (350 − Tf) = 0.5 × [0.505 ×
+    // 13.15 + 79.847 + (Tf − 273.15)], at Tf = 342.22 K.
+    for (const float dt : {0.1f, 1.0f, 5.0f}) {
+        SCOPED_TRACE(dt);
+        Inputs in = defaults();
+        in.finite = true;
+        in.dt = dt;
+        in.area = 1.5f;
+        in.a = body(water, 350, 10);
+        in.b = body(water, 260, 0.5f);
+        ExchangeRun run;
+        ASSERT_EQ(runToEnd(run, in).ending, Ending::Converged);
+        EXPECT_EQ(run.state().dq4, 79.847f * 0.5f);
+        if (dt < 1) {
+            EXPECT_GT(heldTicks(run.rows(), false, 273.15f), 10u);
+        }
+        EXPECT_NEAR(run.rows().back().tb, 342.22, 0.02);
+        EXPECT_NEAR(run.rows().back().ta, 342.22, 0.02);
+    }
 }
 
 TEST(ThermoExchange, PlateausHoldUntilTheLatentHeatHasPassed)
@@ -403,12 +549,15 @@ TEST(ThermoExchange, EveryRunEnds)
         {"start at 0 K", [](Inputs &in) { in.a.t0 = 0; }, Ending::Invalid, 0},
         {"bath below 0 K", [](Inputs &in) { in.b.t0 = -10; }, Ending::Invalid, 0},
         {"infinite start", [](Inputs &in) { in.a.t0 = std::numeric_limits<float>::infinity(); }, Ending::Invalid, 0},
-        {"Debye capacity at Θ = 0", [](Inputs &in) { in.a.variable = true; in.a.debye = 0; }, Ending::Invalid, 0},
+        // No Debye temperature: the capacities as typed.
+        {"Debye capacity at Θ = 0", [](Inputs &in) { in.a.variable = true; in.a.debye = 0; }, Ending::Converged, 4088},
         {"B without mass, finite", [](Inputs &in) { in.finite = true; in.b.mass = 0; }, Ending::Invalid, 0},
         // The bath's own constants do not matter while it is infinite.
-        {"bath without mass", [](Inputs &in) { in.b.mass = 0; }, Ending::Converged, 4272},
-        // A factor dt/τ above 1 is clamped: one step lands on the bath.
-        {"huge contact area", [](Inputs &in) { in.area = 1e6f; }, Ending::Converged, 1},
+        {"bath without mass", [](Inputs &in) { in.b.mass = 0; }, Ending::Converged, 4088},
+        // A factor dt/τ above 1 is clamped: one step lands on the boiling
+        // point, three pass its latent heat, one lands on the melting point,
+        // one passes that latent heat and the last lands on the bath.
+        {"huge contact area", [](Inputs &in) { in.area = 1e6f; }, Ending::Converged, 6},
         // The step is too small for float to move the temperature at all.
         {"tiny contact area", [](Inputs &in) { in.area = 1e-30f; }, Ending::Stalled, 0},
         // Two lead bodies whose last steps are below float's resolution at

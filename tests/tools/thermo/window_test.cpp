@@ -82,10 +82,23 @@ protected:
         return true;
     }
 
-    // Lets the run go on until it ends by itself.
-    bool runToEnd()
+    // Fires the run's timer tick after tick, as the event loop would, until
+    // the run ends by itself: as many ticks however fast the machine.
+    bool runToEnd(std::size_t ticks = 10'000'000)
     {
-        return spin([this] { return !w->running(); });
+        auto *timer = w->get(ctl::Timer1);
+        for (std::size_t i = 0; w->running() && i < ticks; ++i)
+            w->Timer1_Action(*timer);
+        return !w->running();
+    }
+
+    // Fires `n` ticks of a run going on.
+    void ticks(std::size_t n)
+    {
+        auto *timer = w->get(ctl::Timer1);
+        for (std::size_t i = 0; w->running() && i < n; ++i)
+            w->Timer1_Action(*timer);
+        w->flush();
     }
 
     QStringList row(int r) const
@@ -143,7 +156,8 @@ TEST_F(ThermoWindow, OpensWithWaterOnBothSidesAndTheBath)
     ASSERT_EQ(w->get(ctl::PopupMenu6)->ListCount(), 2);
     EXPECT_EQ(w->get(ctl::PopupMenu6)->Text(), "Temperature (K) vs Time (s)");
     EXPECT_EQ(w->get(ctl::PopupMenu6)->List(1), "Entropy (J/K) vs Time (s)");
-    EXPECT_EQ(text(ctl::StaticText28), "Tb = n/a");
+    // The time read-out names the time, not the bath's temperature.
+    EXPECT_EQ(text(ctl::StaticText28), "T = n/a");
     EXPECT_EQ(text(ctl::StaticText33), "(0.10 s)");
     EXPECT_FALSE(w->get(ctl::PushButton3)->Visible());
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
@@ -216,7 +230,7 @@ TEST_F(ThermoWindow, WaterAgainstWaterAndTheCaptions)
     // A: water at 400 K, 2 g; B: water (ice) at 50 K, 10 g.
     QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
     start();
-    ASSERT_TRUE(spin([this] { return !w->run().rows().empty(); }));
+    ticks(1);
     stop();
     EXPECT_EQ(text(ctl::finaltemp), "Tf = 107.5612 K");
     // B takes in the heat A gave off.
@@ -243,13 +257,13 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_TRUE(w->running());
     ASSERT_TRUE(runToEnd());
     auto *list = w->get(ctl::ListBox1);
-    ASSERT_EQ(list->ListCount(), 4272);
+    ASSERT_EQ(list->ListCount(), 4088);
     EXPECT_EQ(list->Heading(0), "Time (S)");
     EXPECT_EQ(list->Heading(4), "Bath Entropy (J/K)");
     // A gives off 2 × 0.497 × 1.32043 = 1.31251 cal at about 399.34 K, which
     // the bath takes in at 50 K: −0.01375159 and +0.109831 J/K.
     EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50", "-0.01375159", "0.109831"}));
-    const QStringList last = row(4271);
+    const QStringList last = row(4087);
     EXPECT_LT(std::abs(Val(last[1]) - 50), 0.01);
     // The read-outs show the last row.
     EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
@@ -273,7 +287,7 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
     EXPECT_EQ(dotPixels(w->get(ctl::Canvas2)->grab().toImage()), 0);
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(list->ListCount(), 4272);
+    EXPECT_EQ(list->ListCount(), 4088);
 }
 
 // The entropies the default run ends with: A gave off 1,808 cal on its way
@@ -327,13 +341,13 @@ TEST_F(ThermoWindow, TheGasModelFieldsChangeNoResult)
 {
     start();
     ASSERT_TRUE(runToEnd());
-    const QStringList last = row(4271);
+    const QStringList last = row(4087);
     for (const auto &h : {ctl::systempressure, ctl::systemmol, ctl::bathpressure, ctl::bathmol})
         w->get(h)->SetText("1e9");
     w->get(ctl::boundary)->SetValue(false);
     start();
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(row(4271), last);
+    EXPECT_EQ(row(4087), last);
 }
 
 TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
@@ -341,7 +355,7 @@ TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
     // A slow run: a hundred times the resistance.
     type(w->get(ctl::resistance1), "400");
     start();
-    ASSERT_TRUE(spin([this] { return w->run().rows().size() > 50; }));
+    ticks(51);
     stop();
     EXPECT_FALSE(w->running());
     const int rows = w->get(ctl::ListBox1)->ListCount();
@@ -416,13 +430,18 @@ TEST_F(ThermoWindow, RunsThatCannotMoveEndCleanly)
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
     EXPECT_TRUE(boxes.messages().isEmpty());
-    // A huge contact area lands on the bath in one clamped step.
+    // A huge contact area: each clamped step lands on the next phase point
+    // or on the bath, and each latent heat still passes.
     type(w->get(ctl::EditField3), "1e6");
     start();
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(row(0), (QStringList{"0.1", "50", "50", row(0)[3], row(0)[4]}));
-    EXPECT_GT(Val(row(0)[3]) + Val(row(0)[4]), 0);
-    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 1);
+    EXPECT_EQ(row(0), (QStringList{"0.1", "373.15", "50", row(0)[3], row(0)[4]}));
+    EXPECT_EQ(row(3), (QStringList{"0.4", "273.15", "50", row(3)[3], row(3)[4]}));
+    EXPECT_EQ(row(5), (QStringList{"0.6", "50", "50", row(5)[3], row(5)[4]}));
+    EXPECT_GT(Val(row(5)[3]) + Val(row(5)[4]), 0);
+    // The entropy A's default run ends with, −25.9 J/K.
+    EXPECT_NEAR(Val(row(5)[3]), -25.9, 0.02 * 25.9);
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 6);
 }
 
 TEST_F(ThermoWindow, GraphChoiceAndTimeControls)
@@ -449,7 +468,7 @@ TEST_F(ThermoWindow, GraphChoiceAndTimeControls)
     type(w->get(ctl::EditField2), "1000");
     EXPECT_EQ(w->overalltime, 1000.0f);
     start();
-    ASSERT_TRUE(spin([this] { return !w->run().rows().empty(); }));
+    ticks(1);
     stop();
     EXPECT_EQ(row(0)[0], "1");
 }
@@ -500,7 +519,8 @@ TEST_F(ThermoWindow, CloseWindowEndsARun)
 {
     type(w->get(ctl::resistance1), "4000");
     start();
-    ASSERT_TRUE(spin([this] { return w->run().rows().size() > 10; }));
+    ticks(11);
+    ASSERT_TRUE(w->running());
     EXPECT_FALSE(w->runMenuHandler("FileCloseWindow", -1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::existing<Thermowindow>(), nullptr);
@@ -516,7 +536,7 @@ TEST_F(ThermoWindow, TheGraphsMidRunShowTheDots)
 {
     QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
     start();
-    ASSERT_TRUE(spin([this] { return w->run().rows().size() > 3000; }));
+    ticks(3001);
     stop();
     auto *canvas = w->get(ctl::Canvas2);
     const QImage temperature = canvas->grab().toImage();
@@ -604,7 +624,7 @@ TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
         SCOPED_TRACE(c.typed);
         start();
         ASSERT_TRUE(runToEnd());
-        ASSERT_EQ(text(ctl::StaticText28), "T = 427.2169 s");
+        ASSERT_EQ(text(ctl::StaticText28), "T = 408.8157 s");
         ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
         // A run that met the bath needs no word.
         EXPECT_EQ(text(ctl::runNote), "");
@@ -645,7 +665,7 @@ TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
 {
     type(w->get(ctl::systemvolume), "1e4");
     start();
-    ASSERT_TRUE(spin([this] { return !w->running(); }, 600000));
+    ASSERT_TRUE(runToEnd());
     auto *list = w->get(ctl::ListBox1);
     ASSERT_EQ(list->ListCount(), 1'000'000);
     const QStringList last = row(999'999);
@@ -662,7 +682,7 @@ TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
     EXPECT_EQ(text(ctl::StaticText26), "Ta = 400 K");
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(text(ctl::runNote), "");
-    EXPECT_EQ(text(ctl::StaticText28), "T = 427.2169 s");
+    EXPECT_EQ(text(ctl::StaticText28), "T = 408.8157 s");
 }
 
 // An edit during a run that leaves an input no run can use ends the run
@@ -684,7 +704,7 @@ TEST_F(ThermoWindow, AnEditThatStopsARunSaysWhichInput)
         SCOPED_TRACE(c.typed);
         const QString before = text(c.field);
         start();
-        ASSERT_TRUE(spin([this] { return w->run().rows().size() > 50; }));
+        ticks(51);
         type(w->get(c.field), c.typed);
         ASSERT_TRUE(runToEnd());
         const int rows = w->get(ctl::ListBox1)->ListCount();
@@ -703,4 +723,127 @@ TEST_F(ThermoWindow, AnEditThatStopsARunSaysWhichInput)
     start();
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(text(ctl::runNote), "");
+}
+
+// Aluminium, 2 g at 400 K, against water, 10 g at 300 K, 1 s steps. With
+// constant capacities they meet at (0.242·2·400 + 10·300)/(0.484 + 10) =
+// 304.62 K. Ticked, aluminium's capacity follows Debye's law, 0.242 × D(T/380)
+// = 0.231 cal/(g·K) at 400 K, 0.224 at 300 K: A gives off about 2 × 0.227 ×
+// 95.6 = 43.4 cal and they meet near 304.4 K. Entropies by hand: B
+// 10 × ln(304.36/300) × 4.184 = +0.604 J/K, A about −2 × 0.227 ×
+// ln(400/304.37) × 4.184 = −0.519 J/K.
+TEST_F(ThermoWindow, AluminiumsVariableCapacityFollowsDebyesLaw)
+{
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    choose(ctl::PopupMenu2, 1);                                    // Aluminum for A
+    type(w->get(ctl::bathtemp), "300");
+    w->get(ctl::Slider1)->SetValue(50);
+
+    start();
+    ASSERT_TRUE(runToEnd());
+    const int constantRows = w->get(ctl::ListBox1)->ListCount();
+    QStringList last = row(constantRows - 1);
+    EXPECT_NEAR(Val(last[1]), 304.62, 0.03);
+    EXPECT_NEAR(Val(last[2]), 304.62, 0.03);
+
+    auto *box = w->get(ctl::varcheck1);
+    ASSERT_TRUE(box->Enabled());
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->Value());
+    start();
+    ASSERT_TRUE(runToEnd());
+    const int rows = w->get(ctl::ListBox1)->ListCount();
+    last = row(rows - 1);
+    EXPECT_NEAR(Val(last[1]), 304.4, 0.05);
+    EXPECT_NEAR(Val(last[2]), 304.4, 0.05);
+    EXPECT_LT(Val(last[1]), 304.62 - 0.2);
+    EXPECT_NEAR(Val(last[3]), -0.519, 0.01);
+    EXPECT_NEAR(Val(last[4]), 0.604, 0.01);
+    // About as long as with constant capacities, not hundreds of thousands of rows.
+    EXPECT_LT(rows, 2 * constantRows);
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+    EXPECT_EQ(text(ctl::StaticText27), "Tb = " + last[2] + " K");
+    velmora::test::saveScreenshot(w, "thermo_debye_aluminium");
+}
+
+// Water at 400 K against the bath at 300 K, 1 s steps. The contact passes
+// 0.15/4 × 73.15 ≈ 2.74 cal/s whether A cools or is held, so condensing 2 g
+// takes 2 × 598.139 / 2.74 ≈ 436 s from about 8 s on; 20 g takes ten times
+// as long, from about 80 s on.
+TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
+{
+    type(w->get(ctl::bathtemp), "300");
+    w->get(ctl::Slider1)->SetValue(50);
+    struct Case {
+        const char *mass;
+        double from, length; // s
+    };
+    const Case cases[] = {{"2", 8, 436}, {"20", 80, 4360}};
+    double lengths[2] = {};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mass);
+        type(w->get(ctl::systemvolume), c.mass);
+        start();
+        ASSERT_TRUE(runToEnd());
+        const int rows = w->get(ctl::ListBox1)->ListCount();
+        // The rows at which A was held near its boiling point.
+        double from = -1, to = -1;
+        QString was = row(0)[1];
+        for (int r = 1; r < rows; ++r) {
+            const QStringList now = row(r);
+            if (now[1] == was && std::abs(Val(now[1]) - 373.15) < 1) {
+                if (from < 0)
+                    from = Val(row(r - 1)[0]);
+                to = Val(now[0]);
+            }
+            was = now[1];
+        }
+        EXPECT_NEAR(from, c.from, 0.02 * c.from);
+        EXPECT_NEAR(to - from, c.length, 0.02 * c.length);
+        lengths[&c - cases] = to - from;
+        // After the plateau the water cools on to the bath.
+        EXPECT_LT(std::abs(Val(row(rows - 1)[1]) - 300), 0.01);
+    }
+    EXPECT_NEAR(lengths[1] / lengths[0], 10, 0.1);
+}
+
+// A box disabled by choosing Water keeps its tick but is not in force: the
+// run is the Water run to the digit (10 ticks in, A is at about 387.0 K;
+// it meets the bath at 50.01 K after 408.8 s). The same box enabled again,
+// by "Custom" with Lead's Debye temperature, does change the run.
+TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
+{
+    auto table = [this] {
+        QList<QStringList> rows;
+        for (int r = 0; r < w->get(ctl::ListBox1)->ListCount(); ++r)
+            rows << row(r);
+        return rows;
+    };
+    start();
+    ASSERT_TRUE(runToEnd());
+    const QList<QStringList> water = table();
+    ASSERT_EQ(water.size(), 4088);
+    EXPECT_NEAR(Val(water[9][1]), 387.0, 0.05);
+    EXPECT_EQ(water.back()[1], "50.00999");
+
+    choose(ctl::PopupMenu2, 3); // Lead
+    auto *box = w->get(ctl::varcheck1);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->Value());
+    choose(ctl::PopupMenu2, 0); // Water again
+    ASSERT_FALSE(box->Enabled());
+    ASSERT_TRUE(box->Value());
+    start();
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(table(), water);
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
+
+    // Enabled, the ice below 273.15 K follows Debye's law with Θ = 86 K.
+    choose(ctl::PopupMenu2, 4); // Custom: Water's values stay
+    ASSERT_TRUE(box->Enabled());
+    start();
+    ASSERT_TRUE(runToEnd());
+    const QList<QStringList> debye = table();
+    EXPECT_NE(debye, water);
+    EXPECT_EQ(debye[9], water[9]); // the vapour's capacity is not the solid's
 }

@@ -3,14 +3,19 @@
 // Heat exchange between system A and either an infinite heat bath or a finite
 // system B, advanced by one explicit step of a first-order exchange law per
 // timer tick. A body within 1 K of its melting or boiling point keeps its
-// temperature until it has exchanged that phase change's latent heat.
+// temperature until it has exchanged that phase change's latent heat; a step
+// that would carry it across such a point stops at the point, so that no
+// plateau is stepped over however coarse the time step.
 //
 // Heat: in a tick, system A's own step decides how much heat it takes in or
 // gives off: m·C·ΔT when its temperature moves, the accumulator's increase
-// when it is held on a plateau. The other side takes in exactly what A gives
-// off: the infinite bath at its fixed temperature, a finite system B by
-// moving its temperature or its own plateau accumulator. So no heat is made
-// or lost, and B's thermal resistance plays no part.
+// when it is held on a plateau. Either way the contact passes (area/R)·ΔT
+// calories a second, so the accumulators count calories and a plateau lasts
+// m·L·R/(area·ΔT), in proportion to the mass. The other side takes in
+// exactly what A gives off: the infinite bath at its fixed temperature, a
+// finite system B on its plateau up to the latent heat left there and in its
+// temperature beyond. So no heat is made or lost, and B's thermal resistance
+// plays no part.
 //
 // Entropy: each body's entropy changes by dQ/T in every tick (dQ the heat it
 // took in, T its temperature in that tick), summed from 0 at Start. A body
@@ -47,8 +52,8 @@ struct Body {
     float cVapor = 0;      // "C-Vapor:"
     float latentMelt = 0;  // "C-melt:"
     float latentVapor = 0; // "C-boil:" (the latent heat of boiling)
-    bool variable = false; // "Variable Heat Capacitance": the Debye capacity
-    float debye = 0;       // Debye temperature
+    bool variable = false; // "Variable Heat Capacitance" enabled and ticked: the solid follows Debye's law
+    float debye = 0;       // Debye temperature; 0 when no metal has been chosen
     float melt = 0;        // melting point as the model uses it
     float vapor = 0;       // boiling point as the model uses it
 };
@@ -112,9 +117,24 @@ struct Tick {
 // A temperature exactly at a phase point takes the phase above it.
 float phaseCapacity(float t, float melt, float vapor, float cSolid, float cLiquid, float cVapor);
 
-// 2.4·π⁴·(T/Θ)³ with π⁴ from the float π in three float multiplications,
-// the quotient and the cube in double.
-float debyeCapacity(float t, float debye);
+// The normalised Debye function of t = T/Θ:
+//   D(t) = 3t³ · ∫₀^{1/t} x⁴eˣ/(eˣ − 1)² dx,
+// the solid's heat capacity as a fraction of its high-temperature (Dulong–
+// Petit) value: 1 at high temperature, (4π⁴/5)·t³ at low temperature. 0 for
+// t ≤ 0 or not a number.
+double debyeFunction(double t);
+
+// Specific heat of the solid by Debye's law, cal/(g·K):
+//   C(T) = C-Solid · D(T/Θ),
+// C-Solid being the high-temperature limit. A Debye temperature that is not
+// positive leaves C-Solid as typed.
+float debyeCapacity(float t, float debye, float cSolid);
+
+// Specific heat of a body at temperature t moving toward the temperature
+// `toward`, cal/(g·K): the phase capacity, with the solid's following Debye's
+// law when the body's variable capacity is on. Exactly at a phase point the
+// body takes the capacity of the phase it moves into.
+float bodyCapacity(const Body &b, float t, float toward);
 
 // Tf = (CA·TA0·mA + CB·TB0·mB) / (CA·mA + CB·mB)   (the mixing temperature)
 float mixingTemperature(float ca, float ta0, float ma, float cb, float tb0, float mb);

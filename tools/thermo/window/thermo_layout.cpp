@@ -55,7 +55,8 @@ constexpr Row kRows[] = {
     graphsTab(Row{ctl::BevelButton4, 821, 64, 70, 22}.Text("Previous").NoTabStop()),
     graphsTab(Row{ctl::BevelButton3, 904, 64, 60, 22}.Text("Next").NoTabStop()),
     graphsTab(Row{ctl::Canvas2, 550, 102, 415, 417}.NoTabStop()),
-    graphsTab(Row{ctl::StaticText28, 550, 523, 100, 20}.Text("Tb = n/a").Size(11)),
+    // The run's time read-out names the time before the first run, too.
+    graphsTab(Row{ctl::StaticText28, 550, 523, 100, 20}.Text("T = n/a").Size(11)),
     graphsTab(Row{ctl::StaticText27, 869, 523, 100, 20}.Size(11)),
     graphsTab(Row{ctl::StaticText26, 869, 542, 100, 20}.Size(11)),
     graphsTab(Row{ctl::StaticText80, 550, 584, 94, 15}.Text("Graph time span:").Size(11)),

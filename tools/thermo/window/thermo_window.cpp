@@ -31,6 +31,13 @@ float single(const ui::TextField *f)
     return f ? float(Val(f->Text())) : 0.0f;
 }
 
+// A box that is disabled (the medium is Water) keeps its tick but is not in
+// force: the run uses the medium's own capacities.
+bool variableCapacity(const ui::CheckBox *box)
+{
+    return box && box->Enabled() && box->Value();
+}
+
 // The heating curve has no end of its own; it stops here.
 constexpr std::int64_t kHeatingTickCap = 1'000'000;
 
@@ -470,7 +477,7 @@ Inputs Thermowindow::readInputs() const
     a.cVapor = single(get(ctl::capacitanceA3));
     a.latentMelt = single(get(ctl::meltspecificA));
     a.latentVapor = single(get(ctl::solidspecificA));
-    a.variable = get(ctl::varcheck1) && get(ctl::varcheck1)->Value();
+    a.variable = variableCapacity(get(ctl::varcheck1));
     a.debye = debye1;
     a.melt = melttemp1;
     a.vapor = vaportemp1;
@@ -483,7 +490,7 @@ Inputs Thermowindow::readInputs() const
     b.cVapor = single(get(ctl::capacitanceB3));
     b.latentMelt = single(get(ctl::meltspecificB));
     b.latentVapor = single(get(ctl::solidspecificB));
-    b.variable = get(ctl::varcheck2) && get(ctl::varcheck2)->Value();
+    b.variable = variableCapacity(get(ctl::varcheck2));
     b.debye = debye2;
     b.melt = melttemp2;
     b.vapor = vaportemp2;
