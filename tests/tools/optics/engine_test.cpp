@@ -78,7 +78,7 @@ TEST(Refraction, ARayLeavingAlongTheBoundaryIsAtNinety)
         {"1.33", "1.33", 0, "θr: 90º"}, // grazing incidence, equal indices
         {"1", "1", 0, "θr: 90º"},
         {"2", "1", 60, "θr: 90º"},      // θi 30 = asin(1/2), the critical angle
-        {"1.33", "1.33", 1, "θr: 88.9999999999998º"},
+        {"1.33", "1.33", 1, "θr: 89º"},
         {"1.0000001", "1", 0, "θr: "}, // beyond the critical angle: total internal reflection
         {"2", "1", 59, "θr: "},
         {"-1.33", "1.33", 0, "θr: -90º"},
@@ -87,6 +87,22 @@ TEST(Refraction, ARayLeavingAlongTheBoundaryIsAtNinety)
         SCOPED_TRACE(testing::Message() << c.n1 << " / " << c.n2 << " at " << c.slider);
         EXPECT_EQ(run(c.n1, c.n2, c.slider).texts.refraction, c.refraction);
     }
+}
+
+TEST(Refraction, EqualIndicesLetTheRayGoStraightOn)
+{
+    // n₁ = n₂: sin θr = sin θi, so θr is θi to the digit at every slider
+    // step, and the refracted ray continues the incident one.
+    for (const char *n : {"1.33", "1", "2.42"}) {
+        for (int slider = 0; slider <= 90; ++slider) {
+            SCOPED_TRACE(testing::Message() << n << " at " << slider);
+            const Refraction r = run(n, n, slider);
+            EXPECT_EQ(r.texts.refraction, "θr: " + std::to_string(90 - slider) + "º");
+            EXPECT_EQ(r.theta, 90 - slider);
+        }
+    }
+    // Indices that are no number still give no angle.
+    EXPECT_EQ(run("0", "0", 30).texts.refraction, "θr: ");
 }
 
 TEST(Refraction, InputsAreRepeatedAsTyped)

@@ -165,6 +165,17 @@ TEST_F(OpticsWindow, RaysAreDrawnAtTheTypedAngle)
     EXPECT_EQ(QColor(img.pixel(214, 249)), QColor(175, 5, 5));     // refracted, towards (261.84, 332)
 }
 
+TEST_F(OpticsWindow, WaterOnBothSidesBendsNoRay)
+{
+    w->Show();
+    pick(w->get(ctl::PopupMenu1), 3);
+    pick(w->get(ctl::PopupMenu2), 3);
+    for (const char *angle : {"89", "60", "1"}) {
+        type(w->get(ctl::mainangle), angle);
+        EXPECT_EQ(label(ctl::StaticText22), QString("θr: %1º").arg(angle));
+    }
+}
+
 TEST_F(OpticsWindow, ARayLeavingAlongTheBoundaryIsAtNinety)
 {
     // n₁·sin θi = n₂·sin θr = n₂ gives θr = 90º: shown, and the refracted ray

@@ -100,8 +100,11 @@ Refraction refract(const RefractionInputs &in)
     g.PenWidth(2);
     g.ForeColor(kRefracted);
 
-    // n₁·sin θi = n₂·sin θr
-    const double theta = refractionAngle(n1 / n2, std::sin((90 - vd) * kRad));
+    // n₁·sin θi = n₂·sin θr. Between equal indices the ray goes straight on,
+    // θr = θi exactly: through the sine and back, asin near 1 would turn 89º
+    // into 88.9999999999998º.
+    const bool sameIndex = n1 == n2 && std::isfinite(n1) && n1 != 0;
+    const double theta = sameIndex ? 90 - vd : refractionAngle(n1 / n2, std::sin((90 - vd) * kRad));
     out.theta = theta;
 
     writeTexts(out.texts, in, n1, n2, theta <= 90 ? "θr: " + num::strDouble(theta) + kDegreeMark : "θr: ");
