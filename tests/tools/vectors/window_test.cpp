@@ -181,6 +181,7 @@ TEST_F(VectorCalculator, SwitchingARowsModeKeepsItsVector)
         EXPECT_EQ(text(vc::anglefromOrigin), c.fromOrigin) << label;
         EXPECT_EQ(cell(0, 3), c.x) << label; // the row still reads as typed
         EXPECT_EQ(cell(0, 4), c.y) << label;
+        test::saveScreenshot(w, QString("vectorWindow-mode-switch-%1-%2").arg(c.x, c.y));
         // Back on the row, the controls show the quadrant and reference that give it.
         click(w->get(vc::previousButton));
         EXPECT_EQ(w->get(vc::enterPopUp)->ListIndex(), 0) << label;
