@@ -154,6 +154,8 @@ bool addTypedVector(GridState &s)
     s.typed[n] = true;
     s.xcomponent[n] = 0;
     s.ycomponent[n] = 0;
+    s.xtyped[n] = 0;
+    s.ytyped[n] = 0;
     return true;
 }
 
@@ -177,20 +179,19 @@ void keepTypedVectors(GridState &s)
             s.typed[kept] = true;
             s.xcomponent[kept] = s.xcomponent[i];
             s.ycomponent[kept] = s.ycomponent[i];
+            s.xtyped[kept] = s.xtyped[i];
+            s.ytyped[kept] = s.ytyped[i];
         }
     s.vectorinc = kept;
 }
 
-Overall overallOfGrid(const GridState &s, const std::vector<std::pair<double, double>> &typedRows,
-                      const std::vector<std::pair<std::string, std::string>> &clickedRows)
+Overall overallOfGrid(const GridState &s, const std::vector<std::pair<std::string, std::string>> &clickedRows)
 {
     std::vector<std::pair<double, double>> values;
-    size_t typed = 0, clicked = 0;
+    size_t clicked = 0;
     for (int i = 1; i <= s.count(); ++i) {
         if (s.typed[i]) {
-            if (typed < typedRows.size())
-                values.push_back(typedRows[typed]);
-            ++typed;
+            values.emplace_back(s.xtyped[i], s.ytyped[i]);
         } else {
             if (clicked < clickedRows.size())
                 values.emplace_back(num::val(clickedRows[clicked].first), num::val(clickedRows[clicked].second));
@@ -213,19 +214,24 @@ std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry ent
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
                       Method method)
 {
-    if (unit == 0 || !std::isfinite(unit))
-        return false;
+    const bool scaled = unit != 0 && std::isfinite(unit);
     const int n = s.count();
     for (int i = 1; i <= n; ++i) {
         const size_t r = static_cast<size_t>(i - 1);
         const auto [x, y] = r < rows.size() ? manualComponents(rows[r], entry) : std::pair<double, double>{0, 0};
+        s.typed[i] = true;
+        s.xtyped[i] = x;
+        s.ytyped[i] = y;
+        if (!scaled)
+            continue;
         s.xivector[i] = 0;
         s.yivector[i] = 0;
-        s.typed[i] = true;
         // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
         s.xcomponent[i] = single(25.0 * x / double(unit));
         s.ycomponent[i] = single(-25.0 * y / double(unit));
     }
+    if (!scaled)
+        return false;
     layOutTypedHeads(s, method);
     return true;
 }

@@ -48,6 +48,9 @@ struct GridState {
     std::array<bool, kMaxGridVectors + 1> typed{};
     std::array<float, kMaxGridVectors + 1> xcomponent{};
     std::array<float, kMaxGridVectors + 1> ycomponent{};
+    // The typed vectors' components in units, as their rows gave them.
+    std::array<double, kMaxGridVectors + 1> xtyped{};
+    std::array<double, kMaxGridVectors + 1> ytyped{};
 
     // The count as an index into the head arrays, 0 to 128 whatever it holds.
     int count() const;
@@ -119,16 +122,15 @@ void removeLastVector(GridState &s);
 void keepTypedVectors(GridState &s);
 
 // The overall vector of every vector on the grid, added in the order they
-// were made: a typed one by its table row's components as typed, a clicked
-// one by its list row's ∆X and ∆Y texts as shown. A vector whose row is
-// missing adds nothing.
-Overall overallOfGrid(const GridState &s, const std::vector<std::pair<double, double>> &typedRows,
-                      const std::vector<std::pair<std::string, std::string>> &clickedRows);
+// were made: a typed one by its components as its row gave them, a clicked
+// one by its list row's ∆X and ∆Y texts as shown (a missing row adds
+// nothing).
+Overall overallOfGrid(const GridState &s, const std::vector<std::pair<std::string, std::string>> &clickedRows);
 
 // Takes vectors 1 to vectorinc, all typed, from the rows, each row the vector's
 // components in units (25 pixels per grid line, u units per grid line; a
 // missing row counts as 0), and lays out their heads by the method. A unit
-// length of 0, or one that is not finite, leaves the vectors as they are and
+// length of 0, or one that is not finite, leaves the heads as they are and
 // returns false.
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
                       Method method);

@@ -152,21 +152,13 @@ bool oldvectorWindow::vectorcanvas_MouseDown(ui::Canvas &c, std::int64_t, std::i
 void oldvectorWindow::calculateoverallvector()
 {
     // Both overall rows are the sum of every vector on the grid, clicked or
-    // typed: the typed rows as typed, each a vector's components, and the
-    // clicked ones as their rows show them.
+    // typed: the typed ones as their rows gave them, each a vector's
+    // components, and the clicked ones as their rows show them.
     const ui::ListBox *list = get(ctl::vectorlistbox);
     std::vector<std::pair<std::string, std::string>> clicked;
     for (int r = 0; r < list->ListCount(); ++r)
         clicked.emplace_back(list->Cell(r, 1).toStdString(), list->Cell(r, 2).toStdString());
-    const ui::ListBox *table = get(ctl::vectorlistbox2);
-    const ManualEntry entry =
-        get(ctl::PopupMenu1)->ListIndex() == 1 ? ManualEntry::MagnitudeDirection : ManualEntry::Components;
-    std::vector<std::pair<double, double>> typed;
-    for (int r = 0; r < table->ListCount(); ++r)
-        typed.push_back(manualComponents({table->Cell(r, 1).toStdString(), table->Cell(r, 2).toStdString(),
-                                          table->Cell(r, 3).toStdString(), table->Cell(r, 4).toStdString()},
-                                         entry));
-    const Overall o = overallOfGrid(state, typed, clicked);
+    const Overall o = overallOfGrid(state, clicked);
     state.vxsum = o.sx;
     state.vysum = o.sy;
     writeOverall(*get(ctl::overalvectorlistbox), o.row, state.count() > 0);
