@@ -492,6 +492,41 @@ void Window::keyPressEvent(QKeyEvent *e)
     QMainWindow::keyPressEvent(e);
 }
 
+// ---------------------------------------------------------------- keyboard focus
+
+bool Window::canBeSeen(const QWidget *w) const
+{
+    if (!w || !m_content->isAncestorOf(w) || !w->isVisibleTo(m_content))
+        return false;
+    // The widget's rectangle in the coordinates of each container in turn,
+    // cut to what that container shows.
+    QRect shown = w->rect();
+    for (const QWidget *at = w; at != m_content; at = at->parentWidget()) {
+        shown = shown.translated(at->pos()).intersected(at->parentWidget()->rect());
+        if (shown.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab go only to controls the user can see: one laid out
+    // beyond the window's edge, or clipped away by its container, is passed
+    // over (hidden ones Qt passes over already). Its policy is lent back as
+    // soon as the move is made, so it is reachable again once it comes into view.
+    std::vector<std::pair<QWidget *, Qt::FocusPolicy>> passed;
+    for (QWidget *w : m_content->findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(m_content) && !canBeSeen(w))
+            passed.push_back({w, w->focusPolicy()});
+    for (auto &[w, policy] : passed)
+        w->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    const bool moved = QMainWindow::focusNextPrevChild(next);
+    for (auto &[w, policy] : passed)
+        w->setFocusPolicy(policy);
+    return moved;
+}
+
 // ---------------------------------------------------------------- menu handlers
 
 void Window::addMenuHandler(const QString &name, MenuHandler h)

@@ -190,6 +190,10 @@ public:
     bool EqualTextFires() const { return m_equalTextFires; }
     void SetEqualTextFires(bool e) { m_equalTextFires = e; }
     QWidget *content() const { return m_content; }
+    // Whether any part of a widget of the content area can be seen: shown,
+    // and inside the content area and every container it lies in. Tab passes
+    // over a widget that cannot be seen, and a window never starts on one.
+    bool canBeSeen(const QWidget *w) const;
     // Re-fits the frame around the content area (after the bars changed).
     void refreshFrame();
     QMenuBar *windowMenuBar() const { return m_menuBar; }
@@ -285,6 +289,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class ContentArea;

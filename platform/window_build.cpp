@@ -404,7 +404,7 @@ void Window::applyTabOrder()
     for (QWidget *w : chain) {
         auto found = controlOf.find(w);
         Control *c = found == controlOf.end() ? nullptr : found->second;
-        if (c && c->Visible() && c->Enabled()) {
+        if (c && c->Visible() && c->Enabled() && canBeSeen(w)) {
             w->setFocus(Qt::OtherFocusReason);
             break;
         }

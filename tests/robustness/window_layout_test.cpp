@@ -1,4 +1,5 @@
-// Every registered window, built: its captions fit their labels, and its layout table names each control once
+// Every registered window, built: its captions fit their labels, Tab goes
+// only to controls in view, and its layout table names each control once
 // (name and index), names as a parent only a control made before it, and
 // each row made a control of its kind, of the class that kind belongs to.
 // Generic over the windows, so each new window is held to the same rules.
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include <QCoreApplication>
@@ -170,6 +172,34 @@ void checkListsFit(ui::Window &w)
     }
 }
 
+// Tab and Shift+Tab, pressed round the whole window, never give the focus to
+// a control the user cannot see: hidden, beyond the window's edge or clipped
+// away by its container.
+void checkTabStaysInView(ui::Window &w)
+{
+    const std::string window = w.Title().toStdString();
+    const int steps = 2 * int(w.controls().size()) + 4;
+    for (bool back : {false, true})
+        for (int i = 0; i < steps; ++i) {
+            QWidget *from = w.focusWidget() ? w.focusWidget() : &w;
+            QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier, back ? QString() : QStringLiteral("\t"));
+            QCoreApplication::sendEvent(from, &press);
+            QWidget *now = w.focusWidget();
+            if (!now || !w.content()->isAncestorOf(now))
+                continue;
+            std::string name = now->objectName().toStdString();
+            for (ui::Control *c : w.controls())
+                if (c->widget() && (c->widget() == now || c->widget()->isAncestorOf(now)))
+                    name = c->Name().toStdString();
+            EXPECT_TRUE(w.canBeSeen(now)) << window << ": " << (back ? "Shift+Tab" : "Tab") << " gave the focus to "
+                                          << name << ", which cannot be seen (at "
+                                          << now->mapTo(w.content(), QPoint()).x() << ","
+                                          << now->mapTo(w.content(), QPoint()).y() << " in a content area of "
+                                          << w.content()->width() << "x" << w.content()->height() << ")";
+        }
+}
+
 class crampedLabel : public ui::Window {
 protected:
     ui::WindowProps Properties() const override { return ui::WindowProps{}.Title("Cramped").Visible(false); }
@@ -244,6 +274,7 @@ TEST(WindowLayouts, EveryRegisteredWindowKeepsTheLayoutRules)
                 checkRows(*w);
                 checkLabelsFit(*w);
                 checkListsFit(*w);
+                checkTabStaysInView(*w);
             }
         ui::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -360,3 +360,69 @@ TEST_F(WindowTest, ContentSizeExcludesTheBarsAndResizedRunsAtOnce)
     w.SetWidth(886);
     EXPECT_EQ(w.resized, 1);
 }
+
+namespace {
+
+// Fields either side of buttons the user cannot see: one laid out below the
+// content area, one hidden, one clipped away by its group box.
+class TabWindow : public ui::Window {
+public:
+    ui::Control *at(const char *name) { return controlByName(QString::fromLatin1(name)); }
+
+protected:
+    ui::WindowProps Properties() const override { return ui::WindowProps{}.Title("Tab").Size(300, 200).Resizeable(false); }
+    std::span<const ui::Row> Layout() const override
+    {
+        using ui::Kind;
+        static constexpr ui::Row rows[] = {
+            ui::Row{Kind::PushButton, "below", ui::kNoIndex, -31, 592, 80, 20}.Text("Untitled"),
+            ui::Row{Kind::TextField, "first", ui::kNoIndex, 10, 10, 80, 22},
+            ui::Row{Kind::PushButton, "hidden", ui::kNoIndex, 10, 40, 80, 20}.Text("Hidden").Visible(false),
+            ui::Row{Kind::GroupBox, "box", ui::kNoIndex, 100, 10, 100, 60}.Text("Box"),
+            ui::Row{Kind::PushButton, "clipped", ui::kNoIndex, 210, 10, 60, 20}.Text("Clipped").Parent("box"),
+            ui::Row{Kind::PushButton, "edge", ui::kNoIndex, 280, 150, 80, 20}.Text("Edge"),
+            ui::Row{Kind::TextField, "last", ui::kNoIndex, 10, 100, 80, 22},
+        };
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTest, TabGoesOnlyToControlsInView)
+{
+    auto &w = ui::implicit<TabWindow>();
+    w.Show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The window opens on the first control in view.
+    EXPECT_EQ(QApplication::focusWidget(), w.at("first")->widget());
+    // The names Tab (or Shift+Tab) visits from the first field, once round.
+    auto round = [&](bool back) {
+        w.at("first")->SetFocus();
+        std::vector<std::string> seen;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            ui::Control *now = nullptr;
+            for (ui::Control *c : w.controls())
+                if (c->widget() == QApplication::focusWidget())
+                    now = c;
+            seen.push_back(now ? now->Name().toStdString() : "?");
+            if (seen.back() == "first")
+                break;
+        }
+        return seen;
+    };
+    // A control partly in view ("edge") keeps its place in the order.
+    EXPECT_EQ(round(false), (std::vector<std::string>{"edge", "last", "first"}));
+    EXPECT_EQ(round(true), (std::vector<std::string>{"last", "edge", "first"}));
+    EXPECT_FALSE(w.canBeSeen(w.at("below")->widget()));
+    EXPECT_FALSE(w.canBeSeen(w.at("clipped")->widget()));
+    EXPECT_TRUE(w.canBeSeen(w.at("edge")->widget()));
+    // Moved into view or shown, they take their places again.
+    w.at("below")->SetTop(150);
+    w.at("hidden")->SetVisible(true);
+    EXPECT_EQ(round(false), (std::vector<std::string>{"hidden", "edge", "last", "below", "first"}));
+    w.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -312,14 +312,15 @@ TEST_F(PeriodicWindow, EveryElementsDetailsFitTheirLabelsBesideTheirCaptions)
     }
 }
 
-TEST_F(PeriodicWindow, TabRunsThroughTheCalculatorToTheQuickSearch)
+// The quick-search box lies beyond the window's fixed width, where nobody
+// can see it: Tab goes from the calculator's last field back to Clear.
+TEST_F(PeriodicWindow, TabRunsThroughTheCalculatorAndPassesTheUnseenQuickSearch)
 {
     w->Show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const QList<QWidget *> order = {w->get(ctl::molefield),  w->get(ctl::moleresult), w->get(ctl::ListBox1),
-                                    w->get(ctl::gramfield2), w->get(ctl::molefield2), w->get(ctl::ComboBox1),
-                                    w->get(ctl::PushButton2)};
+                                    w->get(ctl::gramfield2), w->get(ctl::molefield2), w->get(ctl::PushButton2)};
     w->get(ctl::PushButton2)->setFocus();
     QList<QWidget *> seen;
     for (int i = 0; i < order.size(); ++i) {

@@ -222,6 +222,49 @@ TEST(VectorCalculator, EachRowKeepsItsOwnEntryMode)
     EXPECT_EQ(again.ynetText, "12.66");
 }
 
+// A components row switched to magnitude and angle keeps its direction:
+// the row takes the horizontal reference its Angle cell is measured from and
+// a quadrant whose direction is the vector's, also on an axis.
+TEST(VectorCalculator, AComponentsRowKeepsItsVectorWhenSwitchedToMagnitude)
+{
+    struct Case {
+        const char *x, *y;
+        int quadrantBefore;
+        bool verticalBefore;
+        int quadrantAfter;
+    };
+    const Case cases[] = {
+        {"-3", "0", 1, false, 2}, {"-3", "0", 3, false, 3}, {"0", "-5", 1, false, 4}, {"0", "-5", 3, true, 3},
+        {"0", "5", 3, false, 1},  {"4", "0", 4, true, 4},   {"3", "4", 3, true, 1},   {"-5", "8.66", 2, true, 2},
+    };
+    for (const Case &c : cases) {
+        VectorTable t;
+        t[0].entry = Entry::Components;
+        t[0].cells.x = c.x;
+        t[0].cells.y = c.y;
+        t[0].quadrant = c.quadrantBefore;
+        t[0].fromVertical = c.verticalBefore;
+        const Resultant before = recompute(t, 0);
+        keepVectorForMagnitudeEntry(t[0]);
+        t[0].entry = Entry::MagDirection;
+        const Resultant after = recompute(t, 1);
+        const std::string label = std::string("(") + c.x + ", " + c.y + ")";
+        EXPECT_EQ(t[0].quadrant, c.quadrantAfter) << label;
+        EXPECT_FALSE(t[0].fromVertical) << label;
+        EXPECT_EQ(after.xnetText, before.xnetText) << label;
+        EXPECT_EQ(after.ynetText, before.ynetText) << label;
+        EXPECT_EQ(after.fromOrigin, before.fromOrigin) << label;
+    }
+    // Cells still as typed in magnitude entry are left as they are.
+    VectorRow typed;
+    typed.cells = {"10", "30", "-5.00", "8.66"};
+    typed.quadrant = 2;
+    typed.fromVertical = true;
+    keepVectorForMagnitudeEntry(typed);
+    EXPECT_EQ(typed.quadrant, 2);
+    EXPECT_TRUE(typed.fromVertical);
+}
+
 TEST(VectorCalculator, DirectionsAndQuadrants)
 {
     EXPECT_DOUBLE_EQ(directionDegrees(30, 1, false), 30);
@@ -421,6 +464,40 @@ TEST(VisualAdder, TypedRowsAreComponents)
     EXPECT_EQ(o.row, (VectorRowTexts{"", "5.00", "3.00", "5.83", "30.96º"}));
     // Typed rows add as typed, not rounded to two decimals first.
     EXPECT_EQ(overallOfComponents(std::vector<std::pair<double, double>>(100, {0.004, 0})).row.dx, ".40");
+}
+
+// Typed and clicked vectors in the order they were made: the last one made
+// is the one taken away, the reset keeps the typed ones, and the overall
+// vector adds them all.
+TEST(VisualAdder, TypedAndClickedVectorsKeepTheirOrder)
+{
+    GridState m;
+    pointerMoved(m, 385, 246, 1, W, H, Method::HeadToTail);
+    addClickedVector(m, 1, W, H, Method::HeadToTail);
+    ASSERT_TRUE(addTypedVector(m));
+    pointerMoved(m, 385, 171, 1, W, H, Method::HeadToTail);
+    addClickedVector(m, 1, W, H, Method::HeadToTail); // (0, 3) from the typed vector's head
+    const std::vector<std::pair<std::string, std::string>> rows = {{"2.00", ".00"}, {".00", "3.00"}};
+    EXPECT_EQ(overallOfGrid(m, rows).row, (VectorRowTexts{"", "2.00", "3.00", "3.61", "56.31º"}));
+    EXPECT_FALSE(lastVectorTyped(m));
+    removeLastVector(m);
+    EXPECT_TRUE(lastVectorTyped(m));
+    removeLastVector(m);
+    EXPECT_FALSE(lastVectorTyped(m));
+    EXPECT_EQ(overallOfGrid(m, {{"2.00", ".00"}}).row.dx, "2.00");
+
+    // The reset keeps the typed vectors, closed up in their order.
+    GridState r;
+    r.vectorinc = 3;
+    placeManualHeads(r, {{"1", "1", "", ""}, {"2", "0", "", ""}, {"0", "2", "", ""}}, ManualEntry::Components, 1,
+                     Method::HeadToTail);
+    r.typed[2] = false; // as if vector 2 had been clicked
+    keepTypedVectors(r);
+    EXPECT_EQ(r.vectorinc, 2);
+    EXPECT_EQ(overallOfGrid(r, {}).row, (VectorRowTexts{"", "1.00", "3.00", "3.16", "71.57º"}));
+    layOutTypedHeads(r, Method::HeadToTail);
+    EXPECT_EQ(r.xfvector[2], 25);
+    EXPECT_EQ(r.yfvector[2], -75);
 }
 
 // ---- the grid picture

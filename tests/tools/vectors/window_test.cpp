@@ -145,6 +145,69 @@ TEST_F(VectorCalculator, EditsInComponentsLeaveMagnitudeVectors)
     EXPECT_EQ(text(vc::xnetText), "-2.00");
 }
 
+// A row entered by components and switched to magnitude and direction keeps
+// its vector: on an axis (whose signs name no quadrant), after a quadrant
+// clicked against its signs, and after an angle reference of "Vertical".
+TEST_F(VectorCalculator, SwitchingARowsModeKeepsItsVector)
+{
+    struct Case {
+        const char *x, *y;
+        int clickedQuadrant;  // -1 none, else the segment clicked in Components entry
+        bool startVertical;   // "Vertical" chosen before the components were typed
+        const char *sumX, *sumY, *angleOne, *fromOrigin;
+    };
+    const Case cases[] = {
+        {"-3", "0", -1, false, "-3.00", ".00", "θ = 0.00º, due West", "θ = 180.00º"},
+        {"0", "-5", -1, false, ".00", "-5.00", "θ = 90.00º South of East", "θ = 270.00º"},
+        {"0", "5", 2, false, ".00", "5.00", "θ = 90.00º North of East", "θ = 90.00º"},
+        {"3", "4", 2, false, "3.00", "4.00", "θ = 53.13º North of East", "θ = 53.13º"},
+        {"-5", "8.66", -1, true, "-5.00", "8.66", "θ = 60.00º North of West", "θ = 120.00º"},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        const std::string label = std::string("(") + c.x + ", " + c.y + ")";
+        if (c.startVertical)
+            clickSegment(vc::angleControl, 1);
+        pickEntry(1);
+        enter(c.x, c.y);
+        if (c.clickedQuadrant >= 0)
+            clickSegment(vc::quadrantControl, c.clickedQuadrant);
+        EXPECT_EQ(text(vc::anglefromOrigin), c.fromOrigin) << label << " in Components";
+        pickEntry(0);
+        click(w->get(vc::nextButton));
+        EXPECT_EQ(text(vc::xnetText), c.sumX) << label;
+        EXPECT_EQ(text(vc::ynetText), c.sumY) << label;
+        EXPECT_EQ(text(vc::resultantAngleOne), c.angleOne) << label;
+        EXPECT_EQ(text(vc::anglefromOrigin), c.fromOrigin) << label;
+        EXPECT_EQ(cell(0, 3), c.x) << label; // the row still reads as typed
+        EXPECT_EQ(cell(0, 4), c.y) << label;
+        test::saveScreenshot(w, QString("vectorWindow-mode-switch-%1-%2").arg(c.x, c.y));
+        // Back on the row, the controls show the quadrant and reference that give it.
+        click(w->get(vc::previousButton));
+        EXPECT_EQ(w->get(vc::enterPopUp)->ListIndex(), 0) << label;
+        EXPECT_EQ(w->get(vc::angleControl)->Selected(), 0) << label;
+        EXPECT_EQ(text(vc::anglefromOrigin), c.fromOrigin) << label << " back on the row";
+    }
+}
+
+// A row switched to components and back before anything was recomputed
+// keeps what was typed, its quadrant and its reference.
+TEST_F(VectorCalculator, AModeSwitchWithNoEditInBetweenChangesNothing)
+{
+    clickSegment(vc::quadrantControl, 1);
+    clickSegment(vc::angleControl, 1);
+    enter("10", "30");
+    pickEntry(1);
+    pickEntry(0);
+    click(w->get(vc::nextButton));
+    click(w->get(vc::previousButton));
+    EXPECT_EQ(cell(0, 1), "10");
+    EXPECT_EQ(cell(0, 2), "30");
+    EXPECT_EQ(w->get(vc::angleControl)->Selected(), 1);
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 1);
+    EXPECT_EQ(text(vc::anglefromOrigin), "θ = 120.00º");
+}
+
 TEST_F(VectorCalculator, SteppingStopsAtTheEndsAndTheListFollows)
 {
     EXPECT_TRUE(choose("PreviousVector"));
@@ -338,6 +401,34 @@ protected:
             row << cell(oc::overalvectorlistbox1, 0, c);
         return row;
     }
+    // An overall list's row, ∆X to the angle.
+    QStringList overallIn(const ui::Ctl<ui::ListBox> &h) const
+    {
+        QStringList row;
+        for (int c = 1; c <= 4; ++c)
+            row << cell(h, 0, c);
+        return row;
+    }
+    // The red overall vector runs from the centre to picture point (x, y).
+    bool overallVectorTo(double x, double y) const
+    {
+        bool red = false, found = false;
+        for (const draw::Op &op : w->foregroundList) {
+            if (op.kind == draw::Op::Kind::ForeColor)
+                red = op.color == draw::rgb(255, 0, 0);
+            else if (red && op.kind == draw::Op::Kind::DrawLine)
+                found = found || (op.a == 335 && op.b == 246.5 && op.c == x && op.d == y);
+        }
+        return found;
+    }
+    // The vector numbers drawn on the grid, one for each vector shown.
+    QStringList numbersDrawn() const
+    {
+        QStringList n;
+        for (const draw::Op &op : w->backgroundList.ofKind(draw::Op::Kind::DrawString))
+            n << QString::fromStdString(op.text);
+        return n;
+    }
     // Types into a cell of the manual table as a user does.
     void typeCell(int row, int col, const QString &text)
     {
@@ -488,10 +579,11 @@ TEST_F(VectorAdder, AManualEditTakesOverTheGrid)
     click(w->get(oc::BevelButton1));
     typeCell(0, 1, "2");
     typeCell(0, 2, "3");
-    // The clicked vectors left as the reset takes them away.
+    // The clicked vectors left as the reset takes them away; the overall row
+    // of the "Mouse Input" tab sums the typed vector left on the grid.
     EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
     ASSERT_EQ(w->get(oc::overalvectorlistbox)->ListCount(), 1);
-    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
+    EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "2.00");
     EXPECT_EQ(w->state.vectorinc, 1);
     EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 1), "2.00");
     EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, 2), "3.00");
@@ -786,3 +878,135 @@ TEST_F(VectorAdder, DeletingAfterClicksTakesTheLastClickedVector)
     EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
     EXPECT_EQ(cell(oc::overalvectorlistbox, 0, 1), "");
 }
+
+// ---------------------------------------------------------------- typed and clicked vectors together
+
+namespace {
+
+const QString kDeg = QString::fromUtf8("º");
+
+// A typed vector and a clicked one are both drawn, and both overall rows and
+// the red overall vector add them, in either method.
+TEST_F(VectorAdder, EveryOverallRowSumsEveryVectorDrawn)
+{
+    struct Case {
+        int method;
+        QPoint click; // the canvas point that makes the clicked vector (0, 2)
+    };
+    for (const Case &c : {Case{0, {385, 196}}, Case{1, {335, 196}}}) {
+        reopen();
+        const std::string label = c.method == 0 ? "head to tail" : "from origin";
+        pick(w->get(oc::vectormethodtype), c.method);
+        w->get(oc::TabPanel1)->SetValue(1);
+        click(w->get(oc::BevelButton1));
+        typeCell(0, 1, "2");
+        typeCell(0, 2, "0");
+        w->get(oc::TabPanel1)->SetValue(0);
+        clickAt(c.click.x(), c.click.y());
+        ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 1) << label;
+        EXPECT_EQ(cell(oc::vectorlistbox, 0, 1), ".00") << label;
+        EXPECT_EQ(cell(oc::vectorlistbox, 0, 2), "2.00") << label;
+        const QStringList sum{"2.00", "2.00", "2.83", "45.00" + kDeg};
+        EXPECT_EQ(overallIn(oc::overalvectorlistbox), sum) << label;
+        EXPECT_EQ(overallIn(oc::overalvectorlistbox1), sum) << label;
+        EXPECT_EQ(numbersDrawn(), (QStringList{"1", "2"})) << label;
+        EXPECT_TRUE(overallVectorTo(385, 196.5)) << label;
+        test::saveScreenshot(w, c.method == 0 ? "oldvectorWindow-typed-and-clicked" : "oldvectorWindow-typed-and-clicked-origin");
+    }
+}
+
+// The reset takes the clicked vectors away; the typed rows stay in the
+// table, drawn and summed, and the count goes on covering every one of them.
+TEST_F(VectorAdder, ResetKeepsTheTypedRowsDrawnAndSummed)
+{
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    click(w->get(oc::BevelButton1));
+    typeCell(0, 1, "1");
+    typeCell(0, 2, "1");
+    typeCell(1, 1, "2");
+    typeCell(1, 2, "0");
+    ASSERT_EQ(overall(), (QStringList{"3.00", "1.00", "3.16", "18.43" + kDeg}));
+    clickAt(385, 146); // a clicked vector (−1, 3) after them, for the reset to take away
+    ASSERT_EQ(overall()[1], "4.00");
+
+    click(w->get(oc::resetbutton));
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 2);
+    EXPECT_EQ(w->state.vectorinc, 2);
+    EXPECT_EQ(numbersDrawn(), (QStringList{"1", "2"}));
+    EXPECT_EQ(overall(), (QStringList{"3.00", "1.00", "3.16", "18.43" + kDeg}));
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), overall());
+
+    typeCell(1, 2, "1");
+    EXPECT_EQ(overall(), (QStringList{"3.00", "2.00", "3.61", "33.69" + kDeg}));
+    click(w->get(oc::BevelButton1));
+    typeCell(2, 1, "0");
+    typeCell(2, 2, "2");
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 3);
+    EXPECT_EQ(numbersDrawn(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(overall(), (QStringList{"3.00", "4.00", "5.00", "53.13" + kDeg}));
+    EXPECT_TRUE(overallVectorTo(335 + 75, 246.5 - 100));
+}
+
+// "Delete a Vector Position" takes away the last vector made, here the empty
+// row just added, from the table, the grid and the sums alike.
+TEST_F(VectorAdder, AddThenDeleteTakesAwayOnlyTheRowJustAdded)
+{
+    clickAt(385, 246); // 2 lines right of the centre
+    clickAt(385, 171); // then 3 up
+    ASSERT_EQ(cell(oc::vectorlistbox, 1, 1), ".00");
+    ASSERT_EQ(cell(oc::vectorlistbox, 1, 2), "3.00");
+    const QStringList both{"2.00", "3.00", "3.61", "56.31" + kDeg};
+    ASSERT_EQ(overallIn(oc::overalvectorlistbox), both);
+
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 1);
+    click(w->get(oc::BevelButton2));
+    EXPECT_EQ(w->get(oc::vectorlistbox2)->ListCount(), 0);
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 2);
+    EXPECT_EQ(w->state.vectorinc, 2);
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), both);
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox1), both);
+    EXPECT_EQ(numbersDrawn(), (QStringList{"1", "2"}));
+
+    w->get(oc::TabPanel1)->SetValue(0);
+    clickAt(310, 171); // the point (−1, 3)
+    ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 3);
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 0), "3");
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 1), "-3.00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 2), ".00");
+    EXPECT_EQ(cell(oc::vectorlistbox, 2, 4), "180.00" + kDeg);
+    const QStringList after{"-1.00", "3.00", "3.16", "108.43" + kDeg};
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), after);
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox1), after);
+    EXPECT_EQ(numbersDrawn(), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(overallVectorTo(310, 171.5));
+}
+
+// The two buttons below the content area never take the focus: Tab from the
+// unit field goes on to a control in view, and Space there adds no vector.
+TEST_F(VectorAdder, NoHiddenButtonTakesTheFocus)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    click(w->get(oc::unitlength));
+    ASSERT_EQ(QApplication::focusWidget(), w->get(oc::unitlength));
+    key(Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, w->get(oc::PushButton1));
+    key(Qt::Key_Space);
+    EXPECT_EQ(w->state.vectorinc, 0);
+    EXPECT_EQ(w->get(oc::vectorlistbox)->ListCount(), 0);
+    EXPECT_EQ(numbersDrawn(), QStringList{});
+    // Once round the window and back, never on either of them.
+    for (int i = 0; i < 30; ++i) {
+        key(i % 2 ? Qt::Key_Tab : Qt::Key_Backtab);
+        key(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), w->get(oc::PushButton1)) << i;
+        EXPECT_NE(QApplication::focusWidget(), w->get(oc::PushButton2)) << i;
+    }
+}
+
+} // namespace

@@ -49,10 +49,12 @@ std::string magnitudeText(float dx, float dy)
 
 void layOutTypedHeads(GridState &s, Method method)
 {
-    const int n = static_cast<int>(std::clamp<std::int64_t>(s.manualVectors, 0, s.count()));
+    const int n = s.count();
     s.xfvector[0] = 0;
     s.yfvector[0] = 0;
     for (int i = 1; i <= n; ++i) {
+        if (!s.typed[i])
+            continue; // a clicked vector stays where it was clicked
         const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
         const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
         s.xfvector[i] = tx + s.xcomponent[i];
@@ -97,7 +99,7 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     const int n = s.count() + 1;
     s.vectorinc = n;
     // A clicked vector is kept by its head, whatever was typed at its number.
-    s.manualVectors = std::min<std::int64_t>(s.manualVectors, n - 1);
+    s.typed[n] = false;
     s.xfvector[n] = static_cast<float>(s.xposition);
     s.yfvector[n] = static_cast<float>(s.yposition);
     const double W = width, H = height, g = s.gridsizevalue;
@@ -143,6 +145,62 @@ Overall overallOfComponents(const std::vector<std::pair<double, double>> &rows)
     return o;
 }
 
+bool addTypedVector(GridState &s)
+{
+    if (s.vectorinc >= kMaxGridVectors)
+        return false;
+    const int n = s.count() + 1;
+    s.vectorinc = n;
+    s.typed[n] = true;
+    s.xcomponent[n] = 0;
+    s.ycomponent[n] = 0;
+    s.xtyped[n] = 0;
+    s.ytyped[n] = 0;
+    return true;
+}
+
+bool lastVectorTyped(const GridState &s)
+{
+    return s.count() > 0 && s.typed[s.count()];
+}
+
+void removeLastVector(GridState &s)
+{
+    if (s.vectorinc > 0)
+        s.vectorinc = s.count() - 1;
+}
+
+void keepTypedVectors(GridState &s)
+{
+    int kept = 0;
+    for (int i = 1; i <= s.count(); ++i)
+        if (s.typed[i]) {
+            ++kept;
+            s.typed[kept] = true;
+            s.xcomponent[kept] = s.xcomponent[i];
+            s.ycomponent[kept] = s.ycomponent[i];
+            s.xtyped[kept] = s.xtyped[i];
+            s.ytyped[kept] = s.ytyped[i];
+        }
+    s.vectorinc = kept;
+}
+
+Overall overallOfGrid(const GridState &s, const std::vector<std::pair<std::string, std::string>> &clickedRows)
+{
+    std::vector<std::pair<double, double>> values;
+    size_t clicked = 0;
+    for (int i = 1; i <= s.count(); ++i) {
+        if (s.typed[i]) {
+            values.emplace_back(s.xtyped[i], s.ytyped[i]);
+        } else {
+            if (clicked < clickedRows.size())
+                values.emplace_back(num::val(clickedRows[clicked].first), num::val(clickedRows[clicked].second));
+            ++clicked;
+        }
+    }
+    return overallOfComponents(values);
+}
+
 std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry entry)
 {
     if (entry == ManualEntry::Components)
@@ -156,19 +214,24 @@ std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry ent
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
                       Method method)
 {
-    if (unit == 0 || !std::isfinite(unit))
-        return false;
+    const bool scaled = unit != 0 && std::isfinite(unit);
     const int n = s.count();
     for (int i = 1; i <= n; ++i) {
         const size_t r = static_cast<size_t>(i - 1);
         const auto [x, y] = r < rows.size() ? manualComponents(rows[r], entry) : std::pair<double, double>{0, 0};
+        s.typed[i] = true;
+        s.xtyped[i] = x;
+        s.ytyped[i] = y;
+        if (!scaled)
+            continue;
         s.xivector[i] = 0;
         s.yivector[i] = 0;
         // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
         s.xcomponent[i] = single(25.0 * x / double(unit));
         s.ycomponent[i] = single(-25.0 * y / double(unit));
     }
-    s.manualVectors = n;
+    if (!scaled)
+        return false;
     layOutTypedHeads(s, method);
     return true;
 }

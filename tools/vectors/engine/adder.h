@@ -39,12 +39,18 @@ struct GridState {
     // pointer, is drawn; a change in the manual table hides it until the
     // pointer moves over the grid again.
     bool candidate = true;
-    // Vectors 1 to manualVectors were typed as components, kept here in grid
-    // pixels (x right, y down). Their heads follow from the method: head to
-    // tail each starts at the previous head, from the origin at the centre.
-    std::int64_t manualVectors = 0;
+    // Vector i is typed (a row of the manual table, its rows in the order of
+    // the typed vectors) or clicked (a row of the mouse list, likewise), in
+    // the order the vectors were made. A typed vector is kept as components,
+    // in grid pixels (x right, y down), and its head follows from the method:
+    // head to tail it starts at the previous head, from the origin at the
+    // centre. A clicked one is kept by its head.
+    std::array<bool, kMaxGridVectors + 1> typed{};
     std::array<float, kMaxGridVectors + 1> xcomponent{};
     std::array<float, kMaxGridVectors + 1> ycomponent{};
+    // The typed vectors' components in units, as their rows gave them.
+    std::array<double, kMaxGridVectors + 1> xtyped{};
+    std::array<double, kMaxGridVectors + 1> ytyped{};
 
     // The count as an index into the head arrays, 0 to 128 whatever it holds.
     int count() const;
@@ -104,10 +110,27 @@ enum class ManualEntry { Components = 0, MagnitudeDirection = 1 };
 // (a in degrees from +x).
 std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry entry);
 
-// Takes vectors 1 to vectorinc from the rows, each row the vector's
+// "Add a Vector Position": a typed vector of no length after the others;
+// false (and no change) at 128 vectors.
+bool addTypedVector(GridState &s);
+// Whether the last vector was typed (false when there is none).
+bool lastVectorTyped(const GridState &s);
+// "Delete a Vector Position": takes away the last vector made, typed or
+// clicked; nothing when there is none.
+void removeLastVector(GridState &s);
+// Takes the clicked vectors away; the typed ones close up, in their order.
+void keepTypedVectors(GridState &s);
+
+// The overall vector of every vector on the grid, added in the order they
+// were made: a typed one by its components as its row gave them, a clicked
+// one by its list row's ∆X and ∆Y texts as shown (a missing row adds
+// nothing).
+Overall overallOfGrid(const GridState &s, const std::vector<std::pair<std::string, std::string>> &clickedRows);
+
+// Takes vectors 1 to vectorinc, all typed, from the rows, each row the vector's
 // components in units (25 pixels per grid line, u units per grid line; a
 // missing row counts as 0), and lays out their heads by the method. A unit
-// length of 0, or one that is not finite, leaves the vectors as they are and
+// length of 0, or one that is not finite, leaves the heads as they are and
 // returns false.
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
                       Method method);

@@ -62,6 +62,40 @@ std::optional<int> quadrantOfComponents(float x, float y)
     return std::nullopt;
 }
 
+std::pair<std::string, std::string> magnitudeCellsOf(float x, float y)
+{
+    const double t = std::atan(double(y) / double(x));
+    return {num::format(std::sqrt(double(x * x + y * y)), "#.000"),
+            (t != 0 && !std::isnan(t)) ? num::format(t * double(kDr), "#.000") : std::string("0")};
+}
+
+void keepVectorForMagnitudeEntry(VectorRow &row)
+{
+    const float x = readSingle(row.cells.x), y = readSingle(row.cells.y);
+    if (magnitudeCellsOf(x, y) != std::pair(row.cells.mag, row.cells.angle))
+        return;
+    row.fromVertical = false;
+    if (auto q = quadrantOfComponents(x, y)) {
+        row.quadrant = *q;
+        return;
+    }
+    // On an axis the angle cell is 0 or 90; each axis is the direction of two
+    // codes: +x of 1 (0º) and 4 (360º), +y of 1 and 2 (90º), −x of 2 and 3
+    // (180º), −y of 3 and 4 (270º).
+    auto either = [&row](int a, int b) {
+        if (row.quadrant != a && row.quadrant != b)
+            row.quadrant = a;
+    };
+    if (x > 0)
+        either(1, 4);
+    else if (x < 0)
+        either(2, 3);
+    else if (y > 0)
+        either(1, 2);
+    else if (y < 0)
+        either(4, 3);
+}
+
 std::string quadrantPicture(int quadrant, bool fromVertical)
 {
     if (quadrant < 1 || quadrant > 4)
@@ -192,10 +226,7 @@ Resultant recompute(VectorTable &table, int currentRow)
         } else {
             x = readSingle(row.cells.x);
             y = readSingle(row.cells.y);
-            row.cells.mag = num::format(std::sqrt(double(x * x + y * y)), "#.000");
-            // the angle from the horizontal axis, without sign: atan(y / x)
-            const double t = std::atan(double(y) / double(x));
-            row.cells.angle = (t != 0 && !std::isnan(t)) ? num::format(t * double(kDr), "#.000") : std::string("0");
+            std::tie(row.cells.mag, row.cells.angle) = magnitudeCellsOf(x, y);
             rounding += u * (std::fabs(x) + std::fabs(y));
         }
         sumX = sumX + x;

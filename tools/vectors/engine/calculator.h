@@ -80,6 +80,19 @@ std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant,
 // The quadrant whose signs (x, y) has, or nothing on an axis.
 std::optional<int> quadrantOfComponents(float x, float y);
 
+// The Mag and Angle cells of a vector entered by components (x, y): |v| =
+// √(x² + y²) as "#.000", and the angle from the horizontal axis without sign,
+// atan(y / x) in degrees as "#.000", or "0" when that is 0 or not a number.
+std::pair<std::string, std::string> magnitudeCellsOf(float x, float y);
+
+// A row entered by components that is switched to magnitude and angle keeps
+// its vector. Once its Mag and Angle cells have been written from its X and
+// Y cells they give the angle from the horizontal axis, so the row takes the
+// horizontal reference and the quadrant of (x, y); on an axis, whose signs
+// name no quadrant, one whose direction is that axis (its own code when that
+// one already is). A row whose cells are still as typed keeps them all.
+void keepVectorForMagnitudeEntry(VectorRow &row);
+
 // The named picture of a quadrant and reference ("quad3vertical"); "" for a
 // code outside 1 to 4.
 std::string quadrantPicture(int quadrant, bool fromVertical);

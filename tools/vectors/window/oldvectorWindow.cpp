@@ -151,14 +151,18 @@ bool oldvectorWindow::vectorcanvas_MouseDown(ui::Canvas &c, std::int64_t, std::i
 
 void oldvectorWindow::calculateoverallvector()
 {
+    // Both overall rows are the sum of every vector on the grid, clicked or
+    // typed: the typed ones as their rows gave them, each a vector's
+    // components, and the clicked ones as their rows show them.
     const ui::ListBox *list = get(ctl::vectorlistbox);
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::pair<std::string, std::string>> clicked;
     for (int r = 0; r < list->ListCount(); ++r)
-        rows.emplace_back(list->Cell(r, 1).toStdString(), list->Cell(r, 2).toStdString());
-    const Overall o = overallOf(rows);
+        clicked.emplace_back(list->Cell(r, 1).toStdString(), list->Cell(r, 2).toStdString());
+    const Overall o = overallOfGrid(state, clicked);
     state.vxsum = o.sx;
     state.vysum = o.sy;
-    writeOverall(*get(ctl::overalvectorlistbox), o.row, !rows.empty());
+    writeOverall(*get(ctl::overalvectorlistbox), o.row, state.count() > 0);
+    writeOverall(*get(ctl::overalvectorlistbox1), o.row, state.count() > 0);
 }
 
 // ---------------------------------------------------------------- manual input
@@ -179,6 +183,7 @@ void oldvectorWindow::vectorlistbox2_CellTextChange(ui::ListBox &l, int, int)
         ui::ListBox *overall = get(ctl::overalvectorlistbox);
         overall->DeleteAllRows();
         overall->AddRow(emptyRow());
+        keepTypedVectors(state);
         state.vectorinc = std::min<std::int64_t>(l.ListCount(), kMaxGridVectors);
     }
     // No candidate vector until the pointer is back over the grid, so the
@@ -195,35 +200,16 @@ void oldvectorWindow::vectorlistbox2_CellTextChange(ui::ListBox &l, int, int)
         rows.push_back({l.Cell(r, 1).toStdString(), l.Cell(r, 2).toStdString(), l.Cell(r, 3).toStdString(),
                         l.Cell(r, 4).toStdString()});
     placeManualHeads(state, rows, entry, unit(), method());
-    manualOverall();
+    calculateoverallvector();
     vectormethod();
-}
-
-void oldvectorWindow::manualOverall()
-{
-    const ui::ListBox *l = get(ctl::vectorlistbox2);
-    const ManualEntry entry =
-        get(ctl::PopupMenu1)->ListIndex() == 1 ? ManualEntry::MagnitudeDirection : ManualEntry::Components;
-    // The rows as typed, each a vector's components: the sum is the end of
-    // the chain that the grid draws, not a sum of values rounded first.
-    std::vector<std::pair<double, double>> rows;
-    for (int r = 0; r < l->ListCount() && r < state.count(); ++r)
-        rows.push_back(manualComponents({l->Cell(r, 1).toStdString(), l->Cell(r, 2).toStdString(),
-                                         l->Cell(r, 3).toStdString(), l->Cell(r, 4).toStdString()},
-                                        entry));
-    const Overall o = overallOfComponents(rows);
-    state.vxsum = o.sx;
-    state.vysum = o.sy;
-    writeOverall(*get(ctl::overalvectorlistbox1), o.row, !rows.empty());
 }
 
 void oldvectorWindow::BevelButton1_Action(ui::PushButton &)
 {
-    if (state.vectorinc >= kMaxGridVectors) {
+    if (!addTypedVector(state)) {
         MsgBox(QString::fromUtf8(kTooManyVectors));
         return;
     }
-    state.vectorinc = state.vectorinc + 1;
     get(ctl::vectorlistbox2)->AddRow(emptyRow());
 }
 
@@ -231,21 +217,14 @@ void oldvectorWindow::BevelButton2_Action(ui::PushButton &)
 {
     if (state.vectorinc <= 0)
         return;
-    state.vectorinc = state.vectorinc - 1;
-    ui::ListBox *l = get(ctl::vectorlistbox2);
-    const int row = static_cast<int>(state.vectorinc);
-    if (row < l->ListCount())
-        l->RemoveRow(row);
-    // The overall rows are sums of the vectors on the grid, so the one taken
-    // away leaves them, and the grid, at once. Clicked vectors come after the
-    // typed ones, so when the mouse list has rows the last vector is its last.
-    ui::ListBox *mouse = get(ctl::vectorlistbox);
-    if (mouse->ListCount() > 0 && state.vectorinc >= state.manualVectors) {
-        mouse->RemoveRow(mouse->LastIndex());
-        calculateoverallvector();
-    }
-    state.manualVectors = std::min(state.manualVectors, state.vectorinc);
-    manualOverall();
+    // The last vector made goes, from its list, the grid and the overall
+    // rows alike: the last typed vector is the table's last row, the last
+    // clicked one the mouse list's.
+    ui::ListBox *l = get(lastVectorTyped(state) ? ctl::vectorlistbox2 : ctl::vectorlistbox);
+    removeLastVector(state);
+    if (l->ListCount() > 0)
+        l->RemoveRow(l->LastIndex());
+    calculateoverallvector();
     vectormethod();
 }
 
@@ -267,17 +246,17 @@ void oldvectorWindow::resetbutton_Action(ui::PushButton &)
     ui::ListBox *overall = get(ctl::overalvectorlistbox);
     overall->DeleteAllRows();
     overall->AddRow(emptyRow());
-    state.vectorinc = 0;
-    state.manualVectors = 0;
-    state.vxsum = 0;
-    state.vysum = 0;
+    // The typed vectors stay, with their rows, drawn and summed.
+    keepTypedVectors(state);
+    calculateoverallvector();
     vectormethod();
 }
 
 void oldvectorWindow::PushButton1_Action(ui::PushButton &)
 {
     state.vectorinc = 5;
-    state.manualVectors = 0; // the sample gives heads, not components
+    for (int i = 1; i <= 5; ++i)
+        state.typed[i] = false; // the sample gives heads, not components
     state.xfvector[3] = 200;
     state.yfvector[3] = -100;
     vectormethod();

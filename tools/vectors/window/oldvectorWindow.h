@@ -88,8 +88,6 @@ protected:
 private:
     float unit() const;
     Method method() const;
-    // Recomputes the manual tab's overall row from its own rows.
-    void manualOverall();
 };
 
 } // namespace velmora::vectors

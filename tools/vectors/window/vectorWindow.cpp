@@ -147,8 +147,19 @@ void vectorWindow::enterPopUp_Change(ui::PopupMenu &p)
     get(ctl::DataStringTwo)->SetText(components ? QStringLiteral("Y =") : QStringLiteral("Angle ="));
     get(ctl::DegreeLabel)->SetText(components ? QString() : QStringLiteral("º"));
     const ui::PopupMenu *num = get(ctl::vectorNumPopup);
-    if (num && num->ListIndex() >= 0 && m >= 0)
-        vectors[static_cast<size_t>(current())].entry = components ? Entry::Components : Entry::MagDirection;
+    if (!num || num->ListIndex() < 0 || m < 0)
+        return;
+    VectorRow &row = vectors[static_cast<size_t>(current())];
+    const Entry was = row.entry;
+    row.entry = components ? Entry::Components : Entry::MagDirection;
+    if (was == Entry::Components && row.entry == Entry::MagDirection) {
+        // The vector stays what its components made it; the controls and the
+        // quadrant picture show the quadrant and reference it now has.
+        keepVectorForMagnitudeEntry(row);
+        get(ctl::quadrantControl)->SetSelected(row.quadrant - 1);
+        get(ctl::angleControl)->SetSelected(row.fromVertical ? 1 : 0);
+        quadrantMethod();
+    }
 }
 
 void vectorWindow::quadrantControl_Action(ui::SegmentedControl &, int index)
