@@ -125,9 +125,12 @@ TEST(ButtonCalculator, FunctionKeysWorkInDegreesAndSinglePrecision)
         {CalcFunction::Log, "1000", "3", "log(1000) ="},
         {CalcFunction::Sin, "30", "0.5", "sin(30\u00BA) ="},
         {CalcFunction::Cos, "60", "0.5", "cos(60\u00BA) ="},
-        {CalcFunction::Cos, "90", "2.648454e-14", "cos(90\u00BA) ="},
-        {CalcFunction::Tan, "90", "3.775788e+13", "tan(90\u00BA) ="},
-        {CalcFunction::Sin, "180", "5.296908e-14", "sin(180\u00BA) ="},
+        // Whole multiples of 90° are exact; tan has no finite value there.
+        {CalcFunction::Cos, "90", "0", "cos(90\u00BA) ="},
+        {CalcFunction::Tan, "90", "INF", "tan(90\u00BA) ="},
+        {CalcFunction::Sin, "180", "0", "sin(180\u00BA) ="},
+        // An angle beyond the single range has none.
+        {CalcFunction::Tan, "1e39", "NaN", "tan(INF\u00BA) ="},
         {CalcFunction::Acos, "0.5", "60", "acos(0.5) ="},
         {CalcFunction::Asin, "1", "90", "asin(1) ="},
         {CalcFunction::Atan, "1", "45", "atan(1) ="},
@@ -291,9 +294,9 @@ TEST(Quadratic, FormulaTermsCarryTheCoefficients)
     EXPECT_EQ(s.squareterm, "(-3)\u00B2 - 4(1)(2)");
     EXPECT_EQ(s.dterm, "2(1)");
     EXPECT_EQ(solveQuadratic("0", "2", "4").dterm, "2(0)");
-    // −b widened from single precision, written in the double form.
+    // −b written as single precision holds it, as b is in squareterm.
     s = solveQuadratic("1", "0.1", "0");
-    EXPECT_EQ(s.bterm, "-0.100000001490116");
+    EXPECT_EQ(s.bterm, "-0.1");
     EXPECT_EQ(s.squareterm, "(0.1)\u00B2 - 4(1)(0)");
 }
 

@@ -233,6 +233,58 @@ TEST_F(QuickCalc, TheDisplayTakesOneLeadingMinusSign)
     }
 }
 
+TEST_F(QuickCalc, TrigonometricKeysAreExactAtRightAngles)
+{
+    struct Case {
+        std::vector<CalcKey> keys;
+        const char *display, *upper;
+    };
+    const auto cosKey = qc::PushButton34, sinKey = qc::PushButton35, tanKey = qc::PushButton18;
+    const Case cases[] = {
+        // Once 2.648454e-14, 5.296908e-14 and 3.775788e+13.
+        {{"90", cosKey}, "0", "cos(90\u00BA) ="},
+        {{"180", sinKey}, "0", "sin(180\u00BA) ="},
+        {{"90", tanKey}, "INF", "tan(90\u00BA) ="},
+        {{"-90", tanKey}, "-INF", "tan(-90\u00BA) ="},
+        {{"270", tanKey}, "-INF", "tan(270\u00BA) ="},
+        {{"180", tanKey}, "0", "tan(180\u00BA) ="},
+        {{"360", sinKey}, "0", "sin(360\u00BA) ="},
+        {{"270", cosKey}, "0", "cos(270\u00BA) ="},
+        {{"90", sinKey}, "1", "sin(90\u00BA) ="},
+        {{"-90", sinKey}, "-1", "sin(-90\u00BA) ="},
+        {{"180", cosKey}, "-1", "cos(180\u00BA) ="},
+        {{"-540", cosKey}, "-1", "cos(-540\u00BA) ="},
+        {{"0", tanKey}, "0", "tan(0\u00BA) ="},
+        // Other angles as before; a turn more is the same angle.
+        {{"30", sinKey}, "0.5", "sin(30\u00BA) ="},
+        {{"60", cosKey}, "0.5", "cos(60\u00BA) ="},
+        {{"45", tanKey}, "1", "tan(45\u00BA) ="},
+        {{"390", sinKey}, "0.5", "sin(390\u00BA) ="},
+        {{"123456789", sinKey}, "-0.2079117", "sin(1.234568e+08\u00BA) ="},  // 123456792 = 192° + whole turns
+        // 1e38 held as a single is 128° past whole turns: sin 128° = 0.7880108.
+        {{"38", qc::PushButton11, sinKey}, "0.7880108", "sin(1e+38\u00BA) ="},
+        // The inverse keys at 0 and ±1.
+        {{"0", qc::PushButton37}, "90", "acos(0) ="},
+        {{"1", qc::PushButton37}, "0", "acos(1) ="},
+        {{"-1", qc::PushButton37}, "180", "acos(-1) ="},
+        {{"-1", qc::PushButton38}, "-90", "asin(-1) ="},
+        {{"0", qc::PushButton38}, "0", "asin(0) ="},
+        {{"-1", qc::PushButton19}, "-45", "atan(-1) ="},
+        {{"0", qc::PushButton19}, "0", "atan(0) ="},
+    };
+    for (const Case &c : cases) {
+        w = playOnFreshCalculator(c.keys);
+        EXPECT_EQ(w->get(qc::maindisplay)->Text(), q(c.display)) << c.upper;
+        EXPECT_EQ(w->get(qc::uppertext)->Text(), q(c.upper)) << c.display;
+    }
+    w = playOnFreshCalculator({"90", tanKey});
+    velmora::test::saveScreenshot(w, QStringLiteral("quickcalc_tan90"));
+    // A result with no value is an operand like any other: tan 90° + 1 stays INF.
+    w = playOnFreshCalculator({"90", tanKey, qc::PushButton3, "1", qc::PushButton1});
+    EXPECT_EQ(w->get(qc::maindisplay)->Text(), "INF");
+    EXPECT_EQ(w->get(qc::uppertext)->Text(), "INF + 1 =");
+}
+
 TEST_F(QuickCalc, ReadsNumbersInThePointFormWhateverTheLocale)
 {
     // A German locale takes "." for its thousands separator and would read
@@ -408,6 +460,29 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
     EXPECT_EQ(w->get(qd::bterm)->Text(), "3");
     EXPECT_EQ(w->get(qd::squareterm)->Text(), q("(-3)\u00B2 - 4(1)(2)"));
     EXPECT_EQ(w->get(qd::dterm)->Text(), "2(1)");
+}
+
+TEST_F(QuadraticWindow, BTermShowsMinusBAsTyped)
+{
+    struct Case {
+        const char *b, *bterm;
+    };
+    // Once -0.100000001490116, cut to "-0.1000000\u2026", for 0.1.
+    const Case cases[] = {
+        {"0.1", "-0.1"},          {"-3", "3"},          {"9.81", "-9.81"},        {"-0.001", "0.001"},
+        {"123.456", "-123.456"},  {"0.3333333", "-0.3333333"}, {"-123456.7", "123456.7"}, {"1e10", "-1e+10"},
+        {"6.67e-11", "-6.67e-11"}, {"", "0"},
+    };
+    type(w->get(qd::a_field), "1");
+    type(w->get(qd::c_field), "0");
+    for (const Case &c : cases) {
+        type(w->get(qd::b_field), q(c.b));
+        EXPECT_EQ(w->get(qd::bterm)->Text(), q(c.bterm)) << c.b;
+        EXPECT_EQ(w->get(qd::bterm)->shownText(), q(c.bterm)) << c.b;
+    }
+    type(w->get(qd::b_field), "0.1");
+    EXPECT_EQ(w->get(qd::squareterm)->Text(), q("(0.1)\u00B2 - 4(1)(0)"));
+    velmora::test::saveScreenshot(w, QStringLiteral("quadratic_bterm"));
 }
 
 // Counts the pixels of the graph in pure red.

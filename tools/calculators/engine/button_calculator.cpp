@@ -118,6 +118,42 @@ void keypadClear(CalcRegisters &r)
 constexpr double kDegToRad = 0.017453292519943;
 constexpr double kRadToDeg = 57.29577951308232;
 
+namespace {
+
+enum class Trig { Sin, Cos, Tan };
+
+// sin, cos or tan of an angle in degrees (radians = degrees · 0.017453292519943).
+// The angle is first reduced to less than a turn, which fmod does exactly, so
+// a turn more or less changes nothing and a huge angle does not magnify the
+// factor's error. At a whole multiple of 90° the value is the exact one
+// (0, 1 or −1), not the 2.6e-14 the factor leaves of cos 90°; tan there is
+// sin/cos with cos exactly 0, the same infinity 1/x shows for 1/0, with the
+// sign of sin: tan 90° = INF, tan 270° = tan −90° = −INF. Other angles are
+// converted as they always were; an infinite angle has no value (NaN).
+double trigDegrees(Trig f, double degrees)
+{
+    const double r = std::fmod(degrees, 360.0);  // in (−360, 360), NaN for ±INF
+    if (std::fmod(r, 90.0) == 0) {
+        const int quarter = (static_cast<int>(r / 90.0) + 4) % 4;  // 0°, 90°, 180°, 270°
+        static constexpr double sines[] = {0, 1, 0, -1}, cosines[] = {1, 0, -1, 0};
+        const double s = sines[quarter], c = cosines[quarter];
+        switch (f) {
+        case Trig::Sin: return s;
+        case Trig::Cos: return c;
+        case Trig::Tan: return s / c;
+        }
+    }
+    const double radians = r * kDegToRad;
+    switch (f) {
+    case Trig::Sin: return std::sin(radians);
+    case Trig::Cos: return std::cos(radians);
+    case Trig::Tan: return std::tan(radians);
+    }
+    return 0;
+}
+
+} // namespace
+
 KeyResult functionKey(CalcFunction f, std::string_view displayText)
 {
     const float x = static_cast<float>(num::val(displayText));
@@ -160,15 +196,15 @@ KeyResult functionKey(CalcFunction f, std::string_view displayText)
         upper = "ln(" + X + ") =";
         break;
     case CalcFunction::Cos:  // x in degrees
-        y = float(std::cos(xd * kDegToRad));
+        y = float(trigDegrees(Trig::Cos, xd));
         upper = "cos(" + X + "\u00BA) =";
         break;
     case CalcFunction::Sin:
-        y = float(std::sin(xd * kDegToRad));
+        y = float(trigDegrees(Trig::Sin, xd));
         upper = "sin(" + X + "\u00BA) =";
         break;
     case CalcFunction::Tan:
-        y = float(std::tan(xd * kDegToRad));
+        y = float(trigDegrees(Trig::Tan, xd));
         upper = "tan(" + X + "\u00BA) =";
         break;
     case CalcFunction::ExpPower:  // e^x

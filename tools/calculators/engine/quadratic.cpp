@@ -85,7 +85,9 @@ QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText,
         s.warning = D < 0 ? QuadraticWarning::Complex : QuadraticWarning::None;
     }
 
-    s.bterm = num::strDouble(-1.0 * double(b));
+    // −b as the single it is, written like b in squareterm: 0.1 reads -0.1,
+    // not the widened -0.100000001490116.
+    s.bterm = single(nb);
     s.squareterm = "(" + single(b) + ")\u00B2 - 4(" + single(a) + ")(" + single(c) + ")";
     s.dterm = "2(" + single(a) + ")";
     return s;
