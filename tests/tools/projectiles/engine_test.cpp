@@ -567,6 +567,73 @@ PlotRequest request(const LaunchInputs &in)
 
 } // namespace
 
+// Range and peak height can come out bit for bit equal: launched from the
+// ground to the ground, R = H exactly where vy0 = 4 vx, at the angle whose
+// tangent is 4 in the simulator's degree factor (76.0º in the main pass's
+// radians). Both scales are then one; the plot draws to the range's, and the
+// read-out with it, so that the landing column still reads the landing.
+// Equal values of 0 (a ball dropped from the ground) or of infinity (no
+// gravity) are no length to scale by.
+TEST(ProjectileFlight, RangeEqualToPeakHeightSetsTheScale)
+{
+    struct Tie {
+        double v0, g;
+    };
+    // Found by trying the launch speeds 1 to 2000 m/s at the doubles nearest
+    // atan(4) / 0.017453292 degrees and keeping those where R == Hmax exactly.
+    for (const Tie tie : {Tie{159, 9.8}, Tie{318, 9.8}, Tie{555, 1.62}}) {
+        SCOPED_TRACE(tie.v0);
+        LaunchInputs in = defaults();
+        in.v0 = tie.v0;
+        in.theta = 75.96375879507617;
+        in.y0 = 0;
+        in.g = tie.g;
+        const IdealFlight f = idealFlight(in);
+        ASSERT_EQ(f.R, f.Hmax);
+        ASSERT_GT(f.R, 0);
+        EXPECT_TRUE(f.rangeSetsScale());
+        EXPECT_FALSE(f.heightSetsScale());
+        EXPECT_EQ(f.extent(), std::optional<double>(f.R));
+
+        PlotRequest req = request(in);
+        req.crosshair = true;
+        req.mouseX = 250;
+        const auto ops = plotOps(req);
+        const auto dots = ofKind(ops, Kind::FillOval);
+        ASSERT_EQ(dots.size(), 51u);
+        EXPECT_NEAR(dots[0].b, 500, 1e-9);   // launched from the ground, at the left edge
+        EXPECT_NEAR(dots[25].a, 500, 1e-9);  // the landing in the bottom right corner
+        EXPECT_NEAR(dots[25].b, 500, 1e-9);
+        // Half way, at the peak, the path touches the top edge: y = H = E.
+        const auto circles = ofKind(ops, Kind::DrawOval);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_NEAR(circles[0].b + 9, 0, 1e-6);
+
+        const Readout top = cursorReadout(in, 250);
+        ASSERT_EQ(top.kind, Readout::Kind::Values);
+        EXPECT_NEAR(top.x, f.R / 2, 1e-9 * f.R);
+        EXPECT_NEAR(top.y, f.Hmax, 1e-9 * f.R);
+        EXPECT_NEAR(top.t, f.T / 2, 1e-12 * f.T);
+        EXPECT_EQ(cursorReadout(in, 499).kind, Readout::Kind::Values);
+    }
+
+    LaunchInputs ground = defaults();
+    ground.v0 = 0;
+    ground.y0 = 0;
+    ground.landing = -5;  // dropped from the ground into a pit: R = H = 0
+    const IdealFlight g0 = idealFlight(ground);
+    ASSERT_TRUE(g0.possible());
+    ASSERT_EQ(g0.R, g0.Hmax);
+    EXPECT_EQ(g0.extent(), std::nullopt);
+    EXPECT_EQ(cursorReadout(ground, 100).kind, Readout::Kind::Unchanged);
+
+    LaunchInputs flat = defaults();
+    flat.g = 0;  // R = H = infinity
+    ASSERT_EQ(idealFlight(flat).R, idealFlight(flat).Hmax);
+    EXPECT_EQ(idealFlight(flat).extent(), std::nullopt);
+    EXPECT_FALSE(idealFlight(flat).rangeSetsScale());
+}
+
 TEST(ProjectilePlot, DefaultPathsAndDots)
 {
     PlotRequest req = request(defaults());

@@ -5,9 +5,19 @@
 
 namespace velmora::projectiles {
 
+bool rangeSetsScale(double R, double H)
+{
+    return R > H || (R == H && R != 0 && std::isfinite(R));
+}
+
+bool IdealFlight::rangeSetsScale() const
+{
+    return projectiles::rangeSetsScale(R, Hmax);
+}
+
 std::optional<double> IdealFlight::extent() const
 {
-    if (R > Hmax)
+    if (rangeSetsScale())
         return R;
     if (Hmax > R)
         return Hmax;

@@ -43,12 +43,19 @@ struct IdealFlight {
 
     // A flight exists only for a positive flight time (NaN fails too).
     bool possible() const { return T > 0; }
-    bool rangeSetsScale() const { return R > Hmax; }
+    bool rangeSetsScale() const;
     bool heightSetsScale() const { return Hmax > R; }
-    // The plot extent: range or peak height, whichever is strictly larger;
-    // none when they are equal or one is not a number.
+    // The plot extent: range or peak height, whichever is larger, the range
+    // where they are equal; none where one is not a number, or where both
+    // are 0 or infinite (no length to scale by).
     std::optional<double> extent() const;
 };
+
+// Whether the range R (m) rather than the peak height H (m) spans the plot's
+// 500 pixels: where it is the larger, and where the two are equal, since both
+// then give the same scale and the range's puts the landing on the right
+// edge. Equal values of 0 or infinity give no scale at all.
+bool rangeSetsScale(double R, double H);
 
 // The ideal flight (m, s): T is the larger root of (g/2)t^2 - vy0*t - (y0 - yl)
 // = 0, R = vx0*T; the peak lies at tH = vy+/g, Hmax = y0 + vy+^2/(2g) with
