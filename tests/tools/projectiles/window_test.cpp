@@ -1340,3 +1340,50 @@ TEST_F(TrajectoryWindow, RangeEqualToPeakHeightDrawsItsFlight)
     test::saveScreenshot(w, QStringLiteral("projectiles_range_equals_height"));
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
+
+// Thrown from the ground at 20 m/s and 60º onto a ledge 5 m up, the
+// projectile passes the ledge's height on its way up and lands on it coming
+// down: after 3.218 s without drag and 3.099 s with it (k 0.05, drag peak
+// 14.46 m at 1.69 s), not at the first search step. A ledge at 14.5 m is
+// within the ideal flight's reach (peak 15.31 m) but above the drag path's
+// peak: there is no drag flight onto it.
+TEST_F(TrajectoryWindow, LaunchedBelowTheLandingLandsOnTheWayDown)
+{
+    dragOn();
+    type(w->get(ctl::verticaldistance), "0");
+    type(w->get(ctl::initialvelocity), "20");
+    type(w->get(ctl::theta), "60");
+    type(w->get(ctl::landing), "5");
+    const Shown ledge[] = {
+        {ctl::timed, "T = 3.218 s\r"},
+        {ctl::distanced, "X = 32.18 m\r"},
+        {ctl::timedrag, "T = 3.099 s\r"},
+        {ctl::draggingdistance, "X = 28.71 m\r"},
+        {ctl::dragheightmax, "Hm = 14.46 m"},
+        {ctl::dragtime, "T: 3.099 s\r"},
+        {ctl::minustime, "0.118 s\r"},
+    };
+    for (const Shown &s : ledge)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+
+    // The drag table runs to the ledge: its last row at or below 5 m, the one
+    // before still above it.
+    page(2);
+    ui::ListBox *table = w->get(ctl::ListBox3);
+    const int last = table->ListCount() - 1;
+    ASSERT_GT(last, 60);
+    EXPECT_EQ(table->Cell(last, 0), "3.1");
+    EXPECT_LE(Val(table->Cell(last, 5)), 5);
+    EXPECT_GT(Val(table->Cell(last - 1, 5)), 5);
+    page(0);
+    // The red path reaches the ledge's height on the far side of its peak.
+    EXPECT_GT(pixelsOf(w->get(ctl::Canvas1)->grab().toImage(), kDragRed), 200);
+    test::saveScreenshot(w, QStringLiteral("projectiles_ledge"));
+
+    type(w->get(ctl::landing), "14.5");
+    EXPECT_EQ(label(ctl::timed), "T = 2.173 s\r");
+    for (const Shown &s : kNoDragFlight)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    EXPECT_EQ(pixelsOf(w->get(ctl::Canvas1)->grab().toImage(), kDragRed), 0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}

@@ -107,6 +107,7 @@ enum class SearchOutcome {
     NoDrag,      // drag constant 0: the drag formulas divide by it, there is no drag path
     NeverLands,  // gravity 0 or a negative drag constant: the path need not come down
     NoLanding,   // no landing within the bound
+    NeverRises,  // launched below the landing level, the path peaks at or below it
     NoSearch,    // a launch speed that is not a number: no step to search with
 };
 
@@ -122,9 +123,14 @@ struct DragSearchResult {
 };
 
 // The drag flight-time search. `bandSpeed` is the magnitude of the launch
-// speed that chooses the step; the path searched takes the speed with its sign. Finds the first step at which the drag height
-// is at or below the landing height (or not a number), the same step that
-// stepping one at a time would stop at, without taking every step.
+// speed that chooses the step; the path searched takes the speed with its
+// sign. Finds the first step at which the drag height is at or below the
+// landing height (or not a number), the same step that stepping one at a time
+// would stop at, without taking every step. Launched below the landing level,
+// the projectile lands where it comes back down to it, as the ideal flight
+// does (the larger root): the steps before the drag path's peak, on its way
+// up, are passed over, and a path that peaks at or below the landing level
+// never lands.
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed);
 
 } // namespace velmora::projectiles
