@@ -292,8 +292,9 @@ TEST(ProjectileDragSearch, NoDragFlight)
         const DragSearchResult r = searchDragFlightTime(in, c.v0);
         EXPECT_EQ(r.outcome, c.outcome);
         ASSERT_EQ(r.flightTime().has_value(), c.flightTime.has_value());
-        if (c.flightTime)
+        if (c.flightTime) {
             EXPECT_NEAR(*r.flightTime(), *c.flightTime, 1e-9);
+        }
     }
 }
 
