@@ -29,8 +29,9 @@ LaunchInputs defaults()
     return LaunchInputs{};
 }
 
-// The stepping search exactly as described, one step at a time, for inputs
-// where that ends soon.
+// The stepping search, one step at a time, for inputs where that ends soon.
+// Launched below the landing level it first steps up to the drag path's peak
+// (and finds no landing where that peak is not above the landing level).
 DragSearchResult walkSearch(const LaunchInputs &in)
 {
     DragSearchResult r;
@@ -38,6 +39,19 @@ DragSearchResult walkSearch(const LaunchInputs &in)
     const DragPath p = searchDragPath(in);
     double x = 0, h = 10;
     std::uint64_t n = 0;
+    if (in.y0 < in.landing) {
+        const double up = std::max(p.v0 * std::sin(p.thetaR), 0.0);
+        const double peak = std::log(1 + p.k * up / p.g) / p.k;
+        if (!(p.y(peak) - in.landing > 0)) {
+            r.outcome = SearchOutcome::NeverRises;
+            return r;
+        }
+        while (x < peak) {
+            x = x + r.step;
+            ++n;
+        }
+        h = p.y(x) - in.landing;
+    }
     while (h > 0) {
         x = x + r.step;
         ++n;
@@ -45,6 +59,7 @@ DragSearchResult walkSearch(const LaunchInputs &in)
     }
     r.time = x;
     r.steps = n;
+    r.outcome = SearchOutcome::Landed;
     return r;
 }
 
@@ -140,7 +155,12 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         {10, 30, 15, 9.8, 0, 0.05},    {10, 0, 0, 9.8, 0, 0.05},      {5, 45, 0, 9.8, 0, 0.2},
         {50, 60, 3, 9.8, 1, 0.1},      {150, 10, 100, 1.62, 0, 0.01}, {2000, 45, 0, 9.8, 0, 0.5},
         {20000, 80, 0, 274, 0, 2},     {-10, 30, 15, 9.8, 0, 0.05},   {10, -40, 15, 9.8, 0, 0.05},
-        {10, 120, 15, 9.8, 0, 0.05},   {10, 30, 0, 9.8, 5, 0.05},     {10, 30, 15, -9.8, 0, 0.05},
+        {10, 120, 15, 9.8, 0, 0.05},   {10, 30, 15, -9.8, 0, 0.05},
+        // Launched below the landing level: down onto it after the peak
+        // (just after it at 14.4 m, the drag peak being 14.46 m at 1.69 s),
+        // or never up to it (5 m above a peak of 1.25 m; 14.5 m; thrown down).
+        {20, 60, 0, 9.8, 5, 0.05},     {20, 60, 0, 9.8, 14.4, 0.05},  {20, 60, -3, 9.8, 2, 0.05},
+        {10, 30, 0, 9.8, 5, 0.05},     {20, 60, 0, 9.8, 14.5, 0.05},  {10, -30, -5, 9.8, 0, 0.05},
         {8, 90, 0, 9.8, 0, 0.05},      {10, 30, 15, 9.8, 0, 0.001},
         // Negative speeds throw the other way; -2000 m/s at 30º goes down far
         // faster than the terminal speed g/k and slows all the way down.
@@ -159,7 +179,7 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         const DragSearchResult fast = searchDragFlightTime(in, std::fabs(c.v0));
         const DragSearchResult walk = walkSearch(in);
         SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta << " y0 " << c.y0 << " k " << c.k);
-        EXPECT_EQ(fast.outcome, SearchOutcome::Landed);
+        EXPECT_EQ(fast.outcome, walk.outcome);
         EXPECT_EQ(fast.steps, walk.steps);
         EXPECT_EQ(fast.time, walk.time);
     }
@@ -204,11 +224,13 @@ TEST(ProjectileDragSearch, ShortAndNoSearches)
     in.k = 0;
     EXPECT_EQ(searchDragFlightTime(in, 10).outcome, SearchOutcome::NoDrag);
     EXPECT_FALSE(searchDragFlightTime(in, 10).flightTime().has_value());
-    // Launch below the landing height: one step.
+    // Thrown down from below the landing height: it never gets there (not
+    // a landing at the first step, below the level it has yet to reach).
     in = defaults();
     in.y0 = -5;
     in.theta = -10;
-    EXPECT_EQ(searchDragFlightTime(in, 10).steps, 1u);
+    EXPECT_EQ(searchDragFlightTime(in, 10).outcome, SearchOutcome::NeverRises);
+    EXPECT_FALSE(searchDragFlightTime(in, 10).flightTime().has_value());
     // A band speed that is not a number has no step: no drag flight.
     in = defaults();
     EXPECT_EQ(searchDragFlightTime(in, std::nan("")).outcome, SearchOutcome::NoSearch);
@@ -270,8 +292,9 @@ TEST(ProjectileDragSearch, NoDragFlight)
         const DragSearchResult r = searchDragFlightTime(in, c.v0);
         EXPECT_EQ(r.outcome, c.outcome);
         ASSERT_EQ(r.flightTime().has_value(), c.flightTime.has_value());
-        if (c.flightTime)
+        if (c.flightTime) {
             EXPECT_NEAR(*r.flightTime(), *c.flightTime, 1e-9);
+        }
     }
 }
 
@@ -566,6 +589,73 @@ PlotRequest request(const LaunchInputs &in)
 }
 
 } // namespace
+
+// Range and peak height can come out bit for bit equal: launched from the
+// ground to the ground, R = H exactly where vy0 = 4 vx, at the angle whose
+// tangent is 4 in the simulator's degree factor (76.0º in the main pass's
+// radians). Both scales are then one; the plot draws to the range's, and the
+// read-out with it, so that the landing column still reads the landing.
+// Equal values of 0 (a ball dropped from the ground) or of infinity (no
+// gravity) are no length to scale by.
+TEST(ProjectileFlight, RangeEqualToPeakHeightSetsTheScale)
+{
+    struct Tie {
+        double v0, g;
+    };
+    // Found by trying the launch speeds 1 to 2000 m/s at the doubles nearest
+    // atan(4) / 0.017453292 degrees and keeping those where R == Hmax exactly.
+    for (const Tie tie : {Tie{159, 9.8}, Tie{318, 9.8}, Tie{555, 1.62}}) {
+        SCOPED_TRACE(tie.v0);
+        LaunchInputs in = defaults();
+        in.v0 = tie.v0;
+        in.theta = 75.96375879507617;
+        in.y0 = 0;
+        in.g = tie.g;
+        const IdealFlight f = idealFlight(in);
+        ASSERT_EQ(f.R, f.Hmax);
+        ASSERT_GT(f.R, 0);
+        EXPECT_TRUE(f.rangeSetsScale());
+        EXPECT_FALSE(f.heightSetsScale());
+        EXPECT_EQ(f.extent(), std::optional<double>(f.R));
+
+        PlotRequest req = request(in);
+        req.crosshair = true;
+        req.mouseX = 250;
+        const auto ops = plotOps(req);
+        const auto dots = ofKind(ops, Kind::FillOval);
+        ASSERT_EQ(dots.size(), 51u);
+        EXPECT_NEAR(dots[0].b, 500, 1e-9);   // launched from the ground, at the left edge
+        EXPECT_NEAR(dots[25].a, 500, 1e-9);  // the landing in the bottom right corner
+        EXPECT_NEAR(dots[25].b, 500, 1e-9);
+        // Half way, at the peak, the path touches the top edge: y = H = E.
+        const auto circles = ofKind(ops, Kind::DrawOval);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_NEAR(circles[0].b + 9, 0, 1e-6);
+
+        const Readout top = cursorReadout(in, 250);
+        ASSERT_EQ(top.kind, Readout::Kind::Values);
+        EXPECT_NEAR(top.x, f.R / 2, 1e-9 * f.R);
+        EXPECT_NEAR(top.y, f.Hmax, 1e-9 * f.R);
+        EXPECT_NEAR(top.t, f.T / 2, 1e-12 * f.T);
+        EXPECT_EQ(cursorReadout(in, 499).kind, Readout::Kind::Values);
+    }
+
+    LaunchInputs ground = defaults();
+    ground.v0 = 0;
+    ground.y0 = 0;
+    ground.landing = -5;  // dropped from the ground into a pit: R = H = 0
+    const IdealFlight g0 = idealFlight(ground);
+    ASSERT_TRUE(g0.possible());
+    ASSERT_EQ(g0.R, g0.Hmax);
+    EXPECT_EQ(g0.extent(), std::nullopt);
+    EXPECT_EQ(cursorReadout(ground, 100).kind, Readout::Kind::Unchanged);
+
+    LaunchInputs flat = defaults();
+    flat.g = 0;  // R = H = infinity
+    ASSERT_EQ(idealFlight(flat).R, idealFlight(flat).Hmax);
+    EXPECT_EQ(idealFlight(flat).extent(), std::nullopt);
+    EXPECT_FALSE(idealFlight(flat).rangeSetsScale());
+}
 
 TEST(ProjectilePlot, DefaultPathsAndDots)
 {

@@ -1289,3 +1289,101 @@ TEST_F(TrajectoryWindow, NegativeLaunchSpeedIsOneFlightEverywhere)
     }
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
+
+// Launched from the ground at the angle whose tangent is 4 (typed to the
+// last digit, 75.96375879507617º) at 159 m/s, the range and the peak height
+// come out equal, 1213.97 m each. The plot draws the flight to that one
+// scale, from the bottom left corner over the top edge half way to the bottom
+// right corner, on 1000 m blocks; the read-out half way shows the peak.
+TEST_F(TrajectoryWindow, RangeEqualToPeakHeightDrawsItsFlight)
+{
+    type(w->get(ctl::initialvelocity), "159");
+    type(w->get(ctl::verticaldistance), "0");
+    type(w->get(ctl::theta), "75.96375879507617");
+    const IdealFlight f = idealFlight(w->readInputs());
+    ASSERT_EQ(f.R, f.Hmax);
+    const Shown shown[] = {
+        {ctl::timed, "T = 31.480 s\r"},
+        {ctl::distanced, "X = 1213.97 m\r"},
+        {ctl::heightmaximumdistanced, "Hm = 1213.97 m\r"},
+        {ctl::StaticText11, "Gridsize = 1000 m"},
+        {ctl::StaticText18, "Gridsize = 1000 m"},
+    };
+    for (const Shown &s : shown)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    EXPECT_EQ(Val(w->get(ctl::EditField2)->Text()), Val(Str(f.R)));
+
+    ui::Canvas *c = w->get(ctl::Canvas1);
+    c->MouseEnter(*c);
+    c->MouseMove(*c, 250, 40);
+    const QStringList top{"y = 1213.97 m", "x = 606.99 m", "t = 15.74 s", "vx = 38.56 m/s",
+                          "vy = 0.00 m/s", "v = 38.56 m/s", q("\u03B8 = 0.00\u00BA")};
+    QStringList readout;
+    for (std::string_view name : kReadoutLabels)
+        readout << w->engineLabel(name)->Text();
+    EXPECT_EQ(readout, top);
+    c->MouseMove(*c, 499, 40);
+    EXPECT_EQ(label(ctl::StaticText14), "t = 31.42 s");  // the landing column
+    c->MouseExit(*c);
+
+    // The path and its dots, the peak against the top edge; the vertical
+    // grid line 1000 m out, 500 / 1.214 = 412 pixels from the left.
+    const QImage plot = c->grab().toImage();
+    EXPECT_GT(pixelsOf(plot, kIdealGrey), 500);
+    EXPECT_GT(pixelsOf(plot, QColor(0, 0, 0)), 50);
+    bool peak = false;
+    for (int x = 245; x <= 255; ++x)
+        for (int y = 0; y <= 4; ++y)
+            peak = peak || plot.pixelColor(x, y) == kIdealGrey;
+    EXPECT_TRUE(peak);
+    EXPECT_TRUE(gridLineNear(plot, int(500 / 1.2139735894357739), 480, true));
+    test::saveScreenshot(w, QStringLiteral("projectiles_range_equals_height"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// Thrown from the ground at 20 m/s and 60º onto a ledge 5 m up, the
+// projectile passes the ledge's height on its way up and lands on it coming
+// down: after 3.218 s without drag and 3.099 s with it (k 0.05, drag peak
+// 14.46 m at 1.69 s), not at the first search step. A ledge at 14.5 m is
+// within the ideal flight's reach (peak 15.31 m) but above the drag path's
+// peak: there is no drag flight onto it.
+TEST_F(TrajectoryWindow, LaunchedBelowTheLandingLandsOnTheWayDown)
+{
+    dragOn();
+    type(w->get(ctl::verticaldistance), "0");
+    type(w->get(ctl::initialvelocity), "20");
+    type(w->get(ctl::theta), "60");
+    type(w->get(ctl::landing), "5");
+    const Shown ledge[] = {
+        {ctl::timed, "T = 3.218 s\r"},
+        {ctl::distanced, "X = 32.18 m\r"},
+        {ctl::timedrag, "T = 3.099 s\r"},
+        {ctl::draggingdistance, "X = 28.71 m\r"},
+        {ctl::dragheightmax, "Hm = 14.46 m"},
+        {ctl::dragtime, "T: 3.099 s\r"},
+        {ctl::minustime, "0.118 s\r"},
+    };
+    for (const Shown &s : ledge)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+
+    // The drag table runs to the ledge: its last row at or below 5 m, the one
+    // before still above it.
+    page(2);
+    ui::ListBox *table = w->get(ctl::ListBox3);
+    const int last = table->ListCount() - 1;
+    ASSERT_GT(last, 60);
+    EXPECT_EQ(table->Cell(last, 0), "3.1");
+    EXPECT_LE(Val(table->Cell(last, 5)), 5);
+    EXPECT_GT(Val(table->Cell(last - 1, 5)), 5);
+    page(0);
+    // The red path reaches the ledge's height on the far side of its peak.
+    EXPECT_GT(pixelsOf(w->get(ctl::Canvas1)->grab().toImage(), kDragRed), 200);
+    test::saveScreenshot(w, QStringLiteral("projectiles_ledge"));
+
+    type(w->get(ctl::landing), "14.5");
+    EXPECT_EQ(label(ctl::timed), "T = 2.173 s\r");
+    for (const Shown &s : kNoDragFlight)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    EXPECT_EQ(pixelsOf(w->get(ctl::Canvas1)->grab().toImage(), kDragRed), 0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}

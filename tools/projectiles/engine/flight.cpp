@@ -5,9 +5,19 @@
 
 namespace velmora::projectiles {
 
+bool rangeSetsScale(double R, double H)
+{
+    return R > H || (R == H && R != 0 && std::isfinite(R));
+}
+
+bool IdealFlight::rangeSetsScale() const
+{
+    return projectiles::rangeSetsScale(R, Hmax);
+}
+
 std::optional<double> IdealFlight::extent() const
 {
-    if (R > Hmax)
+    if (rangeSetsScale())
         return R;
     if (Hmax > R)
         return Hmax;
@@ -170,16 +180,50 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
     const double yl = in.landing;
     auto landed = [&](std::uint64_t n) { return landedAt(path, yl, accumulatedTime(step, n)); };
 
-    std::uint64_t hi = 1;
-    if (!landed(1)) {
+    // The first step the stop may fall on. Launched below the landing level
+    // the projectile is below it on its way up too, and lands only where it
+    // comes back down: from the first step at or past the drag path's peak,
+    // tHd = ln(1 + k*vy+/g)/k, which must lie above the landing level.
+    std::uint64_t first = 1;
+    if (in.y0 < yl) {
+        const double up = std::max(path.v0 * std::sin(path.thetaR), 0.0);
+        const double peak = std::log(1 + in.k * up / g) / in.k;
+        if (!(path.y(peak) - yl > 0)) {
+            r.outcome = SearchOutcome::NeverRises;
+            return r;
+        }
+        // The running time only grows, step by step: the first step that
+        // reaches the peak is bracketed and bisected like the stop below.
+        std::uint64_t below = 0;
+        first = 1;
+        while (accumulatedTime(step, first) < peak) {
+            below = first;
+            if (first >= kMaxSearchSteps) {
+                r.outcome = SearchOutcome::NoLanding;
+                return r;
+            }
+            first = first * 2 > kMaxSearchSteps ? kMaxSearchSteps : first * 2;
+        }
+        while (first - below > 1) {
+            const std::uint64_t mid = below + (first - below) / 2;
+            if (accumulatedTime(step, mid) < peak)
+                below = mid;
+            else
+                first = mid;
+        }
+    }
+
+    std::uint64_t hi = first;
+    if (!landed(first)) {
         // For positive drag and gravity the vertical speed (vy0 + g/k)e^(-kt)
         // - g/k either starts above -g/k and the path is concave, or starts
         // at or below it (thrown down harder than the terminal speed) and
         // the path falls all the way; either way, once above the landing
-        // level after the first step it stays above until it crosses down
-        // once: the stop is a single switch and can be bracketed and bisected.
-        std::uint64_t lo = 1;
-        hi = 2;
+        // level at the first step (or at the peak) it stays above until it
+        // crosses down once: the stop is a single switch and can be
+        // bracketed and bisected.
+        std::uint64_t lo = first;
+        hi = first * 2 > kMaxSearchSteps ? kMaxSearchSteps : first * 2;
         while (!landed(hi)) {
             lo = hi;
             if (hi >= kMaxSearchSteps) {
@@ -203,7 +247,7 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
         // place where the computed height crosses, which stepping need not
         // agree with.)
         const std::uint64_t window = 64;
-        std::uint64_t n = hi > window ? hi - window : 1;
+        std::uint64_t n = hi > first + window ? hi - window : first;
         double t = accumulatedTime(step, n);
         for (; n < hi; ++n, t = t + step) {
             if (landedAt(path, yl, t)) {

@@ -43,12 +43,19 @@ struct IdealFlight {
 
     // A flight exists only for a positive flight time (NaN fails too).
     bool possible() const { return T > 0; }
-    bool rangeSetsScale() const { return R > Hmax; }
+    bool rangeSetsScale() const;
     bool heightSetsScale() const { return Hmax > R; }
-    // The plot extent: range or peak height, whichever is strictly larger;
-    // none when they are equal or one is not a number.
+    // The plot extent: range or peak height, whichever is larger, the range
+    // where they are equal; none where one is not a number, or where both
+    // are 0 or infinite (no length to scale by).
     std::optional<double> extent() const;
 };
+
+// Whether the range R (m) rather than the peak height H (m) spans the plot's
+// 500 pixels: where it is the larger, and where the two are equal, since both
+// then give the same scale and the range's puts the landing on the right
+// edge. Equal values of 0 or infinity give no scale at all.
+bool rangeSetsScale(double R, double H);
 
 // The ideal flight (m, s): T is the larger root of (g/2)t^2 - vy0*t - (y0 - yl)
 // = 0, R = vx0*T; the peak lies at tH = vy+/g, Hmax = y0 + vy+^2/(2g) with
@@ -100,6 +107,7 @@ enum class SearchOutcome {
     NoDrag,      // drag constant 0: the drag formulas divide by it, there is no drag path
     NeverLands,  // gravity 0 or a negative drag constant: the path need not come down
     NoLanding,   // no landing within the bound
+    NeverRises,  // launched below the landing level, the path peaks at or below it
     NoSearch,    // a launch speed that is not a number: no step to search with
 };
 
@@ -115,9 +123,14 @@ struct DragSearchResult {
 };
 
 // The drag flight-time search. `bandSpeed` is the magnitude of the launch
-// speed that chooses the step; the path searched takes the speed with its sign. Finds the first step at which the drag height
-// is at or below the landing height (or not a number), the same step that
-// stepping one at a time would stop at, without taking every step.
+// speed that chooses the step; the path searched takes the speed with its
+// sign. Finds the first step at which the drag height is at or below the
+// landing height (or not a number), the same step that stepping one at a time
+// would stop at, without taking every step. Launched below the landing level,
+// the projectile lands where it comes back down to it, as the ideal flight
+// does (the larger root): the steps before the drag path's peak, on its way
+// up, are passed over, and a path that peaks at or below the landing level
+// never lands.
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed);
 
 } // namespace velmora::projectiles

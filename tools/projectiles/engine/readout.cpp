@@ -28,7 +28,7 @@ Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
 
     double t = 0;
     double x = 0;
-    if (R > H) {
+    if (rangeSetsScale(R, H)) {
         t = (X / 500) * T;
         x = (X / 500) * R;
     } else if (H > R) {
