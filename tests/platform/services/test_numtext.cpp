@@ -1,5 +1,6 @@
 #include "fuzz/format_reference.h"
 #include "platform/numtext.h"
+#include "tests/support/german_locale.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -112,12 +113,8 @@ TEST(NumText, CDblReadsThePointFormWhateverTheLocale)
     // 9810. It is made the default here, and the C library's locale where the
     // machine has it; a second run of this program starts under
     // LANG=de_DE.UTF-8, which makes it the system locale as well.
-    const QLocale savedDefault;
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    const std::string savedC = old ? old : "C";
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"))) {
+    const test::GermanLocale german;
+    if (test::GermanLocale::startedGerman()) {
         EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
     }
 
@@ -139,9 +136,6 @@ TEST(NumText, CDblReadsThePointFormWhateverTheLocale)
     EXPECT_EQ(CDbl("INF"), kInf);
     EXPECT_EQ(CDbl("-INF"), -kInf);
     EXPECT_TRUE(std::isnan(CDbl("NaN")));
-
-    QLocale::setDefault(savedDefault);
-    std::setlocale(LC_ALL, savedC.c_str());
 }
 
 TEST(NumText, StrSingleAndDoubleForms)

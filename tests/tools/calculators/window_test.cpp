@@ -15,6 +15,7 @@
 #include "platform/window_names.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
+#include "tests/support/german_locale.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <variant>
 
 using namespace velmora;
@@ -291,12 +291,8 @@ TEST_F(QuickCalc, ReadsNumbersInThePointFormWhateverTheLocale)
     // 9.810 as 9810. It is made the default here, and the C library's locale
     // where the machine has it; a second run of these tests starts under
     // LANG=de_DE.UTF-8, which makes it the system locale too.
-    const QLocale savedDefault;
-    const char *old = std::setlocale(LC_ALL, nullptr);
-    const std::string savedC = old ? old : "C";
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"))) {
+    const test::GermanLocale german;
+    if (test::GermanLocale::startedGerman()) {
         EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
     }
 
@@ -319,9 +315,6 @@ TEST_F(QuickCalc, ReadsNumbersInThePointFormWhateverTheLocale)
         EXPECT_EQ(w->get(qc::maindisplay)->Text(), q(c.display)) << c.upper;
         EXPECT_EQ(w->get(qc::uppertext)->Text(), q(c.upper)) << c.display;
     }
-
-    QLocale::setDefault(savedDefault);
-    std::setlocale(LC_ALL, savedC.c_str());
 }
 
 TEST_F(QuickCalc, KeypadOperatorsArmEqualsAndClearForgetsTheOperator)

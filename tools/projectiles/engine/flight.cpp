@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmora::projectiles {
 
@@ -152,6 +153,29 @@ bool landedAt(const DragPath &path, double landing, double t)
     return !(h > 0);
 }
 
+// The first step after lo at which `reached` holds, for a `reached` that
+// stays true once it holds: hi, then twice as far each time up to the search
+// bound, is tried until one is reached, and the last stretch is bisected.
+// None when even the bound is not reached.
+template <class Reached>
+std::optional<std::uint64_t> firstStepReached(std::uint64_t lo, std::uint64_t hi, Reached reached)
+{
+    while (!reached(hi)) {
+        lo = hi;
+        if (hi >= kMaxSearchSteps)
+            return std::nullopt;
+        hi = hi * 2 > kMaxSearchSteps ? kMaxSearchSteps : hi * 2;
+    }
+    while (hi - lo > 1) {
+        const std::uint64_t mid = lo + (hi - lo) / 2;
+        if (reached(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi;
+}
+
 } // namespace
 
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
@@ -194,23 +218,13 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
         }
         // The running time only grows, step by step: the first step that
         // reaches the peak is bracketed and bisected like the stop below.
-        std::uint64_t below = 0;
-        first = 1;
-        while (accumulatedTime(step, first) < peak) {
-            below = first;
-            if (first >= kMaxSearchSteps) {
-                r.outcome = SearchOutcome::NoLanding;
-                return r;
-            }
-            first = first * 2 > kMaxSearchSteps ? kMaxSearchSteps : first * 2;
+        const auto atPeak =
+            firstStepReached(0, 1, [&](std::uint64_t n) { return !(accumulatedTime(step, n) < peak); });
+        if (!atPeak) {
+            r.outcome = SearchOutcome::NoLanding;
+            return r;
         }
-        while (first - below > 1) {
-            const std::uint64_t mid = below + (first - below) / 2;
-            if (accumulatedTime(step, mid) < peak)
-                below = mid;
-            else
-                first = mid;
-        }
+        first = *atPeak;
     }
 
     std::uint64_t hi = first;
@@ -222,23 +236,12 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
         // level at the first step (or at the peak) it stays above until it
         // crosses down once: the stop is a single switch and can be
         // bracketed and bisected.
-        std::uint64_t lo = first;
-        hi = first * 2 > kMaxSearchSteps ? kMaxSearchSteps : first * 2;
-        while (!landed(hi)) {
-            lo = hi;
-            if (hi >= kMaxSearchSteps) {
-                r.outcome = SearchOutcome::NoLanding;
-                return r;
-            }
-            hi = hi * 2 > kMaxSearchSteps ? kMaxSearchSteps : hi * 2;
+        const auto stop = firstStepReached(first, first * 2 > kMaxSearchSteps ? kMaxSearchSteps : first * 2, landed);
+        if (!stop) {
+            r.outcome = SearchOutcome::NoLanding;
+            return r;
         }
-        while (hi - lo > 1) {
-            const std::uint64_t mid = lo + (hi - lo) / 2;
-            if (landed(mid))
-                hi = mid;
-            else
-                lo = mid;
-        }
+        hi = *stop;
         // Rounding can make the computed height flicker around the landing
         // level where the path grazes it; step through the last stretch one
         // step at a time so the first stop is the one the stepping would see.
