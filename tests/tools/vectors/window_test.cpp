@@ -208,6 +208,84 @@ TEST_F(VectorCalculator, AModeSwitchWithNoEditInBetweenChangesNothing)
     EXPECT_EQ(text(vc::anglefromOrigin), "θ = 120.00º");
 }
 
+// A mode switch keeps the vector also where the cells it is switched to show
+// fewer digits than it has: the results read the same before the switch,
+// after it, back on the row and after switching back.
+TEST_F(VectorCalculator, SwitchingModesKeepsVectorsTheCellsShowTooFewDigitsOf)
+{
+    struct Case {
+        int startMode;        // 0 Mag+Direction, 1 Components
+        const char *first, *second;
+        int quadrant;         // the segment clicked first, -1 none
+        const char *shownFirst, *shownSecond; // the list's cells of the other mode, as written
+        const char *sumX, *sumY, *angleOne, *fromOrigin;
+    };
+    const Case cases[] = {
+        // 0.004 at 30º: X .00346, Y .002
+        {0, "0.004", "30", -1, ".00", ".00", ".00", ".00", "θ = 30.00º North of East", "θ = 30.00º"},
+        {0, "0.004", "30", 2, ".00", ".00", ".00", ".00", "θ = 30.00º South of West", "θ = 210.00º"},
+        // 0.006 east twice: X .01 for each, which together would be .02
+        {0, "0.006", "0", -1, ".01", ".00", ".01", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
+        // (0.0002, 0): M .0002
+        {1, "0.0002", "0", -1, ".000", "0", ".00", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
+        // (10000, 1): the angle .00573º
+        {1, "10000", "1", -1, "10000.000", ".006", "10000.00", "1.00", "θ = .01º North of East", "θ = .01º"},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        const std::string label = std::string(c.startMode ? "components " : "magnitude ") + c.first + ", " + c.second +
+                                  (c.quadrant >= 0 ? ", quadrant 3" : "");
+        auto expectResults = [&](const char *when) {
+            EXPECT_EQ(text(vc::xnetText).toStdString(), c.sumX) << label << when;
+            EXPECT_EQ(text(vc::ynetText).toStdString(), c.sumY) << label << when;
+            EXPECT_EQ(text(vc::resultantAngleOne).toStdString(), c.angleOne) << label << when;
+            EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), c.fromOrigin) << label << when;
+        };
+        if (c.quadrant >= 0)
+            clickSegment(vc::quadrantControl, c.quadrant);
+        pickEntry(c.startMode);
+        enter(c.first, c.second);
+        if (c.first == std::string("0.006")) { // the same again in a second row
+            click(w->get(vc::nextButton));
+            enter("0.006", "0");
+            click(w->get(vc::previousButton));
+        }
+        expectResults(", as typed");
+        const int other = c.startMode ? 1 : 3; // the first list column of the other mode
+        EXPECT_EQ(cell(0, other).toStdString(), c.shownFirst) << label;
+        EXPECT_EQ(cell(0, other + 1).toStdString(), c.shownSecond) << label;
+
+        pickEntry(1 - c.startMode);
+        click(w->get(vc::nextButton));
+        expectResults(", switched");
+        EXPECT_EQ(cell(0, other).toStdString(), c.shownFirst) << label << ": the list shows the cells as written";
+        EXPECT_EQ(cell(0, other + 1).toStdString(), c.shownSecond) << label;
+        click(w->get(vc::previousButton));
+        EXPECT_EQ(w->get(vc::magField)->Text().toStdString(), c.shownFirst) << label;
+        expectResults(", back on the row");
+
+        pickEntry(c.startMode);
+        click(w->get(vc::nextButton));
+        expectResults(", switched back");
+    }
+}
+
+// Once a cell that was written at a mode switch is typed into, it counts as
+// typed; the other cell still counts as the vector it was written from.
+TEST_F(VectorCalculator, ACellTypedAfterAModeSwitchCountsAsTyped)
+{
+    enter("0.004", "30");
+    pickEntry(1);
+    click(w->get(vc::nextButton));
+    click(w->get(vc::previousButton));
+    type(w->get(vc::magField), "1");
+    EXPECT_EQ(cell(0, 3).toStdString(), "1");
+    EXPECT_EQ(text(vc::xnetText).toStdString(), "1.00");
+    EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), "θ = .11º"); // atan(0.002 / 1)
+    type(w->get(vc::angleField), "0");
+    EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), "θ = 0.00º");
+}
+
 TEST_F(VectorCalculator, SteppingStopsAtTheEndsAndTheListFollows)
 {
     EXPECT_TRUE(choose("PreviousVector"));
