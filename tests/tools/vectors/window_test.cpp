@@ -265,6 +265,7 @@ TEST_F(VectorCalculator, SwitchingModesKeepsVectorsTheCellsShowTooFewDigitsOf)
         click(w->get(vc::previousButton));
         EXPECT_EQ(w->get(vc::magField)->Text().toStdString(), c.shownFirst) << label;
         expectResults(", back on the row");
+        test::saveScreenshot(w, QString("vectorWindow-switched-%1-%2").arg(c.first, c.second));
 
         pickEntry(c.startMode);
         click(w->get(vc::nextButton));
