@@ -300,14 +300,6 @@ GridState clicked(std::initializer_list<std::pair<int, int>> points, float unit,
     return s;
 }
 
-std::vector<std::pair<std::string, std::string>> cellsOf(const std::vector<VectorRowTexts> &rows)
-{
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto &r : rows)
-        out.emplace_back(r.dx, r.dy);
-    return out;
-}
-
 TEST(VisualAdder, ClicksHeadToTailAndFromOrigin)
 {
     std::vector<VectorRowTexts> rows;
@@ -317,7 +309,7 @@ TEST(VisualAdder, ClicksHeadToTailAndFromOrigin)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (VectorRowTexts{"1", "1.00", "1.00", "1.41", "45.00º"}));
     EXPECT_EQ(rows[1], (VectorRowTexts{"2", "-2.00", "1.00", "2.24", "153.43º"}));
-    Overall o = overallOf(cellsOf(rows));
+    Overall o = overallOfGrid(s);
     EXPECT_EQ(o.row.dx, "-1.00");
     EXPECT_EQ(o.row.dy, "2.00");
     EXPECT_EQ(o.row.magnitude, "2.24");
@@ -372,16 +364,18 @@ TEST(VisualAdder, AxisVectorsGetTheirAxisAngle)
     EXPECT_EQ(angleText(1, -1), "315.00º");
 }
 
-TEST(VisualAdder, OverallSumsTheShownValues)
+TEST(VisualAdder, OverallAddsTheVectorsAsDrawn)
 {
-    // five vectors of 3 pixels at 0.1 units a square: each shows .01
+    // five vectors of 3 pixels at 0.1 units a square: each shows .01, and
+    // the five together are 15 pixels, .06
     std::vector<VectorRowTexts> rows;
-    clicked({{338, 246}, {341, 246}, {344, 246}, {347, 246}, {350, 246}}, 0.1f, Method::HeadToTail, &rows);
+    const GridState s =
+        clicked({{338, 246}, {341, 246}, {344, 246}, {347, 246}, {350, 246}}, 0.1f, Method::HeadToTail, &rows);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].dx, ".01");
-    EXPECT_EQ(overallOf(cellsOf(rows)).row.dx, ".05");
-    EXPECT_EQ(overallOf({}).row.dx, ".00");
-    EXPECT_EQ(overallOf({}).row.angle, "");
+    EXPECT_EQ(overallOfGrid(s).row.dx, ".06");
+    EXPECT_EQ(overallOfGrid(GridState{}).row.dx, ".00");
+    EXPECT_EQ(overallOfGrid(GridState{}).row.angle, "");
 }
 
 TEST(VisualAdder, AtMost128Vectors)
@@ -424,6 +418,56 @@ TEST(VisualAdder, ManualRowsPlaceHeads)
     auto [x, y] = manualComponents({"", "", "10", "30"}, ManualEntry::MagnitudeDirection);
     EXPECT_NEAR(x, 8.660254, 1e-5);
     EXPECT_NEAR(y, 5, 1e-9);
+}
+
+// A row is read by the entry's two cells, or by the other two while both of
+// the entry's are empty.
+TEST(VisualAdder, ARowIsReadByTheCellsItWasTypedIn)
+{
+    struct Case {
+        ManualRow row;
+        ManualEntry entry;
+        double x, y;
+    };
+    const Case cases[] = {
+        {{"3", "4", "", ""}, ManualEntry::MagnitudeDirection, 3, 4},
+        {{"", "", "2", "90"}, ManualEntry::Components, 0, 2},
+        {{"3", "", "", ""}, ManualEntry::MagnitudeDirection, 3, 0},
+        {{"3", "4", "5", ""}, ManualEntry::MagnitudeDirection, 5, 0},
+        {{"3", "4", "2", "90"}, ManualEntry::Components, 3, 4},
+        {{" ", "", "", ""}, ManualEntry::MagnitudeDirection, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const auto [x, y] = manualComponents(c.row, c.entry);
+        EXPECT_NEAR(x, c.x, 1e-12) << c.row.dx << "," << c.row.dy << "," << c.row.magnitude << "," << c.row.angle;
+        EXPECT_NEAR(y, c.y, 1e-12) << c.row.dx << "," << c.row.dy << "," << c.row.magnitude << "," << c.row.angle;
+    }
+}
+
+// A new unit redraws the typed vectors from their components in units; the
+// clicked ones stay where they were clicked.
+TEST(VisualAdder, ANewUnitRescalesTheTypedVectors)
+{
+    GridState s;
+    s.vectorinc = 1;
+    placeManualHeads(s, {{"2", "3", "", ""}}, ManualEntry::Components, 1, Method::HeadToTail);
+    pointerMoved(s, 385, 246, 1, W, H, Method::HeadToTail);
+    addClickedVector(s, 1, W, H, Method::HeadToTail); // head (50, 0), vector 2
+    ASSERT_TRUE(scaleTypedVectors(s, 2, Method::HeadToTail));
+    EXPECT_EQ(s.xfvector[1], 25);
+    EXPECT_EQ(s.yfvector[1], -37.5f);
+    EXPECT_EQ(s.xfvector[2], 25); // the clicked vector still runs 75 pixels down
+    EXPECT_EQ(s.yfvector[2], 37.5f);
+    for (float unit : {0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_FALSE(scaleTypedVectors(s, unit, Method::HeadToTail));
+        EXPECT_EQ(s.xfvector[1], 25);
+    }
+    EXPECT_EQ(overallOfGrid(s).row.dy, ".00"); // 3 typed, then −3 clicked
+    // From the origin a clicked head stays where it was clicked.
+    ASSERT_TRUE(scaleTypedVectors(s, 1, Method::FromOrigin));
+    EXPECT_EQ(s.xfvector[1], 50);
+    EXPECT_EQ(s.xfvector[2], 25);
+    EXPECT_EQ(s.yfvector[2], 37.5f);
 }
 
 // Each typed row is its vector's components: head to tail the heads add up,
@@ -477,14 +521,13 @@ TEST(VisualAdder, TypedAndClickedVectorsKeepTheirOrder)
     ASSERT_TRUE(addTypedVector(m));
     pointerMoved(m, 385, 171, 1, W, H, Method::HeadToTail);
     addClickedVector(m, 1, W, H, Method::HeadToTail); // (0, 3) from the typed vector's head
-    const std::vector<std::pair<std::string, std::string>> rows = {{"2.00", ".00"}, {".00", "3.00"}};
-    EXPECT_EQ(overallOfGrid(m, rows).row, (VectorRowTexts{"", "2.00", "3.00", "3.61", "56.31º"}));
+    EXPECT_EQ(overallOfGrid(m).row, (VectorRowTexts{"", "2.00", "3.00", "3.61", "56.31º"}));
     EXPECT_FALSE(lastVectorTyped(m));
     removeLastVector(m);
     EXPECT_TRUE(lastVectorTyped(m));
     removeLastVector(m);
     EXPECT_FALSE(lastVectorTyped(m));
-    EXPECT_EQ(overallOfGrid(m, {{"2.00", ".00"}}).row.dx, "2.00");
+    EXPECT_EQ(overallOfGrid(m).row.dx, "2.00");
 
     // The reset keeps the typed vectors, closed up in their order.
     GridState r;
@@ -494,7 +537,7 @@ TEST(VisualAdder, TypedAndClickedVectorsKeepTheirOrder)
     r.typed[2] = false; // as if vector 2 had been clicked
     keepTypedVectors(r);
     EXPECT_EQ(r.vectorinc, 2);
-    EXPECT_EQ(overallOfGrid(r, {}).row, (VectorRowTexts{"", "1.00", "3.00", "3.16", "71.57º"}));
+    EXPECT_EQ(overallOfGrid(r).row, (VectorRowTexts{"", "1.00", "3.00", "3.16", "71.57º"}));
     layOutTypedHeads(r, Method::HeadToTail);
     EXPECT_EQ(r.xfvector[2], 25);
     EXPECT_EQ(r.yfvector[2], -75);
@@ -639,7 +682,7 @@ TEST(GridPicture, TypedRowsAndTheirOverallVector)
         s.vectorinc = 2;
         const std::vector<ManualRow> rows = {{c.x1, c.y1, "", ""}, {c.x2, c.y2, "", ""}};
         placeManualHeads(s, rows, ManualEntry::Components, 1, c.method);
-        const Overall o = overallOf({{c.x1, c.y1}, {c.x2, c.y2}});
+        const Overall o = overallOfGrid(s);
         s.vxsum = o.sx;
         s.vysum = o.sy;
         s.candidate = false;

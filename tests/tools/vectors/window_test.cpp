@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 
@@ -206,6 +208,85 @@ TEST_F(VectorCalculator, AModeSwitchWithNoEditInBetweenChangesNothing)
     EXPECT_EQ(w->get(vc::angleControl)->Selected(), 1);
     EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 1);
     EXPECT_EQ(text(vc::anglefromOrigin), "θ = 120.00º");
+}
+
+// A mode switch keeps the vector also where the cells it is switched to show
+// fewer digits than it has: the results read the same before the switch,
+// after it, back on the row and after switching back.
+TEST_F(VectorCalculator, SwitchingModesKeepsVectorsTheCellsShowTooFewDigitsOf)
+{
+    struct Case {
+        int startMode;        // 0 Mag+Direction, 1 Components
+        const char *first, *second;
+        int quadrant;         // the segment clicked first, -1 none
+        const char *shownFirst, *shownSecond; // the list's cells of the other mode, as written
+        const char *sumX, *sumY, *angleOne, *fromOrigin;
+    };
+    const Case cases[] = {
+        // 0.004 at 30º: X .00346, Y .002
+        {0, "0.004", "30", -1, ".00", ".00", ".00", ".00", "θ = 30.00º North of East", "θ = 30.00º"},
+        {0, "0.004", "30", 2, ".00", ".00", ".00", ".00", "θ = 30.00º South of West", "θ = 210.00º"},
+        // 0.006 east twice: X .01 for each, which together would be .02
+        {0, "0.006", "0", -1, ".01", ".00", ".01", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
+        // (0.0002, 0): M .0002
+        {1, "0.0002", "0", -1, ".000", "0", ".00", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
+        // (10000, 1): the angle .00573º
+        {1, "10000", "1", -1, "10000.000", ".006", "10000.00", "1.00", "θ = .01º North of East", "θ = .01º"},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        const std::string label = std::string(c.startMode ? "components " : "magnitude ") + c.first + ", " + c.second +
+                                  (c.quadrant >= 0 ? ", quadrant 3" : "");
+        auto expectResults = [&](const char *when) {
+            EXPECT_EQ(text(vc::xnetText).toStdString(), c.sumX) << label << when;
+            EXPECT_EQ(text(vc::ynetText).toStdString(), c.sumY) << label << when;
+            EXPECT_EQ(text(vc::resultantAngleOne).toStdString(), c.angleOne) << label << when;
+            EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), c.fromOrigin) << label << when;
+        };
+        if (c.quadrant >= 0)
+            clickSegment(vc::quadrantControl, c.quadrant);
+        pickEntry(c.startMode);
+        enter(c.first, c.second);
+        if (c.first == std::string("0.006")) { // the same again in a second row
+            click(w->get(vc::nextButton));
+            enter("0.006", "0");
+            click(w->get(vc::previousButton));
+        }
+        expectResults(", as typed");
+        const int other = c.startMode ? 1 : 3; // the first list column of the other mode
+        EXPECT_EQ(cell(0, other).toStdString(), c.shownFirst) << label;
+        EXPECT_EQ(cell(0, other + 1).toStdString(), c.shownSecond) << label;
+
+        pickEntry(1 - c.startMode);
+        click(w->get(vc::nextButton));
+        expectResults(", switched");
+        EXPECT_EQ(cell(0, other).toStdString(), c.shownFirst) << label << ": the list shows the cells as written";
+        EXPECT_EQ(cell(0, other + 1).toStdString(), c.shownSecond) << label;
+        click(w->get(vc::previousButton));
+        EXPECT_EQ(w->get(vc::magField)->Text().toStdString(), c.shownFirst) << label;
+        expectResults(", back on the row");
+        test::saveScreenshot(w, QString("vectorWindow-switched-%1-%2").arg(c.first, c.second));
+
+        pickEntry(c.startMode);
+        click(w->get(vc::nextButton));
+        expectResults(", switched back");
+    }
+}
+
+// Once a cell that was written at a mode switch is typed into, it counts as
+// typed; the other cell still counts as the vector it was written from.
+TEST_F(VectorCalculator, ACellTypedAfterAModeSwitchCountsAsTyped)
+{
+    enter("0.004", "30");
+    pickEntry(1);
+    click(w->get(vc::nextButton));
+    click(w->get(vc::previousButton));
+    type(w->get(vc::magField), "1");
+    EXPECT_EQ(cell(0, 3).toStdString(), "1");
+    EXPECT_EQ(text(vc::xnetText).toStdString(), "1.00");
+    EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), "θ = .11º"); // atan(0.002 / 1)
+    type(w->get(vc::angleField), "0");
+    EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), "θ = 0.00º");
 }
 
 TEST_F(VectorCalculator, SteppingStopsAtTheEndsAndTheListFollows)
@@ -1007,6 +1088,161 @@ TEST_F(VectorAdder, NoHiddenButtonTakesTheFocus)
         EXPECT_NE(QApplication::focusWidget(), w->get(oc::PushButton1)) << i;
         EXPECT_NE(QApplication::focusWidget(), w->get(oc::PushButton2)) << i;
     }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the unit, the sums and the entry popup
+
+namespace {
+
+// The red overall vector's end, if one is drawn.
+std::optional<QPointF> overallEnd(const draw::DrawList &front)
+{
+    bool red = false;
+    std::optional<QPointF> end;
+    for (const draw::Op &op : front) {
+        if (op.kind == draw::Op::Kind::ForeColor)
+            red = op.color == draw::rgb(255, 0, 0);
+        else if (red && op.kind == draw::Op::Kind::DrawLine && op.a == 335 && op.b == 246.5)
+            end = QPointF(op.c, op.d);
+    }
+    return end;
+}
+
+// A typed vector is drawn at the unit in the field: a new unit moves its head
+// at once, while the overall row, in units, stays. A unit of 0 or text that
+// is not a number leaves it where it was and draws no overall vector, and a
+// unit that is a number again draws it where its row says.
+TEST_F(VectorAdder, ANewUnitRedrawsTheTypedVectors)
+{
+    struct Step {
+        const char *unit;   // typed into "Each Gridline Represents"
+        const char *dx;     // typed into row 1's ∆X after the unit, or nullptr
+        double head[2];     // head 1 on the picture
+        const char *overall[4];
+        bool red;           // the overall vector drawn, to head 1
+    };
+    const Step steps[] = {
+        {"2", nullptr, {360, 209}, {"2.00", "3.00", "3.61", "56.31º"}, true},
+        {"0.5", nullptr, {435, 96.5}, {"2.00", "3.00", "3.61", "56.31º"}, true},
+        {"0", nullptr, {435, 96.5}, {"2.00", "3.00", "3.61", "56.31º"}, false},
+        {"0", "4", {435, 96.5}, {"4.00", "3.00", "5.00", "36.87º"}, false},
+        {"abc", nullptr, {435, 96.5}, {"4.00", "3.00", "5.00", "36.87º"}, false},
+        {"1", nullptr, {435, 171.5}, {"4.00", "3.00", "5.00", "36.87º"}, true},
+    };
+    for (int method : {0, 1}) {
+        reopen();
+        pick(w->get(oc::vectormethodtype), method);
+        w->get(oc::TabPanel1)->SetValue(1);
+        click(w->get(oc::BevelButton1));
+        typeCell(0, 1, "2");
+        typeCell(0, 2, "3");
+        for (const Step &s : steps) {
+            const std::string label = std::string(method ? "from origin" : "head to tail") + ", unit " + s.unit +
+                                      (s.dx ? std::string(", ∆X ") + s.dx : "");
+            type(w->get(oc::unitlength), s.unit);
+            if (s.dx)
+                typeCell(0, 1, s.dx);
+            bool drawn = false;
+            for (const draw::Op &op : w->backgroundList.ofKind(draw::Op::Kind::DrawLine))
+                drawn = drawn || (op.a == 335 && op.b == 246.5 && op.c == s.head[0] && op.d == s.head[1]);
+            EXPECT_TRUE(drawn) << label;
+            for (int col = 1; col <= 4; ++col)
+                EXPECT_EQ(cell(oc::overalvectorlistbox1, 0, col).toStdString(), s.overall[col - 1]) << label;
+            const auto end = overallEnd(w->foregroundList);
+            EXPECT_EQ(end.has_value(), s.red) << label;
+            if (end && s.red) {
+                EXPECT_EQ(*end, QPointF(s.head[0], s.head[1])) << label;
+            }
+        }
+        test::saveScreenshot(w, QString("oldvectorWindow-new-unit-%1").arg(method));
+    }
+}
+
+// The pointer's read-outs follow a new unit at once: the strip under the grid
+// and the position on it read the same point in the new unit.
+TEST_F(VectorAdder, ANewUnitRereadsThePointer)
+{
+    w->vectorcanvas_MouseMove(*canvas(), 385, 171); // 2 lines right, 3 up
+    ASSERT_EQ(w->get(oc::xtext)->Text(), "∆X = 2.00");
+    type(w->get(oc::unitlength), "2");
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = 4.00");
+    EXPECT_EQ(w->get(oc::ytext)->Text(), "∆Y = 6.00");
+    EXPECT_EQ(w->get(oc::magnitudetext)->Text(), "Magnitude = 7.21");
+    EXPECT_EQ(w->get(oc::vectorangle)->Text(), "Angle = 56.31º");
+    const auto texts = w->foregroundList.ofKind(draw::Op::Kind::DrawString);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, "From Origin: X =4.00, 6.00");
+}
+
+// The overall rows add the vectors clicked as they are drawn, not their rows
+// rounded to two decimals: five clicks of 3 pixels at 0.1 units a line each
+// read .01 and together .06, where the red overall vector ends.
+TEST_F(VectorAdder, TheOverallRowAddsTheVectorsAsDrawn)
+{
+    struct Case {
+        int method;
+        int x[5]; // the canvas points clicked, on the centre's row
+    };
+    // With the pointer still on the last click, the red overall vector ends
+    // 15 pixels right of the centre in both methods: head to tail at the end
+    // of the chain, from the origin at the pointer moved by the vectors
+    // listed before that click.
+    const Case cases[] = {
+        {0, {338, 341, 344, 347, 350}},
+        {1, {338, 338, 338, 338, 338}},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        const std::string label = c.method ? "from origin" : "head to tail";
+        pick(w->get(oc::vectormethodtype), c.method);
+        type(w->get(oc::unitlength), "0.1");
+        for (int x : c.x)
+            clickAt(x, 246);
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(cell(oc::vectorlistbox, r, 1), ".01") << label;
+        const QStringList sum{".06", ".00", ".06", "0.00" + QString::fromUtf8("º")};
+        EXPECT_EQ(overallIn(oc::overalvectorlistbox), sum) << label;
+        EXPECT_EQ(overallIn(oc::overalvectorlistbox1), sum) << label;
+        const auto end = overallEnd(w->foregroundList);
+        ASSERT_TRUE(end.has_value()) << label;
+        EXPECT_NEAR(end->x(), 335 + 15, 1e-4) << label;
+    }
+}
+
+// Rows typed by components stay what they were when "Enter vectors by" is
+// changed: a row is read by the chosen entry's cells, and by the other two
+// while both of those are empty, so the table, the drawing and both overall
+// rows go on showing the same vectors.
+TEST_F(VectorAdder, RowsTypedByTheOtherEntryStayDrawnAndSummed)
+{
+    const QString deg = QString::fromUtf8("º");
+    w->get(oc::TabPanel1)->SetValue(1);
+    click(w->get(oc::BevelButton1));
+    click(w->get(oc::BevelButton1));
+    typeCell(0, 1, "3");
+    typeCell(0, 2, "4");
+    typeCell(1, 1, "2");
+    typeCell(1, 2, "-1");
+    ASSERT_EQ(overall(), (QStringList{"5.00", "3.00", "5.83", "30.96" + deg}));
+
+    pick(w->get(oc::PopupMenu1), 1); // "Magnitude and Direction"
+    click(w->get(oc::BevelButton1));
+    typeCell(2, 3, "1");
+    typeCell(2, 4, "90");
+    EXPECT_EQ(overall(), (QStringList{"5.00", "4.00", "6.40", "38.66" + deg}));
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), overall());
+    EXPECT_EQ(numbersDrawn(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(overallEnd(w->foregroundList), QPointF(335 + 125, 246.5 - 100));
+
+    // An edit of a row's components is still read.
+    typeCell(0, 1, "4");
+    EXPECT_EQ(overall(), (QStringList{"6.00", "4.00", "7.21", "33.69" + deg}));
+    // A row given a magnitude as well is read by it.
+    typeCell(0, 3, "5");
+    EXPECT_EQ(overall(), (QStringList{"7.00", ".00", "7.00", "0.00" + deg}));
+    test::saveScreenshot(w, "oldvectorWindow-both-entries");
 }
 
 } // namespace

@@ -47,32 +47,44 @@ std::string magnitudeText(float dx, float dy)
     return num::format(std::sqrt(double(dx * dx + dy * dy)), "-#.00");
 }
 
+namespace {
+// Typed vector i's head from its components: head i − 1 + component i head
+// to tail, component i from the origin.
+void layOutTypedHead(GridState &s, int i, Method method)
+{
+    const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
+    const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
+    s.xfvector[i] = tx + s.xcomponent[i];
+    s.yfvector[i] = ty + s.ycomponent[i];
+}
+} // namespace
+
 void layOutTypedHeads(GridState &s, Method method)
 {
     const int n = s.count();
     s.xfvector[0] = 0;
     s.yfvector[0] = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (!s.typed[i])
-            continue; // a clicked vector stays where it was clicked
-        const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
-        const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
-        s.xfvector[i] = tx + s.xcomponent[i];
-        s.yfvector[i] = ty + s.ycomponent[i];
-    }
+    for (int i = 1; i <= n; ++i)
+        if (s.typed[i]) // a clicked vector stays where it was clicked
+            layOutTypedHead(s, i, method);
 }
 
 PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
                             Method method)
 {
     layOutTypedHeads(s, method);
+    s.candidate = true;
+    s.xposition = num::toInt64(std::trunc(double(x) - double(width) / 2));
+    s.yposition = num::toInt64(std::trunc(double(y) - double(height) / 2));
+    return candidateReadout(s, unit, width, height, method);
+}
+
+PointerReadout candidateReadout(const GridState &s, float unit, int width, int height, Method method)
+{
     const double W = width, H = height, g = s.gridsizevalue;
     // per-pixel factors, u / g up to rounding
     const float fx = single(W / g * unit / W);
     const float fy = single(H / g * unit / H);
-    s.candidate = true;
-    s.xposition = num::toInt64(std::trunc(double(x) - W / 2));
-    s.yposition = num::toInt64(std::trunc(double(y) - H / 2));
     float dx = 0, dy = 0;
     if (method == Method::FromOrigin) {
         dx = single(double(fx) * double(s.xposition));
@@ -113,6 +125,8 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
         dx = double(s.xfvector[n]) * double(sx) / W;
         dy = -double(s.yfvector[n]) * double(sy) / H;
     }
+    s.xunits[n] = dx;
+    s.yunits[n] = dy;
     VectorRowTexts row;
     row.number = num::strInt(n);
     row.dx = num::format(dx, "-#.00");
@@ -120,15 +134,6 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     row.magnitude = magnitudeText(single(dx), single(dy));
     row.angle = angleText(single(dx), single(dy)).value_or("");
     return row;
-}
-
-Overall overallOf(const std::vector<std::pair<std::string, std::string>> &rows)
-{
-    std::vector<std::pair<double, double>> values;
-    values.reserve(rows.size());
-    for (const auto &[x, y] : rows)
-        values.emplace_back(num::val(x), num::val(y));
-    return overallOfComponents(values);
 }
 
 Overall overallOfComponents(const std::vector<std::pair<double, double>> &rows)
@@ -154,8 +159,8 @@ bool addTypedVector(GridState &s)
     s.typed[n] = true;
     s.xcomponent[n] = 0;
     s.ycomponent[n] = 0;
-    s.xtyped[n] = 0;
-    s.ytyped[n] = 0;
+    s.xunits[n] = 0;
+    s.yunits[n] = 0;
     return true;
 }
 
@@ -179,30 +184,29 @@ void keepTypedVectors(GridState &s)
             s.typed[kept] = true;
             s.xcomponent[kept] = s.xcomponent[i];
             s.ycomponent[kept] = s.ycomponent[i];
-            s.xtyped[kept] = s.xtyped[i];
-            s.ytyped[kept] = s.ytyped[i];
+            s.xunits[kept] = s.xunits[i];
+            s.yunits[kept] = s.yunits[i];
         }
     s.vectorinc = kept;
 }
 
-Overall overallOfGrid(const GridState &s, const std::vector<std::pair<std::string, std::string>> &clickedRows)
+Overall overallOfGrid(const GridState &s)
 {
     std::vector<std::pair<double, double>> values;
-    size_t clicked = 0;
-    for (int i = 1; i <= s.count(); ++i) {
-        if (s.typed[i]) {
-            values.emplace_back(s.xtyped[i], s.ytyped[i]);
-        } else {
-            if (clicked < clickedRows.size())
-                values.emplace_back(num::val(clickedRows[clicked].first), num::val(clickedRows[clicked].second));
-            ++clicked;
-        }
-    }
+    for (int i = 1; i <= s.count(); ++i)
+        values.emplace_back(s.xunits[i], s.yunits[i]);
     return overallOfComponents(values);
 }
 
 std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry entry)
 {
+    auto blank = [](const std::string &t) { return t.find_first_not_of(" \t") == std::string::npos; };
+    const bool noComponents = blank(row.dx) && blank(row.dy);
+    const bool noMagnitude = blank(row.magnitude) && blank(row.angle);
+    if (entry == ManualEntry::Components && noComponents && !noMagnitude)
+        entry = ManualEntry::MagnitudeDirection;
+    else if (entry == ManualEntry::MagnitudeDirection && noMagnitude && !noComponents)
+        entry = ManualEntry::Components;
     if (entry == ManualEntry::Components)
         return {num::val(row.dx), num::val(row.dy)};
     // ∆X = M·cos a, ∆Y = M·sin a  (a in degrees counter-clockwise from +x)
@@ -214,25 +218,42 @@ std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry ent
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
                       Method method)
 {
-    const bool scaled = unit != 0 && std::isfinite(unit);
     const int n = s.count();
     for (int i = 1; i <= n; ++i) {
         const size_t r = static_cast<size_t>(i - 1);
         const auto [x, y] = r < rows.size() ? manualComponents(rows[r], entry) : std::pair<double, double>{0, 0};
         s.typed[i] = true;
-        s.xtyped[i] = x;
-        s.ytyped[i] = y;
-        if (!scaled)
-            continue;
-        s.xivector[i] = 0;
-        s.yivector[i] = 0;
-        // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
-        s.xcomponent[i] = single(25.0 * x / double(unit));
-        s.ycomponent[i] = single(-25.0 * y / double(unit));
+        s.xunits[i] = x;
+        s.yunits[i] = y;
     }
-    if (!scaled)
+    return scaleTypedVectors(s, unit, method);
+}
+
+bool scaleTypedVectors(GridState &s, float unit, Method method)
+{
+    if (unit == 0 || !std::isfinite(unit))
         return false;
+    // Head to tail a clicked vector keeps the run it was drawn with from the
+    // head before it, which a typed vector before it may move.
     layOutTypedHeads(s, method);
+    std::array<float, kMaxGridVectors + 1> xrun{}, yrun{};
+    for (int i = 1; i <= s.count(); ++i) {
+        xrun[i] = s.xfvector[i] - s.xfvector[i - 1];
+        yrun[i] = s.yfvector[i] - s.yfvector[i - 1];
+    }
+    for (int i = 1; i <= s.count(); ++i) {
+        if (s.typed[i]) {
+            s.xivector[i] = 0;
+            s.yivector[i] = 0;
+            // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
+            s.xcomponent[i] = single(25.0 * s.xunits[i] / double(unit));
+            s.ycomponent[i] = single(-25.0 * s.yunits[i] / double(unit));
+            layOutTypedHead(s, i, method);
+        } else if (method == Method::HeadToTail) {
+            s.xfvector[i] = s.xfvector[i - 1] + xrun[i];
+            s.yfvector[i] = s.yfvector[i - 1] + yrun[i];
+        }
+    }
     return true;
 }
 

@@ -48,9 +48,11 @@ struct GridState {
     std::array<bool, kMaxGridVectors + 1> typed{};
     std::array<float, kMaxGridVectors + 1> xcomponent{};
     std::array<float, kMaxGridVectors + 1> ycomponent{};
-    // The typed vectors' components in units, as their rows gave them.
-    std::array<double, kMaxGridVectors + 1> xtyped{};
-    std::array<double, kMaxGridVectors + 1> ytyped{};
+    // Every vector's components in units, with all their digits: a typed
+    // one's as its row gave them, a clicked one's as worked out at the click
+    // (its row shows them to two decimals). The overall vector adds these.
+    std::array<double, kMaxGridVectors + 1> xunits{};
+    std::array<double, kMaxGridVectors + 1> yunits{};
 
     // The count as an index into the head arrays, 0 to 128 whatever it holds.
     int count() const;
@@ -85,19 +87,19 @@ void layOutTypedHeads(GridState &s, Method method);
 // vector from the last head (head to tail) or from the origin.
 PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
                             Method method);
+// The read-out of the candidate vector to the pointer last recorded.
+PointerReadout candidateReadout(const GridState &s, float unit, int width, int height, Method method);
 
 // A click: appends vector vectorinc + 1 at the recorded pointer and returns
 // its row; nothing (and no change) at 128 vectors.
 std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int width, int height, Method method);
 
-// The overall vector of rows given as their ∆X and ∆Y texts: the sums of the
-// shown values in single, and the row's cells 1 to 4.
+// The overall vector of vectors given by their components in units: the
+// sums in single (each component taken in single), and the row's cells 1 to 4.
 struct Overall {
     float sx = 0, sy = 0;
     VectorRowTexts row; // number left empty
 };
-Overall overallOf(const std::vector<std::pair<std::string, std::string>> &rows);
-// The same for rows given as numbers (each taken in single).
 Overall overallOfComponents(const std::vector<std::pair<double, double>> &rows);
 
 // A typed table row, "∆X", "∆Y", "Magnitude" and "Angle (º)" as typed.
@@ -107,7 +109,9 @@ struct ManualRow {
 enum class ManualEntry { Components = 0, MagnitudeDirection = 1 };
 
 // The components of a typed row in units: (∆X, ∆Y), or M·cos a, M·sin a
-// (a in degrees from +x).
+// (a in degrees from +x). A row whose two cells for the entry are both empty
+// is read by the other two, so that a row typed before the entry was changed
+// stays the vector it was.
 std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry entry);
 
 // "Add a Vector Position": a typed vector of no length after the others;
@@ -122,10 +126,9 @@ void removeLastVector(GridState &s);
 void keepTypedVectors(GridState &s);
 
 // The overall vector of every vector on the grid, added in the order they
-// were made: a typed one by its components as its row gave them, a clicked
-// one by its list row's ∆X and ∆Y texts as shown (a missing row adds
-// nothing).
-Overall overallOfGrid(const GridState &s, const std::vector<std::pair<std::string, std::string>> &clickedRows);
+// were made, each by its components in units with all their digits: the sum
+// of the vectors drawn, which their rows show rounded.
+Overall overallOfGrid(const GridState &s);
 
 // Takes vectors 1 to vectorinc, all typed, from the rows, each row the vector's
 // components in units (25 pixels per grid line, u units per grid line; a
@@ -134,5 +137,12 @@ Overall overallOfGrid(const GridState &s, const std::vector<std::pair<std::strin
 // returns false.
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
                       Method method);
+
+// Draws the typed vectors at the unit length `unit` (25 pixels per grid line)
+// from their components in units, and lays out their heads by the method; a
+// clicked vector keeps the run from the head before it that it was drawn
+// with (head to tail) or its head (from the origin). A unit of 0, or one that
+// is not finite, leaves them all as they are and returns false.
+bool scaleTypedVectors(GridState &s, float unit, Method method);
 
 } // namespace velmora::vectors

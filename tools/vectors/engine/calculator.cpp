@@ -69,11 +69,29 @@ std::pair<std::string, std::string> magnitudeCellsOf(float x, float y)
             (t != 0 && !std::isnan(t)) ? num::format(t * double(kDr), "#.000") : std::string("0")};
 }
 
+bool readsAsWritten(const std::string &cell, const std::optional<WrittenNumber> &written)
+{
+    return written && written->text == cell;
+}
+
+float cellNumber(const std::string &cell, const std::optional<WrittenNumber> &written)
+{
+    return readsAsWritten(cell, written) ? written->value : readSingle(cell);
+}
+
 void keepVectorForMagnitudeEntry(VectorRow &row)
 {
-    const float x = readSingle(row.cells.x), y = readSingle(row.cells.y);
+    const float x = cellNumber(row.cells.x, row.writtenX), y = cellNumber(row.cells.y, row.writtenY);
+    row.writtenMag.reset();
+    row.writtenAngle.reset();
     if (magnitudeCellsOf(x, y) != std::pair(row.cells.mag, row.cells.angle))
         return;
+    // |v| = √(x² + y²) and |atan(y / x)| in degrees, as the cells were written
+    // but with every digit
+    const double t = std::atan(double(y) / double(x));
+    row.writtenMag = WrittenNumber{single(std::sqrt(double(x * x + y * y))), row.cells.mag};
+    row.writtenAngle =
+        WrittenNumber{(t != 0 && !std::isnan(t)) ? single(std::fabs(t) * double(kDr)) : 0.0f, row.cells.angle};
     row.fromVertical = false;
     if (auto q = quadrantOfComponents(x, y)) {
         row.quadrant = *q;
@@ -94,6 +112,17 @@ void keepVectorForMagnitudeEntry(VectorRow &row)
         either(1, 2);
     else if (y < 0)
         either(4, 3);
+}
+
+void keepVectorForComponentEntry(VectorRow &row)
+{
+    const float magnitude = cellNumber(row.cells.mag, row.writtenMag);
+    const float angle = cellNumber(row.cells.angle, row.writtenAngle);
+    const auto [x, y] = componentsOf(magnitude, angle, row.quadrant, row.fromVertical);
+    row.cells.x = num::format(x, "-#.00");
+    row.cells.y = num::format(y, "-#.00");
+    row.writtenX = WrittenNumber{x, row.cells.x};
+    row.writtenY = WrittenNumber{y, row.cells.y};
 }
 
 std::string quadrantPicture(int quadrant, bool fromVertical)
@@ -213,8 +242,8 @@ Resultant recompute(VectorTable &table, int currentRow)
         VectorRow &row = table[static_cast<size_t>(r)];
         float x = 0, y = 0;
         if (row.entry == Entry::MagDirection) {
-            const float magnitude = readSingle(row.cells.mag);
-            const float a = readSingle(row.cells.angle);
+            const float magnitude = cellNumber(row.cells.mag, row.writtenMag);
+            const float a = cellNumber(row.cells.angle, row.writtenAngle);
             std::tie(x, y) = componentsOf(magnitude, a, row.quadrant, row.fromVertical);
             if (r == currentRow) {
                 row.cells.x = num::format(x, "-#.00");
@@ -224,8 +253,8 @@ Resultant recompute(VectorTable &table, int currentRow)
             rounding += u * (std::fabs(x) + std::fabs(y)) *
                         (2 + std::fabs(double(a)) * double(kRd) + 2 * std::fabs(theta));
         } else {
-            x = readSingle(row.cells.x);
-            y = readSingle(row.cells.y);
+            x = cellNumber(row.cells.x, row.writtenX);
+            y = cellNumber(row.cells.y, row.writtenY);
             std::tie(row.cells.mag, row.cells.angle) = magnitudeCellsOf(x, y);
             rounding += u * (std::fabs(x) + std::fabs(y));
         }

@@ -33,6 +33,13 @@ struct VectorCells {
     bool operator==(const VectorCells &) const = default;
 };
 
+// A number written into a cell when its row changed mode, at the precision
+// it had, and the text written for it.
+struct WrittenNumber {
+    float value = 0;
+    std::string text;
+};
+
 // One row with what the list does not show: its quadrant code (1 to 4), the
 // axis its angle is measured from and the way it was entered.
 struct VectorRow {
@@ -40,7 +47,17 @@ struct VectorRow {
     int quadrant = 1;        // 1 to 4
     bool fromVertical = false;
     Entry entry = Entry::MagDirection;
+    // The numbers written into the cells of the row's mode when its mode was
+    // last switched: the cells show them to two or three decimals, and count
+    // as them while they still read as written, so the switch keeps the
+    // vector however few of its digits they show.
+    std::optional<WrittenNumber> writtenMag, writtenAngle, writtenX, writtenY;
 };
+
+// What a cell counts as: the number written into it while it still reads as
+// written, else its text read as a single.
+float cellNumber(const std::string &cell, const std::optional<WrittenNumber> &written);
+bool readsAsWritten(const std::string &cell, const std::optional<WrittenNumber> &written);
 
 using VectorTable = std::array<VectorRow, kVectorCount>;
 
@@ -86,12 +103,18 @@ std::optional<int> quadrantOfComponents(float x, float y);
 std::pair<std::string, std::string> magnitudeCellsOf(float x, float y);
 
 // A row entered by components that is switched to magnitude and angle keeps
-// its vector. Once its Mag and Angle cells have been written from its X and
-// Y cells they give the angle from the horizontal axis, so the row takes the
-// horizontal reference and the quadrant of (x, y); on an axis, whose signs
-// name no quadrant, one whose direction is that axis (its own code when that
-// one already is). A row whose cells are still as typed keeps them all.
+// its vector. Once its Mag and Angle cells have been written from its
+// components they give the angle from the horizontal axis, so the row takes
+// the horizontal reference and the quadrant of (x, y); on an axis, whose
+// signs name no quadrant, one whose direction is that axis (its own code when
+// that one already is); and the two cells count as the magnitude and angle
+// they were written from. A row whose cells are still as typed keeps them all.
 void keepVectorForMagnitudeEntry(VectorRow &row);
+
+// A row entered by magnitude and angle that is switched to components keeps
+// its vector: its X and Y cells are written from it ("-#.00") and count as
+// its components at full precision.
+void keepVectorForComponentEntry(VectorRow &row);
 
 // The named picture of a quadrant and reference ("quad3vertical"); "" for a
 // code outside 1 to 4.

@@ -64,6 +64,7 @@ void oldvectorWindow::Bind()
     bind(ctl::vectorcanvas, &ui::Canvas::MouseMove, &oldvectorWindow::vectorcanvas_MouseMove);
     bind(ctl::vectorcanvas, &ui::Canvas::Paint, &oldvectorWindow::vectorcanvas_Paint);
     bind(ctl::resetbutton, &ui::PushButton::Action, &oldvectorWindow::resetbutton_Action);
+    bind(ctl::unitlength, &ui::TextField::TextChange, &oldvectorWindow::unitlength_TextChange);
     bind(ctl::PushButton1, &ui::PushButton::Action, &oldvectorWindow::PushButton1_Action);
     bind(ctl::vectorlistbox2, &ui::ListBox::CellClick, &oldvectorWindow::vectorlistbox2_CellClick);
     bind(ctl::vectorlistbox2, &ui::ListBox::CellTextChange, &oldvectorWindow::vectorlistbox2_CellTextChange);
@@ -126,11 +127,28 @@ void oldvectorWindow::vectorcanvas_Paint(ui::Canvas &c, Graphics &g)
 
 void oldvectorWindow::vectorcanvas_MouseMove(ui::Canvas &c, std::int64_t x, std::int64_t y)
 {
-    const PointerReadout r = pointerMoved(state, x, y, unit(), c.Width(), c.Height(), method());
+    showReadout(pointerMoved(state, x, y, unit(), c.Width(), c.Height(), method()));
+    vectormethod();
+}
+
+void oldvectorWindow::showReadout(const PointerReadout &r)
+{
     get(ctl::xtext)->SetText(q(r.xtext));
     get(ctl::ytext)->SetText(q(r.ytext));
     get(ctl::magnitudetext)->SetText(q(r.magnitudetext));
     get(ctl::vectorangle)->SetText(r.angle ? q(*r.angle) : QStringLiteral("Angle = "));
+}
+
+void oldvectorWindow::unitlength_TextChange(ui::TextField &)
+{
+    ui::Canvas *c = get(ctl::vectorcanvas);
+    if (!c || !vectorPicture)
+        return; // not yet open
+    // The typed vectors are drawn at the new unit, and what reads the pointer
+    // reads it in that unit; the overall rows, in units, stay.
+    scaleTypedVectors(state, unit(), method());
+    if (state.candidate)
+        showReadout(candidateReadout(state, unit(), c->Width(), c->Height(), method()));
     vectormethod();
 }
 
@@ -152,13 +170,8 @@ bool oldvectorWindow::vectorcanvas_MouseDown(ui::Canvas &c, std::int64_t, std::i
 void oldvectorWindow::calculateoverallvector()
 {
     // Both overall rows are the sum of every vector on the grid, clicked or
-    // typed: the typed ones as their rows gave them, each a vector's
-    // components, and the clicked ones as their rows show them.
-    const ui::ListBox *list = get(ctl::vectorlistbox);
-    std::vector<std::pair<std::string, std::string>> clicked;
-    for (int r = 0; r < list->ListCount(); ++r)
-        clicked.emplace_back(list->Cell(r, 1).toStdString(), list->Cell(r, 2).toStdString());
-    const Overall o = overallOfGrid(state, clicked);
+    // typed, each with all its digits: the sum of the vectors drawn.
+    const Overall o = overallOfGrid(state);
     state.vxsum = o.sx;
     state.vysum = o.sy;
     writeOverall(*get(ctl::overalvectorlistbox), o.row, state.count() > 0);
@@ -255,8 +268,11 @@ void oldvectorWindow::resetbutton_Action(ui::PushButton &)
 void oldvectorWindow::PushButton1_Action(ui::PushButton &)
 {
     state.vectorinc = 5;
-    for (int i = 1; i <= 5; ++i)
-        state.typed[i] = false; // the sample gives heads, not components
+    for (int i = 1; i <= 5; ++i) {
+        state.typed[i] = false; // the sample gives heads, not components, and no rows to sum
+        state.xunits[i] = 0;
+        state.yunits[i] = 0;
+    }
     state.xfvector[3] = 200;
     state.yfvector[3] = -100;
     vectormethod();

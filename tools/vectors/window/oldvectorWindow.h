@@ -71,6 +71,7 @@ public:
     void vectorcanvas_MouseMove(ui::Canvas &c, std::int64_t x, std::int64_t y);
     void vectorcanvas_Paint(ui::Canvas &c, Graphics &g);
     void resetbutton_Action(ui::PushButton &b);
+    void unitlength_TextChange(ui::TextField &f);
     void PushButton1_Action(ui::PushButton &b);
     bool vectorlistbox2_CellClick(ui::ListBox &l, int row, int col, int x, int y);
     void vectorlistbox2_CellTextChange(ui::ListBox &l, int row, int col);
@@ -87,6 +88,7 @@ protected:
 
 private:
     float unit() const;
+    void showReadout(const PointerReadout &r);
     Method method() const;
 };
 

@@ -152,6 +152,8 @@ void vectorWindow::enterPopUp_Change(ui::PopupMenu &p)
     VectorRow &row = vectors[static_cast<size_t>(current())];
     const Entry was = row.entry;
     row.entry = components ? Entry::Components : Entry::MagDirection;
+    if (was == Entry::MagDirection && row.entry == Entry::Components)
+        keepVectorForComponentEntry(row);
     if (was == Entry::Components && row.entry == Entry::MagDirection) {
         // The vector stays what its components made it; the controls and the
         // quadrant picture show the quadrant and reference it now has.
@@ -326,9 +328,14 @@ void vectorWindow::vectorMethod()
         const VectorRow &row = vectors[static_cast<size_t>(i)];
         const VectorCells &c = row.cells;
         const std::string *texts[] = {&c.mag, &c.angle, &c.x, &c.y};
+        const std::optional<WrittenNumber> *written[] = {&row.writtenMag, &row.writtenAngle, &row.writtenX,
+                                                         &row.writtenY};
         const int typedFirst = row.entry == Entry::Components ? 3 : 1; // the two typed columns
         for (int col = 1; col <= 4; ++col) {
-            const bool typed = col == typedFirst || col == typedFirst + 1;
+            // A typed cell shows what it counts as; one written at a mode
+            // switch shows what was written.
+            const bool typed = (col == typedFirst || col == typedFirst + 1) &&
+                               !readsAsWritten(*texts[col - 1], *written[col - 1]);
             const QString t = typed ? shown(*texts[col - 1]) : q(*texts[col - 1]);
             if (list->Cell(i, col) != t)
                 list->SetCell(i, col, t);
