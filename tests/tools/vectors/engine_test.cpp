@@ -444,30 +444,37 @@ TEST(VisualAdder, ARowIsReadByTheCellsItWasTypedIn)
     }
 }
 
-// A new unit redraws the typed vectors from their components in units; the
-// clicked ones stay where they were clicked.
-TEST(VisualAdder, ANewUnitRescalesTheTypedVectors)
+// A new unit redraws every vector, typed or clicked, from its components in
+// units, so each run on the grid is its row at the new unit; a click after it
+// is read at that unit from where the chain now ends.
+TEST(VisualAdder, ANewUnitRescalesEveryVector)
 {
     GridState s;
     s.vectorinc = 1;
     placeManualHeads(s, {{"2", "3", "", ""}}, ManualEntry::Components, 1, Method::HeadToTail);
     pointerMoved(s, 385, 246, 1, W, H, Method::HeadToTail);
-    addClickedVector(s, 1, W, H, Method::HeadToTail); // head (50, 0), vector 2
-    ASSERT_TRUE(scaleTypedVectors(s, 2, Method::HeadToTail));
+    addClickedVector(s, 1, W, H, Method::HeadToTail); // head (50, 0): vector 2 is (0, −3)
+    ASSERT_TRUE(scaleVectors(s, 2, Method::HeadToTail));
     EXPECT_EQ(s.xfvector[1], 25);
     EXPECT_EQ(s.yfvector[1], -37.5f);
-    EXPECT_EQ(s.xfvector[2], 25); // the clicked vector still runs 75 pixels down
-    EXPECT_EQ(s.yfvector[2], 37.5f);
+    EXPECT_EQ(s.xfvector[2], 25); // the clicked vector runs 37.5 pixels down: 3 units at 2 a line
+    EXPECT_EQ(s.yfvector[2], 0);
     for (float unit : {0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
-        EXPECT_FALSE(scaleTypedVectors(s, unit, Method::HeadToTail));
+        EXPECT_FALSE(scaleVectors(s, unit, Method::HeadToTail));
         EXPECT_EQ(s.xfvector[1], 25);
+        EXPECT_EQ(s.yfvector[2], 0);
     }
     EXPECT_EQ(overallOfGrid(s).row.dy, ".00"); // 3 typed, then −3 clicked
-    // From the origin a clicked head stays where it was clicked.
-    ASSERT_TRUE(scaleTypedVectors(s, 1, Method::FromOrigin));
+    // From the origin each head is its own row at the unit.
+    ASSERT_TRUE(scaleVectors(s, 1, Method::FromOrigin));
     EXPECT_EQ(s.xfvector[1], 50);
-    EXPECT_EQ(s.xfvector[2], 25);
-    EXPECT_EQ(s.yfvector[2], 37.5f);
+    EXPECT_EQ(s.yfvector[1], -75);
+    EXPECT_EQ(s.xfvector[2], 0);
+    EXPECT_EQ(s.yfvector[2], 75);
+
+    ASSERT_TRUE(scaleVectors(s, 2, Method::HeadToTail));
+    addClickedVector(s, 2, W, H, Method::HeadToTail); // the pointer is still at (50, 0)
+    EXPECT_EQ(overallOfGrid(s).row, (VectorRowTexts{"", "4.00", ".00", "4.00", "0.00º"}));
 }
 
 // Each typed row is its vector's components: head to tail the heads add up,

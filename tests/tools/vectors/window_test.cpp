@@ -1160,6 +1160,106 @@ TEST_F(VectorAdder, ANewUnitRedrawsTheTypedVectors)
     }
 }
 
+// Clicked vectors keep their rows as a new unit is typed and are drawn at it,
+// as the typed ones are: two clicks at unit 1, 2 lines right of the centre
+// and then at (2, 3), the pointer left on the second. The read-out strip
+// measures the candidate vector from the head drawn last (head to tail) or
+// the centre, and the red overall vector ends at the rows' sum plus that
+// candidate. A unit of 0 or text that is not a number leaves the vectors
+// where they were and draws no overall vector; a click after the change is
+// read at the new unit.
+TEST_F(VectorAdder, ANewUnitRedrawsTheClickedVectorsAtTheirRows)
+{
+    struct Step {
+        const char *unit;
+        double heads[2][2]; // heads 1 and 2 on the picture
+        const char *readout[2];
+        std::optional<QPointF> red; // the red overall vector's end, if drawn
+    };
+    struct Case {
+        int method;
+        const char *rows[2][2];
+        QStringList overall;
+        std::vector<Step> steps;
+        const char *row3[2];   // the click at (410, 171) at unit 2, 3 lines right and 3 up
+        QStringList overall3;
+        QPointF red3;
+    };
+    const Case cases[] = {
+        {0,
+         {{"2.00", ".00"}, {".00", "3.00"}},
+         {"2.00", "3.00", "3.61", "56.31" + kDeg},
+         {
+             {"2", {{360, 246.5}, {360, 209}}, {"2.00", "3.00"}, QPointF(385, 171.5)},
+             {"0", {{360, 246.5}, {360, 209}}, {".00", ".00"}, std::nullopt},
+             {"abc", {{360, 246.5}, {360, 209}}, {".00", ".00"}, std::nullopt},
+             {"0.5", {{435, 246.5}, {435, 96.5}}, {"-1.00", "-1.50"}, QPointF(385, 171.5)},
+             {"1", {{385, 246.5}, {385, 171.5}}, {".00", ".00"}, QPointF(385, 171.5)},
+             {"2", {{360, 246.5}, {360, 209}}, {"2.00", "3.00"}, QPointF(385, 171.5)},
+         },
+         {"4.00", "3.00"},
+         {"6.00", "6.00", "8.49", "45.00" + kDeg},
+         QPointF(410, 171.5)},
+        {1,
+         {{"2.00", ".00"}, {"2.00", "3.00"}},
+         {"4.00", "3.00", "5.00", "36.87" + kDeg},
+         {
+             {"2", {{360, 246.5}, {360, 209}}, {"4.00", "6.00"}, QPointF(435, 134)},
+             {"0", {{360, 246.5}, {360, 209}}, {".00", ".00"}, std::nullopt},
+             {"abc", {{360, 246.5}, {360, 209}}, {".00", ".00"}, std::nullopt},
+             {"0.5", {{435, 246.5}, {435, 96.5}}, {"1.00", "1.50"}, QPointF(585, 21.5)},
+             {"1", {{385, 246.5}, {385, 171.5}}, {"2.00", "3.00"}, QPointF(485, 96.5)},
+             {"2", {{360, 246.5}, {360, 209}}, {"4.00", "6.00"}, QPointF(435, 134)},
+         },
+         {"6.00", "6.00"},
+         {"10.00", "9.00", "13.45", "41.99" + kDeg},
+         QPointF(460, 134)},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        const std::string method = c.method ? "from origin" : "head to tail";
+        pick(w->get(oc::vectormethodtype), c.method);
+        clickAt(385, 246);
+        clickAt(385, 171);
+        for (int r = 0; r < 2; ++r) {
+            ASSERT_EQ(cell(oc::vectorlistbox, r, 1), c.rows[r][0]) << method;
+            ASSERT_EQ(cell(oc::vectorlistbox, r, 2), c.rows[r][1]) << method;
+        }
+        ASSERT_EQ(overallIn(oc::overalvectorlistbox), c.overall) << method;
+        for (const Step &s : c.steps) {
+            const std::string label = method + ", unit " + s.unit;
+            type(w->get(oc::unitlength), s.unit);
+            ASSERT_EQ(w->get(oc::unitlength)->Text(), s.unit) << label;
+            // Each vector drawn from its tail (head to tail) or the centre to its head.
+            for (int i = 0; i < 2; ++i) {
+                const double tx = c.method == 0 && i == 1 ? s.heads[0][0] : 335;
+                const double ty = c.method == 0 && i == 1 ? s.heads[0][1] : 246.5;
+                bool drawn = false;
+                for (const draw::Op &op : w->backgroundList.ofKind(draw::Op::Kind::DrawLine))
+                    drawn = drawn || (op.a == tx && op.b == ty && op.c == s.heads[i][0] && op.d == s.heads[i][1]);
+                EXPECT_TRUE(drawn) << label << ", vector " << i + 1;
+            }
+            for (int r = 0; r < 2; ++r) {
+                EXPECT_EQ(cell(oc::vectorlistbox, r, 1), c.rows[r][0]) << label;
+                EXPECT_EQ(cell(oc::vectorlistbox, r, 2), c.rows[r][1]) << label;
+            }
+            EXPECT_EQ(overallIn(oc::overalvectorlistbox), c.overall) << label;
+            EXPECT_EQ(overallIn(oc::overalvectorlistbox1), c.overall) << label;
+            EXPECT_EQ(w->get(oc::xtext)->Text().toStdString(), std::string("∆X = ") + s.readout[0]) << label;
+            EXPECT_EQ(w->get(oc::ytext)->Text().toStdString(), std::string("∆Y = ") + s.readout[1]) << label;
+            EXPECT_EQ(overallEnd(w->foregroundList), s.red) << label;
+        }
+        test::saveScreenshot(w, QString("oldvectorWindow-clicked-new-unit-%1").arg(c.method));
+
+        clickAt(410, 171);
+        ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 3) << method;
+        EXPECT_EQ(cell(oc::vectorlistbox, 2, 1), c.row3[0]) << method;
+        EXPECT_EQ(cell(oc::vectorlistbox, 2, 2), c.row3[1]) << method;
+        EXPECT_EQ(overallIn(oc::overalvectorlistbox), c.overall3) << method;
+        EXPECT_EQ(overallEnd(w->foregroundList), c.red3) << method;
+    }
+}
+
 // The pointer's read-outs follow a new unit at once: the strip under the grid
 // and the position on it read the same point in the new unit.
 TEST_F(VectorAdder, ANewUnitRereadsThePointer)

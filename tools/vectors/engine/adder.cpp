@@ -65,7 +65,7 @@ void layOutTypedHeads(GridState &s, Method method)
     s.xfvector[0] = 0;
     s.yfvector[0] = 0;
     for (int i = 1; i <= n; ++i)
-        if (s.typed[i]) // a clicked vector stays where it was clicked
+        if (s.typed[i]) // a clicked vector keeps its head
             layOutTypedHead(s, i, method);
 }
 
@@ -226,33 +226,34 @@ bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEn
         s.xunits[i] = x;
         s.yunits[i] = y;
     }
-    return scaleTypedVectors(s, unit, method);
+    return scaleVectors(s, unit, method);
 }
 
-bool scaleTypedVectors(GridState &s, float unit, Method method)
+bool scaleVectors(GridState &s, float unit, Method method)
 {
     if (unit == 0 || !std::isfinite(unit))
         return false;
-    // Head to tail a clicked vector keeps the run it was drawn with from the
-    // head before it, which a typed vector before it may move.
-    layOutTypedHeads(s, method);
-    std::array<float, kMaxGridVectors + 1> xrun{}, yrun{};
+    // Every vector, typed or clicked, keeps its value in units and is drawn
+    // afresh from it, so that a line of the grid stands for `unit` along
+    // every vector and the rows, the picture and the overall vector agree.
+    s.xfvector[0] = 0;
+    s.yfvector[0] = 0;
     for (int i = 1; i <= s.count(); ++i) {
-        xrun[i] = s.xfvector[i] - s.xfvector[i - 1];
-        yrun[i] = s.yfvector[i] - s.yfvector[i - 1];
-    }
-    for (int i = 1; i <= s.count(); ++i) {
+        s.xivector[i] = 0;
+        s.yivector[i] = 0;
+        // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
+        const float x = single(25.0 * s.xunits[i] / double(unit));
+        const float y = single(-25.0 * s.yunits[i] / double(unit));
         if (s.typed[i]) {
-            s.xivector[i] = 0;
-            s.yivector[i] = 0;
-            // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
-            s.xcomponent[i] = single(25.0 * s.xunits[i] / double(unit));
-            s.ycomponent[i] = single(-25.0 * s.yunits[i] / double(unit));
-            layOutTypedHead(s, i, method);
-        } else if (method == Method::HeadToTail) {
-            s.xfvector[i] = s.xfvector[i - 1] + xrun[i];
-            s.yfvector[i] = s.yfvector[i - 1] + yrun[i];
+            s.xcomponent[i] = x;
+            s.ycomponent[i] = y;
         }
+        // A clicked vector is laid out as a typed one here, and from then on
+        // kept by the head this gives it.
+        const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
+        const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
+        s.xfvector[i] = tx + x;
+        s.yfvector[i] = ty + y;
     }
     return true;
 }

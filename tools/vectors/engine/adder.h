@@ -44,7 +44,8 @@ struct GridState {
     // the order the vectors were made. A typed vector is kept as components,
     // in grid pixels (x right, y down), and its head follows from the method:
     // head to tail it starts at the previous head, from the origin at the
-    // centre. A clicked one is kept by its head.
+    // centre. A clicked one is kept by its head, which a new unit length
+    // moves as it moves a typed one (see scaleVectors).
     std::array<bool, kMaxGridVectors + 1> typed{};
     std::array<float, kMaxGridVectors + 1> xcomponent{};
     std::array<float, kMaxGridVectors + 1> ycomponent{};
@@ -138,11 +139,12 @@ Overall overallOfGrid(const GridState &s);
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
                       Method method);
 
-// Draws the typed vectors at the unit length `unit` (25 pixels per grid line)
-// from their components in units, and lays out their heads by the method; a
-// clicked vector keeps the run from the head before it that it was drawn
-// with (head to tail) or its head (from the origin). A unit of 0, or one that
-// is not finite, leaves them all as they are and returns false.
-bool scaleTypedVectors(GridState &s, float unit, Method method);
+// Draws every vector, typed or clicked, at the unit length `unit` (25 pixels
+// per grid line) from its components in units, the values its row shows, and
+// lays out the heads by the method: head i = head i − 1 + component i head to
+// tail, component i from the origin. A clicked vector is then kept by the head
+// this gives it. A unit of 0, or one that is not finite, leaves them all as
+// they are and returns false.
+bool scaleVectors(GridState &s, float unit, Method method);
 
 } // namespace velmora::vectors

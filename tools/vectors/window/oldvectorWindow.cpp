@@ -144,9 +144,10 @@ void oldvectorWindow::unitlength_TextChange(ui::TextField &)
     ui::Canvas *c = get(ctl::vectorcanvas);
     if (!c || !vectorPicture)
         return; // not yet open
-    // The typed vectors are drawn at the new unit, and what reads the pointer
-    // reads it in that unit; the overall rows, in units, stay.
-    scaleTypedVectors(state, unit(), method());
+    // Every vector, typed or clicked, keeps its row and is drawn at the new
+    // unit, and what reads the pointer reads it in that unit; the overall
+    // rows, in units, stay.
+    scaleVectors(state, unit(), method());
     if (state.candidate)
         showReadout(candidateReadout(state, unit(), c->Width(), c->Height(), method()));
     vectormethod();
