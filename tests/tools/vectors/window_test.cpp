@@ -746,20 +746,20 @@ TEST_F(VectorAdder, TypedRowsAreComponentsInEitherMethod)
     }
     test::saveScreenshot(w, "oldvectorWindow-typed-origin");
 
-    // The rows typed from the origin, head to tail at the next redraw (here
-    // an option): the vectors chain up and the overall vector stays.
+    // The same rows from the origin and head to tail, redrawn as the method
+    // is chosen: the vectors chain up and the overall vector stays.
     pick(w->get(oc::vectormethodtype), 0);
     typeCell(0, 1, "3");
     typeCell(0, 2, "4");
     typeCell(1, 1, "2");
     typeCell(1, 2, "-1");
     pick(w->get(oc::vectormethodtype), 1);
-    EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), 410, 146.5, 460, 171.5)) << "no redraw yet";
-    click(w->get(oc::gridlines));
     EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), 335, 246.5, 385, 271.5));
     EXPECT_TRUE(drawn(w->foregroundList, red, 335, 246.5, 460, 171.5));
-    pick(w->get(oc::vectormethodtype), 0);
+    click(w->get(oc::gridlines)); // an option's redraws change no vector
     click(w->get(oc::gridlines));
+    EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), 335, 246.5, 385, 271.5));
+    pick(w->get(oc::vectormethodtype), 0);
     EXPECT_TRUE(drawn(w->backgroundList, vectorColor(2), 410, 146.5, 460, 171.5));
     EXPECT_TRUE(drawn(w->foregroundList, red, 335, 246.5, 460, 171.5));
     test::saveScreenshot(w, "oldvectorWindow-typed-head-to-tail");
@@ -1257,6 +1257,48 @@ TEST_F(VectorAdder, ANewUnitRedrawsTheClickedVectorsAtTheirRows)
         EXPECT_EQ(cell(oc::vectorlistbox, 2, 2), c.row3[1]) << method;
         EXPECT_EQ(overallIn(oc::overalvectorlistbox), c.overall3) << method;
         EXPECT_EQ(overallEnd(w->foregroundList), c.red3) << method;
+    }
+}
+
+// A change of method lays every vector out afresh from its row: clicked from
+// the origin at (1, 1) and (-1, 2), head to tail they run (1, 1) then on to
+// (0, 3), and back from the origin again, the rows and the overall row
+// unchanged throughout.
+TEST_F(VectorAdder, AChangeOfMethodDrawsTheVectorsTheRowsName)
+{
+    pick(w->get(oc::vectormethodtype), 1);
+    clickAt(360, 221);
+    clickAt(310, 196);
+    ASSERT_EQ(cell(oc::vectorlistbox, 0, 1), "1.00");
+    ASSERT_EQ(cell(oc::vectorlistbox, 0, 2), "1.00");
+    ASSERT_EQ(cell(oc::vectorlistbox, 1, 1), "-1.00");
+    ASSERT_EQ(cell(oc::vectorlistbox, 1, 2), "2.00");
+    const QStringList overall{".00", "3.00", "3.00", "90.00" + kDeg};
+    struct Line {
+        double a, b, c, d;
+    };
+    const auto drawn = [&](const Line &l) {
+        for (const draw::Op &op : w->backgroundList.ofKind(draw::Op::Kind::DrawLine))
+            if (op.a == l.a && op.b == l.b && op.c == l.c && op.d == l.d)
+                return true;
+        return false;
+    };
+    struct Case {
+        int method;
+        Line second; // vector 2 as drawn: from its tail to its head
+    } cases[] = {
+        {0, {360, 221.5, 335, 171.5}}, // from the head of vector 1 to (0, 3)
+        {1, {335, 246.5, 310, 196.5}}, // from the centre
+    };
+    for (const Case &c : cases) {
+        pick(w->get(oc::vectormethodtype), c.method);
+        SCOPED_TRACE(c.method ? "from origin" : "head to tail");
+        EXPECT_TRUE(drawn({335, 246.5, 360, 221.5}));
+        EXPECT_TRUE(drawn(c.second));
+        EXPECT_EQ(cell(oc::vectorlistbox, 1, 1), "-1.00");
+        EXPECT_EQ(cell(oc::vectorlistbox, 1, 2), "2.00");
+        EXPECT_EQ(overallIn(oc::overalvectorlistbox), overall);
+        EXPECT_EQ(overallIn(oc::overalvectorlistbox1), overall);
     }
 }
 

@@ -251,7 +251,20 @@ void oldvectorWindow::option_Action(ui::CheckBox &)
 
 void oldvectorWindow::vectormethodtype_Change(ui::PopupMenu &)
 {
-    get(ctl::vectorcanvas)->Refresh(true);
+    ui::Canvas *c = get(ctl::vectorcanvas);
+    if (!c || !vectorPicture) {
+        if (c)
+            c->Refresh(true);
+        return; // not yet open
+    }
+    // Every vector keeps its row and is laid out afresh by the chosen method
+    // at once: a clicked vector kept where it was clicked would be drawn, head
+    // to tail, as another vector than its row names, and the old picture
+    // would stand under the new method's name until the pointer moved.
+    scaleVectors(state, unit(), method());
+    if (state.candidate)
+        showReadout(candidateReadout(state, unit(), c->Width(), c->Height(), method()));
+    vectormethod();
 }
 
 void oldvectorWindow::resetbutton_Action(ui::PushButton &)
