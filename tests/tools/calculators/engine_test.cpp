@@ -201,6 +201,15 @@ struct RootCase {
     QuadraticWarning warning;
 };
 
+void expectRoots(const RootCase &c)
+{
+    SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+    const QuadraticSolution s = solveQuadratic(c.a, c.b, c.c);
+    EXPECT_EQ(s.result1, c.r1);
+    EXPECT_EQ(s.result2, c.r2);
+    EXPECT_EQ(s.warning, c.warning);
+}
+
 TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
 {
     const RootCase cases[] = {
@@ -227,12 +236,8 @@ TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
         {"-1", "-3000.3", "1", "-3000.3", "0.0003332999", QuadraticWarning::None},
         {"x", "1", "-1", "1", "", QuadraticWarning::Linear},
     };
-    for (const RootCase &c : cases) {
-        const QuadraticSolution s = solveQuadratic(c.a, c.b, c.c);
-        EXPECT_EQ(s.result1, c.r1) << c.a << " " << c.b << " " << c.c;
-        EXPECT_EQ(s.result2, c.r2) << c.a << " " << c.b << " " << c.c;
-        EXPECT_EQ(s.warning, c.warning) << c.a << " " << c.b << " " << c.c;
-    }
+    for (const RootCase &c : cases)
+        expectRoots(c);
 }
 
 // The complex pair "(N ± Si)/D" read back as the roots N/D ± (S/D)i.
@@ -259,12 +264,8 @@ TEST(Quadratic, ComplexRootsKeepTheDigitsThatMakeTheRoots)
         {"1", "2", "5", " (-2.00 + 4.00i)/2.00", " (-2.00 - 4.00i)/2.00", QuadraticWarning::Complex},
         {"-3", "12.5", "-40", " (-12.50 + 17.99i)/-6.00", " (-12.50 - 17.99i)/-6.00", QuadraticWarning::Complex},
     };
-    for (const RootCase &c : cases) {
-        const QuadraticSolution s = solveQuadratic(c.a, c.b, c.c);
-        EXPECT_EQ(s.result1, c.r1) << c.a << " " << c.b << " " << c.c;
-        EXPECT_EQ(s.result2, c.r2) << c.a << " " << c.b << " " << c.c;
-        EXPECT_EQ(s.warning, c.warning) << c.a << " " << c.b << " " << c.c;
-    }
+    for (const RootCase &c : cases)
+        expectRoots(c);
 
     // Over a spread of sizes, the fraction reads as −b/2a ± √(4ac − b²)/2a
     // to within the half a hundredth that "-#.00" may round a number of three
