@@ -6,14 +6,9 @@
 
 namespace velmora::projectiles {
 
-bool rangeSetsScale(double R, double H)
-{
-    return R > H || (R == H && R != 0 && std::isfinite(R));
-}
-
 bool IdealFlight::rangeSetsScale() const
 {
-    return projectiles::rangeSetsScale(R, Hmax);
+    return R > Hmax || (R == Hmax && R != 0 && std::isfinite(R));
 }
 
 std::optional<double> IdealFlight::extent() const

@@ -43,6 +43,10 @@ struct IdealFlight {
 
     // A flight exists only for a positive flight time (NaN fails too).
     bool possible() const { return T > 0; }
+    // Whether the range rather than the peak height spans the plot's 500
+    // pixels: where it is the larger, and where the two are equal, since both
+    // then give the same scale and the range's puts the landing on the right
+    // edge. Equal values of 0 or infinity give no scale at all.
     bool rangeSetsScale() const;
     bool heightSetsScale() const { return Hmax > R; }
     // The plot extent: range or peak height, whichever is larger, the range
@@ -50,12 +54,6 @@ struct IdealFlight {
     // are 0 or infinite (no length to scale by).
     std::optional<double> extent() const;
 };
-
-// Whether the range R (m) rather than the peak height H (m) spans the plot's
-// 500 pixels: where it is the larger, and where the two are equal, since both
-// then give the same scale and the range's puts the landing on the right
-// edge. Equal values of 0 or infinity give no scale at all.
-bool rangeSetsScale(double R, double H);
 
 // The ideal flight (m, s): T is the larger root of (g/2)t^2 - vy0*t - (y0 - yl)
 // = 0, R = vx0*T; the peak lies at tH = vy+/g, Hmax = y0 + vy+^2/(2g) with

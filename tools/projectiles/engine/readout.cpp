@@ -1,6 +1,5 @@
 #include "tools/projectiles/engine/readout.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace velmora::projectiles {
@@ -8,30 +7,24 @@ namespace velmora::projectiles {
 Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
 {
     Readout r;
-    // The speed with its sign, as the plot draws the flight: a negative speed
-    // throws the other way, and the read-out must describe the drawn point.
-    const double v0 = in.v0;
-    const double theta = in.theta;
+    // The flight the plot draws and scales by: the speed with its sign (a
+    // negative speed throws the other way), gravity by its magnitude.
+    const IdealFlight f = idealFlight(in);
     const double y0 = in.y0;
-    const double g = std::fabs(in.g);
-    const double yL = in.landing;
+    const double g = f.g;
+    const double vx = f.vx0;
+    const double vy0 = f.vy0;
+    const double T = f.T;
+    const double R = f.R;
+    const double H = f.Hmax;
     const double X = double(column);
-
-    const double a = theta * kDegToRad;
-    const double vx = v0 * std::cos(a);
-    const double vy0 = v0 * std::sin(a);
-    const double T = (vy0 + std::sqrt(vy0 * vy0 - 4 * (g / 2) * (-(y0 - yL)))) / (2 * (g / 2));
-    const double R = vx * T;
-    // The peak as the plot scales by it: only an upward launch rises.
-    const double up = std::max(vy0, 0.0);
-    const double H = y0 + (up * up) / (2 * g);
 
     double t = 0;
     double x = 0;
-    if (rangeSetsScale(R, H)) {
+    if (f.rangeSetsScale()) {
         t = (X / 500) * T;
         x = (X / 500) * R;
-    } else if (H > R) {
+    } else if (f.heightSetsScale()) {
         const double c = 500 * (R / H);
         if (c > X) {
             t = ((X / 500) * R / vx) * (H / R);

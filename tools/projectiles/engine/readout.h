@@ -29,7 +29,7 @@ struct Readout {
 // negative one throws the other way, as on the plot) as typed.
 // The column maps to the ideal path on the plot's scale, the larger of the
 // range R = vx*T and the peak height H = y0 + max(vy0, 0)^2/(2g), in metres
-// (the range where they are equal, as rangeSetsScale has it).
+// (the range where they are equal, as IdealFlight::rangeSetsScale has it).
 Readout cursorReadout(const LaunchInputs &in, std::int64_t column);
 
 } // namespace velmora::projectiles
