@@ -48,9 +48,9 @@ std::string magnitudeText(float dx, float dy)
 }
 
 namespace {
-// Typed vector i's head from its components: head i − 1 + component i head
-// to tail, component i from the origin.
-void layOutTypedHead(GridState &s, int i, Method method)
+// Vector i's head from its components: head i − 1 + component i head to
+// tail, component i from the origin.
+void layOutHead(GridState &s, int i, Method method)
 {
     const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
     const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
@@ -66,7 +66,7 @@ void layOutTypedHeads(GridState &s, Method method)
     s.yfvector[0] = 0;
     for (int i = 1; i <= n; ++i)
         if (s.typed[i]) // a clicked vector keeps its head
-            layOutTypedHead(s, i, method);
+            layOutHead(s, i, method);
 }
 
 PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
@@ -242,18 +242,11 @@ bool scaleVectors(GridState &s, float unit, Method method)
         s.xivector[i] = 0;
         s.yivector[i] = 0;
         // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
-        const float x = single(25.0 * s.xunits[i] / double(unit));
-        const float y = single(-25.0 * s.yunits[i] / double(unit));
-        if (s.typed[i]) {
-            s.xcomponent[i] = x;
-            s.ycomponent[i] = y;
-        }
+        s.xcomponent[i] = single(25.0 * s.xunits[i] / double(unit));
+        s.ycomponent[i] = single(-25.0 * s.yunits[i] / double(unit));
         // A clicked vector is laid out as a typed one here, and from then on
         // kept by the head this gives it.
-        const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
-        const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
-        s.xfvector[i] = tx + x;
-        s.yfvector[i] = ty + y;
+        layOutHead(s, i, method);
     }
     return true;
 }

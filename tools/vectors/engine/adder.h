@@ -44,8 +44,8 @@ struct GridState {
     // the order the vectors were made. A typed vector is kept as components,
     // in grid pixels (x right, y down), and its head follows from the method:
     // head to tail it starts at the previous head, from the origin at the
-    // centre. A clicked one is kept by its head, which a new unit length
-    // moves as it moves a typed one (see scaleVectors).
+    // centre. A clicked one is kept by its head, which a new unit length or
+    // method lays out afresh from its components in units (see scaleVectors).
     std::array<bool, kMaxGridVectors + 1> typed{};
     std::array<float, kMaxGridVectors + 1> xcomponent{};
     std::array<float, kMaxGridVectors + 1> ycomponent{};

@@ -141,12 +141,17 @@ void oldvectorWindow::showReadout(const PointerReadout &r)
 
 void oldvectorWindow::unitlength_TextChange(ui::TextField &)
 {
+    layOutAfresh();
+}
+
+void oldvectorWindow::layOutAfresh()
+{
     ui::Canvas *c = get(ctl::vectorcanvas);
     if (!c || !vectorPicture)
         return; // not yet open
-    // Every vector, typed or clicked, keeps its row and is drawn at the new
-    // unit, and what reads the pointer reads it in that unit; the overall
-    // rows, in units, stay.
+    // Every vector, typed or clicked, keeps its row and is drawn afresh at
+    // the unit and by the method in force, and what reads the pointer reads
+    // it so; the overall rows, in units, stay.
     scaleVectors(state, unit(), method());
     if (state.candidate)
         showReadout(candidateReadout(state, unit(), c->Width(), c->Height(), method()));
@@ -251,20 +256,11 @@ void oldvectorWindow::option_Action(ui::CheckBox &)
 
 void oldvectorWindow::vectormethodtype_Change(ui::PopupMenu &)
 {
-    ui::Canvas *c = get(ctl::vectorcanvas);
-    if (!c || !vectorPicture) {
-        if (c)
-            c->Refresh(true);
-        return; // not yet open
-    }
-    // Every vector keeps its row and is laid out afresh by the chosen method
-    // at once: a clicked vector kept where it was clicked would be drawn, head
-    // to tail, as another vector than its row names, and the old picture
-    // would stand under the new method's name until the pointer moved.
-    scaleVectors(state, unit(), method());
-    if (state.candidate)
-        showReadout(candidateReadout(state, unit(), c->Width(), c->Height(), method()));
-    vectormethod();
+    // At once, and from the rows: a clicked vector kept where it was clicked
+    // would be drawn, head to tail, as another vector than its row names, and
+    // the old picture would stand under the new method's name until the
+    // pointer moved.
+    layOutAfresh();
 }
 
 void oldvectorWindow::resetbutton_Action(ui::PushButton &)

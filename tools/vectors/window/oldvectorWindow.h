@@ -89,6 +89,9 @@ protected:
 private:
     float unit() const;
     void showReadout(const PointerReadout &r);
+    // Lays every vector out afresh from its row at the unit and by the method
+    // in force, and redraws.
+    void layOutAfresh();
     Method method() const;
 };
 
