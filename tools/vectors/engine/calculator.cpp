@@ -62,11 +62,23 @@ std::optional<int> quadrantOfComponents(float x, float y)
     return std::nullopt;
 }
 
-std::pair<std::string, std::string> magnitudeCellsOf(float x, float y)
+namespace {
+// |v| = √(x² + y²), and the angle from the horizontal axis, atan(y / x) in
+// degrees (signed; 0 where it is 0 or not a number).
+struct MagnitudeAngle {
+    double magnitude, angle;
+};
+MagnitudeAngle magnitudeAngleOf(float x, float y)
 {
     const double t = std::atan(double(y) / double(x));
-    return {num::format(std::sqrt(double(x * x + y * y)), "#.000"),
-            (t != 0 && !std::isnan(t)) ? num::format(t * double(kDr), "#.000") : std::string("0")};
+    return {std::sqrt(double(x * x + y * y)), (t != 0 && !std::isnan(t)) ? t * double(kDr) : 0.0};
+}
+} // namespace
+
+std::pair<std::string, std::string> magnitudeCellsOf(float x, float y)
+{
+    const MagnitudeAngle m = magnitudeAngleOf(x, y);
+    return {num::format(m.magnitude, "#.000"), m.angle != 0 ? num::format(m.angle, "#.000") : std::string("0")};
 }
 
 bool readsAsWritten(const std::string &cell, const std::optional<WrittenNumber> &written)
@@ -86,12 +98,10 @@ void keepVectorForMagnitudeEntry(VectorRow &row)
     row.writtenAngle.reset();
     if (magnitudeCellsOf(x, y) != std::pair(row.cells.mag, row.cells.angle))
         return;
-    // |v| = √(x² + y²) and |atan(y / x)| in degrees, as the cells were written
-    // but with every digit
-    const double t = std::atan(double(y) / double(x));
-    row.writtenMag = WrittenNumber{single(std::sqrt(double(x * x + y * y))), row.cells.mag};
-    row.writtenAngle =
-        WrittenNumber{(t != 0 && !std::isnan(t)) ? single(std::fabs(t) * double(kDr)) : 0.0f, row.cells.angle};
+    // The numbers the cells were written from, with every digit.
+    const MagnitudeAngle m = magnitudeAngleOf(x, y);
+    row.writtenMag = WrittenNumber{single(m.magnitude), row.cells.mag};
+    row.writtenAngle = WrittenNumber{single(std::fabs(m.angle)), row.cells.angle};
     row.fromVertical = false;
     if (auto q = quadrantOfComponents(x, y)) {
         row.quadrant = *q;
