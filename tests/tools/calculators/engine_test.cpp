@@ -404,6 +404,55 @@ TEST(LabStatistics, AverageDeviationAndPercentErrors)
     EXPECT_EQ(labStatistics({0, 4}, {"abc", "4"}, "2").average, "2");
 }
 
+// Measurements of physical constants: the data, the differences and the
+// deviation all lie inside single precision, only the squared differences do
+// not (1e-70 for Planck's constant, 1e44 for Avogadro's number).
+TEST(LabStatistics, DeviationOfMeasurementsOfAnySize)
+{
+    struct Case {
+        std::vector<std::string> cells;
+        const char *actual;
+        double deviation; // by hand: √(Σ (xᵢ − x̄)² / (n − 1))
+    };
+    std::vector<Case> cases = {
+        // x̄ = 6.6e-34, d = −1e-35, 0, 1e-35: √(2e-70 / 2)
+        {{"6.5e-34", "6.6e-34", "6.7e-34"}, "6.626e-34", 1e-35},
+        // Boltzmann: x̄ = 1.38e-23, √(2e-50 / 2)
+        {{"1.37e-23", "1.38e-23", "1.39e-23"}, "1.381e-23", 1e-25},
+        // x̄ = 6.0e23, d = 0, 1e22, −1e22: √(2e44 / 2)
+        {{"6.0e23", "6.1e23", "5.9e23"}, "6.022e23", 1e22},
+        // the control, the size of g
+        {{"9.7", "9.8", "9.9"}, "9.81", 0.1},
+    };
+    // 2, 4 and 6 give √(8 / 2) = 2; scaled by 10^k, the deviation is 2·10^k.
+    for (int k = -30; k <= 30; ++k) {
+        const std::string e = "e" + std::to_string(k);
+        cases.push_back({{"2" + e, "4" + e, "6" + e}, "1", 2 * std::pow(10.0, k)});
+    }
+    for (const Case &c : cases) {
+        std::vector<float> stored;
+        for (const std::string &t : c.cells)
+            stored.push_back(labMeasurement(t));
+        const LabStatistics s = labStatistics(stored, c.cells, c.actual);
+        const double shown = num::val(s.deviation);
+        EXPECT_NEAR(shown / c.deviation, 1.0, 1e-5) << c.cells[0] << ": " << s.deviation;
+        // The difference column beside it agrees with the deviation.
+        EXPECT_NEAR(std::abs(num::val(s.differenceText[2])) / c.deviation, 1.0, 1e-5) << c.cells[0];
+    }
+}
+
+// Kept as students have always seen them: equal measurements show the noise
+// of single-precision sums, not 0.
+TEST(LabStatistics, EqualMeasurementsShowSinglePrecisionNoise)
+{
+    const std::vector<float> stored(8, 0.7f);
+    const std::vector<std::string> cells(8, "0.7");
+    const LabStatistics s = labStatistics(stored, cells, "0.7");
+    EXPECT_EQ(s.deviation, "6.372004e-08");
+    // Only the leading number of "6.5x10^-34" is read.
+    EXPECT_EQ(labMeasurement("6.5x10^-34"), 6.5f);
+}
+
 TEST(LabStatistics, TwentyTermsAtOnce)
 {
     std::vector<float> stored;

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
@@ -590,6 +591,52 @@ TEST_F(LabWindow, TypedMeasurementsGiveTheStatistics)
     // A click in another column starts no editing.
     clickCell(list, 1, 3);
     EXPECT_EQ(list->Cell(1, 3), "-20");
+}
+
+// Measured constants: the deviation shows the spread of the measurements, as
+// the differences beside it do, not "0" or "INF".
+TEST_F(LabWindow, MeasuredConstantsShowTheirDeviation)
+{
+    struct Case {
+        const char *actual;
+        const char *typed[3];
+        const char *differences[3];
+        const char *average, *deviation; // by hand 6.6e-34 and 1e-35, …
+    };
+    const Case cases[] = {
+        {"6.626e-34", {"6.5e-34", "6.6e-34", "6.7e-34"}, {"-1.000001e-35", "0", "1.000001e-35"}, "6.6e-34",
+         "1.000001e-35"},
+        {"1.381e-23", {"1.37e-23", "1.38e-23", "1.39e-23"}, {"-9.999916e-26", "0", "1.000007e-25"}, "1.38e-23",
+         "9.999995e-26"},
+        {"6.022e23", {"6.0e23", "6.1e23", "5.9e23"}, {"-7.205759e+16", "9.999973e+21", "-1.000004e+22"},
+         "6.000001e+23", "1.000001e+22"},
+    };
+    for (const Case &c : cases) {
+        closeAll();
+        w = &ui::implicit<LabReport>();
+        activate();
+        auto *list = w->get(lr::LabBox);
+        auto *results = w->get(lr::ResultsBox);
+        w->get(lr::DataPopUp)->SetListIndex(2); // three terms
+        click(w->get(lr::actualField));
+        keys(q(c.actual));
+        clickCell(list, 0, 1);
+        for (const char *t : c.typed) {
+            keys(q(t));
+            key(Qt::Key_Return);
+        }
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(list->Cell(r, 1).toStdString(), c.typed[r]);
+            EXPECT_EQ(list->Cell(r, 2).toStdString(), c.differences[r]) << c.actual << " row " << r;
+        }
+        EXPECT_EQ(results->Cell(0, 0).toStdString(), c.average);
+        EXPECT_EQ(results->Cell(0, 1).toStdString(), c.deviation) << c.actual;
+        // The whole number is seen under its heading.
+        EXPECT_LT(QFontMetrics(results->font()).horizontalAdvance(results->Cell(0, 1)) + 8,
+                  results->columnWidth(1));
+        if (c.actual == cases[0].actual)
+            test::saveScreenshot(w, "labStatistics-planck");
+    }
 }
 
 TEST_F(LabWindow, ChangingTheTermsKeepsTheTypedRowsAndRecomputes)

@@ -4,9 +4,12 @@
 // value, the sample standard deviation and the overall percent error.
 //
 // Precision: measurements and the actual value are the decimal parse of their
-// texts rounded to single precision; sums and differences are single precision,
-// divisions and square roots double, each result rounded to single precision
-// and written with the plain single conversion.
+// texts rounded to single precision; the sum of the measurements and the
+// differences are single precision; the squared differences and their sum,
+// divisions and square roots are double, since the squares of the differences
+// of measured constants (1e-70 for Planck's, 1e44 for Avogadro's) lie outside
+// single precision. Each result is rounded to single precision and written
+// with the plain single conversion.
 
 #include <string>
 #include <string_view>
