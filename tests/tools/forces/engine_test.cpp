@@ -388,6 +388,41 @@ TEST(Scenarios, EquationLinesFollowTheSwitchWithTheirSpacing)
     EXPECT_EQ(scenarioFor(1)->rows[2].label, "φ =");
 }
 
+// On a ramp y is normal to the surface, so each block's y-balance holds its
+// weight's normal component: N = m·g·cos θ (less a rope's lift), the N its
+// x-line's friction term and the solution use. Both friction states.
+TEST(Scenarios, RampYLinesBalanceTheWeightsNormalComponent)
+{
+    struct Case {
+        const char *caption;
+        const char *m1y;
+        const char *m2y; // nullptr: m2 hangs or is absent
+    } cases[] = {
+        {"B", "m₁:    ΣFy = N - m₁g·cosθ = 0", nullptr},
+        {"C", "m₁:    ΣFy = N + T·sinφ - m₁g·cosθ = 0", nullptr},
+        {"D", "m₁:    ΣFy = N + T·sinφ - m₁g·cosθ = 0", nullptr},
+        {"F", "m₁:    ΣFy = N₁ - m₁g·cosθ₁ = 0", nullptr},
+        {"G", "m₁:    ΣFy = N₁ - m₁g·cosθ₁ = 0", nullptr},
+        {"H", "m₁:    ΣFy = N₁ - m₁g·cosθ₁ = 0", "m₂:    ΣFy = N₂ - m₂g·cosθ₂ = 0"},
+        {"I", "m₁:   ΣFy = N₁ - m₁g·cosθ₁ = 0", "m₂:   ΣFy = N₂ - m₂g·cosθ₂ = 0"},
+    };
+    for (const Case &c : cases) {
+        const Scenario &s = *scenarioForCaption(c.caption);
+        for (bool friction : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.caption << (friction ? " with friction" : " without friction"));
+            const auto lines = equationLines(s, friction);
+            EXPECT_EQ(lines[1], c.m1y);
+            if (c.m2y)
+                EXPECT_EQ(lines[3], c.m2y);
+            else
+                EXPECT_EQ(lines[3].find("cos"), std::string_view::npos);
+        }
+    }
+    // The level floors keep the whole weight.
+    EXPECT_EQ(equationLines(*scenarioFor(1), true)[1], "m₁:    ΣFy = N + T·sinφ - m₁g = 0");
+    EXPECT_EQ(equationLines(*scenarioFor(5), false)[1], "m₁:    ΣFy = N - m₁g = 0");
+}
+
 TEST(Scenarios, DiagramPictureByTheSwitch)
 {
     EXPECT_EQ(diagramFor(1, true), "fbd_simA");

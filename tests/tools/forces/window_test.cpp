@@ -249,6 +249,45 @@ TEST_F(ForceWindow, WorkedValuesThroughTheRows)
     }
 }
 
+// C and D rope a block along a ramp: the y-line balances the weight's
+// normal component, N = m₁g·cosθ − T·sinφ, the N the x-line and a use.
+// C: N = 19.6·cos 30 − 5·sin 20 = 16.97 − 1.71 = 15.26 N,
+//    a = (9.80 − 4.70 − 0.2·15.26) / 2 = 1.02 m/s².
+// D: N = 16.97 − 15·sin 20 = 11.84 N, a = (14.10 − 9.80 − 0.2·11.84) / 2 = .96,
+//    and without friction (14.10 − 9.80) / 2 = 2.15 (C: (9.80 − 4.70) / 2 = 2.55).
+TEST_F(ForceWindow, RopedAlongARampTheYLineHoldsTheNormalComponent)
+{
+    const QString yLine = q("m₁:    ΣFy = N + T·sinφ - m₁g·cosθ = 0");
+    struct {
+        const char *caption;
+        const char *tension;
+        bool friction;
+        const char *xLine, *accel;
+    } cases[] = {
+        {"C", "5", true, "m₁:    ΣFx = m₁g·sinθ - T·cosφ - µ(m₁g·cosθ - T·sinφ) = m₁a", "a = 1.02m/s²"},
+        {"C", "5", false, "m₁:    ΣFx = m₁g·sinθ - T·cosφ = m₁a", "a = 2.55m/s²"},
+        {"D", "15", true, "m₁:    ΣFx = T·cosφ - m₁g·sinθ - µ(m₁g·cosθ - T·sinφ) = m₁a", "a = .96m/s²"},
+        {"D", "15", false, "m₁:    ΣFx = T·cosφ - m₁g·sinθ = m₁a", "a = 2.15m/s²"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.caption << (c.friction ? " with friction" : " without friction"));
+        setFriction(c.friction);
+        pick(c.caption);
+        const char *rows[] = {"2", "30", c.tension, "20", nullptr, "0.2", "0.3"};
+        for (int r = 0; r < 7; ++r)
+            if (rows[r])
+                type(r, q(rows[r]));
+        EXPECT_EQ(label(ctl::m1fx), q(c.xLine));
+        EXPECT_EQ(label(ctl::m1fy), yLine);
+        EXPECT_EQ(accel(), q(c.accel));
+        const ui::Label *y = w->get(ctl::m1fy);
+        EXPECT_EQ(y->shownText(), y->text()) << "the line is shown whole";
+    }
+    pick("C");
+    setFriction(true);
+    velmora::test::saveScreenshot(w, "fbdsim_C_ramp_normal");
+}
+
 TEST_F(ForceWindow, ValuesComeBackPerScenarioExceptG)
 {
     type(0, "2.50");

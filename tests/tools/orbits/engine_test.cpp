@@ -6,6 +6,8 @@
 #include "tools/orbits/engine/planets.h"
 #include "tools/orbits/engine/quantities.h"
 
+#include "platform/num/num.h"
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -21,14 +23,15 @@ TEST(OrbitTexts, WorkedOrbits)
         {1, 1, 0,
          {"Orbital Period: 1.000 yr", "Circumference: 6.283 AU", "Scale: 2.000 AU", "Average Velocity: 29806 m/s",
           "Perihelion: 1 AU", "Aphelion: 1 AU", "Focus Distance: 0 AU"}},
-        // Earth as its row writes it: B = .9999
+        // Earth as its row writes it: B = .9999, focus e·A = .0167
         {1.0, 0.9999, 0.0167,
          {"Orbital Period: 1.000 yr", "Circumference: 6.283 AU", "Scale: 2.000 AU", "Average Velocity: 29804 m/s",
-          "Perihelion: .98 AU", "Aphelion: 1.02 AU", "Focus Distance: .014 AU"}},
-        // B the larger: period from A, the rest about B
-        {0.5, 2, 0,
+          "Perihelion: .98 AU", "Aphelion: 1.02 AU", "Focus Distance: .017 AU"}},
+        // B the larger, e as Calculate writes it: period from A, the rest
+        // about B; focus .9682·2 = 1.9364, as √(2² − .5²)
+        {0.5, 2, 0.9682,
          {"Orbital Period: .354 yr", "Circumference: 8.578 AU", "Scale: 1.000 AU", "Average Velocity: 115087 m/s",
-          "Perihelion: 2 AU", "Aphelion: 2 AU", "Focus Distance: 1.936 AU"}},
+          "Perihelion: .06 AU", "Aphelion: 3.94 AU", "Focus Distance: 1.936 AU"}},
         // empty fields: the scale and speed labels show their captions alone
         {0, 0, 0,
          {"Orbital Period: .000 yr", "Circumference: .000 AU", "Scale:", "Average Velocity:", "Perihelion: 0 AU",
@@ -36,7 +39,7 @@ TEST(OrbitTexts, WorkedOrbits)
         // a negative A has no period: the fixed text, nothing thrown
         {-1, 0.5, 0,
          {"Orbital Period: NaN yr", "Circumference: NaN AU", "Scale: 2.000 AU", "Average Velocity: NaN m/s",
-          "Perihelion: .5 AU", "Aphelion: .5 AU", "Focus Distance: NaN AU"}},
+          "Perihelion: .5 AU", "Aphelion: .5 AU", "Focus Distance: 0 AU"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "A " << c.a << " B " << c.b << " e " << c.e);
@@ -105,6 +108,37 @@ TEST(PlanetChoice, RowsWriteTheTableAndPlaceTheSlider)
     }
     EXPECT_STREQ(kPlanetRows[12].name, "Custom");
     EXPECT_STREQ(kPlanetRows[11].name, "Haley's Comet");
+}
+
+// Each planet row as the popup applies it, from the texts it writes into the
+// fields through the result labels: perihelion (1 − e)·A, aphelion (1 + e)·A
+// and the focus e·A, all from the A and e the row writes (B never exceeds A).
+TEST(PlanetChoice, EachRowThroughItsOrbitTexts)
+{
+    struct Case {
+        int row;
+        const char *b, *perihelion, *aphelion, *focus;
+    } cases[] = {
+        {1, ".3788", "Perihelion: .31 AU", "Aphelion: .47 AU", "Focus Distance: .08 AU"},     // .3871·.2056 = .0796
+        {2, ".7233", "Perihelion: .72 AU", "Aphelion: .73 AU", "Focus Distance: .005 AU"},    // .7233·.0068 = .00492
+        {3, ".9999", "Perihelion: .98 AU", "Aphelion: 1.02 AU", "Focus Distance: .017 AU"},   // 1.0·.0167
+        {4, "1.5170", "Perihelion: 1.38 AU", "Aphelion: 1.67 AU", "Focus Distance: .142 AU"}, // .14231
+        {5, "5.1967", "Perihelion: 4.95 AU", "Aphelion: 5.45 AU", "Focus Distance: .251 AU"}, // .25130
+        {6, "9.5238", "Perihelion: 9 AU", "Aphelion: 10.07 AU", "Focus Distance: .534 AU"},   // .53417
+        {7, "19.1710", "Perihelion: 18.31 AU", "Aphelion: 20.08 AU", "Focus Distance: .885 AU"}, // .88472
+        {8, "30.0597", "Perihelion: 29.77 AU", "Aphelion: 30.35 AU", "Focus Distance: .292 AU"}, // .29159
+        {9, "38.2925", "Perihelion: 29.72 AU", "Aphelion: 49.34 AU", "Focus Distance: 9.811 AU"}, // 9.81120
+        {11, "4.5552", "Perihelion: .59 AU", "Aphelion: 35.17 AU", "Focus Distance: 17.289 AU"}, // 17.28919
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(kPlanetRows[std::size_t(c.row)].name);
+        const PlanetChoice p = choosePlanet(c.row, "", "");
+        EXPECT_EQ(p.bText, c.b);
+        const OrbitTexts t = orbitTexts(num::val(p.aText), num::val(p.bText), num::val(p.eText));
+        EXPECT_EQ(t.perihelion, c.perihelion);
+        EXPECT_EQ(t.aphelion, c.aphelion);
+        EXPECT_EQ(t.focus, c.focus);
+    }
 }
 
 TEST(Calculate, EccentricityAndSliders)

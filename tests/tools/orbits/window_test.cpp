@@ -48,6 +48,34 @@ TEST_F(OrbitsWindow, OpensOnVenusAndTheGraph)
     EXPECT_TRUE(w->OrbitPic != nullptr);
 }
 
+// The centre-to-focus distance is e·A, half of aphelion − perihelion; a
+// near-circle's B, rounded to four decimals, must not decide it.
+TEST_F(OrbitsWindow, TheFocusLiesEccentricityTimesAFromTheCentre)
+{
+    w->Show();
+    // Venus on opening: .7233·.0068 = .00492, between .72 and .73.
+    EXPECT_EQ(label(octl::Perihelion), "Perihelion: .72 AU");
+    EXPECT_EQ(label(octl::aphelion), "Aphelion: .73 AU");
+    EXPECT_EQ(label(octl::focusdistance), "Focus Distance: .005 AU");
+    test::saveScreenshot(w, "orbits-focus-venus");
+    struct Case {
+        int row;
+        const char *focus;
+    } cases[] = {
+        {3, "Focus Distance: .017 AU"}, // Earth, 1.0·.0167
+        {1, "Focus Distance: .08 AU"},  // Mercury, .3871·.2056 = .0796
+    };
+    for (const Case &c : cases) {
+        pick(w->get(octl::PopupMenu1), c.row);
+        EXPECT_EQ(label(octl::focusdistance), c.focus);
+    }
+    // An ellipse typed in keeps √(A² − B²) = √3: e .8660 from Calculate.
+    type(w->get(octl::aaxis), "2");
+    type(w->get(octl::baxis), "1");
+    click(w->get(octl::PushButton1));
+    EXPECT_EQ(label(octl::focusdistance), "Focus Distance: 1.732 AU");
+}
+
 TEST_F(OrbitsWindow, PlanetsSetTheVerticalSlider)
 {
     struct Case {

@@ -4,6 +4,10 @@ namespace velmora::forces {
 
 namespace {
 constexpr std::string_view kNoMass2 = "m₂:    ";
+// A block roped along a ramp (C and D): y is normal to the ramp, so the
+// weight enters by its normal component, and N = m₁g·cosθ − T·sinφ is the
+// normal force the x-line's friction term and the solution use.
+constexpr std::string_view kPulledAlongRampY = "m₁:    ΣFy = N + T·sinφ - m₁g·cosθ = 0";
 } // namespace
 
 const std::array<Scenario, 13> &scenarios()
@@ -24,16 +28,14 @@ const std::array<Scenario, 13> &scenarios()
         {"C", 3, "Block being pulled up a ramp", 7, 4,
          {{{"m₁ =", "kg"}, {"θ =", "º"}, {"T =", "N"}, {"ɸ =", "º"}, {"g =", "m/s²"}, {"µk =", ""}, {"µs =", ""}}},
          "fbd_simC", "fbd_simC_alt",
-         {"m₁:    ΣFx = m₁g·sinθ - T·cosφ - µ(m₁g·cosθ - T·sinφ) = m₁a", "m₁:    ΣFy = N + T·sinφ - m₁g = 0",
-          kNoMass2, kNoMass2, "m₁:    ΣFx = m₁g·sinθ - T·cosφ = m₁a", "m₁:    ΣFy = N + T·sinφ - m₁g = 0",
-          kNoMass2, kNoMass2},
+         {"m₁:    ΣFx = m₁g·sinθ - T·cosφ - µ(m₁g·cosθ - T·sinφ) = m₁a", kPulledAlongRampY, kNoMass2, kNoMass2,
+          "m₁:    ΣFx = m₁g·sinθ - T·cosφ = m₁a", kPulledAlongRampY, kNoMass2, kNoMass2},
          true},
         {"D", 4, "Block being pulled down a ramp", 7, 4,
          {{{"m₁ =", "kg"}, {"θ =", "º"}, {"T =", "N"}, {"ɸ =", "º"}, {"g =", "m/s²"}, {"µk =", ""}, {"µs =", ""}}},
          "fbd_simD", "fbd_simD_alt",
-         {"m₁:    ΣFx = T·cosφ - m₁g·sinθ - µ(m₁g·cosθ - T·sinφ) = m₁a", "m₁:    ΣFy = N + T·sinφ - m₁g = 0",
-          kNoMass2, kNoMass2, "m₁:    ΣFx = T·cosφ - m₁g·sinθ = m₁a", "m₁:    ΣFy = N + T·sinφ - m₁g = 0",
-          kNoMass2, kNoMass2},
+         {"m₁:    ΣFx = T·cosφ - m₁g·sinθ - µ(m₁g·cosθ - T·sinφ) = m₁a", kPulledAlongRampY, kNoMass2, kNoMass2,
+          "m₁:    ΣFx = T·cosφ - m₁g·sinθ = m₁a", kPulledAlongRampY, kNoMass2, kNoMass2},
          false},
         {"E", 5, "Half-Atwood", 5, 2,
          {{{"m₁ =", "kg"}, {"m₂ =", "kg"}, {"g =", "m/s²"}, {"µk =", ""}, {"µs =", ""}, {}, {}}},

@@ -22,7 +22,6 @@ OrbitTexts orbitTexts(double a, double b, double e)
     const double c = kPi * (3 * (a + b) - s);
     const double v = (c * kMetresPerAU) / (t * 60 * 60 * 24 * 365);
     const double major = a > b ? a : b;
-    const double minor = a > b ? b : a;
 
     OrbitTexts out;
     out.period = caption("Orbital Period: ", t, "#.##0", " yr");
@@ -33,7 +32,11 @@ OrbitTexts orbitTexts(double a, double b, double e)
     out.velocity = a != 0 ? caption("Average Velocity: ", v, "#", " m/s") : "Average Velocity:";
     out.perihelion = caption("Perihelion: ", (1 - e) * major, "#.##", " AU");
     out.aphelion = caption("Aphelion: ", (1 + e) * major, "#.##", " AU");
-    out.focus = caption("Focus Distance: ", std::sqrt(major * major - minor * minor), "#.###", " AU");
+    // c = e·M, from the same e and M as the perihelion and aphelion, so the
+    // focus lies (aphelion − perihelion)/2 from the centre. √(M² − m²) would
+    // take B as its field shows it, four decimals, and for a near-circle that
+    // rounding swamps c: Venus's B rounds back to A, leaving no focus at all.
+    out.focus = caption("Focus Distance: ", e * major, "#.###", " AU");
     return out;
 }
 

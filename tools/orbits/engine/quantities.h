@@ -30,8 +30,9 @@ struct OrbitTexts {
 
 // T = √(A³) years; C = π[3(A + B) − √((3A + B)(A + 3B))] AU;
 // V = C·1.49598e11 / (T·31 536 000) m/s; perihelion (1 − e)·M, aphelion
-// (1 + e)·M and focus √(M² − m²), M the larger and m the smaller axis (B when
-// equal). Values without a number show the number text's fixed "NaN"/"INF".
+// (1 + e)·M and the centre-to-focus distance c = e·M, M the larger axis (B
+// when equal). Values without a number show the number text's fixed
+// "NaN"/"INF".
 OrbitTexts orbitTexts(double a, double b, double e);
 
 // The fields after a slider move.
