@@ -140,6 +140,10 @@ TEST(SuperpositionDrawing, WavesFollowThePhysics)
         {1.25, 0.125, 0, {{0, 163}, {160, 63}, {320, 163}, {480, 263}, {640, 163}}},
         // Half a hertz: 200 columns.
         {0.5, 1, 0, {{0, 163}, {50, 63}, {100, 163}, {150, 263}, {200, 163}}},
+        // 0.75 Hz at 0.125 s: 0.09375 turns per gridline, a crest at 1/3 s
+        // (column 266.7); 0.3 Hz at 0.0625 s: a period of 5333 columns.
+        {0.75, 0.125, 0, {{0, 163}}},
+        {0.3, 0.0625, 0, {{0, 163}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.hertz << " Hz, " << c.timeScale << " s, " << c.phase << " pi");
