@@ -25,8 +25,8 @@ double scale(const SuperpositionInputs &in, int i)
     return (in.zoomy / 100) * in.waves[i].amp;
 }
 
-// sin(2 pi F t + phi) of one wave at a column, F in hertz, t in seconds,
-// phi in radians. The one place the sine is formed, so the curves, the sum
+// sin(2 pi F t + phi) of one wave at a column, F in hertz, t = column x
+// timeadjust / 100 in seconds, phi in radians. The one place the sine is formed, so the curves, the sum
 // and the kept sines agree bit for bit.
 double waveSine(const Wave &w, double timeadjust, double column)
 {
@@ -80,11 +80,6 @@ std::string phaseSliderText(int value)
 std::string timeLabel(int k, double timeadjust)
 {
     return num::strDouble(k * timeadjust) + " s";
-}
-
-double columnTime(const SuperpositionInputs &in, double column)
-{
-    return column * in.timeadjust / 100;
 }
 
 double waveHeight(const SuperpositionInputs &in, int wave, double column)

@@ -65,14 +65,11 @@ std::string phaseSliderText(int value);              // Str(value / 100): 50 giv
 // The label of gridline k (1..9): Str(k x timeadjust) + " s".
 std::string timeLabel(int k, double timeadjust);
 
-// The time at a column: a gridline (100 columns) is timeadjust seconds.
-//   t = column x timeadjust / 100   (s)
-double columnTime(const SuperpositionInputs &in, double column);
-
 // Height of wave i above the axis at a column, in pixels:
 //   y = A sin(2 pi F t + phi)
-// with A = zoomy / 100 x amp (pixels), F = f / 100 (Hz), t = columnTime (s)
-// and phi = offset (radians).
+// with A = zoomy / 100 x amp (pixels), F = f / 100 (Hz), phi = offset
+// (radians) and t the column's time, t = column x timeadjust / 100 (s): a
+// gridline of 100 columns is timeadjust seconds.
 double waveHeight(const SuperpositionInputs &in, int wave, double column);
 
 // The picture's row of wave i at a column: 163 - waveHeight.
