@@ -9,6 +9,7 @@
 #include <functional>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 using namespace velmora;
 using namespace velmora::waves;
@@ -100,9 +101,77 @@ TEST(SuperpositionDrawing, OpeningPicture)
     EXPECT_NEAR(hi, 263, 0.01);
     for (int t = 0; t <= 950; t += 37)
         EXPECT_NEAR(sum[t].y - 163, 3 * (w1[t].y - 163), 1e-6) << t;
-    // About one period per gridline: the wave is back on the axis, rising,
-    // near column 100.
-    EXPECT_NEAR(w1[100].y, 163, 1.0);
+    // One period per gridline: the wave is back on the axis, rising, at
+    // column 100.
+    EXPECT_NEAR(w1[100].y, 163, 1e-9);
+    EXPECT_LT(w1[101].y, 163);
+
+    // The picture stays what it was when the drawing took pi as 3.14159265
+    // with a frequency scale of 8750000, a period of 100.017 columns: the two
+    // part by at most a pixel, at the right-hand edge.
+    for (int t = 0; t <= 950; ++t)
+        ASSERT_NEAR(w1[t].y, 163 + std::sin(2 * 3.14159265 * 8750000 * t) * 100, 1.0) << t;
+}
+
+// Every column of a wave and of the sum lies within a pixel of
+// A sin(2 pi F t + phi), t = column x time scale / 100 s, whatever the
+// frequency's decimals; and where a period is a whole number of columns the
+// crests, troughs and crossings fall on the columns worked out by hand.
+TEST(SuperpositionDrawing, WavesFollowThePhysics)
+{
+    struct Mark {
+        int column;
+        double row;
+    };
+    struct Case {
+        double hertz, timeScale, phase; // as typed: Hz, s per gridline, multiples of pi
+        std::vector<Mark> marks;        // rows worked out by hand (63 crest, 163 axis, 263 trough)
+    } cases[] = {
+        // pi/2: starts at the crest, down through the axis at 0.25 s, the
+        // trough at 0.5 s.
+        {1, 1, 0.5, {{0, 63}, {25, 163}, {50, 263}, {75, 163}, {100, 63}}},
+        // 2 Hz, pi/4: starts 100 sin 45 deg = 70.71 up, half a period
+        // later (25 columns) as far down, a period is 50 columns.
+        {2, 1, 0.25, {{0, 92.2893}, {25, 233.7107}, {50, 92.2893}, {100, 92.2893}}},
+        // A third of a hertz: a period of 3 s, 300 columns.
+        {0.33333, 1, 0, {{0, 163}, {75, 63}, {150, 163}, {225, 263}, {300, 163}}},
+        // 1.25 Hz at 0.125 s per gridline: 0.15625 turns per gridline, a
+        // period of 640 columns.
+        {1.25, 0.125, 0, {{0, 163}, {160, 63}, {320, 163}, {480, 263}, {640, 163}}},
+        // Half a hertz: 200 columns.
+        {0.5, 1, 0, {{0, 163}, {50, 63}, {100, 163}, {150, 263}, {200, 163}}},
+        // 0.75 Hz at 0.125 s: 0.09375 turns per gridline, a crest at 1/3 s
+        // (column 266.7); 0.3 Hz at 0.0625 s: a period of 5333 columns.
+        {0.75, 0.125, 0, {{0, 163}}},
+        {0.3, 0.0625, 0, {{0, 163}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hertz << " Hz, " << c.timeScale << " s, " << c.phase << " pi");
+        SuperpositionInputs in = SuperpositionInputs::opening();
+        in.waves[0].freq = storedFrequency(c.hertz);
+        in.waves[0].offset = storedPhase(c.phase);
+        in.timeadjust = c.timeScale;
+        in.waves[1].included = in.waves[2].included = false;
+        const auto curves = polylines(superpositionDrawing(in));
+        ASSERT_EQ(curves.size(), 2u);
+        for (const auto &curve : curves) {
+            const auto &pts = curve.points;
+            ASSERT_EQ(pts.size(), 951u);
+            // No zigzag: from one column to the next a wave moves no more
+            // than its steepest slope, 2 pi F A x time scale / 100.
+            const double steepest = 2 * std::numbers::pi * c.hertz * 100 * c.timeScale / 100;
+            for (int t = 0; t <= 950; ++t) {
+                const double seconds = t * c.timeScale / 100;
+                const double y = 100 * std::sin(2 * std::numbers::pi * c.hertz * seconds + c.phase * std::numbers::pi);
+                ASSERT_NEAR(163 - pts[t].y, y, 1.0) << "column " << t;
+                if (t > 0) {
+                    ASSERT_LE(std::abs(pts[t].y - pts[t - 1].y), steepest + 1e-9) << "column " << t;
+                }
+            }
+            for (const Mark &m : c.marks)
+                EXPECT_NEAR(pts[m.column].y, m.row, 0.01) << "column " << m.column;
+        }
+    }
 }
 
 TEST(SuperpositionDrawing, SumFollowsTheIncludedWavesOnly)
@@ -112,7 +181,7 @@ TEST(SuperpositionDrawing, SumFollowsTheIncludedWavesOnly)
     in.waves[2].included = false;
     in.waves[1].freq = 230;
     for (double t : {0.0, 1.0, 17.0, 400.0, 950.0})
-        EXPECT_DOUBLE_EQ(163 + sumOffset(in, t), waveRow(in, 1, t)) << t;
+        EXPECT_DOUBLE_EQ(163 - sumHeight(in, t), waveRow(in, 1, t)) << t;
 
     in.waves[1].included = false;
     const auto curves = polylines(superpositionDrawing(in));
@@ -127,7 +196,7 @@ TEST(SuperpositionDrawing, FlatCasesAndEmptyPicture)
     in.waves[0].offset = 1;
     const auto flat = polylines(superpositionDrawing(in));
     for (const auto &p : flat[0].points)
-        ASSERT_DOUBLE_EQ(p.y, 163 + std::sin(1.0) * 100);
+        ASSERT_DOUBLE_EQ(p.y, 163 - std::sin(1.0) * 100); // a positive height stands above the axis
     const auto zeroLabels = superpositionDrawing(in).ofKind(Op::Kind::DrawString);
     EXPECT_EQ(zeroLabels[8].text, "0 s");
 
@@ -186,7 +255,7 @@ TEST(SuperpositionDrawing, KeptSinesGiveTheSamePicture)
         [](SuperpositionInputs &s) { s.timeadjust = 0.29; },
         [](SuperpositionInputs &s) { s.waves[0].included = false; },
         [](SuperpositionInputs &s) { s.waves[2].shown = true; },
-        [](SuperpositionInputs &s) { s.scaleFactor = 69400; },
+        [](SuperpositionInputs &s) { s.waves[0].freq = storedFrequency(0.33333); },
         [](SuperpositionInputs &s) { s.waves[1].offset = -0.0; },
         [](SuperpositionInputs &s) { s.waves[1].freq = 1e300; },
         [](SuperpositionInputs &s) { s.waves[1].freq = 100; },

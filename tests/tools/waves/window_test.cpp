@@ -41,12 +41,11 @@ TEST_F(SuperpositionWindow, OpensWithItsLayoutAndTheFirstPicture)
     EXPECT_FALSE(w->get(ctl::w3)->Value());
     for (const auto *c : {&ctl::CheckBox1, &ctl::CheckBox2, &ctl::CheckBox3})
         EXPECT_TRUE(w->get(*c)->Value());
-    // The phase field reads "2" but the opening state has no phase; the
-    // frequency scale is the drawing's own, not the hidden field's text.
+    // The phase field reads "2" (twice pi, no shift) and the opening state
+    // has no phase.
     EXPECT_EQ(w->get(ctl::ooffset1)->Text(), "2");
     EXPECT_EQ(w->state.waves[0].offset, 0);
     EXPECT_EQ(w->get(ctl::scalee)->Text(), "69400");
-    EXPECT_EQ(w->state.scaleFactor, 8750000);
     EXPECT_EQ(w->superPic, superpositionDrawing(SuperpositionInputs::opening()));
     EXPECT_EQ(curves(), 2u);
 }
@@ -62,8 +61,82 @@ TEST_F(SuperpositionWindow, FieldsStoreTheirValuesAndRedraw)
     for (const auto &c : w->superPic.ofKind(Op::Kind::DrawPolyline))
         for (const auto &p : c.points)
             ASSERT_EQ(p.y, 163);
+    // The old frequency-scale field beyond the window's edge changes nothing.
+    type(w->get(ctl::zoomzoomzoom), "100");
+    const draw::DrawList before = w->superPic;
     type(w->get(ctl::scalee), "1000");
-    EXPECT_EQ(w->state.scaleFactor, 1000);
+    EXPECT_EQ(w->superPic, before);
+}
+
+// y = A sin(2 pi f t + phi) with phi = pi/2 is +A at t = 0: wave one starts at
+// the crest and goes down through the axis at 0.25 s, whether the phase is
+// typed or set with the slider. The other two waves (1 Hz, no phase) add
+// nothing at t = 0, so the overall wave starts at the crest too.
+TEST_F(SuperpositionWindow, HalfPiPhaseStartsAtTheCrest)
+{
+    const auto check = [this](const char *how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(w->get(ctl::ooffset1)->Text(), "0.5");
+        const auto curves = w->superPic.ofKind(Op::Kind::DrawPolyline);
+        ASSERT_EQ(curves.size(), 2u);
+        const auto &wave = curves[0].points;
+        const auto &sum = curves[1].points;
+        EXPECT_NEAR(wave[0].y, 63, 1e-9);
+        EXPECT_NEAR(sum[0].y, 63, 1e-9);
+        EXPECT_LT(wave[24].y, 163);
+        EXPECT_NEAR(wave[25].y, 163, 1e-9);
+        EXPECT_GT(wave[26].y, 163);
+        EXPECT_NEAR(wave[50].y, 263, 1e-9);
+    };
+    type(w->get(ctl::ooffset1), "0.5");
+    check("typed");
+    type(w->get(ctl::ooffset1), "0");
+    w->get(ctl::Slider10)->SetValue(50);
+    check("slider");
+
+    // On screen: at 0.12 s wave one stands 100 cos(0.24 pi) = 72.9 px above
+    // the axis (row 90); mirrored it would stand at row 236.
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_phase_half_pi");
+    const QColor up = canvas.pixelColor(12, 90);
+    EXPECT_GT(up.red(), 200);
+    EXPECT_LT(up.blue(), 100);
+    EXPECT_EQ(canvas.pixelColor(12, 236), QColor(Qt::white));
+}
+
+// A third of a hertz has a period of 3 s, 300 columns at 1 s per gridline:
+// one smooth rise to the crest at 0.75 s, not a curve flipping sign at
+// every column.
+TEST_F(SuperpositionWindow, AThirdOfAHertzIsASmoothWave)
+{
+    type(w->get(ctl::ff1), "0.33333");
+    click(w->get(ctl::CheckBox2), QPoint(8, 10));
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    const auto curves = w->superPic.ofKind(Op::Kind::DrawPolyline);
+    ASSERT_EQ(curves.size(), 2u);
+    for (const auto &curve : curves) {
+        const auto &pts = curve.points;
+        // 2 pi x 0.33333 Hz x 100 px x 0.01 s = 2.09 px a column at most.
+        for (int t = 1; t <= 950; ++t)
+            ASSERT_LE(std::abs(pts[t].y - pts[t - 1].y), 2.0944) << t;
+        for (int t = 1; t <= 75; ++t)
+            ASSERT_LT(pts[t].y, pts[t - 1].y) << t; // rising to the crest
+        EXPECT_NEAR(pts[1].y, 163 - 2.0943, 1e-3);
+        EXPECT_NEAR(pts[75].y, 63, 0.01);
+        EXPECT_NEAR(pts[150].y, 163, 0.01);
+        EXPECT_NEAR(pts[225].y, 263, 0.01);
+        EXPECT_NEAR(pts[300].y, 163, 0.01);
+    }
+
+    // On screen the band below the rising curve stays clear: at 0.2 s the
+    // curve stands at row 122, and row 200 of that column is white.
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_third_of_a_hertz");
+    EXPECT_EQ(canvas.pixelColor(20, 200), QColor(Qt::white));
+    EXPECT_EQ(canvas.pixelColor(21, 100), QColor(Qt::white));
+    EXPECT_NE(canvas.pixelColor(75, 63), QColor(Qt::white));
 }
 
 TEST_F(SuperpositionWindow, EveryPhaseIsAMultipleOfPi)

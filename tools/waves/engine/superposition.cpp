@@ -13,7 +13,6 @@ namespace velmora::waves {
 
 namespace {
 
-constexpr double kDrawPi = 3.14159265;
 constexpr double kAxis = 163;
 
 constexpr draw::Color kAxisColor = draw::rgb(128, 190, 255);
@@ -26,15 +25,14 @@ double scale(const SuperpositionInputs &in, int i)
     return (in.zoomy / 100) * in.waves[i].amp;
 }
 
-double rate(const SuperpositionInputs &in, int i)
+// sin(2 pi F t + phi) of one wave at a column, F in hertz, t = column x
+// timeadjust / 100 in seconds, phi in radians. The one place the sine is formed, so the curves, the sum
+// and the kept sines agree bit for bit.
+double waveSine(const Wave &w, double timeadjust, double column)
 {
-    return ((in.waves[i].freq * in.scaleFactor) / 100) * in.timeadjust;
-}
-
-// sin(2 x 3.14159265 x W x t + P) x A, formed in the drawing's order.
-double waveValue(const SuperpositionInputs &in, int i, double t)
-{
-    return std::sin(((2 * kDrawPi) * rate(in, i)) * t + in.waves[i].offset) * scale(in, i);
+    const double hertz = w.freq / 100;
+    const double t = column * timeadjust / 100;
+    return std::sin(2 * std::numbers::pi * hertz * t + w.offset);
 }
 
 } // namespace
@@ -84,17 +82,22 @@ std::string timeLabel(int k, double timeadjust)
     return num::strDouble(k * timeadjust) + " s";
 }
 
-double waveRow(const SuperpositionInputs &in, int wave, double t)
+double waveHeight(const SuperpositionInputs &in, int wave, double column)
 {
-    return kAxis + waveValue(in, wave, t);
+    return waveSine(in.waves[wave], in.timeadjust, column) * scale(in, wave);
 }
 
-double sumOffset(const SuperpositionInputs &in, double t)
+double waveRow(const SuperpositionInputs &in, int wave, double column)
+{
+    return kAxis - waveHeight(in, wave, column);
+}
+
+double sumHeight(const SuperpositionInputs &in, double column)
 {
     double s = 0;
     for (int i = 0; i < 3; ++i)
         if (in.waves[i].included)
-            s = waveValue(in, i, t) + s;
+            s = waveHeight(in, i, column) + s;
     return s;
 }
 
@@ -122,7 +125,7 @@ draw::DrawList superpositionDrawing(const SuperpositionInputs &in, Superposition
     // One point per column, column 0 included, so that every curve begins at
     // its own first value rather than at a corner of the picture. Each wave
     // is worked out once per column and its values serve both its own curve
-    // and the sum, added in the order sumOffset adds them.
+    // and the sum, added in the order sumHeight adds them.
     constexpr int kColumns = kSuperWidth + 1;
     SuperpositionSines local;
     SuperpositionSines &sines = kept ? *kept : local;
@@ -130,18 +133,19 @@ draw::DrawList superpositionDrawing(const SuperpositionInputs &in, Superposition
     for (int i = 0; i < 3; ++i) {
         if (!in.waves[i].shown && !(in.showSum && in.waves[i].included))
             continue;
-        // sin(2 x 3.14159265 x W x t + P) x A, as waveValue forms it, with
-        // the sine kept while W and P are bit for bit the same.
+        // A sin(2 pi F t + phi), as waveHeight forms it, with the sine kept
+        // while F, the time scale and phi are bit for bit the same.
         SuperpositionSines::Wave &w = sines.waves[i];
-        const double r = rate(in, i);
-        const double offset = in.waves[i].offset;
-        if (w.sines.size() != size_t(kColumns) || std::bit_cast<uint64_t>(w.rate) != std::bit_cast<uint64_t>(r) ||
-            std::bit_cast<uint64_t>(w.offset) != std::bit_cast<uint64_t>(offset)) {
-            w.rate = r;
-            w.offset = offset;
+        const Wave &wave = in.waves[i];
+        const auto same = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+        if (w.sines.size() != size_t(kColumns) || !same(w.freq, wave.freq) || !same(w.timeadjust, in.timeadjust) ||
+            !same(w.offset, wave.offset)) {
+            w.freq = wave.freq;
+            w.timeadjust = in.timeadjust;
+            w.offset = wave.offset;
             w.sines.resize(kColumns);
             for (int t = 0; t < kColumns; ++t)
-                w.sines[size_t(t)] = std::sin(((2 * kDrawPi) * r) * double(t) + offset);
+                w.sines[size_t(t)] = waveSine(wave, in.timeadjust, double(t));
         }
         const double A = scale(in, i);
         values[i].resize(kColumns);
@@ -155,7 +159,7 @@ draw::DrawList superpositionDrawing(const SuperpositionInputs &in, Superposition
         g.PenWidth(2);
         g.ForeColor(kWaveColor[i]);
         for (int t = 0; t < kColumns; ++t)
-            pts[size_t(t)] = {double(t), kAxis + values[i][size_t(t)]};
+            pts[size_t(t)] = {double(t), kAxis - values[i][size_t(t)]};
         g.DrawPolyline(pts);
     }
     if (in.showSum) {
@@ -166,7 +170,7 @@ draw::DrawList superpositionDrawing(const SuperpositionInputs &in, Superposition
             for (int i = 0; i < 3; ++i)
                 if (in.waves[i].included)
                     s = values[i][size_t(t)] + s;
-            pts[size_t(t)] = {double(t), kAxis + s};
+            pts[size_t(t)] = {double(t), kAxis - s};
         }
         g.DrawPolyline(pts);
     }

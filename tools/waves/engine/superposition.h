@@ -9,10 +9,10 @@
 // as a multiple of pi and added to the sine's argument in radians, the zoom is in percent and the
 // time scale in seconds per gridline (100 pixels). All arithmetic is double.
 //
-// The drawing takes pi as 3.14159265 together with the frequency scale
-// 8750000: the sine's argument then advances by a small remainder of whole
-// turns per column, which is what makes a 1 Hz wave repeat about every
-// gridline. With full-precision pi every wave would come out flat.
+// Each wave is drawn as the physics gives it, y = A sin(2 pi F t + phi), with
+// t the time of the column (column x time scale / 100 s) and full-precision
+// pi, so any frequency draws as a wave whatever its decimals. A height above
+// the axis is drawn upward: the picture's row is 163 - y.
 
 #include "platform/draw/drawlist.h"
 
@@ -36,7 +36,6 @@ struct SuperpositionInputs {
     Wave waves[3];
     double zoomy = 100;              // percent
     double timeadjust = 1;           // seconds per gridline
-    double scaleFactor = 8750000;    // frequency scale of the drawing
     bool showSum = true;
 
     // The state the window starts from: wave one and the sum shown, all
@@ -66,21 +65,27 @@ std::string phaseSliderText(int value);              // Str(value / 100): 50 giv
 // The label of gridline k (1..9): Str(k x timeadjust) + " s".
 std::string timeLabel(int k, double timeadjust);
 
-// y of wave i at column t: 163 + sin(2 x 3.14159265 x W x t + P) x A with
-// A = zoomy / 100 x amp and W = f x ScaleFactor / 100 x timeadjust.
-double waveRow(const SuperpositionInputs &in, int wave, double t);
+// Height of wave i above the axis at a column, in pixels:
+//   y = A sin(2 pi F t + phi)
+// with A = zoomy / 100 x amp (pixels), F = f / 100 (Hz), phi = offset
+// (radians) and t the column's time, t = column x timeadjust / 100 (s): a
+// gridline of 100 columns is timeadjust seconds.
+double waveHeight(const SuperpositionInputs &in, int wave, double column);
 
-// Offset from the axis of the sum of the included waves at column t.
-double sumOffset(const SuperpositionInputs &in, double t);
+// The picture's row of wave i at a column: 163 - waveHeight.
+double waveRow(const SuperpositionInputs &in, int wave, double column);
+
+// Height above the axis of the sum of the included waves at a column.
+double sumHeight(const SuperpositionInputs &in, double column);
 
 // The sines of each wave at every column, kept from one picture to the next:
-// they depend on the wave's frequency and phase and on the time and
-// frequency scales only, so a new amplitude, zoom or another wave's input
-// needs none of them again.
+// they depend on the wave's frequency and phase and on the time scale only,
+// so a new amplitude, zoom or another wave's input needs none of them again.
 struct SuperpositionSines {
     struct Wave {
-        double rate = 0, offset = 0; // what the sines below were worked out for
-        std::vector<double> sines;   // empty until worked out
+        // what the sines below were worked out for
+        double freq = 0, timeadjust = 0, offset = 0;
+        std::vector<double> sines; // empty until worked out
     } waves[3];
 };
 

@@ -178,10 +178,12 @@ void superposition::Bind()
     bind(ctl::Slider9, &ui::Slider::ValueChanged,
          [this](ui::Slider &s) { get(ctl::zoomzoomzoom)->SetText(Str(s.Value())); });
     bind(ctl::EditField1, &ui::TextField::TextChange, &superposition::EditField1_TextChange);
-    bind(ctl::scalee, &ui::TextField::TextChange, &superposition::scalee_TextChange);
 
-    // The fourth wave's controls feed nothing but still redraw.
+    // The fourth wave's controls and the old frequency-scale field, all
+    // beyond the window's edge, feed nothing but still redraw: the waves are
+    // drawn from their frequencies in hertz alone.
     auto redraw = [this](auto &) { supermethod(); };
+    bind(ctl::scalee, &ui::TextField::TextChange, redraw);
     bind(ctl::amp4, &ui::TextField::TextChange, redraw);
     bind(ctl::f4, &ui::TextField::TextChange, redraw);
     bind(ctl::w4, &ui::CheckBox::Action, redraw);
@@ -250,12 +252,6 @@ void superposition::EditField1_TextChange(ui::TextField &f)
     const int m = sliderMaximum(state.timeadjust);
     for (const auto *s : {&ctl::Slider2, &ctl::Slider4, &ctl::Slider6, &ctl::Slider10, &ctl::Slider11, &ctl::Slider12})
         get(*s)->SetMaximum(m);
-    supermethod();
-}
-
-void superposition::scalee_TextChange(ui::TextField &f)
-{
-    state.scaleFactor = Val(f.Text());
     supermethod();
 }
 

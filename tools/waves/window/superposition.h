@@ -43,7 +43,7 @@ inline constexpr Ctl<Label> StaticText2{"StaticText2"}, StaticText4{"StaticText4
 inline constexpr Ctl<Label> StaticText8{"StaticText8"}, StaticText25{"StaticText25"}, StaticText26{"StaticText26"};
 inline constexpr Ctl<Label> StaticText13{"StaticText13"}, StaticText14{"StaticText14"}, StaticText15{"StaticText15"};
 inline constexpr Ctl<Label> pi1{"pi1"}, pi2{"pi2"}, pi3{"pi3"};
-// The fourth wave and the frequency scale, laid out beyond the window's edge.
+// The fourth wave and the old frequency-scale field, laid out beyond the window's edge.
 inline constexpr Ctl<GroupBox> GroupBox4{"GroupBox4"};
 inline constexpr Ctl<CheckBox> CheckBox4{"CheckBox4"};
 inline constexpr Ctl<Slider> Slider7{"Slider7"}, Slider8{"Slider8"};
@@ -82,7 +82,6 @@ private:
     void phaseChanged(int wave, ui::TextField &f);
     void EditField1_TextChange(ui::TextField &f);
     void zoomzoomzoom_TextChange(ui::TextField &f);
-    void scalee_TextChange(ui::TextField &f);
     void PushButton1_Action(ui::PushButton &b);
     void CheckBox4_Action(ui::CheckBox &b);
     void Canvas1_Paint(ui::Canvas &c, Graphics &g);
