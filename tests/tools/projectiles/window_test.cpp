@@ -274,6 +274,7 @@ TEST_F(TrajectoryWindow, ReadoutKeepsTheSignBelowTheLaunchPoint)
     EXPECT_EQ(label(ctl::StaticText13), "x = 17.97 m");
     EXPECT_EQ(label(ctl::StaticText14), "t = 2.08 s");
     EXPECT_EQ(label(ctl::vy_text), "vy = -15.34 m/s");
+    test::saveScreenshot(w, QStringLiteral("projectiles_readout_below_cliff_top"));
     // The table agrees: at 2.08 s, y = 5*2.08 - 4.9*2.08^2 = -10.799 m.
     page(1);
     type(w->get(ctl::listboxtime), "2.08");
@@ -308,6 +309,7 @@ TEST_F(TrajectoryWindow, ABackwardThrowReadsLeftwardAndRising)
     // vy = 5.20 against vx = -5.00: 46.10 degrees above the horizontal to the
     // left, 133.90 measured as the launch angle is; not -46.10, falling.
     EXPECT_EQ(label(ctl::theta_text), q("\u03B8 = 133.90\u00BA"));
+    test::saveScreenshot(w, QStringLiteral("projectiles_readout_backward_rising"));
 
     page(1);
     ui::ListBox *table = w->get(ctl::ListBox1);
@@ -315,6 +317,7 @@ TEST_F(TrajectoryWindow, ABackwardThrowReadsLeftwardAndRising)
     // 0.05 s in: vy = 8.660 - 0.49 = 8.170 against vx = -5: 180 - atan(8.170/5) = 121.466 degrees.
     EXPECT_EQ(table->Cell(1, 0), "0.05");  // under the blank first row
     EXPECT_EQ(table->Cell(1, 1), "121.466");
+    test::saveScreenshot(w, QStringLiteral("projectiles_table_backward"));
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
