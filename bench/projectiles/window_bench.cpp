@@ -3,13 +3,15 @@
 // default launch and on a very tall drop; and one keystroke of a 20-digit
 // landing height on a table page, reachable far below (both tables at their
 // 5,000 rows, the drag search to its bound) or out of reach above (the
-// message, recorded here, and the recompute after the landing goes back to 0).
+// message, recorded here, and the recompute after the landing goes back to 0);
+// and long entries typed whole, key by key, as the random user types them.
 
 #include "bench/support/fresh_window.h"
 #include "platform/desktop.h"
 #include "tools/projectiles/window/trajectory.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 using namespace velmora;
@@ -95,5 +97,70 @@ void BM_KeystrokeUnreachableLandingTablePage(benchmark::State &state)
     landingKeystrokes(state, 1, "75504527594957316046", "7550452759495731604");
 }
 BENCHMARK(BM_KeystrokeUnreachableLandingTablePage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// A whole long entry typed key by key over the field's selection, as the
+// random user types it: every key one recompute, and where the flight is
+// rejected also the message (recorded here, not shown) and the landing set
+// back to "0", so that the next key types after that 0. The "key" counter is
+// the time of one key.
+void typeEntry(benchmark::State &state, trajectory &w, ui::Ctl<ui::TextField> field, const QString &entry)
+{
+    desktop::Recorder boxes;
+    ui::TextField *f = w.get(field);
+    for (auto _ : state) {
+        f->setFocus();
+        f->selectAll();
+        for (QChar ch : entry) {
+            const int key = ch == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_0 + ch.digitValue();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(f, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(f, &release);
+        }
+    }
+    state.counters["key"] = benchmark::Counter(double(entry.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                                          benchmark::Counter::kInvert);
+    state.counters["boxes per entry"] = double(boxes.messages().size()) / double(state.iterations());
+}
+
+const QString kLongSpeed = QStringLiteral("-9276754227741497185578230750");
+const QString kLongLanding = QStringLiteral("-070391637914030485073628371238062119");
+
+// A launch speed of 29 digits: from about the eleventh key on, the flight
+// time of the downward throw is lost to rounding and every key is rejected.
+void BM_TypeLongLaunchSpeed(benchmark::State &state)
+{
+    trajectory &w = bench::freshWindow<trajectory>();
+    typeEntry(state, w, ctl::initialvelocity, kLongSpeed);
+}
+BENCHMARK(BM_TypeLongLaunchSpeed)->Unit(benchmark::kMillisecond);
+
+// A landing height of 37 characters under that launch speed: every key is
+// rejected.
+void BM_TypeLongLandingRejected(benchmark::State &state)
+{
+    trajectory &w = bench::freshWindow<trajectory>();
+    {
+        desktop::Recorder boxes;
+        w.get(ctl::initialvelocity)->SetText(kLongSpeed);
+    }
+    typeEntry(state, w, ctl::landing, kLongLanding);
+}
+BENCHMARK(BM_TypeLongLandingRejected)->Unit(benchmark::kMillisecond);
+
+// The same landing height under the default launch, with drag on and the
+// ideal table shown: a landing far below, both tables at their 5,000 rows.
+void BM_TypeLongLandingIdealTablePage(benchmark::State &state)
+{
+    trajectory &w = bench::freshWindow<trajectory>();
+    w.get(ctl::Dragcheckbox)->SetValue(true);
+    w.get(ctl::SegmentedControl1)->Action(*w.get(ctl::SegmentedControl1), 1);
+    typeEntry(state, w, ctl::landing, kLongLanding);
+}
+BENCHMARK(BM_TypeLongLandingIdealTablePage)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "tests/robustness/random_driver.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -205,6 +206,29 @@ protected:
                 std::_Exit(3);
             }
             g_fakeNowMs += 2 * kStuckLimitMs;
+        });
+    }
+};
+
+// A window whose button asks three times in a row for a message, as a field
+// that rejects every key of a long entry does. Each box, once up, waits twice
+// the hang limit on the driver's clock before the user answers it; the
+// program itself takes no time at all.
+class askingWindow : public ui::Window {
+protected:
+    std::span<const ui::Row> Layout() const override
+    {
+        static constexpr ui::Row rows[] = {ui::Row{ui::Kind::PushButton, "ask", ui::kNoIndex, 10, 10, 80, 22}.Text("Ask")};
+        return rows;
+    }
+    void Bind() override
+    {
+        bind("ask", &ui::PushButton::Action, [](ui::PushButton &) {
+            for (int i = 0; i < 3; ++i) {
+                // Inside the box's modal loop, before the user can answer.
+                QTimer::singleShot(5, [] { g_fakeNowMs += 2 * kStuckLimitMs; });
+                MsgBox(QStringLiteral("Not possible"));
+            }
         });
     }
 };
@@ -444,6 +468,35 @@ TEST(DriverSelfCheckDeath, TheHangLimitHoldsTheProgramNotTheDriversChecks)
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "steps 5; program 0 ms, slowest step 0 ms then checks 900 ms; checks 4500 ms");
+}
+
+// On a real display the time a box stands waiting for the user is the
+// user's: three boxes in one step, each read for twice the hang limit, are no
+// hang, and the step's time in the program stays 0.
+TEST(DriverSelfCheckDeath, TheTimeABoxWaitsForTheUserIsNotTheProgramsTime)
+{
+    if (!RandomDriver::realPointer())
+        GTEST_SKIP() << "real message boxes need an X server (scripts/with-xvfb.sh)";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            http::CannedFetcher canned;
+            http::ScopedFetcher useCanned(&canned);
+            desktop::Recorder recorder;
+            FakeClock clock;
+            setHangLimitMs(kStuckLimitMs);
+            RandomDriver driver(QStringLiteral("asking"), 17, [] { ui::implicit<askingWindow>().Show(); });
+            driver.watchBoxes(recorder);
+            driver.openTarget();
+            driver.run(30);
+            const long long boxes = driver.messages.count(QStringLiteral("Not possible"));
+            std::fprintf(stderr, "steps %d; program %lld ms; %s\n", driver.stepsDone(),
+                         static_cast<long long>(driver.programMs()),
+                         boxes > 0 && driver.readingMs() == boxes * 2 * kStuckLimitMs ? "every box read for 600 ms"
+                                                                                        : "boxes read otherwise");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "steps 30; program 0 ms; every box read for 600 ms");
 }
 
 // A step that comes back past the limit on the driver's clock is a hang at

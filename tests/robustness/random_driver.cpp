@@ -76,6 +76,24 @@ constexpr int kChecksLimitFactor = 12;
 
 int64_t checksLimitMs() { return int64_t(g_hangMs.load()) * kChecksLimitFactor; }
 
+// A message box on a real display waits for the user: from the moment its
+// modal loop runs until the driver, as the user, answers it, the time is the
+// user's (the driver looks at a box only every few milliseconds, moves the
+// pointer and waits for the X server's answer), not the program's. A step
+// that raises a box at every key would otherwise pass the hang limit on a
+// loaded machine with the program itself idle. The reading of the step under
+// way: since when a box has stood unanswered (kIdle while none does), and
+// how long the boxes already answered stood. A box left unanswered past the
+// checks' wide bound still ends the run.
+std::atomic<int64_t> g_readingSinceMs{kIdle};
+std::atomic<int64_t> g_readMs{0};
+
+int64_t readingMs(int64_t now)
+{
+    const int64_t since = g_readingSinceMs.load();
+    return g_readMs.load() + (since == kIdle ? 0 : now - since);
+}
+
 void writeAll(const char *s)
 {
     size_t n = std::strlen(s);
@@ -103,6 +121,7 @@ void writeAll(const char *s)
 
 constexpr const char *kProgramHung = "the step did not come back";
 constexpr const char *kChecksHung = "the driver's own checks after the step did not come back";
+constexpr const char *kBoxHung = "a message box was not answered";
 
 void onFatalSignal(int sig)
 {
@@ -128,10 +147,18 @@ void startGuards()
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 // Read again after the clock: a watchdog that slept long
                 // between the two reads must not charge one step's start to
-                // the next.
-                if (const int64_t started = g_stepStartedMs.load();
-                    started != kIdle && nowMs() - started > g_hangMs.load() && g_stepStartedMs.load() == started)
-                    hung(kProgramHung, g_hangMs.load());
+                // the next. The boxes' reading is read before the clock, so
+                // that a box answered in between is never left out of it.
+                if (const int64_t started = g_stepStartedMs.load(); started != kIdle) {
+                    const int64_t since = g_readingSinceMs.load();
+                    const int64_t read = g_readMs.load();
+                    const int64_t now = nowMs();
+                    const int64_t reading = read + (since == kIdle ? 0 : now - since);
+                    if (now - started - reading > g_hangMs.load() && g_stepStartedMs.load() == started)
+                        hung(kProgramHung, g_hangMs.load());
+                    if (since != kIdle && now - since > checksLimitMs() && g_readingSinceMs.load() == since)
+                        hung(kBoxHung, checksLimitMs());
+                }
                 if (const int64_t started = g_checksStartedMs.load();
                     started != kIdle && nowMs() - started > checksLimitMs() && g_checksStartedMs.load() == started)
                     hung(kChecksHung, checksLimitMs());
@@ -151,13 +178,19 @@ void setContext(const QString &text)
 // Holds the program to the hang limit for as long as it lives: an action and
 // the events it leaves, or the window's opening. A part that came back past
 // the limit is a hang too, though the watchdog did not look at the moment.
+// The time boxes stood waiting for the user is left out.
 class StepWatch {
 public:
-    StepWatch() { g_stepStartedMs.store(m_started); }
+    StepWatch()
+    {
+        g_readMs.store(0);
+        g_stepStartedMs.store(m_started);
+    }
     ~StepWatch() { g_stepStartedMs.store(kIdle); }
     int64_t stop()
     {
-        const int64_t took = nowMs() - m_started;
+        const int64_t now = nowMs();
+        const int64_t took = now - m_started - readingMs(now);
         g_stepStartedMs.store(kIdle);
         if (took > g_hangMs.load())
             hung(kProgramHung, g_hangMs.load());
@@ -478,7 +511,9 @@ void RandomDriver::boxOpening(const QString &text)
     if (depth > 2)
         return;
     if (m_realPointer) {
-        // The box is shown once this returns; its modal loop runs the timer.
+        // The box is shown once this returns; its modal loop runs the timers,
+        // the first at once: from then on the box waits for the user.
+        QTimer::singleShot(0, &m_timers, [this] { readingStarts(); });
         QTimer::singleShot(kBoxTickMs, &m_timers, [this] { dismissBox(0); });
         return;
     }
@@ -531,15 +566,45 @@ std::vector<QWidget *> RandomDriver::visibleCanvases() const
     return canvases;
 }
 
+void RandomDriver::readingStarts()
+{
+    ++m_stepBoxes;
+    if (m_boxesWaiting++ == 0)
+        g_readingSinceMs.store(nowMs());
+}
+
+void RandomDriver::readingEnds(bool noneLeft)
+{
+    if (noneLeft)
+        m_boxesWaiting = 0;
+    else if (m_boxesWaiting == 0 || --m_boxesWaiting > 0)
+        return;
+    const int64_t since = g_readingSinceMs.load();
+    if (since == kIdle)
+        return;
+    const int64_t read = nowMs() - since;
+    // Added before the start is cleared: the watchdog, reading in the other
+    // order, may count this box twice for a moment, never not at all.
+    g_readMs.fetch_add(read);
+    g_readingSinceMs.store(kIdle);
+    m_readingMs += read;
+    m_stepReadingMs += read;
+}
+
 void RandomDriver::dismissBox(int tick)
 {
-    if (desktop::boxesUp() == 0)
+    if (desktop::boxesUp() == 0) {
+        readingEnds();
         return;
+    }
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) {
-        // Not shown yet, or another box's turn: look again.
+        // Not shown yet, or another box's turn: look again. A box that never
+        // shows is the program's to answer for, no longer the user's to read.
         if (tick < 200)
             QTimer::singleShot(kBoxTickMs, &m_timers, [this, tick] { dismissBox(tick + 1); });
+        else
+            readingEnds();
         return;
     }
     if (tick < 3 && m_boxRng() % 100 < 70) {
@@ -557,6 +622,8 @@ void RandomDriver::dismissBox(int tick)
         return;
     }
     QPointer<QMessageBox> guard(box);
+    // Answered: what the box's closing brings is the program's again.
+    readingEnds();
     sendKey(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     if (guard && guard->isVisible())
         guard->done(QMessageBox::Ok);
@@ -1283,6 +1350,9 @@ void RandomDriver::run(int steps)
             std::fprintf(stderr, "[%s %d] %s\n", qPrintable(m_label), m_step, qPrintable(a.what));
         const int64_t programMs = runWatched([&a] { a.run(); });
         if (qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE")) {
+            if (m_stepBoxes > 0)
+                std::fprintf(stderr, "    %lld ms in the program, %lld ms with one of %d boxes waiting for the user\n",
+                             static_cast<long long>(programMs), static_cast<long long>(m_stepReadingMs), m_stepBoxes);
             QStringList open;
             for (ui::Window *x : ui::openWindows())
                 if (!x->isClosing())
@@ -1350,9 +1420,14 @@ void RandomDriver::sweepFields(const QStringList &values)
 
 int64_t RandomDriver::runWatched(const std::function<void()> &act)
 {
+    m_stepReadingMs = 0;
+    m_stepBoxes = 0;
     StepWatch watch;
     act();
     settle();
+    // No box waits any more: none is read into the next step.
+    if (desktop::boxesUp() == 0)
+        readingEnds(true);
     return watch.stop();
 }
 

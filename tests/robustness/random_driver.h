@@ -18,7 +18,13 @@
 // Return after moving the pointer into or out of a canvas; elsewhere (the
 // offscreen platform) the driver sends those Leave and Enter events itself.
 // A box asked for while one over the same window was up (the platform drops
-// it) and modal loops nested more than two deep are findings.
+// it) and modal loops nested more than two deep are findings. The time a real
+// box stands waiting for the user, from its modal loop's start to the
+// driver's answer, counts against no step's hang limit: a step that raises a
+// box at every key of a long entry spends most of its time there, waiting on
+// the driver's own looks at the box and the X server's answers to its
+// pointer moves. A box never answered still ends the run, past the wide
+// bound of the driver's checks.
 #include <QHash>
 #include <QObject>
 #include <QPoint>
@@ -49,7 +55,7 @@ namespace velmora::robustness {
 struct RunSettings {
     uint64_t seed = 1;
     int steps = 300;
-    int hangMs = 5000;  // the program taking longer over a step (and the events it leaves) is a hang
+    int hangMs = 5000;  // the program taking longer over a step (and the events it leaves), boxes' reading aside, is a hang
     bool trace = false; // print every step's action
 };
 
@@ -112,6 +118,9 @@ public:
     int64_t programMs() const { return m_programMs; }
     int64_t checksMs() const { return m_checksMs; }
     int64_t slowestChecksMs() const { return m_slowestChecksAnyMs; }
+    // The whole run's time with a message box waiting for the user, from its
+    // modal loop's start to the driver's answer: counted in no step's time.
+    int64_t readingMs() const { return m_readingMs; }
     // A check of the caller's own, run after every step with the driver's
     // checks and timed with them.
     std::function<void(int step)> afterStepCheck;
@@ -169,6 +178,9 @@ private:
     void hover(QWidget *canvas, const std::vector<QPoint> &path, bool leave);
     void movePointer(QPoint global);
     void dismissBox(int tick);
+    void readingStarts();
+    // One box answered, or (noneLeft) none left up at all.
+    void readingEnds(bool noneLeft = false);
     std::vector<QWidget *> visibleCanvases() const;
 
     QString m_label;
@@ -218,6 +230,12 @@ private:
     int64_t m_programMs = 0;
     int64_t m_checksMs = 0;
     int64_t m_slowestChecksAnyMs = 0;
+    // Boxes waiting for the user now, and the time they waited, in the run
+    // and in the step under way.
+    int m_boxesWaiting = 0;
+    int64_t m_readingMs = 0;
+    int64_t m_stepReadingMs = 0;
+    int m_stepBoxes = 0;
 };
 
 // "Class.control(index)": the place a text is shown.

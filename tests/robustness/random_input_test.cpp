@@ -248,10 +248,12 @@ TEST_P(RandomInput, NoCrashNoHangNoUnseemlyText)
                 static_cast<long long>(routed.size()), static_cast<long long>(driver.messages.size()),
                 qPrintable(driver.otherWindowsReached().join(QStringLiteral(", "))));
     std::printf("  slowest step: %lld ms in the program, then %lld ms in the driver's checks (%s); in all %lld ms in "
-                "the program and %lld ms in the checks, at most %lld ms after one step\n",
+                "the program, %lld ms in the checks, at most %lld ms after one step, and %lld ms with a message box "
+                "waiting for the user\n",
                 static_cast<long long>(driver.slowestStepMs()), static_cast<long long>(driver.slowestStepChecksMs()),
                 qPrintable(driver.slowestStep()), static_cast<long long>(driver.programMs()),
-                static_cast<long long>(driver.checksMs()), static_cast<long long>(driver.slowestChecksMs()));
+                static_cast<long long>(driver.checksMs()), static_cast<long long>(driver.slowestChecksMs()),
+                static_cast<long long>(driver.readingMs()));
     for (const QString &m : seen)
         std::printf("  message box x%lld: \"%s\"\n", static_cast<long long>(driver.messages.count(m)),
                     qPrintable(QString(m).replace(QLatin1Char('\r'), QLatin1Char(' ')).left(100)));

@@ -455,7 +455,7 @@ TEST(ProjectileTables, MotionAtChosenTime)
     }
     LaunchInputs back = defaults();
     back.theta = 120;
-    EXPECT_EQ(motionCells(idealMotionAt(back, 0))[1], "-60.0");
+    EXPECT_EQ(motionCells(idealMotionAt(back, 0))[1], "120.0");  // the launch angle, not its opposite
     LaunchInputs up = defaults();
     up.theta = 90;
     EXPECT_EQ(motionCells(idealMotionAt(up, 0))[1], "90.0");
@@ -465,6 +465,96 @@ TEST(ProjectileTables, MotionAtChosenTime)
         EXPECT_EQ(motionCells(idealMotionAt(negative, t)), motionCells(idealMotionAt(in, t))) << t;
         EXPECT_EQ(motionCells(dragMotionAt(negative, t)), motionCells(dragMotionAt(in, t))) << t;
     }
+}
+
+// Thrown backward, the direction column is measured as the launch angle is:
+// a ball rising to the left reads between 90 and 180, falling to the left
+// between -90 and -180, never the opposite direction that the arctangent of
+// vy/vx alone gives.
+TEST(ProjectileTables, BackwardMotionKeepsItsDirection)
+{
+    struct Case {
+        double theta, t;
+        const char *ideal;  // direction column of the ideal row at t
+        const char *drag;   // and of the drag row
+    };
+    const Case cases[] = {
+        {120, 0, "120.0", "120.0"},           // launched up and to the left
+        {120, 1, "-167.159", "-164.476"},     // ideal: vy 8.66 - 9.8 = -1.14 against vx -5
+        {150, 1, "-151.002", "-149.757"},     // falling to the left
+        {180, 0, "180.0", "180.0"},           // level, to the left
+        {180, 1, "-135.579", "-134.86"},      // ideal: vy -9.8 against vx -10
+        {270, 0.5, "-90.0", "-90.0"},         // dropped straight down, not "90.0"
+        {30, 1, "-28.998", "-30.243"},        // forward motion as before
+    };
+    for (const Case &c : cases) {
+        LaunchInputs in = defaults();
+        in.theta = c.theta;
+        EXPECT_EQ(motionCells(idealMotionAt(in, c.t))[1], c.ideal) << c.theta << " at " << c.t;
+        EXPECT_EQ(motionCells(dragMotionAt(in, c.t))[1], c.drag) << c.theta << " at " << c.t;
+    }
+    LaunchInputs back = defaults();
+    back.theta = 150;
+    const MotionTable table = idealMotionTable(back, idealFlight(back).T, 0.05);
+    ASSERT_FALSE(table.rows.empty());
+    for (const MotionRow &r : table.rows)
+        EXPECT_TRUE(r.vy > 0 ? r.angle > 90 && r.angle < 180 : r.angle < -90 && r.angle >= -180) << r.t;
+}
+
+// Every read-out value with its sign: below the launch point's zero, moving
+// left, rising or falling. A row per case: inputs, column, the seven texts.
+TEST(ProjectileReadout, SignedValues)
+{
+    struct Case {
+        const char *what;
+        double v0, theta, y0, landing;
+        int column;
+        std::array<std::string, 7> texts;  // y, x, t, vx, vy, v, theta
+    };
+    const Case cases[] = {
+        // T = (5 + sqrt(25 + 2*9.8*20))/9.8 = 2.5939 s; column 400 is t = 2.0751 s,
+        // y = 5*2.0751 - 4.9*2.0751^2 = -10.72 m.
+        {"thrown from a cliff top", 10, 30, 0, -20, 400,
+         {"y = -10.72 m", "x = 17.97 m", "t = 2.08 s", "vx = 8.66 m/s", "vy = -15.34 m/s", "v = 17.61 m/s",
+          "\u03B8 = -60.55\u00BA"}},
+        // T = (5 + sqrt(25 + 2*9.8*25))/9.8 = 2.8259 s; t = 0.9*T = 2.5433 s,
+        // y = 15 + 5*2.5433 - 4.9*2.5433^2 = -3.98 m.
+        {"defaults into a pit", 10, 30, 15, -10, 450,
+         {"y = -3.98 m", "x = 22.03 m", "t = 2.54 s", "vx = 8.66 m/s", "vy = -19.92 m/s", "v = 21.73 m/s",
+          "\u03B8 = -66.51\u00BA"}},
+        // Thrown back from 20 m below zero: R = -8.84 m lies above H = -18.72 m and
+        // sets the scale; column 250 is the peak, reached moving straight left.
+        {"backward, at the peak", 10, 150, -20, -20, 250,
+         {"y = -18.72 m", "x = -4.42 m", "t = 0.51 s", "vx = -8.66 m/s", "vy = 0.00 m/s", "v = 8.66 m/s",
+          "\u03B8 = 180.00\u00BA"}},
+        // Still rising to the left: vy = 8.66 - 9.8*0.3535 = 5.20 against vx = -5.
+        {"backward, rising", 10, 120, -30, -30, 100,
+         {"y = -27.55 m", "x = -1.77 m", "t = 0.35 s", "vx = -5.00 m/s", "vy = 5.20 m/s", "v = 7.21 m/s",
+          "\u03B8 = 133.90\u00BA"}},
+        {"defaults, unchanged", 10, 30, 15, 0, 250,
+         {"y = 14.17 m", "x = 10.10 m", "t = 1.17 s", "vx = 8.66 m/s", "vy = -6.43 m/s", "v = 10.79 m/s",
+          "\u03B8 = -36.59\u00BA"}},
+    };
+    for (const Case &c : cases) {
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        in.y0 = c.y0;
+        in.landing = c.landing;
+        const Readout r = cursorReadout(in, c.column);
+        ASSERT_EQ(r.kind, Readout::Kind::Values) << c.what;
+        EXPECT_EQ(readoutTexts(r), c.texts) << c.what;
+    }
+
+    // Thrown down from 1 m below zero to a landing at 0: the later root is
+    // T = (-5 + sqrt(25 - 2*9.8*1))/9.8 = -0.27 s, no flight. No column reads
+    // a point of it (it would read one before the launch).
+    LaunchInputs none = defaults();
+    none.theta = -30;
+    none.y0 = -1;
+    ASSERT_FALSE(idealFlight(none).possible());
+    for (int col : {0, 100, 499})
+        EXPECT_EQ(cursorReadout(none, col).kind, Readout::Kind::Unchanged) << col;
 }
 
 TEST(ProjectileReadout, Columns)

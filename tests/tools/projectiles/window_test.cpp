@@ -251,6 +251,95 @@ TEST_F(TrajectoryWindow, CursorReadoutFollowsTheMouse)
     EXPECT_NE(w->plotPicture()->image().pixelColor(100, 5), QColor(255, 128, 0));
 }
 
+// The pointer as the platform delivers it: onto the plot, then to a column.
+void pointAt(ui::Canvas *plot, int column)
+{
+    const QPoint p(column, 250);
+    QEnterEvent enter(p, p, plot->mapToGlobal(p));
+    QCoreApplication::sendEvent(plot, &enter);
+    QMouseEvent move(QEvent::MouseMove, p, plot->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(plot, &move);
+}
+
+// A ball thrown from a cliff top taken as height 0 is below it on the way
+// down, and the strip says so with the sign, as the table does.
+TEST_F(TrajectoryWindow, ReadoutKeepsTheSignBelowTheLaunchPoint)
+{
+    type(w->get(ctl::verticaldistance), "0");
+    type(w->get(ctl::landing), "-20");
+    // T = (5 + sqrt(25 + 2*9.8*20))/9.8 = 2.5939 s; column 400 is t = 0.8*T =
+    // 2.0751 s, and y = 5*2.0751 - 4.9*2.0751^2 = -10.72 m.
+    pointAt(w->get(ctl::Canvas1), 400);
+    EXPECT_EQ(label(ctl::StaticText12), "y = -10.72 m");
+    EXPECT_EQ(label(ctl::StaticText13), "x = 17.97 m");
+    EXPECT_EQ(label(ctl::StaticText14), "t = 2.08 s");
+    EXPECT_EQ(label(ctl::vy_text), "vy = -15.34 m/s");
+    test::saveScreenshot(w, QStringLiteral("projectiles_readout_below_cliff_top"));
+    // The table agrees: at 2.08 s, y = 5*2.08 - 4.9*2.08^2 = -10.799 m.
+    page(1);
+    type(w->get(ctl::listboxtime), "2.08");
+    EXPECT_EQ(w->get(ctl::ListBox2)->Cell(0, 5), "-10.799");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+
+    // The defaults into a pit 10 m below zero: column 450 is t = 0.9*2.8259 s,
+    // y = 15 + 5*2.5433 - 4.9*2.5433^2 = -3.98 m.
+    reopen();
+    page(0);
+    type(w->get(ctl::landing), "-10");
+    pointAt(w->get(ctl::Canvas1), 450);
+    EXPECT_EQ(label(ctl::StaticText12), "y = -3.98 m");
+    EXPECT_EQ(label(ctl::StaticText13), "x = 22.03 m");
+    EXPECT_EQ(label(ctl::vy_text), "vy = -19.92 m/s");
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// Thrown up and back from 30 m below zero: the range, -8.84 m, lies above the
+// peak height, -26.17 m, and sets the scale. At column 100 the ball is still
+// rising to the left, and strip and table say so.
+TEST_F(TrajectoryWindow, ABackwardThrowReadsLeftwardAndRising)
+{
+    type(w->get(ctl::theta), "120");
+    type(w->get(ctl::landing), "-30");
+    type(w->get(ctl::verticaldistance), "-30");
+    pointAt(w->get(ctl::Canvas1), 100);
+    EXPECT_EQ(label(ctl::StaticText13), "x = -1.77 m");
+    EXPECT_EQ(label(ctl::StaticText12), "y = -27.55 m");
+    EXPECT_EQ(label(ctl::vx_text), "vx = -5.00 m/s");
+    EXPECT_EQ(label(ctl::vy_text), "vy = 5.20 m/s");
+    // vy = 5.20 against vx = -5.00: 46.10 degrees above the horizontal to the
+    // left, 133.90 measured as the launch angle is; not -46.10, falling.
+    EXPECT_EQ(label(ctl::theta_text), q("\u03B8 = 133.90\u00BA"));
+    test::saveScreenshot(w, QStringLiteral("projectiles_readout_backward_rising"));
+
+    page(1);
+    ui::ListBox *table = w->get(ctl::ListBox1);
+    ASSERT_GT(table->ListCount(), 1);
+    // 0.05 s in: vy = 8.660 - 0.49 = 8.170 against vx = -5: 180 - atan(8.170/5) = 121.466 degrees.
+    EXPECT_EQ(table->Cell(1, 0), "0.05");  // under the blank first row
+    EXPECT_EQ(table->Cell(1, 1), "121.466");
+    test::saveScreenshot(w, QStringLiteral("projectiles_table_backward"));
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// Thrown down from 1 m below zero to a landing at 0, the ball never gets
+// there: the later root is T = (-5 + sqrt(25 - 2*9.8*1))/9.8 = -0.27 s. The
+// strip, dashed by the rejection, reads no point before the launch after it.
+TEST_F(TrajectoryWindow, NoReadoutOfARejectedFlight)
+{
+    ui::Canvas *plot = w->get(ctl::Canvas1);
+    pointAt(plot, 100);
+    EXPECT_EQ(label(ctl::StaticText14), "t = 0.47 s");
+    type(w->get(ctl::theta), "-30");
+    type(w->get(ctl::verticaldistance), "-1");
+    ASSERT_FALSE(boxes.messages().isEmpty());
+    EXPECT_EQ(boxes.messages().back(), QString::fromUtf8(kImpossibleFlightMessage.data(), kImpossibleFlightMessage.size()));
+    for (int column : {0, 100, 499}) {
+        pointAt(plot, column);
+        for (std::string_view name : kReadoutLabels)
+            EXPECT_EQ(w->engineLabel(name)->Text(), "---") << name << " at " << column;
+    }
+}
+
 TEST_F(TrajectoryWindow, TablePages)
 {
     dragOn();

@@ -20,6 +20,13 @@ std::optional<double> IdealFlight::extent() const
     return std::nullopt;
 }
 
+double directionOfMotion(double atanDegrees, double vx)
+{
+    if (!std::signbit(vx) || std::isnan(atanDegrees))
+        return atanDegrees;
+    return atanDegrees > 0 ? atanDegrees - 180 : atanDegrees + 180;
+}
+
 IdealFlight idealFlight(const LaunchInputs &in)
 {
     IdealFlight f;

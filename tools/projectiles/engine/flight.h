@@ -55,6 +55,15 @@ struct IdealFlight {
     std::optional<double> extent() const;
 };
 
+// Direction of motion in degrees, measured as the launch angle is (from the
+// forward horizontal, counterclockwise), from atanDegrees, the one-argument
+// arctangent of vy/vx in degrees. That arctangent always points forward: for
+// a projectile moving backward (vx negative, -0 included) it reads a rising
+// ball as falling and a falling one as rising, so the direction is turned
+// half a turn there, into (-180, 180]. Forward motion keeps the value as it
+// is; a value that is not a number stays one.
+double directionOfMotion(double atanDegrees, double vx);
+
 // The ideal flight (m, s): T is the larger root of (g/2)t^2 - vy0*t - (y0 - yl)
 // = 0, R = vx0*T; the peak lies at tH = vy+/g, Hmax = y0 + vy+^2/(2g) with
 // vy+ = max(vy0, 0); the drag path peaks at tHd = ln(1 + k*vy+/g)/k, where

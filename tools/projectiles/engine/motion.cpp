@@ -16,7 +16,7 @@ MotionRow idealRow(double vx0, double vy0, double g, double y0, double t)
     MotionRow r;
     r.t = t;
     r.vy = vy0 - g * t;
-    r.angle = std::atan(r.vy / vx0) * kRadToDeg;
+    r.angle = directionOfMotion(std::atan(r.vy / vx0) * kRadToDeg, vx0);
     r.x = vx0 * t;
     r.y = vy0 * t - (0.5 * g) * std::pow(t, 2) + y0;
     r.speed = std::sqrt(vx0 * vx0 + r.vy * r.vy);
@@ -95,7 +95,7 @@ MotionTable dragMotionTable(const LaunchInputs &in, std::optional<double> dragTi
         const double E = std::exp((-1 * k) * t);
         r.vy = (v0 * E) * std::sin(thetaR) + g * ((E - 1) / k);
         const double vx = (v0 * E) * std::cos(thetaR);
-        r.angle = std::atan(r.vy / vx) * kRadToDeg;
+        r.angle = directionOfMotion(std::atan(r.vy / vx) * kRadToDeg, vx);
         r.x = ((v0 / k) * (1 - E)) * std::cos(thetaR);
         r.y = ((v0 / k) * (1 - E)) * std::sin(thetaR) + y0 + (g / (k * k)) * ((1 - k * t) - E);
         r.speed = std::sqrt(vx * vx + r.vy * r.vy);
@@ -123,7 +123,7 @@ MotionRow dragMotionAt(const LaunchInputs &in, double t)
     const double E = std::exp(-k * t);
     const double vx = v0 * E * std::cos(thetaR);
     r.vy = v0 * E * std::sin(thetaR) + g * (E - 1) / k;
-    r.angle = std::atan(r.vy / vx) * kRadToDeg;
+    r.angle = directionOfMotion(std::atan(r.vy / vx) * kRadToDeg, vx);
     r.x = (v0 / k) * (1 - E) * std::cos(thetaR);
     r.y = (v0 / k) * (1 - E) * std::sin(thetaR) + in.y0 + (g / (k * k)) * (1 - k * t - E);
     r.speed = std::sqrt(vx * vx + r.vy * r.vy);

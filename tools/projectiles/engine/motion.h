@@ -11,8 +11,9 @@
 
 namespace velmora::projectiles {
 
-// One row of motion: time, direction of the velocity in degrees (one-argument
-// arctangent, so within -90..90), speed, vertical velocity, horizontal
+// One row of motion: time, direction of the velocity in degrees (measured as
+// the launch angle is, within -90..90 for forward motion and beyond for
+// backward, see directionOfMotion), speed, vertical velocity, horizontal
 // distance and height.
 struct MotionRow {
     double t = 0;

@@ -18,6 +18,11 @@ Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
     const double R = f.R;
     const double H = f.Hmax;
     const double X = double(column);
+    // A flight the engine rejects (no positive flight time) has no point to
+    // read: a negative time would map the columns onto the path before the
+    // launch.
+    if (!f.possible())
+        return r;
 
     double t = 0;
     double x = 0;
@@ -46,7 +51,7 @@ Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
     r.y = y0 + vy0 * t - (g / 2) * t * t;
     r.vy = float(vy0 - g * t);
     r.v = float(std::sqrt(vx * vx + double(r.vy * r.vy)));
-    r.phi = float(kRadToDegReadout * std::atan(double(r.vy) / vx));
+    r.phi = float(directionOfMotion(double(float(kRadToDegReadout * std::atan(double(r.vy) / vx))), vx));
     return r;
 }
 

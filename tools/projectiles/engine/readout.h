@@ -13,7 +13,7 @@ struct Readout {
     enum class Kind {
         Values,     // the column lies within the flight: show the values
         Dashes,     // the column lies past the landing point: show "---"
-        Unchanged,  // no label changes (the landing column itself, or no scale)
+        Unchanged,  // no label changes (the landing column itself, no scale, or no flight)
     };
     Kind kind = Kind::Unchanged;
     double x = 0;   // horizontal distance
@@ -22,7 +22,7 @@ struct Readout {
     double vx = 0;  // horizontal velocity
     float vy = 0;   // vertical velocity (single precision)
     float v = 0;    // speed (single precision)
-    float phi = 0;  // direction of motion in degrees (single precision)
+    float phi = 0;  // direction of motion in degrees, as the launch angle is measured (single precision)
 };
 
 // Gravity is taken by magnitude, the other inputs (the launch speed too: a

@@ -236,11 +236,15 @@ const std::array<std::string_view, 7> kReadoutLabels = {
 
 std::array<std::string, 7> readoutTexts(const Readout &r)
 {
+    // Heights below the launch point's zero, distances and velocities to the
+    // left keep their sign, as the results and the tables do: a mask without
+    // the sign would read 10.72 m for a ball 10.72 m below the cliff top.
+    // Time and speed are never negative.
     return {
-        "y = " + num::format(r.y, "0.00") + " m",
-        "x = " + num::format(r.x, "0.00") + " m",
+        "y = " + num::format(r.y, "-0.00") + " m",
+        "x = " + num::format(r.x, "-0.00") + " m",
         "t = " + num::format(r.t, "0.00") + " s",
-        "vx = " + num::format(r.vx, "0.00") + " m/s",
+        "vx = " + num::format(r.vx, "-0.00") + " m/s",
         "vy = " + num::format(double(r.vy), "-0.00") + " m/s",
         "v = " + num::format(double(r.v), "0.00") + " m/s",
         "\u03B8 = " + num::format(double(r.phi), "-0.00") + "\u00BA",
