@@ -4,9 +4,13 @@
 // through that factor and the library function as it always has, except the
 // nonzero whole multiples of 90 degrees: there the factor's shortfall would
 // turn cos 90º or sin 180º into a tiny non-zero number (2.6e-12 of a flux that
-// is 0), so the exact 0, 1 or -1 is used. The tangent of an odd multiple of 90
-// has no exact value and keeps what the arithmetic gives.
+// is 0), so the exact 0, 1 or -1 is used. The tangent there is sin/cos of
+// those exact values: 0 at the half turns, and at the odd quarter turns the
+// infinity with the sign of the sine (tan 90º = INF, tan 270º = -INF, as the
+// button calculator gives), so that the cotangent vx = vy / tan θ is exactly 0
+// where the factor would leave tan 90º at 3.8e13.
 #include <cmath>
+#include <limits>
 
 namespace velmora::formulas {
 
@@ -51,6 +55,8 @@ inline double tanDegrees(double degrees, double factor)
 {
     switch (quarterTurns(degrees)) {
     case 0: case 2: return 0.0;
+    case 1: return std::numeric_limits<double>::infinity();
+    case 3: return -std::numeric_limits<double>::infinity();
     default: return std::tan(degrees * factor);
     }
 }
