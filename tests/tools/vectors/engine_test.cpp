@@ -5,9 +5,15 @@
 #include "tools/vectors/engine/calculator.h"
 #include "tools/vectors/engine/grid_drawing.h"
 
+#include "platform/num/num.h"
+
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <algorithm>
@@ -263,6 +269,112 @@ TEST(VectorCalculator, AComponentsRowKeepsItsVectorWhenSwitchedToMagnitude)
     keepVectorForMagnitudeEntry(typed);
     EXPECT_EQ(typed.quadrant, 2);
     EXPECT_TRUE(typed.fromVertical);
+}
+
+// A row by magnitude and angle taken through Components and back, as the
+// window does it: the row switched, recomputed in Components entry while
+// another row is current, switched back and recomputed. Returns the
+// components the row then counts.
+std::pair<float, float> throughComponentsAndBack(VectorTable &t)
+{
+    keepVectorForComponentEntry(t[0]);
+    t[0].entry = Entry::Components;
+    recompute(t, 1);
+    keepVectorForMagnitudeEntry(t[0]);
+    t[0].entry = Entry::MagDirection;
+    recompute(t, 1);
+    return componentsOf(cellNumber(t[0].cells.mag, t[0].writtenMag), cellNumber(t[0].cells.angle, t[0].writtenAngle),
+                        t[0].quadrant, t[0].fromVertical);
+}
+
+// Two round trips keep the vector (within the rounding of its direction) and
+// its quadrant code. On an axis the components' signs name no quadrant, and
+// single-precision noise such as cos 90º = -4.4e-8 must not name one either.
+// The shortest text that reads back as exactly v.
+std::string exactText(float v)
+{
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return std::string(buf, end);
+}
+
+void expectRoundTripsKeep(float magnitude, float angle, int quadrant, bool vertical, const std::string &label)
+{
+    VectorTable t;
+    t[0].cells.mag = exactText(magnitude);
+    t[0].cells.angle = exactText(angle);
+    t[0].quadrant = quadrant;
+    t[0].fromVertical = vertical;
+    const auto [x, y] = componentsOf(magnitude, angle, quadrant, vertical);
+    // As the calculator bounds it: u·(|x| + |y|)·(2 + |a|·π/180 + 2|θ|), and
+    // once more for the way back.
+    const double u = std::numeric_limits<float>::epsilon() / 2;
+    const double theta = directionRadians(angle, quadrant, vertical);
+    const double rounding =
+        2 * u * (std::fabs(x) + std::fabs(y)) * (2 + std::fabs(angle) * 3.14159265358979 / 180 + 2 * std::fabs(theta));
+    for (int trip = 1; trip <= 2; ++trip) {
+        const auto [x2, y2] = throughComponentsAndBack(t);
+        EXPECT_EQ(t[0].quadrant, quadrant) << label << ", trip " << trip;
+        EXPECT_NEAR(x2, x, rounding) << label << ", trip " << trip;
+        EXPECT_NEAR(y2, y, rounding) << label << ", trip " << trip;
+    }
+}
+
+TEST(VectorCalculator, AxisVectorsKeepTheirQuadrantThroughComponentsAndBack)
+{
+    // Every axis direction a quadrant and reference can name: 0º and 90º (and
+    // a turn more) in each quadrant from either axis.
+    for (bool vertical : {false, true})
+        for (int quadrant = 1; quadrant <= 4; ++quadrant)
+            for (float angle : {0.0f, 90.0f, 360.0f, 450.0f})
+                for (float magnitude : {10.0f, 5.0f, 0.37f, 12345.6f}) {
+                    const std::string label = velmora::num::strSingle(magnitude) + " at " +
+                                              velmora::num::strSingle(angle) + "º in quadrant " +
+                                              std::to_string(quadrant) + (vertical ? " from the vertical" : "");
+                    expectRoundTripsKeep(magnitude, angle, quadrant, vertical, label);
+                }
+    // On an axis the row comes back exactly on it: the noise does not survive
+    // as an angle a hair off 90º.
+    VectorTable t;
+    t[0] = byMagnitude("10", "90", 1, false);
+    throughComponentsAndBack(t);
+    EXPECT_EQ(cellNumber(t[0].cells.angle, t[0].writtenAngle), 90.0f);
+    EXPECT_EQ(cellNumber(t[0].cells.mag, t[0].writtenMag), 10.0f);
+}
+
+TEST(VectorCalculator, SeededRandomVectorsKeepTheirQuadrantThroughComponentsAndBack)
+{
+    std::mt19937 random(20261215);
+    std::uniform_real_distribution<float> exponent(-3, 5), angle(0, 90);
+    std::uniform_int_distribution<int> quadrant(1, 4), reference(0, 1), axis(0, 9);
+    for (int i = 0; i < 2000; ++i) {
+        const float m = std::pow(10.0f, exponent(random));
+        // One in ten lies on an axis, the others anywhere in their quadrant.
+        const int onAxis = axis(random);
+        const float a = onAxis == 0 ? 0.0f : onAxis == 1 ? 90.0f : angle(random);
+        const int q = quadrant(random);
+        const bool vertical = reference(random) == 1;
+        expectRoundTripsKeep(m, a, q, vertical,
+                             "random vector " + std::to_string(i) + ": " + exactText(m) + " at " + exactText(a) + "º in quadrant " + std::to_string(q) +
+                                 (vertical ? " from the vertical" : ""));
+    }
+}
+
+// A component written at a mode switch carries the rounding of its direction
+// into the resultant: 10 at 720º is due East, and the y of 3.5e-6 its two
+// turns leave in single precision is no reason to word it "North of East".
+TEST(VectorCalculator, AWrittenAxisVectorSumsOnItsAxis)
+{
+    VectorTable t;
+    t[0] = byMagnitude("10", "720", 1, false);
+    EXPECT_EQ(recompute(t, 0).angleOne, "θ = 0.00º, due East");
+    keepVectorForComponentEntry(t[0]);
+    t[0].entry = Entry::Components;
+    const Resultant r = recompute(t, 1);
+    EXPECT_EQ(r.angleOne, "θ = 0.00º, due East");
+    EXPECT_EQ(r.angleTwo, "ɸ = 90.00º East of North");
+    EXPECT_EQ(r.fromOrigin, "θ = 0.00º");
+    EXPECT_EQ(r.pictureOne, "quad1horizontal");
 }
 
 TEST(VectorCalculator, DirectionsAndQuadrants)
