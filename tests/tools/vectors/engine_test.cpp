@@ -629,6 +629,33 @@ TEST(VisualAdder, TypedRowsAreComponents)
     EXPECT_EQ(overallOfComponents(std::vector<std::pair<double, double>>(100, {0.004, 0})).row.dx, ".40");
 }
 
+// A row typed by magnitude and angle on an axis lies exactly on it, so its
+// direction reads as the same vector typed by components does: 10 at 360º
+// or 720º is (10, 0), "0.00º", where the remainder the degree factor leaves
+// of sin 360º (-1.9e-11) once worded it "360.00º".
+TEST(VisualAdder, TypedAxisAnglesLieOnTheirAxis)
+{
+    struct Case {
+        const char *angle;
+        double dx, dy;
+        const char *shown;
+    } const cases[] = {
+        {"0", 10, 0, "0.00º"},     {"90", 0, 10, "90.00º"},   {"180", -10, 0, "180.00º"},
+        {"270", 0, -10, "270.00º"}, {"360", 10, 0, "0.00º"},   {"720", 10, 0, "0.00º"},
+        {"-90", 0, -10, "270.00º"}, {"450", 0, 10, "90.00º"},  {"30", 8.660254037844387, 5.000000000000001, "30.00º"},
+    };
+    for (const Case &c : cases) {
+        const auto [dx, dy] = manualComponents({"", "", "10", c.angle}, ManualEntry::MagnitudeDirection);
+        EXPECT_NEAR(dx, c.dx, 1e-10) << c.angle;
+        EXPECT_NEAR(dy, c.dy, 1e-10) << c.angle;
+        if (c.dx == 0 || c.dy == 0) {
+            EXPECT_EQ(dx, c.dx) << c.angle;
+            EXPECT_EQ(dy, c.dy) << c.angle;
+        }
+        EXPECT_EQ(overallOfComponents({{dx, dy}}).row.angle, c.shown) << c.angle;
+    }
+}
+
 // Typed and clicked vectors in the order they were made: the last one made
 // is the one taken away, the reset keeps the typed ones, and the overall
 // vector adds them all.
