@@ -380,6 +380,50 @@ std::string format(double value, std::string_view maskText)
     return body;
 }
 
+namespace {
+// 0..3 for a nonzero whole multiple of 90 degrees (the quarter turns modulo
+// a full turn), -1 for any other angle, zero, infinities and NaN included.
+int quarterTurns(double degrees)
+{
+    if (degrees == 0.0 || !std::isfinite(degrees) || std::fmod(degrees, 90.0) != 0.0)
+        return -1;
+    double turns = std::fmod(degrees / 90.0, 4.0);
+    if (turns < 0.0)
+        turns += 4.0;
+    return static_cast<int>(turns);
+}
+} // namespace
+
+double sinDegrees(double degrees, double radians)
+{
+    switch (quarterTurns(degrees)) {
+    case 0: case 2: return 0.0;
+    case 1: return 1.0;
+    case 3: return -1.0;
+    default: return std::sin(radians);
+    }
+}
+
+double cosDegrees(double degrees, double radians)
+{
+    switch (quarterTurns(degrees)) {
+    case 0: return 1.0;
+    case 1: case 3: return 0.0;
+    case 2: return -1.0;
+    default: return std::cos(radians);
+    }
+}
+
+double tanDegrees(double degrees, double radians)
+{
+    switch (quarterTurns(degrees)) {
+    case 0: case 2: return 0.0;
+    case 1: return std::numeric_limits<double>::infinity();
+    case 3: return -std::numeric_limits<double>::infinity();
+    default: return std::tan(radians);
+    }
+}
+
 } // namespace num
 
 } // namespace velmora

@@ -63,6 +63,19 @@ std::string strDateTime(int year, int month, int day, int hour, int minute, int 
 // Characters other than these in the mask are ignored.
 std::string format(double value, std::string_view mask);
 
+// Sine, cosine and tangent of an angle typed in degrees. Each tool turns its
+// degrees into radians in a way of its own (most with a factor a hair short
+// of pi/180), and `radians` is that conversion, used as it is. At a nonzero
+// whole multiple of 90 degrees the shortfall would leave cos 90º at 6e-17 and
+// tan 90º at 1.6e16, shown as a tiny or a huge number, so there the exact
+// value is given: 0, 1 or -1, and for the tangent of an odd multiple of 90
+// the infinity with the sign of the sine (tan 90º = INF, tan 270º = -INF).
+// A multiple of 90 in double divides by 90 exactly, so no rounding misplaces
+// a large angle.
+double sinDegrees(double degrees, double radians);
+double cosDegrees(double degrees, double radians);
+double tanDegrees(double degrees, double radians);
+
 } // namespace num
 
 } // namespace velmora

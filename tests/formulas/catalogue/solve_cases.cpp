@@ -170,6 +170,16 @@ std::vector<SolveCase> projectilesCases()
         {"vy", 6, 2, {2, 0, 45, 0, 0}, 2.0f},
         {"vy at 180 deg: tan 180 is exactly 0", 6, 2, {2, 0, 180, 0, 0}, 0.0f, "0"},
         {"vx at 180 deg divides by tan 180 = 0", 6, 1, {0, 4, 180, 0, 0}, kInf},
+        // At the odd quarter turns tan is infinite (sign of the sine), so the
+        // cotangent is exactly 0, not the 1e-13 the degree factor would leave.
+        {"vx at 90 deg: cot 90 is exactly 0", 6, 1, {0, 4, 90, 0, 0}, 0.0f, "0"},
+        {"vx at 270 deg: cot 270 is exactly 0", 6, 1, {0, 4, 270, 0, 0}, -0.0f, "0"},
+        {"vx at -90 deg", 6, 1, {0, 4, -90, 0, 0}, -0.0f},
+        {"vx at 450 deg", 6, 1, {0, 4, 450, 0, 0}, 0.0f},
+        {"vy at 90 deg: no finite vy", 6, 2, {3, 0, 90, 0, 0}, kInf, "INF"},
+        {"vy at 270 deg: no finite vy", 6, 2, {3, 0, 270, 0, 0}, -kInf, "-INF"},
+        {"vy with vx 0 at 90 deg: every vy fits", 6, 2, {0, 0, 90, 0, 0}, kNaN, "--"},
+        {"vy near 90 deg keeps the arithmetic", 6, 2, {1, 0, 89.5f, 0, 0}, 0x1.ca5ac8p+6f},
         // Vertical Velocity (time).
         {"vfy keeps its sign", 7, 4, {10, 9.8f, 2, 0, 0}, -9.6000004f},
         {"t with g = 0", 7, 3, {10, 0, 0, 5, 0}, kInf},

@@ -107,6 +107,36 @@ TEST(NumText, IntegerTruncationIsDefinedEverywhere)
     EXPECT_EQ(ValInt(""), 0);
 }
 
+// The trigonometry of typed degrees: exact at every nonzero whole multiple
+// of 90, where the usual factor (a hair short of pi/180) leaves cos 90º at
+// 2.7e-14 and tan 90º at 3.8e13; the caller's own radians everywhere else.
+TEST(NumText, TrigOfDegreesIsExactAtTheQuarterTurns)
+{
+    constexpr double k = 0.017453292519943;
+    struct Case {
+        double degrees, sin, cos, tan;
+    } const cases[] = {
+        {90, 1, 0, kInf},       {180, 0, -1, 0},         {270, -1, 0, -kInf},     {360, 0, 1, 0},
+        {-90, -1, 0, -kInf},    {450, 1, 0, kInf},       {-180, 0, -1, 0},        {9e15, 0, 1, 0},
+        {1e300, 0, 1, 0},
+    };
+    for (const Case &c : cases) {
+        const double r = c.degrees * k;
+        EXPECT_EQ(num::sinDegrees(c.degrees, r), c.sin) << c.degrees;
+        EXPECT_EQ(num::cosDegrees(c.degrees, r), c.cos) << c.degrees;
+        EXPECT_EQ(num::tanDegrees(c.degrees, r), c.tan) << c.degrees;
+    }
+    // Any other angle keeps what the caller's conversion gives, bit for bit.
+    for (double degrees : {0.0, 30.0, 45.0, 89.5, 90.000001, -135.0, 1e-300}) {
+        const double r = degrees * k;
+        EXPECT_EQ(num::sinDegrees(degrees, r), std::sin(r)) << degrees;
+        EXPECT_EQ(num::cosDegrees(degrees, r), std::cos(r)) << degrees;
+        EXPECT_EQ(num::tanDegrees(degrees, r), std::tan(r)) << degrees;
+    }
+    EXPECT_TRUE(std::isnan(num::sinDegrees(kInf, kInf)));
+    EXPECT_TRUE(std::isnan(num::cosDegrees(kNaN, kNaN)));
+}
+
 TEST(NumText, CDblReadsThePointFormWhateverTheLocale)
 {
     // A German locale groups thousands with "." and would read "9.810" as

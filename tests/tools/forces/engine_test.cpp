@@ -500,4 +500,37 @@ TEST(Drawing, PicturesStretchedOverTheirCanvas)
     EXPECT_NE(kMassTwoHelp.back(), '.');
 }
 
+// At whole multiples of 90º the angles' sine and cosine are exact: a
+// vertical ramp gives m1 no normal force, so no coefficient holds the
+// machine (INF, where the degree factor's remainder of cos 90º showed
+// 18878939791360.00), the same at 270º as at -90º; two level ropes hold the
+// weight at no tension (INF, as at 0º, where 360º or 180º showed 3.7e14).
+TEST(RightAngles, ExactValuesNotHugeNumbers)
+{
+    const std::string rest = "Min static friction for system to remain at rest > ";
+    // F: m1 2 kg on the ramp, m2 3 kg hanging: a = (29.4 - 19.6)/5 = 1.96.
+    for (float theta : {90.0f, 450.0f}) {
+        const Solution s = solve(6, {2, theta, 3, g, 0.3f, 0.45f, 0}, true);
+        EXPECT_EQ(s.accel, "a = 1.96m/s²\rT = 23.52 N") << theta;
+        EXPECT_EQ(s.sub[0], rest + "INF") << theta;
+        EXPECT_EQ(s.sub[1], "Mass two such that the system remains at rest < 2.00 kg") << theta;
+    }
+    for (float theta : {270.0f, -90.0f})
+        EXPECT_EQ(solve(6, {2, theta, 3, g, 0.3f, 0.45f, 0}, true).sub[0], rest + "INF") << theta;
+    // M: 2 kg on two ropes, W = 19.6 N.
+    struct Ropes {
+        float theta1, theta2;
+        const char *shown;
+    } const ropes[] = {
+        {0, 0, "T₁ = INFN\rT₂ =INF N"},
+        {360, 0, "T₁ = INFN\rT₂ =INF N"},
+        {180, 180, "T₁ = INFN\rT₂ =INF N"},
+        {0, 90, "T₁ = .00N\rT₂ =19.60 N"}, // the rope straight up carries it all
+        {30, 30, "T₁ = 19.60N\rT₂ =19.60 N"}, // W / (2·sin 30º)
+    };
+    for (const Ropes &r : ropes)
+        EXPECT_EQ(solve(13, {2, r.theta1, r.theta2, g, 0, 0, 0}, false).accel, r.shown)
+            << r.theta1 << ", " << r.theta2;
+}
+
 } // namespace

@@ -5,9 +5,15 @@
 #include "tools/vectors/engine/calculator.h"
 #include "tools/vectors/engine/grid_drawing.h"
 
+#include "platform/num/num.h"
+
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <algorithm>
@@ -265,6 +271,112 @@ TEST(VectorCalculator, AComponentsRowKeepsItsVectorWhenSwitchedToMagnitude)
     EXPECT_TRUE(typed.fromVertical);
 }
 
+// A row by magnitude and angle taken through Components and back, as the
+// window does it: the row switched, recomputed in Components entry while
+// another row is current, switched back and recomputed. Returns the
+// components the row then counts.
+std::pair<float, float> throughComponentsAndBack(VectorTable &t)
+{
+    keepVectorForComponentEntry(t[0]);
+    t[0].entry = Entry::Components;
+    recompute(t, 1);
+    keepVectorForMagnitudeEntry(t[0]);
+    t[0].entry = Entry::MagDirection;
+    recompute(t, 1);
+    return componentsOf(cellNumber(t[0].cells.mag, t[0].writtenMag), cellNumber(t[0].cells.angle, t[0].writtenAngle),
+                        t[0].quadrant, t[0].fromVertical);
+}
+
+// Two round trips keep the vector (within the rounding of its direction) and
+// its quadrant code. On an axis the components' signs name no quadrant, and
+// single-precision noise such as cos 90º = -4.4e-8 must not name one either.
+// The shortest text that reads back as exactly v.
+std::string exactText(float v)
+{
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return std::string(buf, end);
+}
+
+void expectRoundTripsKeep(float magnitude, float angle, int quadrant, bool vertical, const std::string &label)
+{
+    VectorTable t;
+    t[0].cells.mag = exactText(magnitude);
+    t[0].cells.angle = exactText(angle);
+    t[0].quadrant = quadrant;
+    t[0].fromVertical = vertical;
+    const auto [x, y] = componentsOf(magnitude, angle, quadrant, vertical);
+    // As the calculator bounds it: u·(|x| + |y|)·(2 + |a|·π/180 + 2|θ|), and
+    // once more for the way back.
+    const double u = std::numeric_limits<float>::epsilon() / 2;
+    const double theta = directionRadians(angle, quadrant, vertical);
+    const double rounding =
+        2 * u * (std::fabs(x) + std::fabs(y)) * (2 + std::fabs(angle) * 3.14159265358979 / 180 + 2 * std::fabs(theta));
+    for (int trip = 1; trip <= 2; ++trip) {
+        const auto [x2, y2] = throughComponentsAndBack(t);
+        EXPECT_EQ(t[0].quadrant, quadrant) << label << ", trip " << trip;
+        EXPECT_NEAR(x2, x, rounding) << label << ", trip " << trip;
+        EXPECT_NEAR(y2, y, rounding) << label << ", trip " << trip;
+    }
+}
+
+TEST(VectorCalculator, AxisVectorsKeepTheirQuadrantThroughComponentsAndBack)
+{
+    // Every axis direction a quadrant and reference can name: 0º and 90º (and
+    // a turn more) in each quadrant from either axis.
+    for (bool vertical : {false, true})
+        for (int quadrant = 1; quadrant <= 4; ++quadrant)
+            for (float angle : {0.0f, 90.0f, 360.0f, 450.0f})
+                for (float magnitude : {10.0f, 5.0f, 0.37f, 12345.6f}) {
+                    const std::string label = velmora::num::strSingle(magnitude) + " at " +
+                                              velmora::num::strSingle(angle) + "º in quadrant " +
+                                              std::to_string(quadrant) + (vertical ? " from the vertical" : "");
+                    expectRoundTripsKeep(magnitude, angle, quadrant, vertical, label);
+                }
+    // On an axis the row comes back exactly on it: the noise does not survive
+    // as an angle a hair off 90º.
+    VectorTable t;
+    t[0] = byMagnitude("10", "90", 1, false);
+    throughComponentsAndBack(t);
+    EXPECT_EQ(cellNumber(t[0].cells.angle, t[0].writtenAngle), 90.0f);
+    EXPECT_EQ(cellNumber(t[0].cells.mag, t[0].writtenMag), 10.0f);
+}
+
+TEST(VectorCalculator, SeededRandomVectorsKeepTheirQuadrantThroughComponentsAndBack)
+{
+    std::mt19937 random(20261215);
+    std::uniform_real_distribution<float> exponent(-3, 5), angle(0, 90);
+    std::uniform_int_distribution<int> quadrant(1, 4), reference(0, 1), axis(0, 9);
+    for (int i = 0; i < 2000; ++i) {
+        const float m = std::pow(10.0f, exponent(random));
+        // One in ten lies on an axis, the others anywhere in their quadrant.
+        const int onAxis = axis(random);
+        const float a = onAxis == 0 ? 0.0f : onAxis == 1 ? 90.0f : angle(random);
+        const int q = quadrant(random);
+        const bool vertical = reference(random) == 1;
+        expectRoundTripsKeep(m, a, q, vertical,
+                             "random vector " + std::to_string(i) + ": " + exactText(m) + " at " + exactText(a) + "º in quadrant " + std::to_string(q) +
+                                 (vertical ? " from the vertical" : ""));
+    }
+}
+
+// A component written at a mode switch carries the rounding of its direction
+// into the resultant: 10 at 720º is due East, and the y of 3.5e-6 its two
+// turns leave in single precision is no reason to word it "North of East".
+TEST(VectorCalculator, AWrittenAxisVectorSumsOnItsAxis)
+{
+    VectorTable t;
+    t[0] = byMagnitude("10", "720", 1, false);
+    EXPECT_EQ(recompute(t, 0).angleOne, "θ = 0.00º, due East");
+    keepVectorForComponentEntry(t[0]);
+    t[0].entry = Entry::Components;
+    const Resultant r = recompute(t, 1);
+    EXPECT_EQ(r.angleOne, "θ = 0.00º, due East");
+    EXPECT_EQ(r.angleTwo, "ɸ = 90.00º East of North");
+    EXPECT_EQ(r.fromOrigin, "θ = 0.00º");
+    EXPECT_EQ(r.pictureOne, "quad1horizontal");
+}
+
 TEST(VectorCalculator, DirectionsAndQuadrants)
 {
     EXPECT_DOUBLE_EQ(directionDegrees(30, 1, false), 30);
@@ -515,6 +627,33 @@ TEST(VisualAdder, TypedRowsAreComponents)
     EXPECT_EQ(o.row, (VectorRowTexts{"", "5.00", "3.00", "5.83", "30.96º"}));
     // Typed rows add as typed, not rounded to two decimals first.
     EXPECT_EQ(overallOfComponents(std::vector<std::pair<double, double>>(100, {0.004, 0})).row.dx, ".40");
+}
+
+// A row typed by magnitude and angle on an axis lies exactly on it, so its
+// direction reads as the same vector typed by components does: 10 at 360º
+// or 720º is (10, 0), "0.00º", where the remainder the degree factor leaves
+// of sin 360º (-1.9e-11) once worded it "360.00º".
+TEST(VisualAdder, TypedAxisAnglesLieOnTheirAxis)
+{
+    struct Case {
+        const char *angle;
+        double dx, dy;
+        const char *shown;
+    } const cases[] = {
+        {"0", 10, 0, "0.00º"},     {"90", 0, 10, "90.00º"},   {"180", -10, 0, "180.00º"},
+        {"270", 0, -10, "270.00º"}, {"360", 10, 0, "0.00º"},   {"720", 10, 0, "0.00º"},
+        {"-90", 0, -10, "270.00º"}, {"450", 0, 10, "90.00º"},  {"30", 8.660254037844387, 5.000000000000001, "30.00º"},
+    };
+    for (const Case &c : cases) {
+        const auto [dx, dy] = manualComponents({"", "", "10", c.angle}, ManualEntry::MagnitudeDirection);
+        EXPECT_NEAR(dx, c.dx, 1e-10) << c.angle;
+        EXPECT_NEAR(dy, c.dy, 1e-10) << c.angle;
+        if (c.dx == 0 || c.dy == 0) {
+            EXPECT_EQ(dx, c.dx) << c.angle;
+            EXPECT_EQ(dy, c.dy) << c.angle;
+        }
+        EXPECT_EQ(overallOfComponents({{dx, dy}}).row.angle, c.shown) << c.angle;
+    }
 }
 
 // Typed and clicked vectors in the order they were made: the last one made

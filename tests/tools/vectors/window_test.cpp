@@ -273,6 +273,69 @@ TEST_F(VectorCalculator, SwitchingModesKeepsVectorsTheCellsShowTooFewDigitsOf)
     }
 }
 
+// An axis vector taken to Components and back keeps its quadrant: the
+// components written at the switch carry single-precision noise on the axis
+// (cos 90º is -4.4e-8), whose sign names no quadrant. Angle 30 then turns the
+// vector within the quadrant it was given, as by hand: 5 at 30º is X 4.33,
+// Y 2.50; 10 at 30º is X 8.66, Y 5.00.
+TEST_F(VectorCalculator, AnAxisVectorKeepsItsQuadrantThroughComponentsAndBack)
+{
+    struct Case {
+        int startMode;           // 0 Mag+Direction, 1 Components
+        const char *first, *second;
+        int quadrant;            // 1 to 4, chosen before typing in Mag+Direction
+        bool vertical;           // "Vertical" chosen before typing
+        const char *x, *y, *angleOne, *fromOrigin; // after Angle 30
+    };
+    const Case cases[] = {
+        {1, "0", "5", 1, false, "4.33", "2.50", "θ = 30.00º North of East", "θ = 30.00º"},
+        {0, "10", "90", 1, false, "8.66", "5.00", "θ = 30.00º North of East", "θ = 30.00º"},
+        {0, "10", "0", 2, false, "-8.66", "5.00", "θ = 30.00º North of West", "θ = 150.00º"},
+        {0, "10", "0", 4, false, "8.66", "-5.00", "θ = 30.00º South of East", "θ = 330.00º"},
+        {0, "10", "90", 3, false, "-8.66", "-5.00", "θ = 30.00º South of West", "θ = 210.00º"},
+        {0, "10", "0", 1, true, "8.66", "5.00", "θ = 30.00º North of East", "θ = 30.00º"},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        const std::string label = std::string(c.startMode ? "components " : "") + c.first + (c.startMode ? ", " : " at ") +
+                                  c.second + (c.startMode ? "" : "º") + " in quadrant " + std::to_string(c.quadrant) +
+                                  (c.vertical ? " from the vertical" : "");
+        if (c.startMode == 1) {
+            // Straight back and forth, with nothing recomputed in between.
+            pickEntry(1);
+            enter(c.first, c.second);
+            EXPECT_EQ(cell(0, 1), "5.000") << label;
+            EXPECT_EQ(cell(0, 2), "90.000") << label;
+            pickEntry(0);
+            pickEntry(1);
+            pickEntry(0);
+        } else {
+            clickSegment(vc::quadrantControl, c.quadrant - 1);
+            if (c.vertical)
+                clickSegment(vc::angleControl, 1);
+            enter(c.first, c.second);
+            pickEntry(1);
+            // The row recomputed in Components entry: to vector 2 and back.
+            click(w->get(vc::nextButton));
+            click(w->get(vc::previousButton));
+            pickEntry(0);
+        }
+        EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), c.quadrant - 1) << label;
+        EXPECT_EQ(w->quadrantName, "quad" + std::to_string(c.quadrant) + "horizontal") << label;
+        type(w->get(vc::angleField), "30");
+        EXPECT_EQ(cell(0, 3).toStdString(), c.x) << label;
+        EXPECT_EQ(cell(0, 4).toStdString(), c.y) << label;
+        EXPECT_EQ(text(vc::resultantMagnitude).toStdString(), c.startMode ? "M = 5.00" : "M = 10.00") << label;
+        EXPECT_EQ(text(vc::resultantAngleOne).toStdString(), c.angleOne) << label;
+        EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), c.fromOrigin) << label;
+        EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), c.quadrant - 1) << label;
+        test::saveScreenshot(w, QString("vectorWindow-axis-round-trip-%1-%2-q%3%4")
+                                    .arg(c.first, c.second)
+                                    .arg(c.quadrant)
+                                    .arg(c.vertical ? "v" : ""));
+    }
+}
+
 // Once a cell that was written at a mode switch is typed into, it counts as
 // typed; the other cell still counts as the vector it was written from.
 TEST_F(VectorCalculator, ACellTypedAfterAModeSwitchCountsAsTyped)

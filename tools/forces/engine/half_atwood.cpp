@@ -1,5 +1,7 @@
 #include "tools/forces/engine/half_atwood.h"
 
+#include "platform/num/num.h"
+
 #include <cmath>
 
 namespace velmora::forces {
@@ -75,7 +77,9 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
 {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3];
     const double rad = kDegToRad * d(theta);
-    const double s1 = std::sin(rad), c1 = std::cos(rad);
+    // Exact at whole multiples of 90º: a vertical ramp has no normal force,
+    // and the rest coefficient below is INF, not the 1.9e13 of cos 90º's remainder.
+    const double s1 = num::sinDegrees(d(theta), rad), c1 = num::cosDegrees(d(theta), rad);
 
     const float m2g = m2 * g;
     const float m1g = m1 * g;

@@ -1,5 +1,7 @@
 #include "tools/forces/engine/hanging.h"
 
+#include "platform/num/num.h"
+
 #include <cmath>
 
 namespace velmora::forces {
@@ -62,8 +64,13 @@ Solution massOnTwoStrings(const Rows &r)
 {
     const float m1 = r[0], theta1 = r[1], theta2 = r[2], g = r[3];
     const double weight = d(m1 * g);
-    const double s1 = std::sin(d(theta1) * kDegToRad), c1 = std::cos(d(theta1) * kDegToRad);
-    const double s2 = std::sin(d(theta2) * kDegToRad), c2 = std::cos(d(theta2) * kDegToRad);
+    // The sines exact at whole multiples of 90º: two level ropes (0º, 180º,
+    // 360º) hold no weight at any tension, INF, not the 3.7e14 the factor's
+    // remainder of sin 180º gives. The cosines keep that remainder, which
+    // the level balance divides by: a rope straight up (90º) carries the
+    // whole weight.
+    const double s1 = num::sinDegrees(d(theta1), d(theta1) * kDegToRad), c1 = std::cos(d(theta1) * kDegToRad);
+    const double s2 = num::sinDegrees(d(theta2), d(theta2) * kDegToRad), c2 = std::cos(d(theta2) * kDegToRad);
     // The level balance T2·cos θ2 = T1·cos θ1 put into the vertical one.
     const float t1 = static_cast<float>(weight / (s1 + c1 * s2 / c2));
     const float t2 = static_cast<float>(d(t1) * c1 / c2);

@@ -209,10 +209,13 @@ std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry ent
         entry = ManualEntry::Components;
     if (entry == ManualEntry::Components)
         return {num::val(row.dx), num::val(row.dy)};
-    // ∆X = M·cos a, ∆Y = M·sin a  (a in degrees counter-clockwise from +x)
+    // ∆X = M·cos a, ∆Y = M·sin a  (a in degrees counter-clockwise from +x),
+    // exact on the axes: 10 at 360º is (10, 0), not a ∆Y of -1.9e-11 that
+    // would word its direction 360.00º where (10, 0) reads 0.00º.
     const double m = num::val(row.magnitude);
-    const double a = num::val(row.angle) / kDegrees;
-    return {m * std::cos(a), m * std::sin(a)};
+    const double degrees = num::val(row.angle);
+    const double a = degrees / kDegrees;
+    return {m * num::cosDegrees(degrees, a), m * num::sinDegrees(degrees, a)};
 }
 
 bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,

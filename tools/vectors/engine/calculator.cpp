@@ -2,6 +2,7 @@
 
 #include "platform/num/num.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -49,6 +50,36 @@ std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant,
     return {single(double(magnitude) * std::cos(double(theta))), single(double(magnitude) * std::sin(double(theta)))};
 }
 
+namespace {
+// Unit roundoff of single precision: a value rounded to single is off by at
+// most u times itself.
+constexpr double u = std::numeric_limits<float>::epsilon() / 2;
+
+// Bound, to first order in u, on the rounding in the components (x, y) of a
+// magnitude m at angle a (degrees) and direction θ (radians):
+// u·(|x| + |y|)·(2 + |a|·π/180 + 2|θ|). m and the products m·cos θ, m·sin θ
+// are each rounded once, and θ carries the rounding of a, of the degree
+// factor and of θ itself, which moves x by |y|·∆θ and y by |x|·∆θ.
+double directionRounding(float x, float y, float a, double theta)
+{
+    return u * (std::fabs(x) + std::fabs(y)) * (2 + std::fabs(double(a)) * double(kRd) + 2 * std::fabs(theta));
+}
+
+// Bound on the rounding in the components (x, y) a row entered by components
+// counts: a typed one is rounded once, u·(|x| + |y|); one written from the
+// row's magnitude and angle at a mode switch carries the rounding of that
+// direction.
+double componentsRounding(const VectorRow &row, float x, float y)
+{
+    double r = u * (std::fabs(x) + std::fabs(y));
+    if (readsAsWritten(row.cells.x, row.writtenX))
+        r = std::max(r, row.writtenX->rounding);
+    if (readsAsWritten(row.cells.y, row.writtenY))
+        r = std::max(r, row.writtenY->rounding);
+    return r;
+}
+} // namespace
+
 std::optional<int> quadrantOfComponents(float x, float y)
 {
     if (x > 0 && y > 0)
@@ -93,11 +124,19 @@ float cellNumber(const std::string &cell, const std::optional<WrittenNumber> &wr
 
 void keepVectorForMagnitudeEntry(VectorRow &row)
 {
-    const float x = cellNumber(row.cells.x, row.writtenX), y = cellNumber(row.cells.y, row.writtenY);
+    const float typedX = cellNumber(row.cells.x, row.writtenX), typedY = cellNumber(row.cells.y, row.writtenY);
     row.writtenMag.reset();
     row.writtenAngle.reset();
-    if (magnitudeCellsOf(x, y) != std::pair(row.cells.mag, row.cells.angle))
+    if (magnitudeCellsOf(typedX, typedY) != std::pair(row.cells.mag, row.cells.angle))
         return;
+    // A component within the rounding may be that rounding alone (10 at 90º
+    // written as components is x = -4.4e-7): its sign would name a quadrant
+    // across the axis, so it counts as 0.
+    const double rounding = componentsRounding(row, typedX, typedY);
+    auto settled = [rounding](float c) {
+        return std::isfinite(rounding) && std::fabs(double(c)) <= rounding ? 0.0f : c;
+    };
+    const float x = settled(typedX), y = settled(typedY);
     // The numbers the cells were written from, with every digit.
     const MagnitudeAngle m = magnitudeAngleOf(x, y);
     row.writtenMag = WrittenNumber{single(m.magnitude), row.cells.mag};
@@ -129,10 +168,11 @@ void keepVectorForComponentEntry(VectorRow &row)
     const float magnitude = cellNumber(row.cells.mag, row.writtenMag);
     const float angle = cellNumber(row.cells.angle, row.writtenAngle);
     const auto [x, y] = componentsOf(magnitude, angle, row.quadrant, row.fromVertical);
+    const double rounding = directionRounding(x, y, angle, directionRadians(angle, row.quadrant, row.fromVertical));
     row.cells.x = num::format(x, "-#.00");
     row.cells.y = num::format(y, "-#.00");
-    row.writtenX = WrittenNumber{x, row.cells.x};
-    row.writtenY = WrittenNumber{y, row.cells.y};
+    row.writtenX = WrittenNumber{x, row.cells.x, rounding};
+    row.writtenY = WrittenNumber{y, row.cells.y, rounding};
 }
 
 std::string quadrantPicture(int quadrant, bool fromVertical)
@@ -238,14 +278,9 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
 Resultant recompute(VectorTable &table, int currentRow)
 {
     // Running bound on the rounding in Σx and Σy, to first order in the unit
-    // roundoff u of single precision (u = 2⁻²⁴: a value rounded to single is
-    // off by at most u times itself). A row by magnitude m and angle a adds
-    // u·(|x| + |y|)·(2 + |a|·π/180 + 2|θ|): m and the products m·cos θ, m·sin θ
-    // are each rounded once, and its direction θ (radians) carries the rounding
-    // of a, of the degree factor and of θ itself, which moves x by |y|·∆θ and
-    // y by |x|·∆θ. A row by components adds u·(|x| + |y|), its typed values
-    // rounded. Each sum then adds u·|sum| at every addition of a non-zero term.
-    constexpr double u = std::numeric_limits<float>::epsilon() / 2;
+    // roundoff u: each row adds the rounding its components carry (see
+    // directionRounding and componentsRounding), and each sum adds u·|sum| at
+    // every addition of a non-zero term.
     double rounding = 0;
     float sumX = 0, sumY = 0;
     for (int r = 0; r < kVectorCount; ++r) {
@@ -259,14 +294,12 @@ Resultant recompute(VectorTable &table, int currentRow)
                 row.cells.x = num::format(x, "-#.00");
                 row.cells.y = num::format(y, "-#.00");
             }
-            const double theta = directionRadians(a, row.quadrant, row.fromVertical);
-            rounding += u * (std::fabs(x) + std::fabs(y)) *
-                        (2 + std::fabs(double(a)) * double(kRd) + 2 * std::fabs(theta));
+            rounding += directionRounding(x, y, a, directionRadians(a, row.quadrant, row.fromVertical));
         } else {
             x = cellNumber(row.cells.x, row.writtenX);
             y = cellNumber(row.cells.y, row.writtenY);
             std::tie(row.cells.mag, row.cells.angle) = magnitudeCellsOf(x, y);
-            rounding += u * (std::fabs(x) + std::fabs(y));
+            rounding += componentsRounding(row, x, y);
         }
         sumX = sumX + x;
         sumY = sumY + y;

@@ -38,6 +38,11 @@ struct VectorCells {
 struct WrittenNumber {
     float value = 0;
     std::string text;
+    // How far value may lie from the exact number of the vector it was
+    // written from: components worked out from a magnitude and angle carry
+    // the rounding of their direction (cos 90º in single precision is
+    // -4.4e-8, not 0).
+    double rounding = 0;
 };
 
 // One row with what the list does not show: its quadrant code (1 to 4), the
@@ -108,12 +113,15 @@ std::pair<std::string, std::string> magnitudeCellsOf(float x, float y);
 // the horizontal reference and the quadrant of (x, y); on an axis, whose
 // signs name no quadrant, one whose direction is that axis (its own code when
 // that one already is); and the two cells count as the magnitude and angle
-// they were written from. A row whose cells are still as typed keeps them all.
+// they were written from. A component no larger than the rounding the two
+// components carry counts as 0 here: its sign may be that rounding's alone,
+// so an axis vector keeps its own quadrant and stays on its axis. A row whose
+// cells are still as typed keeps them all.
 void keepVectorForMagnitudeEntry(VectorRow &row);
 
 // A row entered by magnitude and angle that is switched to components keeps
 // its vector: its X and Y cells are written from it ("-#.00") and count as
-// its components at full precision.
+// its components at full precision, with the rounding they carry.
 void keepVectorForComponentEntry(VectorRow &row);
 
 // The named picture of a quadrant and reference ("quad3vertical"); "" for a
