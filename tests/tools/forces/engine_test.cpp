@@ -517,6 +517,8 @@ TEST(RightAngles, ExactValuesNotHugeNumbers)
     }
     for (float theta : {270.0f, -90.0f})
         EXPECT_EQ(solve(6, {2, theta, 3, g, 0.3f, 0.45f, 0}, true).sub[0], rest + "INF") << theta;
+    // Equal weights on a vertical ramp balance: they need no friction at all.
+    EXPECT_EQ(solve(6, {2, 90, 2, g, 0.3f, 0.45f, 0}, true).sub[0], rest + ".00");
     // M: 2 kg on two ropes, W = 19.6 N.
     struct Ropes {
         float theta1, theta2;

@@ -102,11 +102,14 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
 
     // µs >= |m2g - m1g·sin θ1| / (m1g·cos θ1): static friction holds the
     // system against whichever way it would move, m1 up the ramp or down it,
-    // and a coefficient is never negative. No guard: with m1·g·cos θ1 = 0
-    // this shows the platform's INF or NaN.
+    // and a coefficient is never negative. With m1·g·cos θ1 = 0 no friction
+    // can hold an unbalanced pull (INF), while a balanced one needs none: on a
+    // vertical ramp equal weights rest without friction, 0, not 0/0. Without
+    // masses nothing is defined, and the line keeps NaN beside "a = --".
     // No coefficient holds m1 once it is off the ramp: the warning takes
     // the line, and the mass limits lose their friction terms.
-    const float restCoefficient = static_cast<float>(std::fabs(d(m2g) - d(m1g) * s1) / (d(m1g) * c1));
+    const double unbalanced = std::fabs(d(m2g) - d(m1g) * s1);
+    const float restCoefficient = static_cast<float>(unbalanced == 0 && m1g != 0 ? 0.0 : unbalanced / (d(m1g) * c1));
     const float restMass = static_cast<float>(d(m1) * s1 + d(m1 * muS) * c1);
     const float steadyMass = static_cast<float>(d(m1) * s1 + d(m1 * muK) * c1);
     if (normal < 0)
