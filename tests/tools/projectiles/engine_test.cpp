@@ -936,6 +936,14 @@ TEST(ProjectileResults, NegativeAngleAndSwitches)
     m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
     EXPECT_EQ(m.at("heightmaximumdistanced").back(), '\r');
 
+    // Thrown level from the landing height, it lands at once at its launch
+    // speed: Vf = 10 m/s and Fke = ½·1·10² = 50 J, not NaN.
+    in.y0 = 0;
+    m = byName(resultTexts(in, idealFlight(in), 0.01, true, false));
+    EXPECT_EQ(m.at("timed"), "T = 0.000 s\r");
+    EXPECT_EQ(m.at("finalvelocityd"), "Vf = 10.00 m/s\r");
+    EXPECT_EQ(m.at("StaticText22"), "Fke = 50.00 J");
+
     in = defaults();
     const auto dragOnly = resultTexts(in, idealFlight(in), 2.35319, false, true);
     EXPECT_EQ(dragOnly.size(), 11u + 15u);

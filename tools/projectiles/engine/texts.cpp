@@ -99,7 +99,10 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
 
     // Ideal values.
     const double tP = f.tH;
-    const double Vf = std::sqrt((vy0 - T * g) * (vy0 - T * g) + (R / T) * (R / T));
+    // A flight of no time (level or straight down from the landing height)
+    // lands at its launch speed: its horizontal speed is vx0, not 0/0.
+    const double vxLanding = T != 0 ? R / T : vx0;
+    const double Vf = std::sqrt((vy0 - T * g) * (vy0 - T * g) + vxLanding * vxLanding);
     const double Ek = ((Vf * m) * Vf) * 0.5;
     if (ideal) {
         out.push_back({"initialvelocityd", idealCaption("Vi = ", v0, "0.00", kMps, true)});
