@@ -257,13 +257,13 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_TRUE(w->running());
     ASSERT_TRUE(runToEnd());
     auto *list = w->get(ctl::ListBox1);
-    ASSERT_EQ(list->ListCount(), 4088);
+    ASSERT_EQ(list->ListCount(), 4091);
     EXPECT_EQ(list->Heading(0), "Time (S)");
     EXPECT_EQ(list->Heading(4), "Bath Entropy (J/K)");
     // A gives off 2 × 0.497 × 1.32043 = 1.31251 cal at about 399.34 K, which
     // the bath takes in at 50 K: −0.01375159 and +0.109831 J/K.
     EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50", "-0.01375159", "0.109831"}));
-    const QStringList last = row(4087);
+    const QStringList last = row(4090);
     EXPECT_LT(std::abs(Val(last[1]) - 50), 0.01);
     // The read-outs show the last row.
     EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
@@ -287,7 +287,7 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
     EXPECT_EQ(dotPixels(w->get(ctl::Canvas2)->grab().toImage()), 0);
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(list->ListCount(), 4088);
+    EXPECT_EQ(list->ListCount(), 4091);
 }
 
 // The entropies the default run ends with: A gave off 1,808 cal on its way
@@ -341,13 +341,13 @@ TEST_F(ThermoWindow, TheGasModelFieldsChangeNoResult)
 {
     start();
     ASSERT_TRUE(runToEnd());
-    const QStringList last = row(4087);
+    const QStringList last = row(4090);
     for (const auto &h : {ctl::systempressure, ctl::systemmol, ctl::bathpressure, ctl::bathmol})
         w->get(h)->SetText("1e9");
     w->get(ctl::boundary)->SetValue(false);
     start();
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(row(4087), last);
+    EXPECT_EQ(row(4090), last);
 }
 
 TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
@@ -430,18 +430,19 @@ TEST_F(ThermoWindow, RunsThatCannotMoveEndCleanly)
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
     EXPECT_TRUE(boxes.messages().isEmpty());
-    // A huge contact area: each clamped step lands on the next phase point
-    // or on the bath, and each latent heat still passes.
+    // A huge contact area: each step lands on the next phase point or on
+    // the bath, and each latent heat still passes, in a step of its own.
     type(w->get(ctl::EditField3), "1e6");
     start();
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(row(0), (QStringList{"0.1", "373.15", "50", row(0)[3], row(0)[4]}));
-    EXPECT_EQ(row(3), (QStringList{"0.4", "273.15", "50", row(3)[3], row(3)[4]}));
-    EXPECT_EQ(row(5), (QStringList{"0.6", "50", "50", row(5)[3], row(5)[4]}));
-    EXPECT_GT(Val(row(5)[3]) + Val(row(5)[4]), 0);
+    EXPECT_EQ(row(1), (QStringList{"0.2", "373.15", "50", row(1)[3], row(1)[4]}));
+    EXPECT_EQ(row(2), (QStringList{"0.3", "273.15", "50", row(2)[3], row(2)[4]}));
+    EXPECT_EQ(row(4), (QStringList{"0.5", "50", "50", row(4)[3], row(4)[4]}));
+    EXPECT_GT(Val(row(4)[3]) + Val(row(4)[4]), 0);
     // The entropy A's default run ends with, −25.9 J/K.
-    EXPECT_NEAR(Val(row(5)[3]), -25.9, 0.02 * 25.9);
-    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 6);
+    EXPECT_NEAR(Val(row(4)[3]), -25.9, 0.02 * 25.9);
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 5);
 }
 
 TEST_F(ThermoWindow, GraphChoiceAndTimeControls)
@@ -624,8 +625,8 @@ TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
         SCOPED_TRACE(c.typed);
         start();
         ASSERT_TRUE(runToEnd());
-        ASSERT_EQ(text(ctl::StaticText28), "T = 408.8157 s");
-        ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
+        ASSERT_EQ(text(ctl::StaticText28), "T = 409.1158 s");
+        ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.01 K");
         // A run that met the bath needs no word.
         EXPECT_EQ(text(ctl::runNote), "");
         if (&c == &cases[0])
@@ -658,8 +659,8 @@ TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
 }
 
 // A run far too slow for the table: A's mass of 1e4 g gives τ ≈ 132,500 s,
-// and the table's 1,000,000 rows at 0.1 s end at T ≈ 100958 s with A at
-// 374 K, far from the bath. The note says the run did not finish; the next
+// and the table's 1,000,000 rows at 0.1 s end at T ≈ 100958 s with A still
+// condensing at 373.15 K, far from the bath. The note says the run did not finish; the next
 // Start takes it away.
 TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
 {
@@ -670,7 +671,7 @@ TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
     ASSERT_EQ(list->ListCount(), 1'000'000);
     const QStringList last = row(999'999);
     EXPECT_EQ(text(ctl::StaticText28), "T = 100958.3 s");
-    EXPECT_EQ(text(ctl::StaticText26), "Ta = 374.1499 K");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 373.15 K");
     EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
     EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
     EXPECT_EQ(text(ctl::runNote), "The run stopped at 1,000,000 rows: A has not yet reached the bath's temperature.");
@@ -682,7 +683,7 @@ TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
     EXPECT_EQ(text(ctl::StaticText26), "Ta = 400 K");
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(text(ctl::runNote), "");
-    EXPECT_EQ(text(ctl::StaticText28), "T = 408.8157 s");
+    EXPECT_EQ(text(ctl::StaticText28), "T = 409.1158 s");
 }
 
 // An edit during a run that leaves an input no run can use ends the run
@@ -768,8 +769,9 @@ TEST_F(ThermoWindow, AluminiumsVariableCapacityFollowsDebyesLaw)
 
 // Water at 400 K against the bath at 300 K, 1 s steps. The contact passes
 // 0.15/4 × 73.15 ≈ 2.74 cal/s whether A cools or is held, so condensing 2 g
-// takes 2 × 598.139 / 2.74 ≈ 436 s from about 8 s on; 20 g takes ten times
-// as long, from about 80 s on.
+// takes 2 × 598.139 / 2.74 ≈ 436 s from the step that lands A on 373.15 K,
+// at 9 s (it reaches the point after 8.3 s); 20 g takes ten times as long,
+// from 83 s on (82.9 s).
 TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
 {
     type(w->get(ctl::bathtemp), "300");
@@ -778,7 +780,7 @@ TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
         const char *mass;
         double from, length; // s
     };
-    const Case cases[] = {{"2", 8, 436}, {"20", 80, 4360}};
+    const Case cases[] = {{"2", 9, 436}, {"20", 83, 4360}};
     double lengths[2] = {};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mass);
@@ -809,7 +811,7 @@ TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
 
 // A box disabled by choosing Water keeps its tick but is not in force: the
 // run is the Water run to the digit (10 ticks in, A is at about 387.0 K;
-// it meets the bath at 50.01 K after 408.8 s). The same box enabled again,
+// it meets the bath at 50.01 K after 409.1 s). The same box enabled again,
 // by "Custom" with Lead's Debye temperature, does change the run.
 TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
 {
@@ -822,9 +824,9 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     start();
     ASSERT_TRUE(runToEnd());
     const QList<QStringList> water = table();
-    ASSERT_EQ(water.size(), 4088);
+    ASSERT_EQ(water.size(), 4091);
     EXPECT_NEAR(Val(water[9][1]), 387.0, 0.05);
-    EXPECT_EQ(water.back()[1], "50.00999");
+    EXPECT_EQ(water.back()[1], "50.01");
 
     choose(ctl::PopupMenu2, 3); // Lead
     auto *box = w->get(ctl::varcheck1);
@@ -836,7 +838,7 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     start();
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(table(), water);
-    EXPECT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 50.01 K");
 
     // Enabled, the ice below 273.15 K follows Debye's law with Θ = 86 K.
     choose(ctl::PopupMenu2, 4); // Custom: Water's values stay
