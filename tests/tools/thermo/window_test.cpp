@@ -767,6 +767,78 @@ TEST_F(ThermoWindow, AluminiumsVariableCapacityFollowsDebyesLaw)
     velmora::test::saveScreenshot(w, "thermo_debye_aluminium");
 }
 
+// Two finite systems through the window, each run to its end at the step
+// the slider gives, against hand heat balances:
+// - water at 373 K (just below its boiling point, so liquid) and water at
+//   283 K, 10 g each: they meet at (373 + 283)/2 = 328 K, the difference
+//   falling by 0.15/4 × (1/10 + 1/10) = 0.0075 of itself a second, from 90 K
+//   to 0.01 K in ln(9000)/0.0075 ≈ 1,210 s, with 41.84·ln(328/373) =
+//   −5.38 J/K and 41.84·ln(328/283) = +6.17 J/K; no condensation heat.
+// - ice at 260 K and water at 300 K, 10 g each: the ice warms to 273.15 K
+//   with 66.4 cal, the water cools to it with 268.5 cal, and the 202.1 cal
+//   left melt 2.53 g: both end at 273.15 K, with 4.184·(5.05·ln(273.15/260)
+//   + 202.1/273.15) = +4.14 J/K and 41.84·ln(273.15/300) = −3.92 J/K.
+// - aluminium at 4 K with its Debye capacity, 2 g, and water at 300 K, 10 g:
+//   0.484·∫ D(T/380) dT from 4 K = 10·(300 − T) at 291.61 K, +2.25 and
+//   −1.19 J/K, at either step.
+TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
+{
+    struct Case {
+        const char *what;
+        int medium;    // of A
+        bool debye;    // A's "Variable Heat Capacitance" ticked
+        const char *ta0, *ma, *tb0, *mb;
+        int slider;    // 50: 1 s, 5: 0.1 s
+        double tf, sa, sb;
+        double seconds; // about
+    };
+    const Case cases[] = {
+        {"water below its boiling point, 1 s", 0, false, "373", "10", "283", "10", 50, 328, -5.38, 6.17, 1210},
+        {"water below its boiling point, 0.1 s", 0, false, "373", "10", "283", "10", 5, 328, -5.38, 6.17, 1210},
+        {"ice and water, 1 s", 0, false, "260", "10", "300", "10", 50, 273.15, 4.14, -3.92, 2090},
+        {"ice and water, 0.1 s", 0, false, "260", "10", "300", "10", 5, 273.15, 4.14, -3.92, 2090},
+        {"aluminium at 4 K, 1 s", 1, true, "4", "2", "300", "10", 50, 291.61, 2.25, -1.19, 6100},
+        {"aluminium at 4 K, 0.1 s", 1, true, "4", "2", "300", "10", 5, 291.61, 2.25, -1.19, 6100},
+    };
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(ctl::PopupMenu2, c.medium);
+        auto *box = w->get(ctl::varcheck1);
+        if (box->Value() != c.debye)
+            QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->Value(), c.debye);
+        type(w->get(ctl::systemtemp), c.ta0);
+        type(w->get(ctl::systemvolume), c.ma);
+        type(w->get(ctl::bathtemp), c.tb0);
+        type(w->get(ctl::bathvolume), c.mb);
+        w->get(ctl::Slider1)->SetValue(c.slider);
+        start();
+        ASSERT_TRUE(runToEnd());
+        const int rows = w->get(ctl::ListBox1)->ListCount();
+        ASSERT_GT(rows, 100);
+        const QStringList last = row(rows - 1);
+        // Where float can no longer move a body at 0.1 s steps, the run
+        // stops short, up to a tenth of a kelvin apart, with a note that
+        // says so.
+        const bool met = text(ctl::runNote).isEmpty();
+        const double off = met ? 0.02 : 0.12;
+        EXPECT_NEAR(Val(last[1]), c.tf, off);
+        EXPECT_NEAR(Val(last[2]), c.tf, off);
+        EXPECT_NEAR(Val(last[3]), c.sa, 0.01);
+        EXPECT_NEAR(Val(last[4]), c.sb, 0.01);
+        if (met) {
+            EXPECT_NEAR(Val(last[0]), c.seconds, 0.05 * c.seconds);
+        } else {
+            EXPECT_EQ(text(ctl::runNote), "The run stopped: one time step is too small to change the temperatures.");
+        }
+        EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+        EXPECT_EQ(text(ctl::StaticText27), "Tb = " + last[2] + " K");
+        if (c.slider == 50 && c.medium == 0)
+            velmora::test::saveScreenshot(w, c.tf > 300 ? "thermo_water_below_boiling" : "thermo_ice_and_water");
+    }
+}
+
 // Water at 400 K against the bath at 300 K, 1 s steps. The contact passes
 // 0.15/4 × 73.15 ≈ 2.74 cal/s whether A cools or is held, so condensing 2 g
 // takes 2 × 598.139 / 2.74 ≈ 436 s from the step that lands A on 373.15 K,
