@@ -413,9 +413,11 @@ void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exch
     const Body &a = in.a;
     const Stop stop = stopOfA(n, a, dir);
     if (stop.acc && stop.point == n.temp1) {
+        const float before = *stop.acc;
         const double taken = std::min(heat, room(stop));
         *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
-        x.heatA = dir * taken;
+        // What the accumulator holds is what A passed.
+        x.heatA = dir * (double(*stop.acc) - double(before));
         x.entropyA = x.heatA / double(n.temp1);
         return;
     }
@@ -454,10 +456,13 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
     for (int part = 0; part < 6 && left * dir > 0; ++part) {
         const Stop stop = stopOfB(n, b, dir);
         if (stop.acc && stop.point == n.temp2) {
+            const float before = *stop.acc;
             const double taken = std::min(std::fabs(left), room(stop));
             *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
             entropy += dir * taken / double(n.temp2);
             left -= dir * taken;
+            // What float does not hold of it waits for the next tick.
+            n.restB += dir * (taken - (double(*stop.acc) - double(before)));
             continue;
         }
         const float from = n.temp2;
@@ -480,9 +485,10 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
         const Sensible moved = sensible(b, from, to);
         entropy += moved.heat != 0 ? left * (moved.entropy / moved.heat) : left / double(from);
         n.temp2 = to;
-        n.restB = left - moved.heat;
+        n.restB += left - moved.heat;
         left = 0;
     }
+    n.restB += left; // none placed: kept for the ticks to come
     // dQ/T for the heat A gave off, at the temperature at which B took the
     // heat in: within the range B passed in this tick.
     double at = entropy != 0 ? placed / entropy : double(start);
