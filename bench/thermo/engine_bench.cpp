@@ -1,5 +1,7 @@
-// The heat-exchange model alone: one tick, and the whole default run (water
-// at 400 K against a bath at 50 K, 6,632 ticks to equilibrium).
+// The heat-exchange model alone: one tick, the whole default run (water at
+// 400 K against a bath at 50 K, 4,091 ticks to equilibrium), and a run whose
+// aluminium follows Debye's law from 4 K (its heat taken from its heat
+// content, 6,050 ticks of 1 s).
 
 #include "tools/thermo/engine/exchange.h"
 
@@ -13,9 +15,9 @@ Inputs defaults()
 {
     Body water;
     water.resistance = 4;
-    water.cSolid = 1.0f;
+    water.cSolid = 0.505f;
     water.latentMelt = 79.847f;
-    water.cLiquid = 0.505f;
+    water.cLiquid = 1.0f;
     water.latentVapor = 598.139f;
     water.cVapor = 0.497f;
     water.melt = 273.15f;
@@ -61,5 +63,33 @@ void BM_DefaultRun(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DefaultRun)->Unit(benchmark::kMicrosecond);
+
+void BM_DebyeRun(benchmark::State &state)
+{
+    Inputs in = defaults();
+    in.finite = true;
+    in.dt = 1;
+    Body &al = in.a;
+    al.t0 = 4;
+    al.mass = 2;
+    al.resistance = 220;
+    al.cSolid = al.cLiquid = al.cVapor = 0.242f;
+    al.latentMelt = 92.79f;
+    al.latentVapor = 2582;
+    al.melt = 933.47f;
+    al.vapor = 2792;
+    al.debye = 380;
+    al.variable = true;
+    in.b.t0 = 300;
+    ExchangeRun run;
+    for (auto _ : state) {
+        run.start(4, 300);
+        std::size_t ticks = 0;
+        while (run.tick(in).ending == Ending::Running)
+            ++ticks;
+        benchmark::DoNotOptimize(ticks);
+    }
+}
+BENCHMARK(BM_DebyeRun)->Unit(benchmark::kMillisecond);
 
 } // namespace

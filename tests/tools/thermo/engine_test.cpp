@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace velmora;
@@ -227,14 +228,14 @@ TEST(ThermoExchange, DebyesLawEndsNearTheConstantCapacitysTemperature)
 // (0.15 × 323.15) = 98.7 s, the water cools to 273.15 K in 19.7 s, freezes in
 // 19.1 s and the ice comes within 0.01 K of the bath in 26.9 × ln(223.15 /
 // 0.01) = 269.6 s: 409 s in all.
-TEST(ThermoExchange, DefaultRunEndsAfter4088Ticks)
+TEST(ThermoExchange, DefaultRunEndsAfter4091Ticks)
 {
     ExchangeRun run;
     const Inputs in = defaults();
     const RunResult r = runToEnd(run, in);
     EXPECT_EQ(r.ending, Ending::Converged);
-    EXPECT_EQ(r.ticks, 4088u);
-    ASSERT_EQ(run.rows().size(), 4088u);
+    EXPECT_EQ(r.ticks, 4091u);
+    ASSERT_EQ(run.rows().size(), 4091u);
     const Sample &last = run.rows().back();
     const Sample &before = run.rows()[run.rows().size() - 2];
     EXPECT_LT(std::fabs(last.ta - last.tb), 0.01f);
@@ -247,7 +248,9 @@ TEST(ThermoExchange, DefaultRunEndsAfter4088Ticks)
     EXPECT_EQ(run.state().dq2, 2 * 79.847f);
 }
 
-// Water at 400 K against the bath at 300 K, 1 s steps: the contact passes
+// Water at 400 K against the bath at 300 K, 1 s steps: the vapour reaches
+// 373.15 K after 26.5 × ln(100/73.15) = 8.3 s (20 g: 82.9 s), and the tick
+// that would pass the point lands on it, at 9 s (83 s). The contact passes
 // 0.15/4 × 73.15 ≈ 2.74 cal/s on the plateau as off it, so condensing 2 g
 // takes 2 × 598.139 / 2.74 ≈ 436 s, 20 g ten times as long.
 TEST(ThermoExchange, APlateauLastsAsLongAsItsLatentHeatTakes)
@@ -256,7 +259,7 @@ TEST(ThermoExchange, APlateauLastsAsLongAsItsLatentHeatTakes)
         float mass;
         double from, length; // s
     };
-    const Case cases[] = {{2, 8, 436}, {20, 79, 4360}};
+    const Case cases[] = {{2, 9, 436}, {20, 83, 4360}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mass);
         Inputs in = defaults();
@@ -532,6 +535,285 @@ TEST(ThermoEntropy, TheSumNeverFallsFromOneTickToTheNext)
     }
 }
 
+// ---------------------------------------------------------------- end states
+
+namespace {
+
+// The heat (cal) a body takes in on its way from its start temperature to
+// T, worked out apart from the model: each phase's capacity over the
+// stretch it covers, and each phase point passed with its latent heat, in
+// while warming past it, out while cooling. A Debye solid's capacity is
+// integrated on a 0.05 K grid.
+class HeatBalance {
+public:
+    explicit HeatBalance(const Body &b) : m_b(b)
+    {
+        if (b.variable && b.debye > 0) {
+            const double top = std::min(double(b.melt), 1100.0);
+            m_debye.push_back(0);
+            double last = 0;
+            for (double t = kGrid; t <= top + kGrid; t += kGrid) {
+                const double next = b.cSolid * debyeFunction(t / b.debye);
+                m_debye.push_back(m_debye.back() + 0.5 * (last + next) * kGrid);
+                last = next;
+            }
+        }
+    }
+
+    double heatTo(double t) const { return content(t) - content(m_b.t0); }
+
+private:
+    static constexpr double kGrid = 0.05;
+
+    // Heat content per gram above 0 K, counting every plateau below t.
+    double perGram(double t) const
+    {
+        const Body &b = m_b;
+        double h = solid(std::min(t, double(b.melt)));
+        if (t > b.melt)
+            h += b.latentMelt + b.cLiquid * (std::min(t, double(b.vapor)) - b.melt);
+        if (t > b.vapor)
+            h += b.latentVapor + b.cVapor * (t - b.vapor);
+        return h;
+    }
+    double solid(double t) const
+    {
+        if (m_debye.empty())
+            return m_b.cSolid * t;
+        const double at = t / kGrid;
+        const std::size_t i = std::min(std::size_t(at), m_debye.size() - 2);
+        return m_debye[i] + (at - double(i)) * (m_debye[i + 1] - m_debye[i]);
+    }
+    double content(double t) const { return m_b.mass * perGram(t); }
+
+    Body m_b;
+    std::vector<double> m_debye;
+};
+
+// Where the heat one body gives off warms the other to its temperature,
+// both starting apart: the temperature at which the two balances sum to 0.
+// At a phase point the sum jumps by the latent heat, and two bodies that
+// meet there end there.
+double equilibrium(const Body &a, const Body &b)
+{
+    const HeatBalance ha(a), hb(b);
+    double lo = std::min(a.t0, b.t0), hi = std::max(a.t0, b.t0);
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (ha.heatTo(mid) + hb.heatTo(mid) > 0 ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+Inputs finiteRun(const Body &a, const Body &b, float dt)
+{
+    Inputs in = defaults();
+    in.finite = true;
+    in.a = a;
+    in.b = b;
+    in.dt = dt;
+    return in;
+}
+
+Body debyeBody(const Medium &m, float t0, float mass)
+{
+    Body b = body(m, t0, mass);
+    b.variable = true;
+    return b;
+}
+
+// ∫ m·C-Solid·D(T/Θ)/T dT from t0 to t1, J/K, by the midpoint rule.
+double debyeEntropyChange(const Body &b, double t0, double t1)
+{
+    const int n = 200000;
+    const double h = (t1 - t0) / n;
+    double s = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = t0 + (i + 0.5) * h;
+        s += b.cSolid * debyeFunction(t / b.debye) / t * h;
+    }
+    return 4.184 * b.mass * s;
+}
+
+} // namespace
+
+// Runs end where the heat one body gives off brings the other to its
+// temperature, at 0.1 s and at 1 s alike: a plateau holds only the body
+// that leaves its phase there, a Debye solid takes its heat by its capacity
+// over the whole change, and two bodies meet at a phase point.
+TEST(ThermoEndStates, RunsEndAtTheHandHeatBalance)
+{
+    const double J = 4.184;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Body al4 = debyeBody(kMedia[1], 4, 2);
+    struct Case {
+        const char *what;
+        Inputs in; // at 1 s; run again at 0.1 s
+        double tf; // by hand
+        double sa, sb; // J/K by hand, NaN: not checked here
+        double dq, dq2, dq3, dq4; // the accumulators at the end, cal
+    };
+    // Default finite run: A gives off 2·0.497·26.85 + 2·598.139 + 2·1.0·100
+    // = 1,423.0 cal down to 273.15 K; B needs 10·0.505·223.15 = 1,126.9 cal
+    // up to it, and melts 296.1 cal' worth.
+    const double defaultMelted = 2 * 0.497 * (400 - 373.15) + 2 * 598.139 + 2 * 100 - 10 * 0.505 * (273.15 - 50);
+    const Case cases[] = {
+        // Both liquid, equal m·C: (373 + 283)/2 = 328 K; 41.84·ln(328/373)
+        // = −5.38 J/K and 41.84·ln(328/283) = +6.17 J/K. No plateau.
+        {"water just below its boiling point", finiteRun(body(water, 373, 10), body(water, 283, 10), 1), 328,
+         -5.38, 6.17, 0, 0, 0, 0},
+        // 0.484·∫ D(T'/380) dT' from 4 K to T = 10·(300 − T) at 291.61 K;
+        // S_A = ∫ m·C/T dT = +2.25 J/K, S_B = 41.84·ln(291.61/300) = −1.19 J/K.
+        {"aluminium at 4 K", finiteRun(al4, body(water, 300, 10), 1), 291.61, 2.25, -1.19, 0, 0, 0, 0},
+        // Ice 66.4 cal up to 273.15 K, water 268.5 cal down to it: 202.1 cal
+        // melt 2.53 g. 4.184·(5.05·ln(273.15/260) + 202.1/273.15) = +4.14,
+        // 41.84·ln(273.15/300) = −3.92 J/K.
+        {"ice and water meeting at the melting point", finiteRun(body(water, 260, 10), body(water, 300, 10), 1),
+         273.15, 4.14, -3.92, 0, 268.5 - 66.4, 0, 0},
+        // Steam gives off 10·0.497·76.85 = 381.94 cal down to 373.15 K; the
+        // ice takes 2·0.505·23.15 + 2·79.847 + 2·100 = 383.08 cal up to it:
+        // 1.13 cal condense.
+        {"steam and ice meeting at the boiling point", finiteRun(body(water, 450, 10), body(water, 250, 2), 1),
+         373.15, nan, nan, 383.0755 - 381.9445, 0, 0, 2 * 79.847},
+        {"the default finite run", finiteRun(body(water, 400, 2), body(water, 50, 10), 1), 273.15,
+         J * 2 * (0.497 * std::log(373.15 / 400) - 598.139 / 373.15 + std::log(273.15 / 373.15)),
+         J * (10 * 0.505 * std::log(273.15 / 50) + defaultMelted / 273.15), 2 * 598.139, 0, 0, defaultMelted},
+        // The Debye case of the engine test above: about 304.4 K, 304.37 K
+        // to two places.
+        {"aluminium at 400 K", finiteRun(debyeBody(kMedia[1], 400, 2), body(water, 300, 10), 1), 304.37, nan,
+         J * 10 * std::log(304.37 / 300), 0, 0, 0, 0},
+        // 10·(350 − T) = 0.5·[0.505·13.15 + 79.847 + (T − 273.15)] at 342.2 K.
+        {"a little ice in hot water", finiteRun(body(water, 260, 0.5f), body(water, 350, 10), 1), 342.22, nan,
+         J * 10 * std::log(342.22 / 350), 0, 0.5 * 79.847, 0, 0},
+    };
+    for (const Case &c : cases) {
+        for (const float dt : {0.1f, 1.0f}) {
+            SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(dt));
+            Inputs in = c.in;
+            in.dt = dt;
+            ExchangeRun run;
+            const Ending ending = runToEnd(run, in).ending;
+            // A run may stall where float can no longer move the smaller
+            // body: that one then stands up to 0.12 K off.
+            ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
+            const double off = ending == Ending::Converged ? 0.02 : 0.12;
+            const State &end = run.state();
+            EXPECT_NEAR(end.temp1, c.tf, off);
+            EXPECT_NEAR(end.temp2, c.tf, off);
+            EXPECT_NEAR(equilibrium(in.a, in.b), c.tf, 0.05); // the balance in the test agrees
+            if (!std::isnan(c.sa)) {
+                EXPECT_NEAR(end.sa, c.sa, 0.01);
+            }
+            if (!std::isnan(c.sb)) {
+                EXPECT_NEAR(end.sb, c.sb, 0.01);
+            }
+            // Latent heat, in calories, to within the last 0.01 K of the
+            // approach.
+            const double latentOff = 0.01 * (in.a.mass + in.b.mass) + 0.01;
+            EXPECT_NEAR(end.dq, c.dq, latentOff);
+            EXPECT_NEAR(end.dq2, c.dq2, latentOff);
+            EXPECT_NEAR(end.dq3, c.dq3, latentOff);
+            EXPECT_NEAR(end.dq4, c.dq4, latentOff);
+        }
+    }
+}
+
+// A body cooling below a phase point, or warming above it, has nothing
+// left to pass there: against a bath it moves straight on. Aluminium at
+// 4 K takes 0.484·∫ D dT from the 300 K bath, not a tick's worth at its
+// 4 K capacity.
+TEST(ThermoEndStates, AgainstTheBathOnlyTheLeavingSideIsHeld)
+{
+    struct Case {
+        const char *what;
+        Body a;
+        float bath;
+        double sa; // J/K
+    };
+    const Body al4 = debyeBody(kMedia[1], 4, 2);
+    const Case cases[] = {
+        {"water at 373 K into a 293 K bath", body(water, 373, 2), 293, 4.184 * 2 * std::log(293.0 / 373)},
+        {"ice at 273 K into a 250 K bath", body(water, 273, 2), 250, 4.184 * 2 * 0.505 * std::log(250.0 / 273)},
+        {"aluminium at 4 K into a 300 K bath", al4, 300, debyeEntropyChange(al4, 4, 300)},
+    };
+    for (const Case &c : cases) {
+        for (const float dt : {0.1f, 1.0f}) {
+            SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(dt));
+            Inputs in = defaults();
+            in.a = c.a;
+            in.b.t0 = c.bath;
+            in.dt = dt;
+            ExchangeRun run;
+            const Ending ending = runToEnd(run, in).ending;
+            ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
+            EXPECT_GT(run.rows().size(), 50u);
+            EXPECT_EQ(run.state().dq, 0.0f);
+            EXPECT_EQ(run.state().dq2, 0.0f);
+            EXPECT_NEAR(run.state().temp1, c.bath, 0.12);
+            EXPECT_NEAR(run.state().sa, c.sa, 0.01);
+            // The first tick moves A at the contact's rate, not the whole way.
+            EXPECT_LT(std::fabs(run.rows()[0].ta - c.a.t0), 0.5 * std::fabs(c.bath - c.a.t0));
+        }
+    }
+}
+
+// A few hundred random finite runs of every medium, each end temperature
+// against the heat balance worked out above.
+TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
+{
+    std::mt19937 random(20261215);
+    auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto anyBody = [&]() {
+        const Medium &m = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
+        Body b = body(m, float(uniform(5, 1000)), float(std::exp(uniform(std::log(0.1), std::log(50)))));
+        // Water's box is disabled in the window; for a metal it is ticked or not.
+        b.variable = m.debye.has_value() && uniform(0, 1) < 0.5;
+        return b;
+    };
+    int checked = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Body a = anyBody(), b = anyBody();
+        const double tf = equilibrium(a, b);
+        for (const float dt : {0.1f, 1.0f}) {
+            Inputs in = finiteRun(a, b, dt);
+            in.area = 1.5f;
+            ExchangeRun run(200'000);
+            const Ending ending = runToEnd(run, in).ending;
+            if (ending == Ending::RowCap)
+                continue;
+            SCOPED_TRACE(::testing::Message() << "run " << i << ", dt " << dt << ": A " << a.t0 << " K, " << a.mass
+                                              << " g, cSolid " << a.cSolid << (a.variable ? " Debye" : "") << "; B "
+                                              << b.t0 << " K, " << b.mass << " g, cSolid " << b.cSolid
+                                              << (b.variable ? " Debye" : "") << "; balance " << tf << " K");
+            ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
+            EXPECT_NEAR(run.state().temp1, tf, 0.5);
+            EXPECT_NEAR(run.state().temp2, tf, 0.5);
+            ++checked;
+        }
+    }
+    // Most runs end well within the row limit.
+    EXPECT_GT(checked, 300);
+}
+
+// The integrals of the Debye function give its heat and entropy: their
+// slopes are D(t) and D(t)/t, from far below Θ to far above it.
+TEST(ThermoEndStates, DebyeIntegralsHaveTheFunctionAsSlope)
+{
+    for (const double t : {0.005, 0.02, 0.1, 0.3, 1.0, 3.0}) {
+        SCOPED_TRACE(t);
+        const double h = 1e-4 * t;
+        EXPECT_NEAR((debyeEnergy(t + h) - debyeEnergy(t - h)) / (2 * h), debyeFunction(t), 1e-6 * debyeFunction(t) + 1e-12);
+        EXPECT_NEAR((debyeEntropy(t + h) - debyeEntropy(t - h)) / (2 * h), debyeFunction(t) / t,
+                    1e-6 * debyeFunction(t) / t + 1e-12);
+    }
+    // Both start from 0: (π⁴/5)·t⁴ and (4π⁴/15)·t³ far below Θ.
+    const double pi4 = std::pow(std::acos(-1.0), 4);
+    EXPECT_NEAR(debyeEnergy(0.01), pi4 / 5 * 1e-8, 1e-14);
+    EXPECT_NEAR(debyeEntropy(0.01), 4 * pi4 / 15 * 1e-6, 1e-12);
+    EXPECT_EQ(debyeEnergy(0), 0);
+    EXPECT_EQ(debyeEntropy(-1), 0);
+}
+
 TEST(ThermoExchange, EveryRunEnds)
 {
     struct Case {
@@ -550,14 +832,15 @@ TEST(ThermoExchange, EveryRunEnds)
         {"bath below 0 K", [](Inputs &in) { in.b.t0 = -10; }, Ending::Invalid, 0},
         {"infinite start", [](Inputs &in) { in.a.t0 = std::numeric_limits<float>::infinity(); }, Ending::Invalid, 0},
         // No Debye temperature: the capacities as typed.
-        {"Debye capacity at Θ = 0", [](Inputs &in) { in.a.variable = true; in.a.debye = 0; }, Ending::Converged, 4088},
+        {"Debye capacity at Θ = 0", [](Inputs &in) { in.a.variable = true; in.a.debye = 0; }, Ending::Converged, 4091},
         {"B without mass, finite", [](Inputs &in) { in.finite = true; in.b.mass = 0; }, Ending::Invalid, 0},
         // The bath's own constants do not matter while it is infinite.
-        {"bath without mass", [](Inputs &in) { in.b.mass = 0; }, Ending::Converged, 4088},
-        // A factor dt/τ above 1 is clamped: one step lands on the boiling
-        // point, three pass its latent heat, one lands on the melting point,
-        // one passes that latent heat and the last lands on the bath.
-        {"huge contact area", [](Inputs &in) { in.area = 1e6f; }, Ending::Converged, 6},
+        {"bath without mass", [](Inputs &in) { in.b.mass = 0; }, Ending::Converged, 4091},
+        // A factor dt/τ above 1 carries no body past the bath or a phase
+        // point: one step lands on the boiling point, one passes its latent
+        // heat, one lands on the melting point, one passes that latent heat
+        // and the last lands on the bath.
+        {"huge contact area", [](Inputs &in) { in.area = 1e6f; }, Ending::Converged, 5},
         // The step is too small for float to move the temperature at all.
         {"tiny contact area", [](Inputs &in) { in.area = 1e-30f; }, Ending::Stalled, 0},
         // Two lead bodies whose last steps are below float's resolution at

@@ -257,13 +257,13 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_TRUE(w->running());
     ASSERT_TRUE(runToEnd());
     auto *list = w->get(ctl::ListBox1);
-    ASSERT_EQ(list->ListCount(), 4088);
+    ASSERT_EQ(list->ListCount(), 4091);
     EXPECT_EQ(list->Heading(0), "Time (S)");
     EXPECT_EQ(list->Heading(4), "Bath Entropy (J/K)");
     // A gives off 2 × 0.497 × 1.32043 = 1.31251 cal at about 399.34 K, which
     // the bath takes in at 50 K: −0.01375159 and +0.109831 J/K.
     EXPECT_EQ(row(0), (QStringList{"0.1", "398.6796", "50", "-0.01375159", "0.109831"}));
-    const QStringList last = row(4087);
+    const QStringList last = row(4090);
     EXPECT_LT(std::abs(Val(last[1]) - 50), 0.01);
     // The read-outs show the last row.
     EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
@@ -287,7 +287,7 @@ TEST_F(ThermoWindow, TheDefaultRunFillsTheTableAndStopsAtEquilibrium)
     EXPECT_EQ(w->shownPicture(), w->temperaturePicture());
     EXPECT_EQ(dotPixels(w->get(ctl::Canvas2)->grab().toImage()), 0);
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(list->ListCount(), 4088);
+    EXPECT_EQ(list->ListCount(), 4091);
 }
 
 // The entropies the default run ends with: A gave off 1,808 cal on its way
@@ -341,13 +341,13 @@ TEST_F(ThermoWindow, TheGasModelFieldsChangeNoResult)
 {
     start();
     ASSERT_TRUE(runToEnd());
-    const QStringList last = row(4087);
+    const QStringList last = row(4090);
     for (const auto &h : {ctl::systempressure, ctl::systemmol, ctl::bathpressure, ctl::bathmol})
         w->get(h)->SetText("1e9");
     w->get(ctl::boundary)->SetValue(false);
     start();
     ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(row(4087), last);
+    EXPECT_EQ(row(4090), last);
 }
 
 TEST_F(ThermoWindow, StopHaltsTheRunAndShowsWhereItStopped)
@@ -430,18 +430,19 @@ TEST_F(ThermoWindow, RunsThatCannotMoveEndCleanly)
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 0);
     EXPECT_TRUE(boxes.messages().isEmpty());
-    // A huge contact area: each clamped step lands on the next phase point
-    // or on the bath, and each latent heat still passes.
+    // A huge contact area: each step lands on the next phase point or on
+    // the bath, and each latent heat still passes, in a step of its own.
     type(w->get(ctl::EditField3), "1e6");
     start();
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(row(0), (QStringList{"0.1", "373.15", "50", row(0)[3], row(0)[4]}));
-    EXPECT_EQ(row(3), (QStringList{"0.4", "273.15", "50", row(3)[3], row(3)[4]}));
-    EXPECT_EQ(row(5), (QStringList{"0.6", "50", "50", row(5)[3], row(5)[4]}));
-    EXPECT_GT(Val(row(5)[3]) + Val(row(5)[4]), 0);
+    EXPECT_EQ(row(1), (QStringList{"0.2", "373.15", "50", row(1)[3], row(1)[4]}));
+    EXPECT_EQ(row(2), (QStringList{"0.3", "273.15", "50", row(2)[3], row(2)[4]}));
+    EXPECT_EQ(row(4), (QStringList{"0.5", "50", "50", row(4)[3], row(4)[4]}));
+    EXPECT_GT(Val(row(4)[3]) + Val(row(4)[4]), 0);
     // The entropy A's default run ends with, −25.9 J/K.
-    EXPECT_NEAR(Val(row(5)[3]), -25.9, 0.02 * 25.9);
-    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 6);
+    EXPECT_NEAR(Val(row(4)[3]), -25.9, 0.02 * 25.9);
+    EXPECT_EQ(w->get(ctl::ListBox1)->ListCount(), 5);
 }
 
 TEST_F(ThermoWindow, GraphChoiceAndTimeControls)
@@ -624,8 +625,8 @@ TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
         SCOPED_TRACE(c.typed);
         start();
         ASSERT_TRUE(runToEnd());
-        ASSERT_EQ(text(ctl::StaticText28), "T = 408.8157 s");
-        ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
+        ASSERT_EQ(text(ctl::StaticText28), "T = 409.1158 s");
+        ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.01 K");
         // A run that met the bath needs no word.
         EXPECT_EQ(text(ctl::runNote), "");
         if (&c == &cases[0])
@@ -658,8 +659,8 @@ TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
 }
 
 // A run far too slow for the table: A's mass of 1e4 g gives τ ≈ 132,500 s,
-// and the table's 1,000,000 rows at 0.1 s end at T ≈ 100958 s with A at
-// 374 K, far from the bath. The note says the run did not finish; the next
+// and the table's 1,000,000 rows at 0.1 s end at T ≈ 100958 s with A still
+// condensing at 373.15 K, far from the bath. The note says the run did not finish; the next
 // Start takes it away.
 TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
 {
@@ -670,7 +671,7 @@ TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
     ASSERT_EQ(list->ListCount(), 1'000'000);
     const QStringList last = row(999'999);
     EXPECT_EQ(text(ctl::StaticText28), "T = 100958.3 s");
-    EXPECT_EQ(text(ctl::StaticText26), "Ta = 374.1499 K");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 373.15 K");
     EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
     EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
     EXPECT_EQ(text(ctl::runNote), "The run stopped at 1,000,000 rows: A has not yet reached the bath's temperature.");
@@ -682,7 +683,7 @@ TEST_F(ThermoWindow, ARunAtTheRowLimitSaysItHasNotReachedTheBath)
     EXPECT_EQ(text(ctl::StaticText26), "Ta = 400 K");
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(text(ctl::runNote), "");
-    EXPECT_EQ(text(ctl::StaticText28), "T = 408.8157 s");
+    EXPECT_EQ(text(ctl::StaticText28), "T = 409.1158 s");
 }
 
 // An edit during a run that leaves an input no run can use ends the run
@@ -766,10 +767,83 @@ TEST_F(ThermoWindow, AluminiumsVariableCapacityFollowsDebyesLaw)
     velmora::test::saveScreenshot(w, "thermo_debye_aluminium");
 }
 
+// Two finite systems through the window, each run to its end at the step
+// the slider gives, against hand heat balances:
+// - water at 373 K (just below its boiling point, so liquid) and water at
+//   283 K, 10 g each: they meet at (373 + 283)/2 = 328 K, the difference
+//   falling by 0.15/4 × (1/10 + 1/10) = 0.0075 of itself a second, from 90 K
+//   to 0.01 K in ln(9000)/0.0075 ≈ 1,210 s, with 41.84·ln(328/373) =
+//   −5.38 J/K and 41.84·ln(328/283) = +6.17 J/K; no condensation heat.
+// - ice at 260 K and water at 300 K, 10 g each: the ice warms to 273.15 K
+//   with 66.4 cal, the water cools to it with 268.5 cal, and the 202.1 cal
+//   left melt 2.53 g: both end at 273.15 K, with 4.184·(5.05·ln(273.15/260)
+//   + 202.1/273.15) = +4.14 J/K and 41.84·ln(273.15/300) = −3.92 J/K.
+// - aluminium at 4 K with its Debye capacity, 2 g, and water at 300 K, 10 g:
+//   0.484·∫ D(T/380) dT from 4 K = 10·(300 − T) at 291.61 K, +2.25 and
+//   −1.19 J/K, at either step.
+TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
+{
+    struct Case {
+        const char *what;
+        int medium;    // of A
+        bool debye;    // A's "Variable Heat Capacitance" ticked
+        const char *ta0, *ma, *tb0, *mb;
+        int slider;    // 50: 1 s, 5: 0.1 s
+        double tf, sa, sb;
+        double seconds; // about
+    };
+    const Case cases[] = {
+        {"water below its boiling point, 1 s", 0, false, "373", "10", "283", "10", 50, 328, -5.38, 6.17, 1210},
+        {"water below its boiling point, 0.1 s", 0, false, "373", "10", "283", "10", 5, 328, -5.38, 6.17, 1210},
+        {"ice and water, 1 s", 0, false, "260", "10", "300", "10", 50, 273.15, 4.14, -3.92, 2090},
+        {"ice and water, 0.1 s", 0, false, "260", "10", "300", "10", 5, 273.15, 4.14, -3.92, 2090},
+        {"aluminium at 4 K, 1 s", 1, true, "4", "2", "300", "10", 50, 291.61, 2.25, -1.19, 6100},
+        {"aluminium at 4 K, 0.1 s", 1, true, "4", "2", "300", "10", 5, 291.61, 2.25, -1.19, 6100},
+    };
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(ctl::PopupMenu2, c.medium);
+        auto *box = w->get(ctl::varcheck1);
+        if (box->Value() != c.debye)
+            QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->Value(), c.debye);
+        type(w->get(ctl::systemtemp), c.ta0);
+        type(w->get(ctl::systemvolume), c.ma);
+        type(w->get(ctl::bathtemp), c.tb0);
+        type(w->get(ctl::bathvolume), c.mb);
+        w->get(ctl::Slider1)->SetValue(c.slider);
+        start();
+        ASSERT_TRUE(runToEnd());
+        const int rows = w->get(ctl::ListBox1)->ListCount();
+        ASSERT_GT(rows, 100);
+        const QStringList last = row(rows - 1);
+        // Where float can no longer move a body at 0.1 s steps, the run
+        // stops short, up to a tenth of a kelvin apart, with a note that
+        // says so.
+        const bool met = text(ctl::runNote).isEmpty();
+        const double off = met ? 0.02 : 0.12;
+        EXPECT_NEAR(Val(last[1]), c.tf, off);
+        EXPECT_NEAR(Val(last[2]), c.tf, off);
+        EXPECT_NEAR(Val(last[3]), c.sa, 0.01);
+        EXPECT_NEAR(Val(last[4]), c.sb, 0.01);
+        if (met) {
+            EXPECT_NEAR(Val(last[0]), c.seconds, 0.05 * c.seconds);
+        } else {
+            EXPECT_EQ(text(ctl::runNote), "The run stopped: one time step is too small to change the temperatures.");
+        }
+        EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+        EXPECT_EQ(text(ctl::StaticText27), "Tb = " + last[2] + " K");
+        if (c.slider == 50 && c.medium == 0)
+            velmora::test::saveScreenshot(w, c.tf > 300 ? "thermo_water_below_boiling" : "thermo_ice_and_water");
+    }
+}
+
 // Water at 400 K against the bath at 300 K, 1 s steps. The contact passes
 // 0.15/4 × 73.15 ≈ 2.74 cal/s whether A cools or is held, so condensing 2 g
-// takes 2 × 598.139 / 2.74 ≈ 436 s from about 8 s on; 20 g takes ten times
-// as long, from about 80 s on.
+// takes 2 × 598.139 / 2.74 ≈ 436 s from the step that lands A on 373.15 K,
+// at 9 s (it reaches the point after 8.3 s); 20 g takes ten times as long,
+// from 83 s on (82.9 s).
 TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
 {
     type(w->get(ctl::bathtemp), "300");
@@ -778,7 +852,7 @@ TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
         const char *mass;
         double from, length; // s
     };
-    const Case cases[] = {{"2", 8, 436}, {"20", 80, 4360}};
+    const Case cases[] = {{"2", 9, 436}, {"20", 83, 4360}};
     double lengths[2] = {};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mass);
@@ -809,7 +883,7 @@ TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
 
 // A box disabled by choosing Water keeps its tick but is not in force: the
 // run is the Water run to the digit (10 ticks in, A is at about 387.0 K;
-// it meets the bath at 50.01 K after 408.8 s). The same box enabled again,
+// it meets the bath at 50.01 K after 409.1 s). The same box enabled again,
 // by "Custom" with Lead's Debye temperature, does change the run.
 TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
 {
@@ -822,9 +896,9 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     start();
     ASSERT_TRUE(runToEnd());
     const QList<QStringList> water = table();
-    ASSERT_EQ(water.size(), 4088);
+    ASSERT_EQ(water.size(), 4091);
     EXPECT_NEAR(Val(water[9][1]), 387.0, 0.05);
-    EXPECT_EQ(water.back()[1], "50.00999");
+    EXPECT_EQ(water.back()[1], "50.01");
 
     choose(ctl::PopupMenu2, 3); // Lead
     auto *box = w->get(ctl::varcheck1);
@@ -836,7 +910,7 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     start();
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(table(), water);
-    EXPECT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 50.01 K");
 
     // Enabled, the ice below 273.15 K follows Debye's law with Θ = 86 K.
     choose(ctl::PopupMenu2, 4); // Custom: Water's values stay

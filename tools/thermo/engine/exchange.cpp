@@ -16,12 +16,6 @@ bool positiveFinite(double v)
     return std::isfinite(v) && v > 0;
 }
 
-// Within 1 K of a phase point: the difference taken in double, strictly.
-bool nearPoint(float t, float point)
-{
-    return std::fabs(double(t) - double(point)) < 1.0;
-}
-
 // new = old + k·difference, the difference already rounded to float.
 float advance(float old, double k, float difference)
 {
@@ -36,33 +30,10 @@ bool sameBits(float x, float y)
 bool unchanged(const State &a, const State &b)
 {
     return sameBits(a.temp1, b.temp1) && sameBits(a.temp2, b.temp2) && sameBits(a.dq, b.dq) &&
-           sameBits(a.dq2, b.dq2) && sameBits(a.dq3, b.dq3) && sameBits(a.dq4, b.dq4);
+           sameBits(a.dq2, b.dq2) && sameBits(a.dq3, b.dq3) && sameBits(a.dq4, b.dq4) && a.restB == b.restB;
 }
 
 constexpr double kPicture = 415.0;
-
-// A phase point that a body's temperature would pass in one step.
-struct Crossing {
-    float point = 0;
-    float *acc = nullptr; // its plateau's accumulator; null: no point passed
-};
-
-// The first phase point, seen from `from`, that a step to `to` would carry
-// the temperature across while its plateau's latent heat has not all passed.
-Crossing crossing(float from, float to, float melt, float *accMelt, bool meltOpen, float vapor, float *accVapor,
-                  bool vaporOpen)
-{
-    auto across = [from, to](float point) { return (from < point && point < to) || (to < point && point < from); };
-    Crossing c;
-    auto consider = [&](float point, float *acc, bool open) {
-        if (open && across(point) &&
-            (!c.acc || std::fabs(double(point) - double(from)) < std::fabs(double(c.point) - double(from))))
-            c = Crossing{point, acc};
-    };
-    consider(melt, accMelt, meltOpen);
-    consider(vapor, accVapor, vaporOpen);
-    return c;
-}
 
 } // namespace
 
@@ -114,19 +85,16 @@ double debyeIntegrand(double x)
     return x * x * x * x * (e + 1) / (e * e);
 }
 
-} // namespace
-
-double debyeFunction(double t)
+// x³/(eˣ − 1), which tends to x² at 0.
+double energyIntegrand(double x)
 {
-    if (!(t > 0))
-        return 0;
-    const double y = 1 / t;
-    const double pi = std::acos(-1.0);
-    // Beyond x = 50 the integrand is below 1e-14 of its whole, so the
-    // integral there is its full value 4π⁴/15 and D(t) = (4π⁴/5)·t³.
-    if (y > 50)
-        return 4 * std::pow(pi, 4) / 5 * t * t * t;
-    // Pieces no longer than 2 keep the quadrature exact to double's digits.
+    return x * x * x / std::expm1(x);
+}
+
+// ∫₀^y f(x) dx in pieces no longer than 2, which keeps the quadrature exact
+// to double's digits for these smooth integrands.
+template <class F> double integrateTo(double y, F f)
+{
     static const GaussLegendre rule;
     const int pieces = std::max(1, int(std::ceil(y / 2)));
     const double h = y / pieces;
@@ -134,10 +102,51 @@ double debyeFunction(double t)
     for (int p = 0; p < pieces; ++p) {
         const double mid = (p + 0.5) * h;
         for (int i = 0; i < GaussLegendre::kPoints; ++i)
-            integral += rule.weight[size_t(i)] * debyeIntegrand(mid + 0.5 * h * rule.node[size_t(i)]);
+            integral += rule.weight[size_t(i)] * f(mid + 0.5 * h * rule.node[size_t(i)]);
     }
-    integral *= 0.5 * h;
-    return 3 * t * t * t * integral;
+    return integral * 0.5 * h;
+}
+
+double piToTheFourth()
+{
+    const double pi = std::acos(-1.0);
+    return pi * pi * pi * pi;
+}
+
+// ∫₀^{1/t} x³/(eˣ − 1) dx. Beyond x = 50 the integrand is below 1e-17 of
+// its whole, so the integral there is its full value π⁴/15.
+double energyIntegral(double t)
+{
+    const double y = 1 / t;
+    return y > 50 ? piToTheFourth() / 15 : integrateTo(y, energyIntegrand);
+}
+
+} // namespace
+
+double debyeFunction(double t)
+{
+    if (!(t > 0))
+        return 0;
+    const double y = 1 / t;
+    // Beyond x = 50 the integrand is below 1e-14 of its whole, so the
+    // integral there is its full value 4π⁴/15 and D(t) = (4π⁴/5)·t³.
+    if (y > 50)
+        return 4 * piToTheFourth() / 5 * t * t * t;
+    return 3 * t * t * t * integrateTo(y, debyeIntegrand);
+}
+
+double debyeEnergy(double t)
+{
+    if (!(t > 0))
+        return 0;
+    return 3 * t * t * t * t * energyIntegral(t);
+}
+
+double debyeEntropy(double t)
+{
+    if (!(t > 0))
+        return 0;
+    return 4 * t * t * t * energyIntegral(t) - std::log(-std::expm1(-1 / t));
 }
 
 float debyeCapacity(float t, float debye, float cSolid)
@@ -166,15 +175,6 @@ float timeConstant(float r, float c, float m, float area)
 {
     const float product = r * c * m;
     return float(double(product) / double(area));
-}
-
-double tickTemperature(float t0, float t1)
-{
-    if (t0 == t1)
-        return t0;
-    const double from = t0, change = double(t1) - double(t0);
-    const double mean = change / std::log1p(change / from);
-    return std::clamp(mean, std::min(from, double(t1)), std::max(from, double(t1)));
 }
 
 float finalTemperature(const State &s, const Inputs &in)
@@ -223,13 +223,288 @@ std::string nonPositiveMessage(const std::vector<std::string> &names)
     return text;
 }
 
+namespace {
+
+// What a body is made of between two phase points: a fixed capacity, or a
+// solid following Debye's law.
+struct Phase {
+    double mass = 0;
+    double c = 0;     // cal/(g·K); for a Debye solid its C-Solid
+    double theta = 0; // > 0: a Debye solid
+};
+
+// The phase a body at t is in as it moves in direction dir (+1 warming, −1
+// cooling): exactly at a phase point, the phase it moves into.
+Phase phaseOf(const Body &b, float t, int dir)
+{
+    const float toward = dir > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    const float at = dir < 0 ? std::nextafter(t, toward) : t;
+    Phase p;
+    p.mass = b.mass;
+    p.c = phaseCapacity(at, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor);
+    if (b.variable && at < b.melt && b.debye > 0 && std::isfinite(b.debye)) {
+        p.c = b.cSolid;
+        p.theta = b.debye;
+    }
+    return p;
+}
+
+// Heat content and entropy per gram up to a temperature within one phase, up
+// to a constant that cancels in every difference.
+double energyOf(const Phase &p, double t)
+{
+    return p.theta > 0 ? p.c * p.theta * debyeEnergy(t / p.theta) : p.c * t;
+}
+
+double entropyOf(const Phase &p, double t)
+{
+    return p.theta > 0 ? p.c * debyeEntropy(t / p.theta) : p.c * std::log(t);
+}
+
+// The temperature at which a phase's heat content, from t0, has changed by
+// `heat` (cal, signed), between lo and hi. A Debye solid's heat content is
+// convex in T with slope m·C-Solid·D > 0, so Newton's method, kept inside
+// the bracket by bisection, finds it.
+double temperatureAfter(const Phase &p, double t0, double heat, double lo, double hi)
+{
+    if (!(p.theta > 0))
+        return std::clamp(t0 + heat / (p.mass * p.c), lo, hi);
+    const double goal = energyOf(p, t0) + heat / p.mass;
+    double t = std::clamp(t0, lo, hi);
+    for (int i = 0; i < 100; ++i) {
+        const double miss = energyOf(p, t) - goal;
+        if (miss > 0)
+            hi = t;
+        else
+            lo = t;
+        const double slope = p.c * debyeFunction(t / p.theta);
+        double next = slope > 0 ? t - miss / slope : 0.5 * (lo + hi);
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        if (std::fabs(next - t) <= 1e-13 * t || hi - lo <= 1e-13 * hi)
+            return next;
+        t = next;
+    }
+    return t;
+}
+
+// Heat a body takes in (cal, negative when it gives heat off) and the
+// entropy it gains (cal/K) while its temperature moves from `from` to `to`
+// with no plateau between: summed over the phases it passes, each with its
+// own capacity.
+struct Sensible {
+    double heat = 0, entropy = 0;
+};
+
+// The phase points strictly between two temperatures, in the order met.
+std::array<float, 2> pointsBetween(const Body &b, float from, float to, int &count)
+{
+    std::array<float, 2> points{};
+    count = 0;
+    auto between = [from, to](float p) { return (from < p && p < to) || (to < p && p < from); };
+    for (const float p : {b.melt, b.vapor})
+        if (between(p))
+            points[size_t(count++)] = p;
+    if (count == 2 && std::fabs(double(points[0]) - from) > std::fabs(double(points[1]) - from))
+        std::swap(points[0], points[1]);
+    return points;
+}
+
+Sensible sensible(const Body &b, float from, float to)
+{
+    Sensible s;
+    if (from == to)
+        return s;
+    const int dir = to > from ? 1 : -1;
+    int count = 0;
+    const std::array<float, 2> points = pointsBetween(b, from, to, count);
+    float start = from;
+    for (int i = 0; i <= count; ++i) {
+        const float end = i < count ? points[size_t(i)] : to;
+        const Phase p = phaseOf(b, start, dir);
+        s.heat += p.mass * (energyOf(p, end) - energyOf(p, start));
+        s.entropy += p.mass * (entropyOf(p, end) - entropyOf(p, start));
+        start = end;
+    }
+    return s;
+}
+
+// The temperature a body reaches from `from` by taking in `heat` (cal,
+// signed) with no plateau in the way, at most `bound`.
+float temperatureAfter(const Body &b, float from, double heat, float bound)
+{
+    const int dir = heat > 0 ? 1 : -1;
+    int count = 0;
+    const std::array<float, 2> points = pointsBetween(b, from, bound, count);
+    float start = from;
+    double left = heat;
+    for (int i = 0; i <= count; ++i) {
+        const float end = i < count ? points[size_t(i)] : bound;
+        const Phase p = phaseOf(b, start, dir);
+        const double part = p.mass * (energyOf(p, end) - energyOf(p, start));
+        if (i < count && std::fabs(part) <= std::fabs(left)) {
+            left -= part;
+            start = end;
+            continue;
+        }
+        const double lo = dir > 0 ? double(start) : double(end);
+        const double hi = dir > 0 ? double(end) : double(start);
+        return float(temperatureAfter(p, start, left, std::max(lo, 0.0), hi));
+    }
+    return bound;
+}
+
+// A plateau a body meets: its phase point and the accumulator that counts
+// the latent heat passed there.
+struct Stop {
+    float point = 0;
+    float *acc = nullptr; // null: no open plateau ahead
+    float limit = 0;
+};
+
+// The nearest phase point at or ahead of t in direction dir whose latent heat
+// has not all passed. A body is on that plateau only when it is at the point
+// coming from the side it leaves: at or above it while cooling (vapour
+// condensing, liquid freezing), at or below it while warming.
+Stop stopAhead(float t, int dir, float melt, float *accMelt, float limitMelt, float vapor, float *accVapor,
+               float limitVapor)
+{
+    Stop s;
+    auto consider = [&](float point, float *acc, float limit) {
+        const bool ahead = dir > 0 ? point >= t : point <= t;
+        if (ahead && *acc < limit &&
+            (!s.acc || std::fabs(double(point) - double(t)) < std::fabs(double(s.point) - double(t))))
+            s = Stop{point, acc, limit};
+    };
+    consider(melt, accMelt, limitMelt);
+    consider(vapor, accVapor, limitVapor);
+    return s;
+}
+
+Stop stopOfA(State &n, const Body &a, int dir)
+{
+    return stopAhead(n.temp1, dir, a.melt, &n.dq2, n.heattomelt, a.vapor, &n.dq, n.heattovapor);
+}
+
+Stop stopOfB(State &n, const Body &b, int dir)
+{
+    return stopAhead(n.temp2, dir, b.melt, &n.dq4, n.heattomelt2, b.vapor, &n.dq3, n.heattovapor2);
+}
+
+// The latent heat a plateau still takes in, cal.
+double room(const Stop &s)
+{
+    return double(s.limit) - double(*s.acc);
+}
+
+// What one tick exchanged: the heat A took in (cal, negative when it gave
+// heat off) and the entropy each side gained (cal/K).
+struct Exchanged {
+    double heatA = 0, entropyA = 0, entropyB = 0;
+};
+
+// A's part of a tick: it takes in `heat` (cal, in direction dir) by doing
+// one thing: passing latent heat on the plateau it is on, or moving toward
+// the next plateau, where it stops. `plainK`, when not negative, is the
+// factor of an ordinary step of a fixed capacity, which moves A by
+// k·(TB − TA) as the plain exchange law has it.
+void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exchanged &x)
+{
+    const Body &a = in.a;
+    const Stop stop = stopOfA(n, a, dir);
+    if (stop.acc && stop.point == n.temp1) {
+        const float before = *stop.acc;
+        const double taken = std::min(heat, room(stop));
+        *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
+        // What the accumulator holds is what A passed.
+        x.heatA = dir * (double(*stop.acc) - double(before));
+        x.entropyA = x.heatA / double(n.temp1);
+        return;
+    }
+    const float from = n.temp1;
+    // No further than the plateau ahead or the other side's temperature.
+    const float other = n.temp2;
+    const float bound = stop.acc && (dir > 0 ? stop.point < other : stop.point > other) ? stop.point : other;
+    float to;
+    if (plainK >= 0) {
+        to = advance(from, plainK, n.temp2 - from);
+        if (dir > 0 ? to > bound : to < bound)
+            to = bound;
+    } else {
+        to = temperatureAfter(a, from, dir * heat, bound);
+    }
+    const Sensible s = sensible(a, from, to);
+    n.temp1 = to;
+    x.heatA = s.heat;
+    x.entropyA = s.entropy;
+}
+
+// B's part with two finite systems: it takes in what A gave off, on its
+// plateau up to the latent heat left there, in its temperature beyond, and
+// so on until the heat is placed. Heat too little to move B's float
+// temperature is kept for the next tick rather than lost, so that B takes
+// in all that A gives off even when A is held on a plateau.
+void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
+{
+    const Body &b = in.b;
+    const float start = n.temp2;
+    const double given = -x.heatA; // heat into B, in B's direction dir
+    double left = given + n.restB;
+    n.restB = 0;
+    const double placed = left;
+    double entropy = 0; // of the heat placed, cal/K
+    for (int part = 0; part < 6 && left * dir > 0; ++part) {
+        const Stop stop = stopOfB(n, b, dir);
+        if (stop.acc && stop.point == n.temp2) {
+            const float before = *stop.acc;
+            const double taken = std::min(std::fabs(left), room(stop));
+            *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
+            entropy += dir * taken / double(n.temp2);
+            left -= dir * taken;
+            // What float does not hold of it waits for the next tick.
+            n.restB += dir * (taken - (double(*stop.acc) - double(before)));
+            continue;
+        }
+        const float from = n.temp2;
+        float to = from;
+        if (stop.acc) {
+            const Sensible reach = sensible(b, from, stop.point);
+            if (std::fabs(reach.heat) <= std::fabs(left)) {
+                n.temp2 = stop.point;
+                entropy += reach.entropy;
+                left -= reach.heat;
+                continue;
+            }
+            to = temperatureAfter(b, from, left, stop.point);
+        } else {
+            to = temperatureAfter(b, from, left,
+                                  dir > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::min());
+        }
+        // Rounding may not carry B past A.
+        to = dir > 0 ? std::min(to, std::max(n.temp1, from)) : std::max(to, std::min(n.temp1, from));
+        const Sensible moved = sensible(b, from, to);
+        entropy += moved.heat != 0 ? left * (moved.entropy / moved.heat) : left / double(from);
+        n.temp2 = to;
+        n.restB += left - moved.heat;
+        left = 0;
+    }
+    n.restB += left; // none placed: kept for the ticks to come
+    // dQ/T for the heat A gave off, at the temperature at which B took the
+    // heat in: within the range B passed in this tick.
+    double at = entropy != 0 ? placed / entropy : double(start);
+    at = std::clamp(at, double(std::min(start, n.temp2)), double(std::max(start, n.temp2)));
+    x.entropyB = given / at;
+}
+
+} // namespace
+
 Tick step(State &s, const Inputs &in)
 {
     Tick tick;
     State n = s;
     const Body &a = in.a;
     const Body &b = in.b;
-    float ta = n.temp1, tb = n.temp2;
+    const float ta = n.temp1, tb = n.temp2;
 
     // A run that would divide by zero, take the log of a non-positive ratio
     // or step by a non-number ends here, before it writes anything.
@@ -253,157 +528,77 @@ Tick step(State &s, const Inputs &in)
         tick.ending = Ending::Invalid;
         return tick;
     }
-    // A factor above 1 would carry a body past the other's temperature.
-    const double kA = std::min(double(in.dt) / double(tauA), 1.0);
-    // The heat the contact passes in this tick per kelvin of difference,
-    // cal/K: kA·mA·CA = dt·area/RA, whether A's temperature moves or A is
-    // held on a plateau, so a plateau lasts as long as its latent heat takes.
-    const double gA = kA * double(heatCapacityA);
+    const double kA = double(in.dt) / double(tauA);
 
-    // The heat A takes in during this tick (cal, negative when it gives heat
-    // off), and the temperatures at which each side exchanges it.
-    double heatA = 0;
-    double atA = ta;
-    // A plateau accumulator grows by the heat passed in the run's direction,
-    // in calories: g (cal/K) times the difference, up to the latent heat.
-    auto onPlateau = [&heatA](float &acc, float limit, double k, float difference, bool gives) {
-        const float before = acc;
-        acc = std::min(advance(acc, k, difference), limit);
-        const double passed = double(acc) - double(before);
-        heatA = gives ? -passed : passed;
-    };
-    // A step that would carry A across a melting or boiling point stops at
-    // it, so that the phase change's plateau is never stepped over.
-    auto moveA = [&](double k) {
-        const float before = ta;
-        ta = advance(ta, k, tb - ta);
-        const Crossing c = crossing(before, ta, a.melt, &n.dq2, n.dq2 < n.heattomelt, a.vapor, &n.dq,
-                                    n.dq < n.heattovapor);
-        if (c.acc)
-            ta = c.point;
-        heatA = double(heatCapacityA) * (double(ta) - double(before));
-        atA = tickTemperature(before, ta);
-    };
-    // B's entropy change, cal/K.
-    double entropyB = 0;
-
-    if (!in.finite) {
-        n.heattovapor = a.latentVapor * a.mass;
-        n.heattomelt = a.mass * a.latentMelt;
-        if (b.t0 < a.t0) { // the system cools
-            if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
-                onPlateau(n.dq, n.heattovapor, gA, ta - tb, true);
-            else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
-                onPlateau(n.dq2, n.heattomelt, gA, ta - tb, true);
-            else
-                moveA(kA);
-        } else { // the system warms or stays
-            if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
-                onPlateau(n.dq2, n.heattomelt, gA, tb - ta, false);
-            else if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
-                onPlateau(n.dq, n.heattovapor, gA, tb - ta, false);
-            else
-                moveA(kA);
-        }
-        // The bath took in what A gave off at the temperature it had in this
-        // tick, and keeps its start temperature.
-        entropyB = -heatA / double(tb);
-        tb = b.t0;
-    } else if (a.t0 != b.t0) {
-        // The difference in the run's direction of heat flow, positive while
-        // the body that started hotter is still the hotter one.
-        const bool aHotter = a.t0 > b.t0;
-        const float d = aHotter ? ta - tb : tb - ta;
-        n.heattovapor = a.latentVapor * a.mass;
-        n.heattomelt = a.mass * a.latentMelt;
+    n.heattovapor = a.latentVapor * a.mass;
+    n.heattomelt = a.mass * a.latentMelt;
+    if (in.finite) {
         n.heattovapor2 = b.latentVapor * b.mass;
         n.heattomelt2 = b.mass * b.latentMelt;
-        // B held on a plateau: the latent heat it still takes in there, and
-        // its heat capacity (cal/K) in the phase it then moves into.
-        double roomB = 0;
-        double beyondB = heatCapacityB;
-        const bool heldB = (nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2) ||
-                           (nearPoint(tb, b.vapor) && n.dq3 < n.heattovapor2);
-        if (heldB) {
-            const bool melting = nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2;
-            roomB = double(melting ? n.heattomelt2 : n.heattovapor2) - double(melting ? n.dq4 : n.dq3);
-            beyondB = double(b.mass) * double(bodyCapacity(b, melting ? b.melt : b.vapor, ta));
-        }
-
-        // A's step as against the bath, the heat limited to what brings both
-        // to one temperature: per kelvin of difference at most
-        // gLimit = CB' + roomB/d (cal/K), CB' B's heat capacity beyond its
-        // plateau; so A's factor at most gLimit/(CA + CB').
-        double gLimit = beyondB;
-        if (heldB)
-            gLimit = d > 0 ? beyondB + roomB / double(d) : std::numeric_limits<double>::infinity();
-        if (nearPoint(ta, a.vapor) && n.dq < n.heattovapor)
-            onPlateau(n.dq, n.heattovapor, std::min(gA, gLimit), d, aHotter);
-        else if (nearPoint(ta, a.melt) && n.dq2 < n.heattomelt)
-            onPlateau(n.dq2, n.heattomelt, std::min(gA, gLimit), d, aHotter);
-        else
-            moveA(std::min(kA, gLimit / (double(heatCapacityA) + beyondB)));
-
-        // B takes in what A gave off: held on a plateau, up to what is left
-        // of its latent heat; moving, up to a phase point it would step
-        // across, whose plateau then takes the rest; and so on until the
-        // heat is placed. dS = dQ/T for each part.
-        double left = -heatA;
-        entropyB = 0;
-        float passed = 0; // the phase point whose plateau B has just left, or 0
-        for (int part = 0; part < 5 && left != 0; ++part) {
-            float *acc = nullptr;
-            float limit = 0;
-            if (nearPoint(tb, b.melt) && n.dq4 < n.heattomelt2) {
-                acc = &n.dq4;
-                limit = n.heattomelt2;
-            } else if (nearPoint(tb, b.vapor) && n.dq3 < n.heattovapor2) {
-                acc = &n.dq3;
-                limit = n.heattovapor2;
-            }
-            if (acc) {
-                // Counted in the run's direction of heat flow.
-                const double taken = aHotter ? left : -left;
-                const double room = double(limit) - double(*acc);
-                const double latent = taken > room ? room : taken;
-                *acc = taken > room ? limit : float(double(*acc) + taken);
-                const double heat = aHotter ? latent : -latent;
-                entropyB += heat / double(tb);
-                left = taken > room ? left - heat : 0;
-                passed = acc == &n.dq4 ? b.melt : b.vapor;
-                continue;
-            }
-            const float before = tb;
-            // Off a plateau, B is in the phase beyond its point even while
-            // its temperature is still on the near side of it.
-            const double capacity = double(b.mass) * double(bodyCapacity(b, passed != 0 ? passed : tb, ta));
-            tb = float(double(tb) + left / capacity);
-            // Rounding may not carry B past A.
-            if (left > 0)
-                tb = std::min(tb, std::max(ta, before));
-            else
-                tb = std::max(tb, std::min(ta, before));
-            const Crossing c = crossing(before, tb, b.melt, &n.dq4, n.dq4 < n.heattomelt2, b.vapor, &n.dq3,
-                                        n.dq3 < n.heattovapor2);
-            double sensible = left;
-            if (c.acc) {
-                tb = c.point;
-                sensible = capacity * (double(tb) - double(before));
-                if (left > 0 ? sensible > left : sensible < left)
-                    sensible = left;
-            }
-            entropyB += sensible / tickTemperature(before, tb);
-            left = c.acc ? left - sensible : 0;
-        }
     }
-    n.temp1 = ta;
-    n.temp2 = tb;
+
+    // Heat flows from the hotter body to the colder: A warms (dir +1) or
+    // cools (−1). With two finite systems that start level nothing moves.
+    const int dir = ta < tb ? 1 : ta > tb ? -1 : 0;
+    Exchanged x;
+    if (dir != 0 && (!in.finite || a.t0 != b.t0)) {
+        // The contact passes dt·area/RA calories per kelvin of difference,
+        // kA·mA·CA, whether A's temperature moves or A is on a plateau.
+        const double contact = kA * double(heatCapacityA) * std::fabs(double(tb - ta));
+        // A does one thing in a tick: it passes latent heat on its plateau,
+        // or moves no further than the next one.
+        const Stop stopA = stopOfA(n, a, dir);
+        const bool heldA = stopA.acc && stopA.point == ta;
+        const double reachA = stopA.acc && !heldA ? std::fabs(sensible(a, ta, stopA.point).heat)
+                                                  : std::numeric_limits<double>::infinity();
+        // A body goes onto its plateau where its temperature reaches the
+        // point, not before: so two bodies meet at one temperature, and a
+        // step that would pass the point stops on it with the heat of that
+        // move.
+        const double heat = std::min(contact, heldA ? room(stopA) : reachA);
+        // An ordinary step of a fixed capacity moves A by k·(TB − TA), as
+        // the exchange law has it; any other is worked out from its heat.
+        double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
+        double passed = heat;
+        auto exchange = [&](State &m, double q, double k) {
+            Exchanged e;
+            moveA(m, in, dir, q, k, e);
+            if (in.finite)
+                moveB(m, in, -dir, e);
+            return e;
+        };
+        // No body is carried past the other: with two finite systems the
+        // heat is at most the least that brings both to one temperature
+        // (the bath bounds A's move itself).
+        auto met = [&](double q, double k) {
+            State m = n;
+            exchange(m, q, k);
+            return dir * (double(m.temp2) - double(m.temp1)) <= 0;
+        };
+        if (in.finite && met(passed, plainK)) {
+            double lo = 0, hi = passed;
+            for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                (met(mid, -1) ? hi : lo) = mid;
+            }
+            passed = hi;
+            plainK = -1;
+        }
+        x = exchange(n, passed, plainK);
+    }
+    if (!in.finite) {
+        // The bath took in what A gave off at its own temperature, and keeps
+        // its start temperature.
+        x.entropyB = -x.heatA / double(tb);
+        n.temp2 = b.t0;
+    }
 
     // dS = dQ/T for each side; the heat one gives off the other takes in.
-    n.sa = n.sa + kJoulesPerCalorie * heatA / atA;
-    n.sb = n.sb + kJoulesPerCalorie * entropyB;
+    n.sa = n.sa + kJoulesPerCalorie * x.entropyA;
+    n.sb = n.sb + kJoulesPerCalorie * x.entropyB;
+    const float ta1 = n.temp1, tb1 = n.temp2;
 
-    const bool converged = std::fabs(double(ta - tb)) < 0.01;
+    const bool converged = std::fabs(double(ta1 - tb1)) < 0.01;
     if (!converged && unchanged(s, n)) {
         tick.ending = Ending::Stalled;
         return tick;
@@ -412,7 +607,7 @@ Tick step(State &s, const Inputs &in)
     s = n;
     tick.recorded = true;
     tick.ending = converged ? Ending::Converged : Ending::Running;
-    tick.sample = Sample{n.time, ta, tb, float(n.sa), float(n.sb)};
+    tick.sample = Sample{n.time, ta1, tb1, float(n.sa), float(n.sb)};
 
     Dots &dots = tick.dots;
     dots.x = double(n.time) / double(in.span) * kPicture;
@@ -422,8 +617,8 @@ Tick step(State &s, const Inputs &in)
     const float range = hot - cold;
     dots.temperature = range != 0;
     if (dots.temperature) {
-        dots.yA = double(hot - ta) * kPicture / double(range);
-        dots.yB = kPicture - double(tb - cold) * kPicture / double(range);
+        dots.yA = double(hot - ta1) * kPicture / double(range);
+        dots.yB = kPicture - double(tb1 - cold) * kPicture / double(range);
     }
     dots.sa = tick.sample.sa;
     dots.sb = tick.sample.sb;

@@ -2,28 +2,34 @@
 
 // Heat exchange between system A and either an infinite heat bath or a finite
 // system B, advanced by one explicit step of a first-order exchange law per
-// timer tick. A body within 1 K of its melting or boiling point keeps its
-// temperature until it has exchanged that phase change's latent heat; a step
-// that would carry it across such a point stops at the point, so that no
-// plateau is stepped over however coarse the time step.
+// timer tick. A body is on a plateau at its melting or boiling point when its
+// temperature reaches the point from the side of the phase it leaves (from
+// above while cooling: vapour condensing, liquid freezing; from below while
+// warming), and keeps that temperature until it has exchanged the phase
+// change's latent heat. A step that would carry it across such a point stops
+// at the point, so that no plateau is stepped over however coarse the time
+// step; a body that has already left a phase, or has yet to reach the point,
+// is not held.
 //
-// Heat: in a tick, system A's own step decides how much heat it takes in or
-// gives off: m·C·ΔT when its temperature moves, the accumulator's increase
-// when it is held on a plateau. Either way the contact passes (area/R)·ΔT
-// calories a second, so the accumulators count calories and a plateau lasts
-// m·L·R/(area·ΔT), in proportion to the mass. The other side takes in
-// exactly what A gives off: the infinite bath at its fixed temperature, a
-// finite system B on its plateau up to the latent heat left there and in its
-// temperature beyond. So no heat is made or lost, and B's thermal resistance
-// plays no part.
+// Heat: the contact passes (area/R_A)·ΔT calories a second, so in a tick
+// system A takes in or gives off that much: in its temperature, by its heat
+// capacity integrated over the change (a Debye solid's capacity varies
+// steeply at low temperature, so the heat is taken from its heat content,
+// not from the capacity at the tick's start), or on its plateau, where the
+// accumulators count calories and a plateau lasts m·L·R/(area·ΔT). The other
+// side takes in exactly what A gives off: the infinite bath at its fixed
+// temperature, a finite system B on its plateau up to the latent heat left
+// there and in its temperature beyond. No tick passes more heat than brings
+// both sides to one temperature. So no heat is made or lost, B's thermal
+// resistance plays no part, and where a run ends does not depend on the step.
 //
 // Entropy: each body's entropy changes by dQ/T in every tick (dQ the heat it
-// took in, T its temperature in that tick), summed from 0 at Start. A body
-// whose temperature moves from T0 to T1 takes its heat at the logarithmic mean
-// (T1 − T0)/ln(T1/T0), so that its sum is m·C·ln(T/Tstart) exactly; a body on
-// a plateau and the bath at their fixed temperatures. No step carries one
-// body past the other's temperature, so the giving body's T is never below
-// the taking body's, and the sum of the two entropies never falls.
+// took in, T its temperature in that tick), summed from 0 at Start: over a
+// change of temperature exactly, ∫ m·C/T dT (m·C·ln(T1/T0) at a fixed
+// capacity); on a plateau and for the bath at their fixed temperatures. No
+// step carries one body past the other's temperature, so the giving body's T
+// is never below the taking body's, and the sum of the two entropies never
+// falls.
 //
 // Units: temperatures in K, time in s, masses in g, specific heats in
 // cal/(g·K), latent heats in cal/g, heat in cal, thermal resistances in
@@ -77,6 +83,7 @@ struct State {
     float dq = 0, dq2 = 0;                   // A's accumulators: boiling, melting
     float dq4 = 0, dq3 = 0;                  // B's accumulators: melting, boiling
     double sa = 0, sb = 0;                   // entropy of A and of the bath or B since Start, J/K
+    double restB = 0; // heat a finite B has taken in that its float temperature does not show yet, cal
 };
 
 // Why a tick ended the run, if it did.
@@ -124,6 +131,15 @@ float phaseCapacity(float t, float melt, float vapor, float cSolid, float cLiqui
 // t ≤ 0 or not a number.
 double debyeFunction(double t);
 
+// Its integrals, which give a Debye solid's heat and entropy (per gram, in
+// units of C-Solid) without stepping through its capacity:
+//   debyeEnergy(t)  = ∫₀^t D(u) du           = 3t⁴ · ∫₀^{1/t} x³/(eˣ − 1) dx,
+//   debyeEntropy(t) = ∫₀^t D(u)/u du         = 4t³ · ∫₀^{1/t} x³/(eˣ − 1) dx − ln(1 − e^{−1/t}),
+// so that heat from T0 to T1 is m·C-Solid·Θ·[debyeEnergy]  and entropy
+// m·C-Solid·[debyeEntropy], both at t = T/Θ. 0 for t ≤ 0.
+double debyeEnergy(double t);
+double debyeEntropy(double t);
+
 // Specific heat of the solid by Debye's law, cal/(g·K):
 //   C(T) = C-Solid · D(T/Θ),
 // C-Solid being the high-temperature limit. A Debye temperature that is not
@@ -146,12 +162,6 @@ float timeConstant(float r, float c, float m, float area);
 // are in: the bath's start temperature, or the mixing temperature of the
 // start temperatures with two finite systems.
 float finalTemperature(const State &s, const Inputs &in);
-
-// The temperature at which a body takes in a tick's heat while its own
-// temperature moves from t0 to t1 at a fixed capacity: the logarithmic mean
-// (t1 − t0)/ln(t1/t0), so that Q/T = m·C·ln(t1/t0); t0 when they are equal.
-// Never outside [t0, t1].
-double tickTemperature(float t0, float t1);
 
 inline constexpr double kJoulesPerCalorie = 4.184;
 
