@@ -496,6 +496,15 @@ TEST(ThermoEntropy, TheSumNeverFallsFromOneTickToTheNext)
              in.a.variable = in.b.variable = true;
              in.area = 100;
          }},
+        // Its last ticks pass less heat than the metal's float temperature
+        // shows, so the metal keeps it in reserve.
+        {"aluminium at 4 K, Debye capacity, into water",
+         [](Inputs &in) {
+             in.finite = true;
+             in.a = body(kMedia[1], 4, 2);
+             in.a.variable = true;
+             in.b = body(water, 300, 10);
+         }},
         {"a speck of B", [](Inputs &in) { in.finite = true; in.b.mass = 0.001f; }},
         {"a speck of A", [](Inputs &in) { in.finite = true; in.a.mass = 0.001f; }},
         {"a speck of B against ice held melting",
@@ -693,10 +702,15 @@ TEST(ThermoEndStates, RunsEndAtTheHandHeatBalance)
             in.dt = dt;
             ExchangeRun run;
             const Ending ending = runToEnd(run, in).ending;
-            // A run may stall where float can no longer move the smaller
-            // body: that one then stands up to 0.12 K off.
+            // A run may stall where the exchange law's float step can no
+            // longer move a body of fixed capacity: the bodies then stand a
+            // few hundredths of a kelvin apart. A Debye solid keeps the heat
+            // its temperature cannot show yet, and meets.
             ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
-            const double off = ending == Ending::Converged ? 0.02 : 0.12;
+            if (in.a.variable || in.b.variable) {
+                EXPECT_EQ(ending, Ending::Converged);
+            }
+            const double off = ending == Ending::Converged ? 0.02 : 0.03;
             const State &end = run.state();
             EXPECT_NEAR(end.temp1, c.tf, off);
             EXPECT_NEAR(end.temp2, c.tf, off);
@@ -746,15 +760,50 @@ TEST(ThermoEndStates, AgainstTheBathOnlyTheLeavingSideIsHeld)
             ExchangeRun run;
             const Ending ending = runToEnd(run, in).ending;
             ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
+            if (c.a.variable) {
+                EXPECT_EQ(ending, Ending::Converged);
+            }
             EXPECT_GT(run.rows().size(), 50u);
             EXPECT_EQ(run.state().dq, 0.0f);
             EXPECT_EQ(run.state().dq2, 0.0f);
-            EXPECT_NEAR(run.state().temp1, c.bath, 0.12);
+            EXPECT_NEAR(run.state().temp1, c.bath, 0.03);
             EXPECT_NEAR(run.state().sa, c.sa, 0.01);
             // The first tick moves A at the contact's rate, not the whole way.
             EXPECT_LT(std::fabs(run.rows()[0].ta - c.a.t0), 0.5 * std::fabs(c.bath - c.a.t0));
         }
     }
+}
+
+// Near its end a run passes less heat in a 0.1 s tick than moves 2 g of
+// aluminium at 290 K by half a float step (6.8e-5 cal/(K·s) × 0.1 K × 0.1 s
+// against 0.45 cal/K × 3.05e-5 K / 2): the solid keeps it in reserve until its
+// temperature can show it, B takes in all that A takes in, and the run ends
+// where the 1 s run ends, by A's heat content from its Debye law.
+TEST(ThermoEndStates, ADebyeSolidKeepsWhatItsTemperatureCannotShowYet)
+{
+    const Body al = debyeBody(kMedia[1], 4, 2);
+    auto contentA = [&al](double t) { return al.mass * al.cSolid * al.debye * debyeEnergy(t / al.debye); };
+    std::vector<State> ends;
+    for (const float dt : {0.1f, 1.0f}) {
+        SCOPED_TRACE(dt);
+        const Inputs in = finiteRun(al, body(water, 300, 10), dt);
+        ExchangeRun run;
+        ASSERT_EQ(runToEnd(run, in).ending, Ending::Converged);
+        const State &end = run.state();
+        // What A took in, shown and kept, is what B gave off, shown and kept.
+        const double intoA = contentA(end.temp1) - contentA(4) + end.restA;
+        const double intoB = 10 * 1.0 * (double(end.temp2) - 300) + end.restB;
+        EXPECT_NEAR(intoA + intoB, 0, 1e-6);
+        // Less than one float step's heat waits in either reserve.
+        EXPECT_LT(std::fabs(end.restA), 0.45 * 3.05e-5);
+        EXPECT_LT(std::fabs(end.restB), 10 * 3.05e-5);
+        EXPECT_NEAR(end.temp1, 291.60, 0.01);
+        ends.push_back(end);
+    }
+    EXPECT_NEAR(ends[0].temp1, ends[1].temp1, 0.001);
+    EXPECT_NEAR(ends[0].temp2, ends[1].temp2, 0.001);
+    EXPECT_NEAR(ends[0].sa, ends[1].sa, 0.001);
+    EXPECT_NEAR(ends[0].sb, ends[1].sb, 0.001);
 }
 
 // A few hundred random finite runs of every medium, each end temperature
@@ -843,6 +892,17 @@ TEST(ThermoExchange, EveryRunEnds)
         {"huge contact area", [](Inputs &in) { in.area = 1e6f; }, Ending::Converged, 5},
         // The step is too small for float to move the temperature at all.
         {"tiny contact area", [](Inputs &in) { in.area = 1e-30f; }, Ending::Stalled, 0},
+        // A Debye solid keeps what its temperature cannot show yet, but a
+        // tick's heat that would take more ticks than a run has rows to show
+        // moves nothing.
+        {"tiny contact area, Debye solid",
+         [](Inputs &in) {
+             in.area = 1e-30f;
+             in.a = body(kMedia[1], 4, 2);
+             in.a.variable = true;
+             in.b.t0 = 300;
+         },
+         Ending::Stalled, 0},
         // Two lead bodies whose last steps are below float's resolution at
         // 400 K: without the stall rule this run would never end.
         {"lead against lead", [](Inputs &in) { in.finite = true; in.a = body(lead, 500, 10); in.b = body(lead, 300, 10); }, Ending::Stalled, -1},

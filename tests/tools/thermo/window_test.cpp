@@ -818,11 +818,15 @@ TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
         const int rows = w->get(ctl::ListBox1)->ListCount();
         ASSERT_GT(rows, 100);
         const QStringList last = row(rows - 1);
-        // Where float can no longer move a body at 0.1 s steps, the run
-        // stops short, up to a tenth of a kelvin apart, with a note that
-        // says so.
+        // Where float can no longer move water at 0.1 s steps, the run
+        // stops short, a few hundredths of a kelvin apart, with a note that
+        // says so. Aluminium keeps the heat its temperature cannot show yet,
+        // and meets.
         const bool met = text(ctl::runNote).isEmpty();
-        const double off = met ? 0.02 : 0.12;
+        if (c.debye) {
+            EXPECT_TRUE(met) << text(ctl::runNote).toStdString();
+        }
+        const double off = met ? 0.02 : 0.03;
         EXPECT_NEAR(Val(last[1]), c.tf, off);
         EXPECT_NEAR(Val(last[2]), c.tf, off);
         EXPECT_NEAR(Val(last[3]), c.sa, 0.01);

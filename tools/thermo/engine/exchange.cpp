@@ -27,10 +27,16 @@ bool sameBits(float x, float y)
     return x == y || (std::isnan(x) && std::isnan(y));
 }
 
-bool unchanged(const State &a, const State &b)
+// The temperatures and accumulators: what a run shows.
+bool nothingShown(const State &a, const State &b)
 {
     return sameBits(a.temp1, b.temp1) && sameBits(a.temp2, b.temp2) && sameBits(a.dq, b.dq) &&
-           sameBits(a.dq2, b.dq2) && sameBits(a.dq3, b.dq3) && sameBits(a.dq4, b.dq4) && a.restB == b.restB;
+           sameBits(a.dq2, b.dq2) && sameBits(a.dq3, b.dq3) && sameBits(a.dq4, b.dq4);
+}
+
+bool unchanged(const State &a, const State &b)
+{
+    return nothingShown(a, b) && a.restA == b.restA && a.restB == b.restB;
 }
 
 constexpr double kPicture = 415.0;
@@ -403,6 +409,32 @@ struct Exchanged {
     double heatA = 0, entropyA = 0, entropyB = 0;
 };
 
+// A Debye solid's move: it takes in `heat` (cal, in direction dir) and shows
+// what its float temperature can of that and of the heat it kept from
+// earlier ticks. Near the end of a run the contact passes less in a tick than
+// moves a metal of high R by half a float step, so without the reserve its
+// temperature would stop a tenth of a kelvin short at a 0.1 s step while it
+// still takes heat in. Stopped at `bound` (the other side or a plateau), it
+// takes no more than brings it there.
+void moveDebyeA(State &n, const Body &a, int dir, double heat, float bound, Exchanged &x)
+{
+    const float from = n.temp1;
+    const double kept = dir * n.restA; // along dir
+    const double total = kept + heat;
+    const float to = total > 0 ? temperatureAfter(a, from, dir * total, bound) : from;
+    const Sensible s = sensible(a, from, to);
+    const double shown = dir * s.heat;
+    const double taken = to == bound ? std::clamp(shown - kept, 0.0, heat) : heat;
+    n.temp1 = to;
+    n.restA = dir * (kept + taken - shown);
+    x.heatA = dir * taken;
+    // dQ/T at the temperature at which A took the heat in: within the range
+    // it passed in this tick.
+    double at = s.entropy != 0 ? s.heat / s.entropy : double(from);
+    at = std::clamp(at, double(std::min(from, to)), double(std::max(from, to)));
+    x.entropyA = x.heatA / at;
+}
+
 // A's part of a tick: it takes in `heat` (cal, in direction dir) by doing
 // one thing: passing latent heat on the plateau it is on, or moving toward
 // the next plateau, where it stops. `plainK`, when not negative, is the
@@ -430,6 +462,9 @@ void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exch
         to = advance(from, plainK, n.temp2 - from);
         if (dir > 0 ? to > bound : to < bound)
             to = bound;
+    } else if (phaseOf(a, from, dir).theta > 0) {
+        moveDebyeA(n, a, dir, heat, bound, x);
+        return;
     } else {
         to = temperatureAfter(a, from, dir * heat, bound);
     }
@@ -599,7 +634,14 @@ Tick step(State &s, const Inputs &in)
     const float ta1 = n.temp1, tb1 = n.temp2;
 
     const bool converged = std::fabs(double(ta1 - tb1)) < 0.01;
-    if (!converged && unchanged(s, n)) {
+    // A tick that shows nothing may still add to A's reserve; when a run's
+    // whole row limit of such ticks would not move A by one float step, the
+    // run cannot move on.
+    const bool tooLittle =
+        dir != 0 && nothingShown(s, n) &&
+        std::fabs(x.heatA) * double(ExchangeRun::kRowCap) <
+            std::fabs(sensible(a, ta, std::nextafter(ta, tb)).heat);
+    if (!converged && (unchanged(s, n) || tooLittle)) {
         tick.ending = Ending::Stalled;
         return tick;
     }

@@ -40,7 +40,14 @@
 // updates, logarithms and powers are evaluated in double from the float
 // operands (a difference of two floats is rounded to float first) and stored
 // back as float. The digits shown follow from that. The entropies are summed
-// in double, tick by tick, and shown as floats.
+// in double, tick by tick, and shown as floats. A finite B, and A while it is
+// a Debye solid, keep in reserve (in double) the heat they took in that their
+// float temperature cannot show yet, and show it once it can; A of a fixed
+// capacity moves by the exchange law's float step, so its run may stop where
+// that step no longer moves it: water a few hundredths of a kelvin short, a
+// metal of high R such as aluminium up to about a tenth at a 0.1 s step. A
+// tick that moves nothing shown and passes too little heat to move A by one
+// float step within a run's row limit stops the run.
 
 #include <cstddef>
 #include <string>
@@ -83,6 +90,7 @@ struct State {
     float dq = 0, dq2 = 0;                   // A's accumulators: boiling, melting
     float dq4 = 0, dq3 = 0;                  // B's accumulators: melting, boiling
     double sa = 0, sb = 0;                   // entropy of A and of the bath or B since Start, J/K
+    double restA = 0; // heat a Debye solid A has taken in that its float temperature does not show yet, cal
     double restB = 0; // heat a finite B has taken in that its float temperature does not show yet, cal
 };
 
