@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace velmora::thermo {
 
@@ -61,9 +62,8 @@ struct GaussLegendre {
     std::array<double, kPoints> node{}, weight{};
     GaussLegendre()
     {
-        const double pi = std::acos(-1.0);
         for (int i = 0; i < kPoints; ++i) {
-            double x = std::cos(pi * (i + 0.75) / (kPoints + 0.5));
+            double x = std::cos(std::numbers::pi * (i + 0.75) / (kPoints + 0.5));
             double derivative = 1;
             for (int iteration = 0; iteration < 100; ++iteration) {
                 double p0 = 1, p1 = x;
@@ -113,18 +113,14 @@ template <class F> double integrateTo(double y, F f)
     return integral * 0.5 * h;
 }
 
-double piToTheFourth()
-{
-    const double pi = std::acos(-1.0);
-    return pi * pi * pi * pi;
-}
+constexpr double kPiToTheFourth = std::numbers::pi * std::numbers::pi * std::numbers::pi * std::numbers::pi;
 
 // ∫₀^{1/t} x³/(eˣ − 1) dx. Beyond x = 50 the integrand is below 1e-17 of
 // its whole, so the integral there is its full value π⁴/15.
 double energyIntegral(double t)
 {
     const double y = 1 / t;
-    return y > 50 ? piToTheFourth() / 15 : integrateTo(y, energyIntegrand);
+    return y > 50 ? kPiToTheFourth / 15 : integrateTo(y, energyIntegrand);
 }
 
 } // namespace
@@ -137,7 +133,7 @@ double debyeFunction(double t)
     // Beyond x = 50 the integrand is below 1e-14 of its whole, so the
     // integral there is its full value 4π⁴/15 and D(t) = (4π⁴/5)·t³.
     if (y > 50)
-        return 4 * piToTheFourth() / 5 * t * t * t;
+        return 4 * kPiToTheFourth / 5 * t * t * t;
     return 3 * t * t * t * integrateTo(y, debyeIntegrand);
 }
 
@@ -593,8 +589,8 @@ Tick step(State &s, const Inputs &in)
         const double heat = std::min(contact, heldA ? room(stopA) : reachA);
         // An ordinary step of a fixed capacity moves A by k·(TB − TA), as
         // the exchange law has it; any other is worked out from its heat.
-        double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
-        double passed = heat;
+        const double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
+        const double passed = heat;
         auto exchange = [&](State &m, double q, double k) {
             Exchanged e;
             moveA(m, in, dir, q, k, e);
@@ -604,22 +600,22 @@ Tick step(State &s, const Inputs &in)
         };
         // No body is carried past the other: with two finite systems the
         // heat is at most the least that brings both to one temperature
-        // (the bath bounds A's move itself).
-        auto met = [&](double q, double k) {
-            State m = n;
-            exchange(m, q, k);
-            return dir * (double(m.temp2) - double(m.temp1)) <= 0;
-        };
-        if (in.finite && met(passed, plainK)) {
+        // (the bath bounds A's move itself). The full tick is tried first;
+        // only the tick in which the two meet searches for that heat.
+        auto met = [dir](const State &m) { return dir * (double(m.temp2) - double(m.temp1)) <= 0; };
+        const State before = n;
+        x = exchange(n, passed, plainK);
+        if (in.finite && met(n)) {
             double lo = 0, hi = passed;
             for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
                 const double mid = 0.5 * (lo + hi);
-                (met(mid, -1) ? hi : lo) = mid;
+                State m = before;
+                exchange(m, mid, -1);
+                (met(m) ? hi : lo) = mid;
             }
-            passed = hi;
-            plainK = -1;
+            n = before;
+            x = exchange(n, hi, -1);
         }
-        x = exchange(n, passed, plainK);
     }
     if (!in.finite) {
         // The bath took in what A gave off at its own temperature, and keeps
