@@ -235,6 +235,12 @@ TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
         {"1", "3000.3", "1", "-0.0003333", "-3000.3", QuadraticWarning::None},
         {"-1", "-3000.3", "1", "-3000.3", "0.0003332999", QuadraticWarning::None},
         {"x", "1", "-1", "1", "", QuadraticWarning::Linear},
+        // Discriminants of ±1e-46, which are 0 in single precision: real
+        // roots 2 and 1 (0.99999984 for the coefficients as single
+        // precision holds them), and a complex pair with its warning.
+        {"1e-23", "-3e-23", "2e-23", "2", "0.9999998", QuadraticWarning::None},
+        {"1e-23", "-2e-23", "1.25e-23", " (2e-23 + 1e-23i)/2e-23", " (2e-23 - 1e-23i)/2e-23",
+         QuadraticWarning::Complex},
     };
     for (const RootCase &c : cases)
         expectRoots(c);

@@ -420,6 +420,9 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         {"1", "-123456.7", "1", "123456.7", "8.100005e-06", QuadraticWarning::None},
         {"1", "-1e10", "1", "1e+10", "1e-10", QuadraticWarning::None},
         {"1", "0.1", "0", "0", "-0.1", QuadraticWarning::None},
+        // E = 1e-46 is 0 in single precision, yet the roots are real: 2
+        // and 1, or 0.99999984 for the coefficients as singles.
+        {"1e-23", "-3e-23", "2e-23", "2", "0.9999998", QuadraticWarning::None},
         // Complex roots keep the digits that make them: −250 ± 193.65i,
         // −12.5 ± 9.68i and ±i, where "-#.00" alone showed a fraction over .00.
         {"0.002", "1", "200", " (-1.00 + 0.7745967i)/0.004", " (-1.00 - 0.7745967i)/0.004", QuadraticWarning::Complex},
@@ -448,6 +451,10 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
     type(w->get(qd::b_field), "0.1");
     type(w->get(qd::c_field), "1");
     velmora::test::saveScreenshot(w, QStringLiteral("quadratic_complex_small_a"));
+    type(w->get(qd::a_field), "1e-23");
+    type(w->get(qd::b_field), "-3e-23");
+    type(w->get(qd::c_field), "2e-23");
+    velmora::test::saveScreenshot(w, QStringLiteral("quadratic_tiny_discriminant"));
     type(w->get(qd::a_field), "1");
     type(w->get(qd::b_field), "-3");
     type(w->get(qd::c_field), "2");

@@ -49,9 +49,11 @@ QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText,
     QuadraticSolution s;
 
     // E = b·b − 4·a·c in double precision: the square of a single is exact
-    // there, and a b·b rounded to single would lose the small root.
+    // there, and a b·b rounded to single would lose the small root. The
+    // choice between real and complex roots looks at E itself: rounded to
+    // single, an E below about 7e-46 is 0, which took a = 1e-23, b = −3e-23,
+    // c = 2e-23 (E = 1e-46, roots 2 and 1) for a double root.
     const double E = double(b) * double(b) - (4.0 * double(a)) * double(c);
-    const float D = static_cast<float>(E);
 
     const float nb = -b;
     if (a == 0) {
@@ -61,11 +63,11 @@ QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText,
             s.result1 = single(static_cast<float>(double(nc) / double(b)));
             s.warning = QuadraticWarning::Linear;
         }
-    } else if (D > 0) {
+    } else if (E > 0) {
         // x = (−b ± √E) / 2a. Where −b and ±√E nearly cancel, that sum loses
         // the small root, so only the root where they add is taken from it,
         // (−b − sign(b)·√E) / 2a with sign(0) = +1, and the other from the
-        // product of the roots, c/a. That root is not 0, since D > 0 keeps b
+        // product of the roots, c/a. That root is not 0, since E > 0 keeps b
         // and √E from both being 0. Each stays in the field the ± form gives
         // it: the "+" root first.
         const double twoA = 2.0 * double(a);
@@ -82,7 +84,7 @@ QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText,
         const std::string den = fractionTerm(2.0 * double(a));
         s.result1 = " (" + minusB + " + " + imag + "i)/" + den;
         s.result2 = " (" + minusB + " - " + imag + "i)/" + den;
-        s.warning = D < 0 ? QuadraticWarning::Complex : QuadraticWarning::None;
+        s.warning = E < 0 ? QuadraticWarning::Complex : QuadraticWarning::None;
     }
 
     // −b as the single it is, written like b in squareterm: 0.1 reads -0.1,

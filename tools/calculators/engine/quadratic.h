@@ -4,7 +4,8 @@
 // warning to show, and the graph of y = a·x² + b·x + c as drawing data.
 //
 // Precision: the coefficients are the decimal parse of their texts rounded to
-// single precision; the discriminant is formed in double precision; real
+// single precision; the discriminant E is formed in double precision, and
+// its sign there, not rounded to single, chooses real or complex roots; real
 // roots are computed in double, the one where −b and ±√E would cancel from
 // the product of the roots, then rounded to single precision and written
 // with the plain single conversion. Complex roots stay the unreduced fraction
