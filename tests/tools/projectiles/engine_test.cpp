@@ -41,7 +41,7 @@ DragSearchResult walkSearch(const LaunchInputs &in)
     std::uint64_t n = 0;
     if (in.y0 < in.landing) {
         const double up = std::max(p.v0 * std::sin(p.thetaR), 0.0);
-        const double peak = std::log(1 + p.k * up / p.g) / p.k;
+        const double peak = std::log1p(p.k * up / p.g) / p.k;
         if (!(p.y(peak) - in.landing > 0)) {
             r.outcome = SearchOutcome::NeverRises;
             return r;
