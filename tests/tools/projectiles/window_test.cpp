@@ -1519,8 +1519,13 @@ TEST_F(TrajectoryWindow, TinyDragConstantFliesTheIdealFlight)
             const int py = int(std::lround(500 - idealSampleY(f, in.y0, f.T, u) / f.R * 500)) + 3;
             EXPECT_EQ(plot.pixelColor(px, py), kDragRed) << "dot " << i;
         }
-        if (std::string_view(k) == "0.000000001")
-            test::saveScreenshot(w, QStringLiteral("projectiles_drag_constant_1e-9"));
+        if (std::string_view(k) == "0.000000001") {
+            for (int tab : {1, 2}) {
+                w->get(ctl::TabPanel1)->SetValue(tab);
+                test::saveScreenshot(w, QStringLiteral("projectiles_drag_constant_1e-9_tab%1").arg(tab));
+            }
+            w->get(ctl::TabPanel1)->SetValue(0);
+        }
 
         page(1);
         type(w->get(ctl::listboxtime), "1");
