@@ -41,7 +41,7 @@ DragSearchResult walkSearch(const LaunchInputs &in)
     std::uint64_t n = 0;
     if (in.y0 < in.landing) {
         const double up = std::max(p.v0 * std::sin(p.thetaR), 0.0);
-        const double peak = std::log(1 + p.k * up / p.g) / p.k;
+        const double peak = std::log1p(p.k * up / p.g) / p.k;
         if (!(p.y(peak) - in.landing > 0)) {
             r.outcome = SearchOutcome::NeverRises;
             return r;
@@ -86,6 +86,26 @@ TEST(ProjectileFlight, DefaultIdealFlight)
     ASSERT_TRUE(f.extent().has_value());
     EXPECT_EQ(*f.extent(), f.R);
     EXPECT_TRUE(f.possible());
+}
+
+// Thrown down fast from 15 m at -30º it covers 15 m / tan 30º = 25.98 m
+// whatever the speed; the flight time 15 m / (v0/2) must keep its digits.
+TEST(ProjectileFlight, FastDownwardThrowKeepsItsFlightTime)
+{
+    for (double v0 : {10.0, 1e6, 1e9, 1e12, 1e15}) {
+        LaunchInputs in = defaults();
+        in.v0 = v0;
+        in.theta = -30;
+        const IdealFlight f = idealFlight(in);
+        // vy0 < 0: the later root of 4.9t^2 + |vy0|t - 15 = 0 as a sum.
+        const double vy = -f.vy0;
+        const double T = 2 * 15 / (vy + std::sqrt(vy * vy + 2 * 9.8 * 15));
+        ASSERT_TRUE(f.possible()) << v0;
+        EXPECT_NEAR(f.T, T, 1e-12 * T) << v0;
+        if (v0 >= 1e6) {
+            EXPECT_NEAR(f.R, 25.9808, 1e-3) << v0;
+        }
+    }
 }
 
 TEST(ProjectileFlight, ImpossibleAndDegenerateFlights)
@@ -327,6 +347,105 @@ TEST(ProjectileDragSearch, AccumulatedTimeMatchesRepeatedAddition)
     EXPECT_EQ(accumulatedTime(0.1, 0), 0);
 }
 
+namespace {
+
+// The linear-drag flight for a small k*t from the series of e^(-k*t), summed
+// in long double: no difference of two nearly equal numbers anywhere.
+struct SeriesDragFlight {
+    long double v0, c, s, g, y0, k;
+
+    // sum over n >= 0 of (-x)^n / (n + first)!
+    static long double series(long double x, int first)
+    {
+        long double term = 1;
+        for (int n = 2; n <= first; ++n)
+            term /= n;
+        long double sum = term;
+        for (int n = 1; n < 40; ++n) {
+            term *= -x / (n + first);
+            sum += term;
+        }
+        return sum;
+    }
+    long double x(long double t) const { return v0 * c * t * series(k * t, 1); }
+    long double y(long double t) const { return y0 + v0 * s * t * series(k * t, 1) - g * t * t * series(k * t, 2); }
+    long double vx(long double t) const { return v0 * c * std::exp(-k * t); }
+    long double vy(long double t) const { return v0 * s * std::exp(-k * t) - g * t * series(k * t, 1); }
+    // ln(1 + k*a)/k with a = vy0/g, as a*(1 - k*a/2 + (k*a)^2/3 - ...)
+    long double peakTime() const
+    {
+        const long double a = v0 * s / g, q = -k * a;
+        long double sum = 0, p = 1;
+        for (int n = 0; n < 40; ++n, p *= q)
+            sum += p / (n + 1);
+        return a * sum;
+    }
+    // The descending crossing of y = 0, by bisection.
+    long double landing(long double lo, long double hi) const
+    {
+        for (int i = 0; i < 200; ++i) {
+            const long double mid = (lo + hi) / 2;
+            (y(mid) > 0 ? lo : hi) = mid;
+        }
+        return hi;
+    }
+};
+
+} // namespace
+
+// The defaults with ever smaller drag constants, as a student checks that
+// drag -> 0 gives the ideal flight: the drag flight time, range, landing
+// speed and peak lie within 1e-4 of the series reference and close in on the
+// ideal 2.3327 s, 20.202 m, 19.849 m/s and 16.276 m, about k*T of them away.
+TEST(ProjectileDragResults, SmallDragConstantTendsToTheIdealFlight)
+{
+    const IdealFlight ideal = idealFlight(defaults());
+    const double idealVf = std::sqrt(10.0 * 10.0 + 2 * 9.8 * 15);
+    for (int j = 3; j <= 15; ++j) {
+        LaunchInputs in = defaults();
+        in.k = std::pow(10.0, -j);
+        SCOPED_TRACE(testing::Message() << "k = 1e-" << j);
+        const DragSearchResult search = searchDragFlightTime(in, 10);
+        ASSERT_TRUE(search.flightTime().has_value());
+        const double T = *search.flightTime();
+        const DragPath p = mainDragPath(in);
+        const double X = p.x(T);
+        const double Vf = std::hypot(p.vx(T), p.vy(T));
+        const double Hm = p.y(idealFlight(in).tHd);
+
+        const SeriesDragFlight ref{10, std::cos(kDegToRad * 30.0L), std::sin(kDegToRad * 30.0L), 9.8L, 15, in.k};
+        const long double Tref = ref.landing(2, 3);
+        const long double Vref = std::sqrt(ref.vx(Tref) * ref.vx(Tref) + ref.vy(Tref) * ref.vy(Tref));
+        EXPECT_NEAR(T, Tref, 1e-4 * Tref);
+        EXPECT_GE(T, Tref);  // the first search step at or past the landing
+        EXPECT_NEAR(X, ref.x(Tref), 1e-4 * ref.x(Tref));
+        EXPECT_NEAR(Vf, Vref, 1e-4 * Vref);
+        EXPECT_NEAR(Hm, ref.y(ref.peakTime()), 1e-4 * 16.276);
+
+        const double near = 2 * in.k * ideal.T + 1e-5;  // and one search step
+        EXPECT_NEAR(T, ideal.T, near * ideal.T);
+        EXPECT_NEAR(X, ideal.R, near * ideal.R);
+        EXPECT_NEAR(Vf, idealVf, near * idealVf);
+        EXPECT_NEAR(Hm, ideal.Hmax, near * ideal.Hmax);
+    }
+}
+
+// The drag rows at a chosen time, and the drag table, for drag constants far
+// below any that shows: the ideal rows, cell for cell.
+TEST(ProjectileTables, TinyDragConstantRowsAreTheIdealRows)
+{
+    for (double k : {1e-7, 1e-9, 1e-12, 1e-15}) {
+        LaunchInputs in = defaults();
+        in.k = k;
+        for (double t : {0.5, 1.0, 2.5, -1.0})
+            EXPECT_EQ(motionCells(dragMotionAt(in, t)), motionCells(idealMotionAt(in, t))) << k << " at " << t;
+        const MotionTable table = dragMotionTable(in, searchDragFlightTime(in, 10).flightTime(), 0.25);
+        ASSERT_EQ(table.rows.size(), 10u) << k;  // to 2.5 s, past the landing at 2.333 s
+        for (const MotionRow &r : table.rows)
+            EXPECT_EQ(motionCells(r), motionCells(idealMotionAt(in, r.t))) << k << " at " << r.t;
+    }
+}
+
 TEST(ProjectileGrid, Bands)
 {
     struct Case {
@@ -534,6 +653,13 @@ TEST(ProjectileReadout, SignedValues)
         {"defaults, unchanged", 10, 30, 15, 0, 250,
          {"y = 14.17 m", "x = 10.10 m", "t = 1.17 s", "vx = 8.66 m/s", "vy = -6.43 m/s", "v = 10.79 m/s",
           "\u03B8 = -36.59\u00BA"}},
+        // 1e20 m/s: at t = T/5, vy = 0.6*5e19 = 3e19 beside vx = 8.660e19, so
+        // v = 1e19*sqrt(75 + 9) = 9.165e19 m/s, though vy squared passes
+        // the single-precision range.
+        {"fast throw", 1e20, 30, 15, 0, 100,
+         {"y = 81632648650278192507178845911205806080.00 m", "x = 176739875140028428935477745723031683072.00 m",
+          "t = 2040816271393782784.00 s", "vx = 86602541158358810624.00 m/s", "vy = 29999998842007715840.00 m/s",
+          "v = 91651515767500832768.00 m/s", "\u03B8 = 19.11\u00BA"}},
     };
     for (const Case &c : cases) {
         LaunchInputs in = defaults();
@@ -545,6 +671,13 @@ TEST(ProjectileReadout, SignedValues)
         ASSERT_EQ(r.kind, Readout::Kind::Values) << c.what;
         EXPECT_EQ(readoutTexts(r), c.texts) << c.what;
     }
+
+    // Tiny speeds square below the single-precision range too: 1e-30 m/s
+    // from the ground reads its own speed at the launch, not vx = 8.66e-31.
+    LaunchInputs slow = defaults();
+    slow.v0 = 1e-30;
+    slow.y0 = 0;
+    EXPECT_NEAR(cursorReadout(slow, 0).v, 1e-30, 1e-36);
 
     // Thrown down from 1 m below zero to a landing at 0: the later root is
     // T = (-5 + sqrt(25 - 2*9.8*1))/9.8 = -0.27 s, no flight. No column reads
@@ -1003,6 +1136,27 @@ TEST(ProjectileResults, NoDragFlightShowsDashes)
     EXPECT_EQ(dragOnly.at("timedrag"), "T = -- s\r");
     EXPECT_EQ(dragOnly.at("basictime"), "T: ");
     EXPECT_EQ(dragOnly.at("minustime"), "");
+}
+
+// The Drag and Comparison pages for the drag constant 0.000000001: the ideal
+// flight's figures and differences of 0, not a flight of 9.378 s landing at
+// 87.33 m/s.
+TEST(ProjectileResults, TinyDragConstantShowsTheIdealFigures)
+{
+    LaunchInputs in = defaults();
+    in.k = 0.000000001;
+    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10).time));
+    const auto m = byName(resultTexts(in, idealFlight(in), Td, true, true));
+    const std::map<std::string, std::string> shown = {
+        {"timedrag", "T = 2.333 s\r"},     {"draggingdistance", "X = 20.20 m\r"},
+        {"dragfinalvelocity", "Vf = 19.85 m/s\r"}, {"dragheighttime", "Hmt = 0.51 s"},
+        {"dragheightmax", "Hm = 16.276 m"}, {"dragfke", "Fke = 197.00 J\r"},
+        {"minustime", "0.000 s\r"},        {"minusdistance", "0.000 m\r"},
+        {"heighttimedifference", "0.0 s"},  {"cheightdifference", "0.0 m"},
+        {"vfdifference", "0.0 m/s"},
+    };
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(m.at(name), text) << name;
 }
 
 TEST(ProjectileTables, CellTextsMatchTheMaskFormatting)

@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string_view>
 
 using namespace velmora;
 using namespace velmora::projectiles;
@@ -1474,5 +1476,78 @@ TEST_F(TrajectoryWindow, LaunchedBelowTheLandingLandsOnTheWayDown)
     for (const Shown &s : kNoDragFlight)
         EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
     EXPECT_EQ(pixelsOf(w->get(ctl::Canvas1)->grab().toImage(), kDragRed), 0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
+// Drag constants far below any that shows, pasted into the field before its
+// mask holds it to two decimals: the drag flight is the ideal one, on the
+// pages, in the rows and on the plot, where each red time dot covers the
+// ideal path's black one.
+TEST_F(TrajectoryWindow, TinyDragConstantFliesTheIdealFlight)
+{
+    for (const char *k : {"0.000000001", "0.000000005", "0.0000001"}) {
+        SCOPED_TRACE(k);
+        reopen();
+        dragOn();
+        ui::TextField *field = w->get(ctl::kconstant);
+        field->setFocus();
+        field->selectAll();
+        SetClipboardText(q(k));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(field->Text(), q(k));
+        const Shown drag[] = {
+            {ctl::timedrag, "T = 2.333 s\r"},
+            {ctl::draggingdistance, "X = 20.20 m\r"},
+            {ctl::dragfinalvelocity, "Vf = 19.85 m/s\r"},
+            {ctl::dragheightmax, "Hm = 16.276 m"},
+            {ctl::dragtime, "T: 2.333 s\r"},
+            {ctl::cdheightmax, "Hm: 16.276 m"},
+            {ctl::minustime, "0.000 s\r"},
+            {ctl::minusdistance, "0.000 m\r"},
+            {ctl::cheightdifference, "0.0 m"},
+            {ctl::vfdifference, "0.0 m/s"},
+        };
+        for (const Shown &s : drag)
+            EXPECT_EQ(label(s.label).toStdString(), s.text) << s.label.name;
+
+        const LaunchInputs in = w->readInputs();
+        const IdealFlight f = idealFlight(in);
+        const QImage plot = w->get(ctl::Canvas1)->grab().toImage();
+        for (int i : {100, 240, 400}) {
+            const double u = i / 500.0;
+            const int px = int(std::lround(idealSampleX(f, f.T, u) / f.R * 500)) + 3;
+            const int py = int(std::lround(500 - idealSampleY(f, in.y0, f.T, u) / f.R * 500)) + 3;
+            EXPECT_EQ(plot.pixelColor(px, py), kDragRed) << "dot " << i;
+        }
+        if (std::string_view(k) == "0.000000001") {
+            for (int tab : {1, 2}) {
+                w->get(ctl::TabPanel1)->SetValue(tab);
+                test::saveScreenshot(w, QStringLiteral("projectiles_drag_constant_1e-9_tab%1").arg(tab));
+            }
+            w->get(ctl::TabPanel1)->SetValue(0);
+        }
+
+        page(1);
+        type(w->get(ctl::listboxtime), "1");
+        page(2);
+        type(w->get(ctl::dragtimeenter), "1");
+        EXPECT_EQ(row(w->get(ctl::ListBox4), 0), row(w->get(ctl::ListBox2), 0));
+        page(0);
+        EXPECT_TRUE(boxes.messages().isEmpty());
+    }
+}
+
+// Thrown at 1e20 m/s the read-out's vertical velocity, 3e19 m/s at column
+// 100, squares past the single-precision range; the speed beside it is
+// 1e19*sqrt(75 + 9) = 9.165e19 m/s all the same.
+TEST_F(TrajectoryWindow, ReadoutOfAVeryFastThrowShowsItsSpeed)
+{
+    type(w->get(ctl::initialvelocity), "1e20");
+    pointAt(w->get(ctl::Canvas1), 100);
+    EXPECT_EQ(label(ctl::vx_text), "vx = 86602541158358810624.00 m/s");
+    EXPECT_EQ(label(ctl::vy_text), "vy = 29999998842007715840.00 m/s");
+    EXPECT_EQ(label(ctl::vmag_text), "v = 91651515767500832768.00 m/s");
+    EXPECT_EQ(label(ctl::theta_text), q("\u03B8 = 19.11\u00BA"));
+    test::saveScreenshot(w, QStringLiteral("projectiles_readout_1e20"));
     EXPECT_TRUE(boxes.messages().isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace velmora::projectiles {
@@ -39,7 +40,15 @@ IdealFlight idealFlight(const LaunchInputs &in)
     f.g = g;
     f.thetaR = kDegToRad * theta;
     f.vy0 = std::sin(f.thetaR) * v0;
-    f.T = (f.vy0 + std::sqrt(f.vy0 * f.vy0 - 4 * (g * 0.5) * (-(y0 - yl)))) / (2 * (g * 0.5));
+    const double root = std::sqrt(f.vy0 * f.vy0 - 4 * (g * 0.5) * (-(y0 - yl)));
+    f.T = (f.vy0 + root) / (2 * (g * 0.5));
+    // Thrown downward, vy0 + root is the difference of two nearly equal
+    // speeds once the throw is fast beside the drop (1e9 m/s down at 30º
+    // from 15 m keeps no digit of its 3e-8 s): the same root written as
+    // 2(y0 - yl)/(root - vy0) is a sum. Without gravity, or with a root too
+    // large for a double, the formula stands as it was.
+    if (f.vy0 < 0 && g > 0 && std::isfinite(root))
+        f.T = 2 * (y0 - yl) / (root - f.vy0);
     f.vx0 = v0 * std::cos(f.thetaR);
     f.R = f.vx0 * f.T;
     // Only the upward part of the launch velocity carries the projectile
@@ -48,8 +57,58 @@ IdealFlight idealFlight(const LaunchInputs &in)
     const double up = std::max(f.vy0, 0.0);
     f.tH = up / g;
     f.Hmax = y0 + (up * up) / (2 * g);
-    f.tHd = std::log(1 + k * up / g) / k;
+    f.tHd = dragPeakTime(k, up, g);
     return f;
+}
+
+namespace {
+
+// Where |k*t| lies below this, the drag factors come from their series: the
+// closed forms would keep only about 2e-16/|k*t| of their relative precision
+// in dragFallFactor, and a k*t too small for a normal double none at all.
+// Eleven terms reach the last bit at 0.1.
+constexpr double kSeriesBelow = 0.1;
+
+// sum over n >= 0 of (-x)^n / (n + first)!, for |x| < kSeriesBelow.
+double dragSeries(double x, int first)
+{
+    double term = 1;
+    for (int n = 2; n <= first; ++n)
+        term /= n;
+    double sum = term;
+    for (int n = 1; n <= 10; ++n) {
+        term *= -x / (n + first);
+        sum += term;
+    }
+    return sum;
+}
+
+} // namespace
+
+double dragTimeFactor(double k, double t)
+{
+    const double x = k * t;
+    if (k != 0 && std::fabs(x) < kSeriesBelow)
+        return t * dragSeries(x, 1);
+    return -std::expm1(-x) / k;
+}
+
+double dragFallFactor(double k, double t)
+{
+    const double x = k * t;
+    if (k != 0 && std::fabs(x) < kSeriesBelow)
+        return t * t * dragSeries(x, 2);
+    return (std::expm1(-x) + x) / k / k;
+}
+
+double dragPeakTime(double k, double up, double g)
+{
+    const double x = k * up / g;
+    // A product below the normal doubles has lost its digits; there the
+    // logarithm is the product itself, and the peak the ideal one.
+    if (k != 0 && x != 0 && std::fabs(x) < std::numeric_limits<double>::min())
+        return up / g;
+    return std::log1p(x) / k;
 }
 
 double idealSampleX(const IdealFlight &f, double T, double u)
@@ -64,12 +123,22 @@ double idealSampleY(const IdealFlight &f, double y0, double T, double u)
 
 double DragPath::x(double t) const
 {
-    return (v0 / k) * (1 - std::exp(-k * t)) * std::cos(thetaR);
+    return v0 * dragTimeFactor(k, t) * std::cos(thetaR);
 }
 
 double DragPath::y(double t) const
 {
-    return (v0 / k) * (1 - std::exp(-k * t)) * std::sin(thetaR) + (g / (k * k)) * ((1 - k * t) - std::exp(-k * t)) + y0;
+    return v0 * dragTimeFactor(k, t) * std::sin(thetaR) - g * dragFallFactor(k, t) + y0;
+}
+
+double DragPath::vx(double t) const
+{
+    return v0 * std::exp(-k * t) * std::cos(thetaR);
+}
+
+double DragPath::vy(double t) const
+{
+    return v0 * std::exp(-k * t) * std::sin(thetaR) - g * dragTimeFactor(k, t);
 }
 
 DragPath mainDragPath(const LaunchInputs &in)
@@ -213,7 +282,7 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
     std::uint64_t first = 1;
     if (in.y0 < yl) {
         const double up = std::max(path.v0 * std::sin(path.thetaR), 0.0);
-        const double peak = std::log(1 + in.k * up / g) / in.k;
+        const double peak = dragPeakTime(in.k, up, g);
         if (!(path.y(peak) - yl > 0)) {
             r.outcome = SearchOutcome::NeverRises;
             return r;
@@ -247,10 +316,6 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
         // Rounding can make the computed height flicker around the landing
         // level where the path grazes it; step through the last stretch one
         // step at a time so the first stop is the one the stepping would see.
-        // (A drag constant so small that the formula loses all its digits
-        // makes the height flicker everywhere; the stop found then is one
-        // place where the computed height crosses, which stepping need not
-        // agree with.)
         const std::uint64_t window = 64;
         std::uint64_t n = hi > first + window ? hi - window : first;
         double t = accumulatedTime(step, n);

@@ -1,9 +1,15 @@
 #pragma once
 
 // Ideal (vacuum) and linear-drag flight of the projectile simulator, and the
-// search for the drag flight time. All numbers are double precision; every
-// routine takes the inputs as the fields parse them and applies the
-// absolute values it needs itself, since the routines differ in that.
+// search for the drag flight time (m, s, m/s, degrees in, radians inside).
+// All numbers are double precision; every routine takes the inputs as the
+// fields parse them and applies the absolute values it needs itself, since
+// the routines differ in that. No result is formed as the difference of two
+// nearly equal terms where the physics writes it without one: the drag
+// path's 1 - e^(-k*t) and 1 - k*t - e^(-k*t) come from expm1 or their series
+// (dragTimeFactor, dragFallFactor), the drag peak's logarithm from log1p, and
+// the flight time of a downward throw from the quadratic's other form, so a
+// drag constant falling towards 0 gives the ideal flight, not its rounding.
 
 #include <cstdint>
 #include <optional>
@@ -70,21 +76,43 @@ double directionOfMotion(double atanDegrees, double vx);
 // its vertical velocity (vy0 + g/k)e^(-kt) - g/k comes to 0.
 IdealFlight idealFlight(const LaunchInputs &in);
 
+// (1 - e^(-k*t))/k, in s: the drag path's x = v0*cos*this and its vertical
+// velocity loses g*this to gravity. Tends to t as k*t falls: near 0 it is
+// t*(1 - k*t/2 + (k*t)^2/6 - ...), elsewhere -expm1(-k*t)/k. A drag constant
+// of 0 leaves it 0/0, as the formula always has (no drag path).
+double dragTimeFactor(double k, double t);
+
+// (k*t - 1 + e^(-k*t))/k^2, in s^2: how far the drag path has fallen below
+// its line of throw, per unit of g. Tends to t^2/2 as k*t falls: near 0 it is
+// t^2*(1/2 - k*t/6 + (k*t)^2/24 - ...), elsewhere (expm1(-k*t) + k*t)/k^2.
+// A drag constant of 0 leaves it 0/0.
+double dragFallFactor(double k, double t);
+
+// Time of the drag path's peak, s: ln(1 + k*up/g)/k for the upward launch
+// speed up (m/s) under gravity g (m/s^2), from log1p, so that it tends to the
+// ideal up/g as k falls.
+double dragPeakTime(double k, double up, double g);
+
 // Position on the ideal path t seconds after launch, in the sampling form the
 // plot uses: t = T*u.
 double idealSampleX(const IdealFlight &f, double T, double u);
 double idealSampleY(const IdealFlight &f, double y0, double T, double u);
 
-// The linear-drag path (acceleration -k*vx and -g - k*vy per unit mass).
+// The linear-drag path (acceleration -k*vx and -g - k*vy per unit mass), at
+// time t after launch, in m and m/s:
+// x = v0*cos*F, y = y0 + v0*sin*F - g*G, vx = v0*cos*e^(-k*t),
+// vy = v0*sin*e^(-k*t) - g*F, with F = dragTimeFactor, G = dragFallFactor.
 struct DragPath {
-    double v0 = 0;
-    double thetaR = 0;
-    double g = 0;
-    double y0 = 0;
-    double k = 0;
+    double v0 = 0;      // launch speed, m/s
+    double thetaR = 0;  // launch angle, radians
+    double g = 0;       // gravity, m/s^2
+    double y0 = 0;      // launch height, m
+    double k = 0;       // drag constant per unit mass, 1/s
 
     double x(double t) const;
     double y(double t) const;
+    double vx(double t) const;
+    double vy(double t) const;
 };
 
 // The drag path as the main pass draws it (speed as typed, |g|, angle factor

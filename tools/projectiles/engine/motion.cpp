@@ -23,6 +23,19 @@ MotionRow idealRow(double vx0, double vy0, double g, double y0, double t)
     return r;
 }
 
+MotionRow dragRow(const DragPath &path, double t)
+{
+    MotionRow r;
+    r.t = t;
+    const double vx = path.vx(t);
+    r.vy = path.vy(t);
+    r.angle = directionOfMotion(std::atan(r.vy / vx) * kRadToDeg, vx);
+    r.x = path.x(t);
+    r.y = path.y(t);
+    r.speed = std::sqrt(vx * vx + r.vy * r.vy);
+    return r;
+}
+
 } // namespace
 
 MotionTable idealMotionTable(const LaunchInputs &in, double T, double step)
@@ -63,12 +76,8 @@ MotionTable idealMotionTable(const LaunchInputs &in, double T, double step)
 MotionTable dragMotionTable(const LaunchInputs &in, std::optional<double> dragTime, double step)
 {
     MotionTable table;
-    const double v0 = in.v0;
-    const double thetaR = kDegToRad * in.theta;
-    const double y0 = in.y0;
-    const double g = std::fabs(in.g);
+    const DragPath path = mainDragPath(in);
     const double h = std::fabs(step);
-    const double k = in.k;
     const double Td = dragTime.value_or(0);
     if (!(Td > 0)) {
         table.end = TableEnd::NoFlight;
@@ -90,16 +99,7 @@ MotionTable dragMotionTable(const LaunchInputs &in, std::optional<double> dragTi
             return table;
         }
         t = next;
-        MotionRow r;
-        r.t = t;
-        const double E = std::exp((-1 * k) * t);
-        r.vy = (v0 * E) * std::sin(thetaR) + g * ((E - 1) / k);
-        const double vx = (v0 * E) * std::cos(thetaR);
-        r.angle = directionOfMotion(std::atan(r.vy / vx) * kRadToDeg, vx);
-        r.x = ((v0 / k) * (1 - E)) * std::cos(thetaR);
-        r.y = ((v0 / k) * (1 - E)) * std::sin(thetaR) + y0 + (g / (k * k)) * ((1 - k * t) - E);
-        r.speed = std::sqrt(vx * vx + r.vy * r.vy);
-        table.rows.push_back(r);
+        table.rows.push_back(dragRow(path, t));
     }
     return table;
 }
@@ -114,20 +114,7 @@ MotionRow idealMotionAt(const LaunchInputs &in, double t)
 
 MotionRow dragMotionAt(const LaunchInputs &in, double t)
 {
-    const double v0 = in.v0;
-    const double thetaR = in.theta * kDegToRad;
-    const double g = std::fabs(in.g);
-    const double k = in.k;
-    MotionRow r;
-    r.t = t;
-    const double E = std::exp(-k * t);
-    const double vx = v0 * E * std::cos(thetaR);
-    r.vy = v0 * E * std::sin(thetaR) + g * (E - 1) / k;
-    r.angle = directionOfMotion(std::atan(r.vy / vx) * kRadToDeg, vx);
-    r.x = (v0 / k) * (1 - E) * std::cos(thetaR);
-    r.y = (v0 / k) * (1 - E) * std::sin(thetaR) + in.y0 + (g / (k * k)) * (1 - k * t - E);
-    r.speed = std::sqrt(vx * vx + r.vy * r.vy);
-    return r;
+    return dragRow(mainDragPath(in), t);
 }
 
 } // namespace velmora::projectiles

@@ -1,7 +1,11 @@
 #pragma once
 
 // Motion tables (one row per time step up to the landing) and the motion at
-// one chosen time, for the ideal and the linear-drag flight.
+// one chosen time, for the ideal and the linear-drag flight (s, degrees, m/s,
+// m). Double precision throughout, but for the ideal table's running time,
+// which is summed in single precision; the drag rows take the drag path's
+// forms without cancellation (DragPath), so a small drag constant gives the
+// ideal row.
 
 #include "tools/projectiles/engine/flight.h"
 
@@ -54,7 +58,8 @@ MotionTable dragMotionTable(const LaunchInputs &in, std::optional<double> Td, do
 // table's row at that time; the other inputs as typed.
 // Ideal: vy = vy0 - g*t, x = vx0*t, y = y0 + vy0*t - g*t^2/2 (m, m/s, s).
 // Drag, E = e^(-k*t): vx = v0*E*cos, vy = v0*E*sin + g*(E - 1)/k,
-// x = (v0/k)(1 - E)cos, y = (v0/k)(1 - E)sin + y0 + (g/k^2)(1 - k*t - E).
+// x = (v0/k)(1 - E)cos, y = (v0/k)(1 - E)sin + y0 + (g/k^2)(1 - k*t - E),
+// each evaluated as DragPath does.
 MotionRow idealMotionAt(const LaunchInputs &in, double t);
 MotionRow dragMotionAt(const LaunchInputs &in, double t);
 

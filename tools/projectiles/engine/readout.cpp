@@ -50,7 +50,9 @@ Readout cursorReadout(const LaunchInputs &in, std::int64_t column)
     r.vx = vx;
     r.y = y0 + vy0 * t - (g / 2) * t * t;
     r.vy = float(vy0 - g * t);
-    r.v = float(std::sqrt(vx * vx + double(r.vy * r.vy)));
+    // The shown vy squared in double: in single its square overflows past
+    // 1.8e19 m/s (and underflows below 3e-23) while the speed itself fits.
+    r.v = float(std::sqrt(vx * vx + double(r.vy) * double(r.vy)));
     r.phi = float(directionOfMotion(double(float(kRadToDegReadout * std::atan(double(r.vy) / vx))), vx));
     return r;
 }

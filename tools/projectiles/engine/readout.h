@@ -1,7 +1,10 @@
 #pragma once
 
 // The plot's cursor read-out: where the ideal projectile is at the moment
-// that belongs to a column of the 500-pixel plot.
+// that belongs to a column of the 500-pixel plot (m, s, m/s, degrees).
+// Double precision throughout; the vertical velocity, the speed and the
+// direction are rounded to single precision once each, as shown, and the
+// speed is formed from the shown vy in double before its rounding.
 
 #include "tools/projectiles/engine/flight.h"
 

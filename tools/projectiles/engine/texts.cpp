@@ -60,11 +60,8 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
     out.reserve(37);
     const double v0 = in.v0;
     const double theta = in.theta;
-    const double y0 = in.y0;
     const double g = std::fabs(in.g);
     const double m = std::fabs(in.mass);
-    const double k = in.k;
-    const double thetaR = f.thetaR;
     const double vx0 = f.vx0;
     const double vy0 = f.vy0;
     const double T = f.T;
@@ -75,15 +72,17 @@ std::vector<LabelText> buildResultTexts(const LaunchInputs &in, const IdealFligh
     const double Vyi = std::sin(kDegToRadComponents * theta) * v0;
 
     // Drag values.
-    double Ed = 0, vyd = 0, Vfd = 0, Ekd = 0, Xd = 0, Hd = 0;
+    double vyd = 0, Vfd = 0, Ekd = 0, Xd = 0, Hd = 0;
     if (drag) {
-        Ed = std::exp(-k * Td);
-        vyd = (Ed * v0) * std::sin(thetaR) + ((Ed - 1) / k) * g;
-        Vfd = std::sqrt(((vx0 * vx0) * Ed) * Ed + vyd * vyd);
+        // The landing and the peak on the drawn drag path, whose forms keep
+        // their digits as k falls (the path of a tiny k is the ideal one).
+        const DragPath path = mainDragPath(in);
+        const double vxd = path.vx(Td);
+        vyd = path.vy(Td);
+        Vfd = std::sqrt(vxd * vxd + vyd * vyd);
         Ekd = ((0.5 * m) * Vfd) * Vfd;
-        Xd = ((v0 / k) * (1 - Ed)) * std::cos(thetaR);
-        Hd = (((v0 / k) * (1 - std::exp(-k * tHd))) * std::sin(thetaR) + y0) +
-             (g / (k * k)) * ((1 - k * tHd) - std::exp(-k * tHd));
+        Xd = path.x(Td);
+        Hd = path.y(tHd);
         out.push_back({"draginitialvelocity", dragCaption("Vi = ", v0, "0.00", kMps, true)});
         out.push_back({"dragvxvelocity", dragCaption("Vxi = ", Vxi, "0.00", kMps, true)});
         out.push_back({"dragvyvelocity", dragCaption("Vyi = ", Vyi, "0.00", kMps, true)});
