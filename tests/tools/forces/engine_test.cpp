@@ -529,6 +529,9 @@ TEST(DynamicRange, SweepAndStep)
         {"2", "3", 0, "2", "∆ = 0.01"},      {"2", "3", 100, "3", "∆ = 0.01"},
         {"5", "5", 63, "5", "∆ = 0"},        {"", "", 40, "0", "∆ = 0"},
         {"1e39", "0", 50, "NaN", "∆ = -INF"}, {"0", "1e39", 50, "INF", "∆ = INF"},
+        // A span past single precision between two ends inside it.
+        {"-3e38", "3e38", 0, "-3e+38", "∆ = 6.00000001099551e+36"},
+        {"-3e38", "3e38", 100, "3e+38", "∆ = 6.00000001099551e+36"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(sweptText(c.start, c.end, c.slider), c.row) << c.start << " " << c.end << " " << c.slider;
