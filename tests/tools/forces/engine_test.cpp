@@ -225,6 +225,76 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"I m1's ramp past upright", 9, {1, 120, 4, 60, g, 0.1f, 0}, true, Style::Result,
              "a = 4.70m/s²\rT = 13.19 N", kMassOneLiftsOff, keep, keep, 0}));
 
+// One mass far heavier than the other: the tension comes from the lighter
+// block's own equation, where the heavier one's, m2·g - m2·a in E, kept only
+// the rounding of its weight (E at m2 3e8 showed ".00 N"). The rows' products
+// are double, so a weight past 3.4e38 or below 1e-45 no longer turns a result
+// single precision holds into INF, NaN or a wrong branch.
+INSTANTIATE_TEST_SUITE_P(
+    HeavyBesideLight, ScenarioTable,
+    ::testing::Values(
+        Case{"E m2 3e3: 2·(9.792 + 1.96), not 23.51", 5, {2, 3e3f, g, 0.2f, 0.3f}, true, Style::Result,
+             "a = 9.79 m/s²\rT = 23.50 N", eCoeff + "1500.00", eMass + ".60 kg"},
+        Case{"E m2 3e8: 2·(9.8 + 1.96), not .00", 5, {2, 3e8f, g, 0.2f, 0.3f}, true, Style::Result,
+             "a = 9.80 m/s²\rT = 23.52 N", eCoeff + "150000000.00", eMass + ".60 kg"},
+        // The rest line keeps m2·g in single precision: 1.7320507e8, a float step below the quotient.
+        Case{"F m2 3e8: 2·(9.8 + 4.9 + 1.697)", 6, {2, 30, 3e8f, g, 0.2f, 0}, true, Style::Result,
+             "a = 9.80m/s²\rT = 32.79 N", fRest + "173205072.00", fMassRest + "1.00 kg", fMassSteady + "1.35 kg"},
+        Case{"H m1 5e8: 7.997 + 4.900 + .849", 8, {5e8f, 60, 1, 30, g, 0.1f, 0}, true, Style::Result,
+             "a = 8.00m/s²\rT = 13.75 N", ""},
+        Case{"I m1 1e7: 5·(-(-5.749) + 8.487 - .490)", 9, {1e7f, 30, 5, 60, g, 0.1f, 0}, true, Style::Result,
+             "a = -5.75m/s²\rT = 68.73 N", ""},
+        Case{"J m2 3e8: the tension line 2·(9.8 + 9.8)", 10, {2, 3e8f, g}, true, Style::Warning,
+             "Mass one must be larger than mass two", jTension + "39.20 N", "", ""},
+        Case{"E m2 1e38: its weight passes single precision, a = g", 5, {0, 1e38f, g, 0, 0}, true, Style::Result,
+             "a = 9.80 m/s²\rT = .00 N", "", ""},
+        Case{"K masses summing past 3.4e38: a = g/5, T beyond single", 11, {2e38f, 3e38f, g}, true, Style::Result,
+             "a = 1.96m/s²\rT = INF N", jTension + "INF N", "", ""},
+        Case{"A m1 1e38 without friction: T/m1", 1, {1e38f, 1e38f, 0, 0.5f, 0, g}, false, Style::Result,
+             "a = 1.00m/s²", staticT + ".00 N", steadyT + ".00 N", ""},
+        Case{"F every size 1e-30: the weights underflow single, not the ratio", 6,
+             {2e-30f, 30, 2e-30f, 9.8e-30f, 0.5f, 0}, false, Style::Result, "a = .00m/s²\rT = .00 N", fRest + ".58",
+             fMassRest + ".00 kg", fMassSteady + ".00 kg"}));
+
+// E, F, H and I at mass ratios from 1e-8 to 1e8, m1 2 kg: each T within 1e-4
+// of the lighter block's equation with its acceleration put in, worked here
+// in long double as one closed form, T = m1·m2·g·(sum of the per-kilogram
+// pulls) / (m1 + m2).
+TEST(RopeTension, TheLighterBlocksEquationAtEveryMassRatio)
+{
+    using LD = long double;
+    const LD k = 0.017453292519943L;
+    auto sinD = [&](LD deg) { return std::sin(k * deg); };
+    auto cosD = [&](LD deg) { return std::cos(k * deg); };
+    struct Scenario {
+        const char *name;
+        RopeMotion (*motion)(const Rows &, bool);
+        Rows (*rows)(float m2);
+        LD (*pullSum)(LD g, LD sin1, LD cos1, LD sin2, LD cos2); // per kilogram, both blocks' terms
+        float theta1, theta2;
+    };
+    const Scenario scenarios[] = {
+        {"E", halfAtwoodMotion, [](float m2) { return Rows{2, m2, g, 0.2f, 0.3f}; },
+         [](LD gg, LD, LD, LD, LD) { return gg * (1 + LD(0.2f)); }, 0, 0},
+        {"F", angledHalfAtwoodFMotion, [](float m2) { return Rows{2, 30, m2, g, 0.2f, 0}; },
+         [](LD gg, LD s1, LD c1, LD, LD) { return gg * (1 + s1 + LD(0.2f) * c1); }, 30, 0},
+        {"H", dualAngledHalfAtwoodMotion, [](float m2) { return Rows{2, 60, m2, 30, g, 0.1f, 0}; },
+         [](LD gg, LD s1, LD c1, LD s2, LD c2) { return gg * (s1 - LD(0.1f) * c1 + s2 + LD(0.1f) * c2); }, 60, 30},
+        {"I", angledHalfAtwoodUpMotion, [](float m2) { return Rows{2, 30, m2, 60, g, 0.1f, 0}; },
+         [](LD gg, LD s1, LD c1, LD s2, LD c2) { return gg * (s1 + LD(0.1f) * c1 + s2 - LD(0.1f) * c2); }, 30, 60},
+    };
+    for (const Scenario &sc : scenarios)
+        for (float ratio : {1e-8f, 1e-6f, 1e-3f, 1.0f, 1e3f, 1e6f, 1e8f}) {
+            const float m2 = 2 * ratio;
+            const LD m1 = 2, M2 = m2;
+            const LD want = m1 * M2 *
+                            sc.pullSum(LD(g), sinD(sc.theta1), cosD(sc.theta1), sinD(sc.theta2), cosD(sc.theta2)) /
+                            (m1 + M2);
+            const RopeMotion got = sc.motion(sc.rows(m2), true);
+            EXPECT_NEAR(got.T, double(want), 1e-4 * std::fabs(double(want))) << sc.name << " m2/m1 " << ratio;
+        }
+}
+
 // Friction opposes the motion each scenario assumes, so switching it on can
 // only lower the acceleration shown, whatever the angles and pulls; a block
 // lifted off its surface has none to lower it with.
@@ -459,6 +529,9 @@ TEST(DynamicRange, SweepAndStep)
         {"2", "3", 0, "2", "∆ = 0.01"},      {"2", "3", 100, "3", "∆ = 0.01"},
         {"5", "5", 63, "5", "∆ = 0"},        {"", "", 40, "0", "∆ = 0"},
         {"1e39", "0", 50, "NaN", "∆ = -INF"}, {"0", "1e39", 50, "INF", "∆ = INF"},
+        // A span past single precision between two ends inside it.
+        {"-3e38", "3e38", 0, "-3e+38", "∆ = 6.00000001099551e+36"},
+        {"-3e38", "3e38", 100, "3e+38", "∆ = 6.00000001099551e+36"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(sweptText(c.start, c.end, c.slider), c.row) << c.start << " " << c.end << " " << c.slider;

@@ -249,6 +249,50 @@ TEST_F(ForceWindow, WorkedValuesThroughTheRows)
     }
 }
 
+// One block far heavier than the other, friction on: the rope's tension is
+// the lighter block's, m1·(a + µk·g) = 2·(9.8 + 1.96) in E, where the heavy
+// block's m2·g − m2·a left 22.00, 32.00 and .00 N. The heavy mass is typed
+// last, over the rows of the worked example.
+TEST_F(ForceWindow, ARopeBesideAHeavyMassKeepsItsTension)
+{
+    struct {
+        const char *caption;
+        std::vector<const char *> rows; // from row 0; nullptr keeps the row
+        int heavyRow;
+        std::vector<const char *> heavy;
+        const char *accel;
+    } cases[] = {
+        {"E", {"2", nullptr, nullptr, ".2", ".3"}, 1, {"3000000", "30000000", "300000000"},
+         "a = 9.80 m/s²\rT = 23.52 N"},
+        {"F", {"2", "30", nullptr, nullptr, ".2"}, 2, {"3000000", "30000000", "300000000"},
+         "a = 9.80m/s²\rT = 32.79 N"},
+        {"H", {nullptr, "60", "1", "30", nullptr, ".1"}, 0, {"5000000", "50000000", "500000000"},
+         "a = 8.00m/s²\rT = 13.75 N"},
+        {"I", {nullptr, "30", "5", "60", nullptr, ".1"}, 0, {"10000000"}, "a = -5.75m/s²\rT = 68.73 N"},
+    };
+    setFriction(true);
+    for (const auto &c : cases) {
+        pick(c.caption);
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            if (c.rows[r])
+                type(int(r), q(c.rows[r]));
+        for (const char *heavy : c.heavy) {
+            SCOPED_TRACE(std::string(c.caption) + " " + heavy);
+            type(c.heavyRow, q(heavy));
+            EXPECT_EQ(accel(), q(c.accel));
+            EXPECT_TRUE(accelIsResult());
+        }
+        if (std::string(c.caption) == "E")
+            velmora::test::saveScreenshot(w, "fbdsim_E_heavy_mass_two");
+    }
+    // J: the tension line beside the warning, 2·m1·m2·g / (m1 + m2) → 39.20 N.
+    pick("J");
+    type(0, "2");
+    type(1, "300000000");
+    EXPECT_EQ(accel(), q("Mass one must be larger than mass two"));
+    EXPECT_EQ(sub(0), q("Tension between m₁ and m₂:  T = 39.20 N"));
+}
+
 // C and D rope a block along a ramp: the y-line balances the weight's
 // normal component, N = m₁g·cosθ − T·sinφ, the N the x-line and a use.
 // C: N = 19.6·cos 30 − 5·sin 20 = 16.97 − 1.71 = 15.26 N,

@@ -36,8 +36,8 @@ Solution blockPulledAlong(const Rows &r, bool friction)
     const double sinPhi = std::sin(kDegToRad * d(phi));
     const double cosPhi = std::cos(kDegToRad * d(phi));
 
-    const float w = m1 * g;
-    const double normal = d(w) - d(T) * sinPhi;
+    const double w = singleProduct(m1, g);
+    const double normal = w - d(T) * sinPhi;
     // A rope pulling up harder than the weight lifts the block: µk·N would push it on.
     const float muKOnSurface = frictionOnSurface(normal, muK);
     const float a = static_cast<float>((d(T) * cosPhi - d(muKOnSurface) * normal) / d(m1));
@@ -51,10 +51,10 @@ Solution blockPulledAlong(const Rows &r, bool friction)
     // at which the block starts or keeps moving, not the typed one: below 90
     // degrees either lies under the tension m1·g / sin φ that lifts the
     // block, so a lifted block leaves them true.
-    const float startLoad = (muS * m1) * g;
-    const float tStatic = static_cast<float>(d(startLoad) / (cosPhi + d(muS) * sinPhi));
-    const float steadyLoad = (muK * m1) * g;
-    const float tKinetic = static_cast<float>(d(steadyLoad) / (cosPhi + d(muK) * sinPhi));
+    const double startLoad = singleProduct(singleProduct(muS, m1), g);
+    const float tStatic = static_cast<float>(startLoad / (cosPhi + d(muS) * sinPhi));
+    const double steadyLoad = singleProduct(singleProduct(muK, m1), g);
+    const float tKinetic = static_cast<float>(steadyLoad / (cosPhi + d(muK) * sinPhi));
     s.sub[0] = "Min Tension to overcome static friction: " + shown(tStatic) + " N";
     s.sub[1] = "Min Tension to move at a constant speed: " + shown(tKinetic) + " N";
     liftOffLine(s, 2, liftOffText(normal < 0));
@@ -89,11 +89,11 @@ Solution blockPulledUpRamp(const Rows &r, bool friction)
     const float m1 = r[0], theta = r[1], T = r[2], phi = r[3], g = r[4];
     const float muK = friction ? r[5] : 0.0f;
     const double th = kDegToRad * d(theta), ph = kDegToRad * d(phi);
-    const float w = m1 * g;
-    const double normal = d(w) * std::cos(th) - d(T) * std::sin(ph);
+    const double w = singleProduct(m1, g);
+    const double normal = w * std::cos(th) - d(T) * std::sin(ph);
     const float muKOnSurface = frictionOnSurface(normal, muK);
     const float a =
-        static_cast<float>((d(w) * std::sin(th) - d(T) * std::cos(ph) - d(muKOnSurface) * normal) / d(m1));
+        static_cast<float>((w * std::sin(th) - d(T) * std::cos(ph) - d(muKOnSurface) * normal) / d(m1));
     Solution s = a >= 0 ? result("a = " + shown(a) + "m/s²")
                         : warning("Insufficient gravity component to overcome other components");
     liftOffLine(s, 0, liftOffText(normal < 0));
@@ -105,11 +105,11 @@ Solution blockPulledDownRamp(const Rows &r, bool friction)
     const float m1 = r[0], theta = r[1], T = r[2], phi = r[3], g = r[4];
     const float muK = friction ? r[5] : 0.0f;
     const double th = kDegToRad * d(theta), ph = kDegToRad * d(phi);
-    const float w = m1 * g;
-    const double normal = d(w) * std::cos(th) - d(T) * std::sin(ph);
+    const double w = singleProduct(m1, g);
+    const double normal = w * std::cos(th) - d(T) * std::sin(ph);
     const float muKOnSurface = frictionOnSurface(normal, muK);
     const float a =
-        static_cast<float>((d(T) * std::cos(ph) - d(w) * std::sin(th) - d(muKOnSurface) * normal) / d(m1));
+        static_cast<float>((d(T) * std::cos(ph) - w * std::sin(th) - d(muKOnSurface) * normal) / d(m1));
     // No test of the sign: a pull too weak shows as a negative acceleration.
     Solution s = m1 == 0 ? result("a = -- m/s²") : result("a = " + shown(a) + "m/s²");
     liftOffLine(s, 0, liftOffText(normal < 0));

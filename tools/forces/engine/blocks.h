@@ -2,8 +2,9 @@
 
 // One block on a level surface or a ramp (scenarios A to D): accelerations
 // in m/s², tensions in N, angles typed in degrees, coefficients without unit.
-// The rows are single precision; sines, cosines and the combining sums are
-// double, and each shown result is stored in single precision first.
+// The rows are single precision, and so is the weight m1·g unless single
+// cannot hold it; sines, cosines and the combining sums are double, and each
+// shown result is stored in single precision first.
 //
 // Friction acts only while the block presses on its surface (N >= 0). A
 // normal force below zero means the block has left the surface: its friction

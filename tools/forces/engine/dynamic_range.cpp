@@ -4,6 +4,16 @@
 
 namespace velmora::forces {
 
+namespace {
+// e - s in single precision, or in double where single cannot hold it: from
+// -3e38 to 3e38 the span is 6e38, not INF, and the slider's ends still give
+// the start and the end.
+double sweepSpan(float s, float e)
+{
+    return singleSum(e, -static_cast<double>(s));
+}
+} // namespace
+
 float rowValue(std::string_view text)
 {
     return static_cast<float>(num::val(text));
@@ -13,8 +23,7 @@ float sweptValue(std::string_view startText, std::string_view endText, int slide
 {
     const float s = rowValue(startText);
     const float e = rowValue(endText);
-    const float span = e - s;
-    const double x = static_cast<double>(sliderValue) * (static_cast<double>(span) / 100) + static_cast<double>(s);
+    const double x = static_cast<double>(sliderValue) * (sweepSpan(s, e) / 100) + static_cast<double>(s);
     return static_cast<float>(x);
 }
 
@@ -25,8 +34,7 @@ std::string sweptText(std::string_view startText, std::string_view endText, int 
 
 std::string stepLabel(std::string_view startText, std::string_view endText)
 {
-    const float span = rowValue(endText) - rowValue(startText);
-    return "∆ = " + num::strDouble(static_cast<double>(span) / 100);
+    return "∆ = " + num::strDouble(sweepSpan(rowValue(startText), rowValue(endText)) / 100);
 }
 
 void RowMemory::store(int selection, int row, float value)

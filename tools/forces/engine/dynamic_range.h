@@ -2,8 +2,9 @@
 
 // The Dynamic Range sweep: one input row driven by a 0..100 slider between a
 // start and an end value, and the input rows' remembered values. The start
-// and end are read single precision, their difference is single; the step
-// and the swept value are formed in double and the value is stored single.
+// and end are read single precision, their difference is single (double
+// where single cannot hold it); the step and the swept value are formed in
+// double and the value is stored single.
 
 #include "tools/forces/engine/solution.h"
 

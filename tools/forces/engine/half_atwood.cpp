@@ -12,10 +12,23 @@ double d(float v)
     return static_cast<double>(v);
 }
 
-// "a = <a>m/s²", carriage return, "T = <T> N".
-std::string accelAndTension(float a, float T)
+// One solve of two blocks on a rope, before anything is rounded for showing.
+struct Pulley {
+    double a = 0;       // m/s²
+    double T = 0;       // N
+    double normal1 = 0; // N on m1's surface; below zero m1 has left it
+    double normal2 = 0; // the same for m2 (0 where m2 hangs)
+};
+
+RopeMotion shownMotion(const Pulley &p)
 {
-    return "a = " + shown(a) + "m/s²" + "\r" + "T = " + shown(T) + " N";
+    return {static_cast<float>(p.a), static_cast<float>(p.T)};
+}
+
+// "a = <a>m/s²", carriage return, "T = <T> N".
+std::string accelAndTension(const RopeMotion &m)
+{
+    return "a = " + shown(m.a) + "m/s²" + "\r" + "T = " + shown(m.T) + " N";
 }
 
 Solution styled(Style style, std::string text)
@@ -34,25 +47,102 @@ const char *liftOffText(bool massOneLifted, bool massTwoLifted = false)
            : massTwoLifted                ? kMassTwoLiftsOff
                                           : "";
 }
+
+// E: N1 = m1·g, below zero only for a negative mass or an upward g.
+Pulley solveHalfAtwood(const Rows &r, bool friction)
+{
+    const float m1 = r[0], m2 = r[1], g = r[2];
+    Pulley p;
+    p.normal1 = singleProduct(m1, g);
+    const float muK = frictionOnSurface(p.normal1, friction ? r[3] : 0.0f);
+    const double net = singleSum(singleProduct(m2, g), -singleProduct(singleProduct(muK, m1), g));
+    p.a = net / singleSum(m1, m2);
+    p.T = ropeTension(m2, d(g), m1, -d(muK) * d(g));
+    return p;
+}
+
+// F: N1 = m1·g·cos θ1; a ramp tipped past the upright leaves m1 on its underside.
+Pulley solveAngledHalfAtwoodF(const Rows &r, bool friction)
+{
+    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3];
+    const double rad = kDegToRad * d(theta);
+    const double s1 = num::sinDegrees(d(theta), rad), c1 = num::cosDegrees(d(theta), rad);
+    const double m1g = singleProduct(m1, g);
+    Pulley p;
+    p.normal1 = m1g * c1;
+    const float muK = frictionOnSurface(p.normal1, friction ? r[4] : 0.0f);
+    const double drag = singleProduct(singleProduct(m1, muK), g);
+    p.a = (singleProduct(m2, g) - m1g * s1 - drag * c1) / singleSum(m1, m2);
+    p.T = ropeTension(m2, d(g), m1, -d(g) * s1 - d(muK) * d(g) * c1);
+    return p;
+}
+
+Pulley solveAngledHalfAtwoodG(const Rows &r, bool friction)
+{
+    const float m1 = r[0], m2 = r[2], g = r[3];
+    const double rad = kDegToRad * d(r[1]);
+    const double s1 = std::sin(rad), c1 = std::cos(rad);
+    const double m1g = singleProduct(m1, g);
+    Pulley p;
+    p.normal1 = m1g * c1;
+    const float muK = frictionOnSurface(p.normal1, friction ? r[4] : 0.0f);
+    p.a = (m1g * s1 - singleProduct(singleProduct(muK, m1), g) * c1 - singleProduct(m2, g)) / singleSum(m1, m2);
+    p.T = ropeTension(m1, d(g) * s1 - d(muK) * d(g) * c1, m2, -d(g));
+    return p;
+}
+
+// H and I: each block presses on its own ramp, N = m·g·cos θ, and each loses
+// its friction alone. H has m1 sliding down its ramp, I has it pulled up.
+Pulley solveTwoRamps(const Rows &r, bool friction, bool massOneSlidesDown)
+{
+    const float m1 = r[0], m2 = r[2], g = r[4];
+    const double rad1 = kDegToRad * d(r[1]), rad2 = kDegToRad * d(r[3]);
+    const double s1 = std::sin(rad1), c1 = std::cos(rad1);
+    const double s2 = std::sin(rad2), c2 = std::cos(rad2);
+    const float muK = friction ? r[5] : 0.0f;
+    const double m1g = singleProduct(m1, g), m2g = singleProduct(m2, g);
+    Pulley p;
+    p.normal1 = m1g * c1;
+    p.normal2 = m2g * c2;
+    const float muK1 = frictionOnSurface(p.normal1, muK), muK2 = frictionOnSurface(p.normal2, muK);
+    const double f1 = singleProduct(singleProduct(muK1, m1), g), f2 = singleProduct(singleProduct(muK2, m2), g);
+    const double total = singleSum(m1, m2);
+    // Gravity along each ramp and the friction against the block, per kilogram.
+    const double gs1 = d(g) * s1, gs2 = d(g) * s2, fc1 = d(muK1) * d(g) * c1, fc2 = d(muK2) * d(g) * c2;
+    if (massOneSlidesDown) {
+        p.a = (m1g * s1 - f1 * c1 - m2g * s2 - f2 * c2) / total;
+        p.T = ropeTension(m1, gs1 - fc1, m2, -gs2 - fc2);
+    } else {
+        p.a = (-m1g * s1 - f1 * c1 + m2g * s2 - f2 * c2) / total;
+        p.T = ropeTension(m2, gs2 - fc2, m1, -gs1 - fc1);
+    }
+    return p;
+}
 } // namespace
+
+double ropeTension(double mLead, double pullLead, double mTrail, double pullTrail)
+{
+    const double a = (mLead * pullLead + mTrail * pullTrail) / (mLead + mTrail);
+    return std::fabs(mTrail) <= std::fabs(mLead) ? mTrail * (a - pullTrail) : mLead * (pullLead - a);
+}
+
+RopeMotion halfAtwoodMotion(const Rows &r, bool friction)
+{
+    return shownMotion(solveHalfAtwood(r, friction));
+}
 
 Solution halfAtwood(const Rows &r, bool friction)
 {
-    const float m1 = r[0], m2 = r[1], g = r[2];
-    // N1 = m1·g: below zero only for a negative mass or an upward g.
-    const float normal = m1 * g;
-    const bool lifted = normal < 0;
-    const float muS = frictionOnSurface(normal, r[4]);
-    const float muK = frictionOnSurface(normal, friction ? r[3] : 0.0f);
-    const float net = m2 * g - (muK * m1) * g;
-    const float total = m1 + m2;
-    const float a = static_cast<float>(d(net) / d(total));
-    const float T = g * m2 - a * m2;
+    const float m1 = r[0], m2 = r[1];
+    const Pulley p = solveHalfAtwood(r, friction);
+    const RopeMotion m = shownMotion(p);
+    const bool lifted = p.normal1 < 0;
+    const float muS = frictionOnSurface(p.normal1, r[4]);
 
     Solution s;
-    if (a >= 0)
-        s = styled(Style::Result, "a = " + shown(a) + " m/s²" + "\r" + "T = " + shown(T) + " N");
-    else if (a < 0)
+    if (m.a >= 0)
+        s = styled(Style::Result, "a = " + shown(m.a) + " m/s²" + "\r" + "T = " + shown(m.T) + " N");
+    else if (m.a < 0)
         s = styled(Style::Warning, "Insufficient mass two to overcome static friction");
     else
         s = styled(Style::Result, "a = --");
@@ -73,29 +163,27 @@ Solution halfAtwood(const Rows &r, bool friction)
     return s;
 }
 
+RopeMotion angledHalfAtwoodFMotion(const Rows &r, bool friction)
+{
+    return shownMotion(solveAngledHalfAtwoodF(r, friction));
+}
+
 Solution angledHalfAtwoodF(const Rows &r, bool friction)
 {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3];
-    const double rad = kDegToRad * d(theta);
     // Exact at whole multiples of 90º: a vertical ramp has no normal force,
     // and the rest coefficient below is INF, not the 1.9e13 of cos 90º's remainder.
+    const double rad = kDegToRad * d(theta);
     const double s1 = num::sinDegrees(d(theta), rad), c1 = num::cosDegrees(d(theta), rad);
-
-    const float m2g = m2 * g;
-    const float m1g = m1 * g;
-    // N1 = m1g·cos θ1: a ramp tipped past the upright leaves m1 on its underside.
-    const double normal = d(m1g) * c1;
-    const float muS = frictionOnSurface(normal, r[5]);
-    const float muK = frictionOnSurface(normal, friction ? r[4] : 0.0f);
-    const float drag = (m1 * muK) * g;
-    const float total = m1 + m2;
-    const float a = static_cast<float>((d(m2g) - d(m1g) * s1 - d(drag) * c1) / d(total));
-    const float T = g * m2 - a * m2;
+    const Pulley p = solveAngledHalfAtwoodF(r, friction);
+    const RopeMotion m = shownMotion(p);
+    const float muS = frictionOnSurface(p.normal1, r[5]);
+    const float muK = frictionOnSurface(p.normal1, friction ? r[4] : 0.0f);
 
     Solution s;
-    if (a >= 0)
-        s = styled(Style::Result, accelAndTension(a, T));
-    else if (a < 0)
+    if (m.a >= 0)
+        s = styled(Style::Result, accelAndTension(m));
+    else if (m.a < 0)
         s = styled(Style::Warning, "M₂ is too small to overcome the friction or gravity of m₁");
     else
         s = styled(Style::Result, "a = --");
@@ -108,11 +196,12 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
     // masses nothing is defined, and the line keeps NaN beside "a = --".
     // No coefficient holds m1 once it is off the ramp: the warning takes
     // the line, and the mass limits lose their friction terms.
-    const double unbalanced = std::fabs(d(m2g) - d(m1g) * s1);
-    const float restCoefficient = static_cast<float>(unbalanced == 0 && m1g != 0 ? 0.0 : unbalanced / (d(m1g) * c1));
-    const float restMass = static_cast<float>(d(m1) * s1 + d(m1 * muS) * c1);
-    const float steadyMass = static_cast<float>(d(m1) * s1 + d(m1 * muK) * c1);
-    if (normal < 0)
+    const double m1g = singleProduct(m1, g);
+    const double unbalanced = std::fabs(singleProduct(m2, g) - m1g * s1);
+    const float restCoefficient = static_cast<float>(unbalanced == 0 && m1g != 0 ? 0.0 : unbalanced / (m1g * c1));
+    const float restMass = static_cast<float>(d(m1) * s1 + singleProduct(m1, muS) * c1);
+    const float steadyMass = static_cast<float>(d(m1) * s1 + singleProduct(m1, muK) * c1);
+    if (p.normal1 < 0)
         liftOffLine(s, 0, kMassOneLiftsOff);
     else
         s.sub[0] = "Min static friction for system to remain at rest > " + shown(restCoefficient);
@@ -121,56 +210,47 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
     return s;
 }
 
+RopeMotion angledHalfAtwoodGMotion(const Rows &r, bool friction)
+{
+    return shownMotion(solveAngledHalfAtwoodG(r, friction));
+}
+
 Solution angledHalfAtwoodG(const Rows &r, bool friction)
 {
-    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3];
-    const double rad = kDegToRad * d(theta);
-    const double s1 = std::sin(rad), c1 = std::cos(rad);
-    const double normal = d(m1 * g) * c1;
-    const float muK = frictionOnSurface(normal, friction ? r[4] : 0.0f);
-
-    const float a = static_cast<float>((d(m1 * g) * s1 - d((muK * m1) * g) * c1 - d(m2 * g)) / d(m1 + m2));
-    const float T = m2 * (a + g);
-    Solution s = a >= 0 ? styled(Style::Result, accelAndTension(a, T))
-                        : styled(Style::Warning, "M₁ is too small to overcome friction or the weight of m₂");
-    liftOffLine(s, 0, liftOffText(normal < 0));
+    const Pulley p = solveAngledHalfAtwoodG(r, friction);
+    const RopeMotion m = shownMotion(p);
+    Solution s = m.a >= 0 ? styled(Style::Result, accelAndTension(m))
+                          : styled(Style::Warning, "M₁ is too small to overcome friction or the weight of m₂");
+    liftOffLine(s, 0, liftOffText(p.normal1 < 0));
     return s;
+}
+
+RopeMotion dualAngledHalfAtwoodMotion(const Rows &r, bool friction)
+{
+    return shownMotion(solveTwoRamps(r, friction, true));
 }
 
 Solution dualAngledHalfAtwood(const Rows &r, bool friction)
 {
-    const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4];
-    const float muK = friction ? r[5] : 0.0f;
-    const double s1 = std::sin(kDegToRad * d(theta1)), c1 = std::cos(kDegToRad * d(theta1));
-    const double s2 = std::sin(kDegToRad * d(theta2)), c2 = std::cos(kDegToRad * d(theta2));
-    // Each block presses on its own ramp, N = m·g·cos θ; each loses its friction alone.
-    const double normal1 = d(m1 * g) * c1, normal2 = d(m2 * g) * c2;
-    const float muK1 = frictionOnSurface(normal1, muK), muK2 = frictionOnSurface(normal2, muK);
-
-    const double down1 = d(m1 * g) * s1 - d((muK1 * m1) * g) * c1;
-    const float a = static_cast<float>((down1 - d(m2 * g) * s2 - d((muK2 * m2) * g) * c2) / d(m1 + m2));
-    const float T = static_cast<float>(down1 - d(m1 * a));
+    const Pulley p = solveTwoRamps(r, friction, true);
     // A negative a is the other sense of motion and is shown as it is.
-    Solution s = m1 > 0 || m2 > 0 ? styled(Style::Result, accelAndTension(a, T)) : styled(Style::Keep, "a = --");
-    liftOffLine(s, 0, liftOffText(normal1 < 0, normal2 < 0));
+    Solution s = r[0] > 0 || r[2] > 0 ? styled(Style::Result, accelAndTension(shownMotion(p)))
+                                      : styled(Style::Keep, "a = --");
+    liftOffLine(s, 0, liftOffText(p.normal1 < 0, p.normal2 < 0));
     return s;
+}
+
+RopeMotion angledHalfAtwoodUpMotion(const Rows &r, bool friction)
+{
+    return shownMotion(solveTwoRamps(r, friction, false));
 }
 
 Solution angledHalfAtwoodUp(const Rows &r, bool friction)
 {
-    const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4];
-    const float muK = friction ? r[5] : 0.0f;
-    const double s1 = std::sin(kDegToRad * d(theta1)), c1 = std::cos(kDegToRad * d(theta1));
-    const double s2 = std::sin(kDegToRad * d(theta2)), c2 = std::cos(kDegToRad * d(theta2));
-    const double normal1 = d(m1 * g) * c1, normal2 = d(m2 * g) * c2;
-    const float muK1 = frictionOnSurface(normal1, muK), muK2 = frictionOnSurface(normal2, muK);
-
-    const double m1g = d(m1 * g), f1 = d((muK1 * m1) * g);
-    const float a =
-        static_cast<float>((-m1g * s1 - f1 * c1 + d(m2 * g) * s2 - d((muK2 * m2) * g) * c2) / d(m1 + m2));
-    const float T = static_cast<float>(m1g * s1 + f1 * c1 + d(m1 * a));
-    Solution s = m1 > 0 || m2 > 0 ? styled(Style::Result, accelAndTension(a, T)) : styled(Style::Keep, "a = --");
-    liftOffLine(s, 0, liftOffText(normal1 < 0, normal2 < 0));
+    const Pulley p = solveTwoRamps(r, friction, false);
+    Solution s = r[0] > 0 || r[2] > 0 ? styled(Style::Result, accelAndTension(shownMotion(p)))
+                                      : styled(Style::Keep, "a = --");
+    liftOffLine(s, 0, liftOffText(p.normal1 < 0, p.normal2 < 0));
     return s;
 }
 

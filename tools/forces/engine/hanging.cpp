@@ -1,6 +1,7 @@
 #include "tools/forces/engine/hanging.h"
 
 #include "platform/num/num.h"
+#include "tools/forces/engine/half_atwood.h"
 
 #include <cmath>
 
@@ -12,13 +13,20 @@ double d(float v)
     return static_cast<double>(v);
 }
 
-Solution atwood(float heavier, float lighter, float tensionMass, float g, const char *warningText)
+// The masses on either side of the pulley: mDown's fall counts positive.
+//   a = (mDown·g - mUp·g) / (mDown + mUp)
+//   T from the lighter one: mDown·g - T = mDown·a, or T - mUp·g = mUp·a
+RopeMotion atwoodMotion(float mDown, float mUp, float gRow)
 {
-    // heavier: the mass whose fall counts positive.
-    const float net = heavier * g - lighter * g;
-    const float total = heavier + lighter;
-    const float a = static_cast<float>(d(net) / d(total));
-    const float T = tensionMass * (a + g);
+    const double a = singleSum(singleProduct(mDown, gRow), -singleProduct(mUp, gRow)) / singleSum(mDown, mUp);
+    const double T = ropeTension(d(mDown), d(gRow), d(mUp), -d(gRow));
+    return {static_cast<float>(a), static_cast<float>(T)};
+}
+
+Solution atwood(float mDown, float mUp, float g, const char *warningText)
+{
+    const RopeMotion m = atwoodMotion(mDown, mUp, g);
+    const float a = m.a, T = m.T;
 
     Solution s;
     if (a >= 0) {
@@ -38,21 +46,18 @@ Solution atwood(float heavier, float lighter, float tensionMass, float g, const 
 
 Solution atwoodUp(const Rows &r)
 {
-    const float m1 = r[0], m2 = r[1], g = r[2];
-    return atwood(m1, m2, m2, g, "Mass one must be larger than mass two");
+    return atwood(r[0], r[1], r[2], "Mass one must be larger than mass two");
 }
 
 Solution atwoodDown(const Rows &r)
 {
-    const float m1 = r[0], m2 = r[1], g = r[2];
-    // Same sum m1 + m2 as J: the addition is exact in either order.
-    return atwood(m2, m1, m1, g, "Mass two must be larger than mass one");
+    return atwood(r[1], r[0], r[2], "Mass two must be larger than mass one");
 }
 
 Solution massOnString(const Rows &r)
 {
     const float m1 = r[0], T = r[1], g = r[2];
-    const float a = static_cast<float>(d(T - m1 * g) / d(m1));
+    const float a = static_cast<float>(singleSum(T, -singleProduct(m1, g)) / d(m1));
     Solution s;
     s.style = Style::Result;
     s.accel = m1 > 0 ? "a = " + shown(a) + "m/s²" + "\r" + "T = " + shown(T) + " N" : std::string("a = --");
@@ -63,7 +68,7 @@ Solution massOnString(const Rows &r)
 Solution massOnTwoStrings(const Rows &r)
 {
     const float m1 = r[0], theta1 = r[1], theta2 = r[2], g = r[3];
-    const double weight = d(m1 * g);
+    const double weight = singleProduct(m1, g);
     // The sines exact at whole multiples of 90º: two level ropes (0º, 180º,
     // 360º) hold no weight at any tension, INF, not the 3.7e14 the factor's
     // remainder of sin 180º gives. The cosines keep that remainder, which

@@ -3,14 +3,18 @@
 // What one solve of a force scenario shows: the main result line (or a
 // warning) and the up to three secondary lines under it. Every number is a
 // single-precision result put through the mask "-#.00"; the solutions keep
-// the single/double steps of each formula as the scenario files say.
+// the single/double steps of each formula as the scenario files say, except
+// that a single-precision product or sum that single precision cannot hold
+// is kept in double (singleProduct, singleSum).
 //
 // A line a solution does not write is left as the window shows it; the
 // acceleration line carries the style it is written in (or none, keeping the
 // previous style).
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -18,6 +22,13 @@ namespace velmora::forces {
 
 // The seven input rows as read from their fields, single precision.
 using Rows = std::array<float, 7>;
+
+// Two blocks on one rope (scenarios E to K): the numbers behind the shown
+// texts, each rounded once to single precision.
+struct RopeMotion {
+    float a = 0; // acceleration in the scenario's assumed sense, m/s²
+    float T = 0; // the rope's tension, N
+};
 
 // How the main result line is styled before its text is set.
 enum class Style {
@@ -40,6 +51,37 @@ struct Solution {
 inline float frictionOnSurface(double normal, float mu)
 {
     return normal < 0 ? 0.0f : mu;
+}
+
+// True where single precision holds v with all its digits: 0, or a
+// magnitude from 1.2e-38 to 3.4e38.
+inline bool fitsSingle(double v)
+{
+    const double m = std::fabs(v);
+    return m == 0 || (m >= std::numeric_limits<float>::min() && m <= std::numeric_limits<float>::max());
+}
+
+// x·y rounded to single precision, as the scenarios form a weight m·g or a
+// friction (µ·m)·g, so that balanced rows cancel exactly (µk·m1 = m2 gives
+// a = 0). Where single precision cannot hold the product (a weight past
+// 3.4e38 is INF, one below 1.2e-38 fades to 0) it stays in double, and a
+// result that single precision holds is not lost on the way.
+inline double singleProduct(double x, double y)
+{
+    const double wide = x * y;
+    if (fitsSingle(x) && fitsSingle(y) && fitsSingle(wide))
+        return static_cast<float>(x) * static_cast<float>(y);
+    return wide;
+}
+
+// x + y rounded to single precision, as the scenarios form a mass sum or a
+// difference of two weights, kept in double where single cannot hold it.
+inline double singleSum(double x, double y)
+{
+    const double wide = x + y;
+    if (fitsSingle(x) && fitsSingle(y) && fitsSingle(wide))
+        return static_cast<float>(x) + static_cast<float>(y);
+    return wide;
 }
 
 // What a secondary line says when a block leaves its surface.
