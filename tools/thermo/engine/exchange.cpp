@@ -250,47 +250,88 @@ float temperatureAfter(const Body &b, float from, double heat, float bound)
     return bound;
 }
 
-// A plateau a body meets: its phase point and the accumulator that counts
-// the latent heat passed there.
+// A plateau a body meets: its phase point, the accumulator that counts the
+// net latent heat passed there and the side it counts from.
 struct Stop {
     float point = 0;
     float *acc = nullptr; // null: no open plateau ahead
+    int *side = nullptr;
     float limit = 0;
 };
 
-// The nearest phase point at or ahead of t in direction dir whose latent heat
-// has not all passed. A body is on that plateau only when it is at the point
-// coming from the side it leaves: at or above it while cooling (vapour
+// The latent heat a plateau at the body's point still takes in, cal, moving
+// in direction dir: the rest of its limit from the side the accumulator
+// counts from (or from a point not reached yet), what it holds the other way.
+double room(float acc, int side, float limit, int dir)
+{
+    return side == -dir ? double(acc) : double(limit) - double(acc);
+}
+
+double room(const Stop &s, int dir)
+{
+    return room(*s.acc, *s.side, s.limit, dir);
+}
+
+// The nearest phase point at or ahead of t in direction dir with latent heat
+// left to pass that way. A body is on that plateau only when it is at the
+// point coming from the side it leaves: at or above it while cooling (vapour
 // condensing, liquid freezing), at or below it while warming.
-Stop stopAhead(float t, int dir, float melt, float *accMelt, float limitMelt, float vapor, float *accVapor,
-               float limitVapor)
+Stop stopAhead(float t, int dir, float melt, float *accMelt, int *sideMelt, float limitMelt, float vapor,
+               float *accVapor, int *sideVapor, float limitVapor)
 {
     Stop s;
-    auto consider = [&](float point, float *acc, float limit) {
+    auto consider = [&](float point, float *acc, int *side, float limit) {
         const bool ahead = dir > 0 ? point >= t : point <= t;
-        if (ahead && *acc < limit &&
+        if (ahead && room(*acc, *side, limit, dir) > 0 &&
             (!s.acc || std::fabs(double(point) - double(t)) < std::fabs(double(s.point) - double(t))))
-            s = Stop{point, acc, limit};
+            s = Stop{point, acc, side, limit};
     };
-    consider(melt, accMelt, limitMelt);
-    consider(vapor, accVapor, limitVapor);
+    consider(melt, accMelt, sideMelt, limitMelt);
+    consider(vapor, accVapor, sideVapor, limitVapor);
     return s;
 }
 
 Stop stopOfA(State &n, const Body &a, int dir)
 {
-    return stopAhead(n.temp1, dir, a.melt, &n.dq2, n.heattomelt, a.vapor, &n.dq, n.heattovapor);
+    return stopAhead(n.temp1, dir, a.melt, &n.dq2, &n.dq2Side, n.heattomelt, a.vapor, &n.dq, &n.dqSide,
+                     n.heattovapor);
 }
 
 Stop stopOfB(State &n, const Body &b, int dir)
 {
-    return stopAhead(n.temp2, dir, b.melt, &n.dq4, n.heattomelt2, b.vapor, &n.dq3, n.heattovapor2);
+    return stopAhead(n.temp2, dir, b.melt, &n.dq4, &n.dq4Side, n.heattomelt2, b.vapor, &n.dq3, &n.dq3Side,
+                     n.heattovapor2);
 }
 
-// The latent heat a plateau still takes in, cal.
-double room(const Stop &s)
+// A body that reaches a point, or stands on it at Start, counts from the side
+// it comes from: the phase it leaves.
+void arriveAt(const Stop &s, int dir)
 {
-    return double(s.limit) - double(*s.acc);
+    if (*s.side == 0)
+        *s.side = dir;
+}
+
+// Latent heat passed on a plateau: what the body took in and what its float
+// accumulator shows of it, cal, both along the body's direction.
+struct Passed {
+    double taken = 0, shown = 0;
+};
+
+// Passes latent heat on the plateau the body stands on, moving in direction
+// dir: up to `heat` cal and no more than is left to pass that way.
+Passed passLatent(const Stop &s, int dir, double heat)
+{
+    arriveAt(s, dir);
+    const double left = room(s, dir);
+    Passed p;
+    p.taken = std::min(heat, left);
+    const float before = *s.acc;
+    if (*s.side == dir)
+        *s.acc = p.taken >= left ? s.limit : float(double(*s.acc) + p.taken);
+    else
+        *s.acc = p.taken >= left ? 0.0f : float(double(*s.acc) - p.taken);
+    p.shown = std::fabs(double(*s.acc) - double(before));
+    return p;
 }
 
 // What one tick exchanged: the heat A took in (cal, negative when it gave
@@ -299,14 +340,15 @@ struct Exchanged {
     double heatA = 0, entropyA = 0, entropyB = 0;
 };
 
-// A Debye solid's move: it takes in `heat` (cal, in direction dir) and shows
+// A's move by its heat: it takes in `heat` (cal, in direction dir) and shows
 // what its float temperature can of that and of the heat it kept from
-// earlier ticks. Near the end of a run the contact passes less in a tick than
-// moves a metal of high R by half a float step, so without the reserve its
-// temperature would stop a tenth of a kelvin short at a 0.1 s step while it
-// still takes heat in. Stopped at `bound` (the other side or a plateau), it
-// takes no more than brings it there.
-void moveDebyeA(State &n, const Body &a, int dir, double heat, float bound, Exchanged &x)
+// earlier ticks. A Debye solid moves so always; a body of fixed capacity
+// when the exchange law's float step no longer moves it, as near the end of
+// a run with a heavy body or a small contact area, where it would otherwise
+// stop kelvins short of the balance while the contact still passes heat.
+// Stopped at `bound` (the other side or a plateau), it takes no more than
+// brings it there.
+void moveByHeat(State &n, const Body &a, int dir, double heat, float bound, Exchanged &x)
 {
     const float from = n.temp1;
     const double kept = dir * n.restA; // along dir
@@ -329,17 +371,23 @@ void moveDebyeA(State &n, const Body &a, int dir, double heat, float bound, Exch
 // one thing: passing latent heat on the plateau it is on, or moving toward
 // the next plateau, where it stops. `plainK`, when not negative, is the
 // factor of an ordinary step of a fixed capacity, which moves A by
-// k·(TB − TA) as the plain exchange law has it.
+// k·(TB − TA) as the plain exchange law has it. Heat too little to move the
+// float accumulator or temperature waits in A's reserve.
 void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exchanged &x)
 {
     const Body &a = in.a;
     const Stop stop = stopOfA(n, a, dir);
     if (stop.acc && stop.point == n.temp1) {
-        const float before = *stop.acc;
-        const double taken = std::min(heat, room(stop));
-        *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
-        // What the accumulator holds is what A passed.
-        x.heatA = dir * (double(*stop.acc) - double(before));
+        const Passed plain = passLatent(stop, dir, heat);
+        if (plain.shown > 0) {
+            // What the accumulator holds is what A passed.
+            x.heatA = dir * plain.shown;
+        } else {
+            const double total = dir * n.restA + heat;
+            const Passed kept = total > 0 ? passLatent(stop, dir, total) : Passed{};
+            n.restA = dir * (total - kept.shown);
+            x.heatA = dir * heat;
+        }
         x.entropyA = x.heatA / double(n.temp1);
         return;
     }
@@ -353,15 +401,20 @@ void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exch
         if (dir > 0 ? to > bound : to < bound)
             to = bound;
     } else if (phaseOf(a, from, dir).theta > 0) {
-        moveDebyeA(n, a, dir, heat, bound, x);
-        return;
+        to = from;
     } else {
         to = temperatureAfter(a, from, dir * heat, bound);
     }
-    const Sensible s = sensible(a, from, to);
-    n.temp1 = to;
-    x.heatA = s.heat;
-    x.entropyA = s.entropy;
+    if (to == from) {
+        moveByHeat(n, a, dir, heat, bound, x);
+    } else {
+        const Sensible s = sensible(a, from, to);
+        n.temp1 = to;
+        x.heatA = s.heat;
+        x.entropyA = s.entropy;
+    }
+    if (stop.acc && n.temp1 == stop.point)
+        arriveAt(stop, dir);
 }
 
 // B's part with two finite systems: it takes in what A gave off, on its
@@ -381,13 +434,11 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
     for (int part = 0; part < 6 && left * dir > 0; ++part) {
         const Stop stop = stopOfB(n, b, dir);
         if (stop.acc && stop.point == n.temp2) {
-            const float before = *stop.acc;
-            const double taken = std::min(std::fabs(left), room(stop));
-            *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
-            entropy += dir * taken / double(n.temp2);
-            left -= dir * taken;
+            const Passed p = passLatent(stop, dir, std::fabs(left));
+            entropy += dir * p.taken / double(n.temp2);
+            left -= dir * p.taken;
             // What float does not hold of it waits for the next tick.
-            n.restB += dir * (taken - (double(*stop.acc) - double(before)));
+            n.restB += dir * (p.taken - p.shown);
             continue;
         }
         const float from = n.temp2;
@@ -396,6 +447,7 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
             const Sensible reach = sensible(b, from, stop.point);
             if (std::fabs(reach.heat) <= std::fabs(left)) {
                 n.temp2 = stop.point;
+                arriveAt(stop, dir);
                 entropy += reach.entropy;
                 left -= reach.heat;
                 continue;
@@ -407,6 +459,8 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
         }
         // Rounding may not carry B past A.
         to = dir > 0 ? std::min(to, std::max(n.temp1, from)) : std::max(to, std::min(n.temp1, from));
+        if (stop.acc && to == stop.point)
+            arriveAt(stop, dir);
         const Sensible moved = sensible(b, from, to);
         entropy += moved.heat != 0 ? left * (moved.entropy / moved.heat) : left / double(from);
         n.temp2 = to;
@@ -466,6 +520,7 @@ Tick step(State &s, const Inputs &in)
     // cools (−1). With two finite systems that start level nothing moves.
     const int dir = ta < tb ? 1 : ta > tb ? -1 : 0;
     Exchanged x;
+    double leastShown = 0; // the heat that moves what A shows by one float step, cal
     if (dir != 0 && (!in.finite || a.t0 != b.t0)) {
         // The contact passes dt·area/RA calories per kelvin of difference,
         // kA·mA·CA, whether A's temperature moves or A is on a plateau.
@@ -480,7 +535,14 @@ Tick step(State &s, const Inputs &in)
         // point, not before: so two bodies meet at one temperature, and a
         // step that would pass the point stops on it with the heat of that
         // move.
-        const double heat = std::min(contact, heldA ? room(stopA) : reachA);
+        const double heat = std::min(contact, heldA ? room(stopA, dir) : reachA);
+        if (heldA) {
+            const float acc = *stopA.acc;
+            const float away = *stopA.side == -dir ? 0.0f : std::numeric_limits<float>::infinity();
+            leastShown = std::fabs(double(std::nextafter(acc, away)) - double(acc));
+        } else {
+            leastShown = std::fabs(sensible(a, ta, std::nextafter(ta, tb)).heat);
+        }
         // An ordinary step of a fixed capacity moves A by k·(TB − TA), as
         // the exchange law has it; any other is worked out from its heat.
         const double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
@@ -525,12 +587,10 @@ Tick step(State &s, const Inputs &in)
 
     const bool converged = std::fabs(double(ta1 - tb1)) < 0.01;
     // A tick that shows nothing may still add to A's reserve; when a run's
-    // whole row limit of such ticks would not move A by one float step, the
-    // run cannot move on.
+    // whole row limit of such ticks would not move A's temperature or
+    // accumulator by one float step, the run cannot move on.
     const bool tooLittle =
-        dir != 0 && nothingShown(s, n) &&
-        std::fabs(x.heatA) * double(ExchangeRun::kRowCap) <
-            std::fabs(sensible(a, ta, std::nextafter(ta, tb)).heat);
+        dir != 0 && nothingShown(s, n) && std::fabs(x.heatA) * double(ExchangeRun::kRowCap) < leastShown;
     if (!converged && (unchanged(s, n) || tooLittle)) {
         tick.ending = Ending::Stalled;
         return tick;
