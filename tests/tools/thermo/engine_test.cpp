@@ -572,6 +572,11 @@ public:
 
     double heatTo(double t) const { return content(t) - content(m_b.t0); }
 
+    // The entropy (J/K) a body of fixed capacities gains from its start
+    // temperature to t: m·C·ln(T1/T0) over each phase, m·L/T at each point
+    // passed.
+    double entropyTo(double t) const { return 4.184 * m_b.mass * (entropyPerGram(t) - entropyPerGram(m_b.t0)); }
+
 private:
     static constexpr double kGrid = 0.05;
 
@@ -595,6 +600,16 @@ private:
         return m_debye[i] + (at - double(i)) * (m_debye[i + 1] - m_debye[i]);
     }
     double content(double t) const { return m_b.mass * perGram(t); }
+    double entropyPerGram(double t) const
+    {
+        const Body &b = m_b;
+        double e = b.cSolid * std::log(std::min(t, double(b.melt)));
+        if (t > b.melt)
+            e += b.latentMelt / b.melt + b.cLiquid * std::log(std::min(t, double(b.vapor)) / b.melt);
+        if (t > b.vapor)
+            e += b.latentVapor / b.vapor + b.cVapor * std::log(t / b.vapor);
+        return e;
+    }
 
     Body m_b;
     std::vector<double> m_debye;
@@ -923,15 +938,22 @@ TEST(ThermoEndStates, ADebyeSolidKeepsWhatItsTemperatureCannotShowYet)
     EXPECT_NEAR(ends[0].sb, ends[1].sb, 0.001);
 }
 
-// A few hundred random finite runs of every medium, each end temperature
-// against the heat balance worked out above.
+// A few hundred random runs of every medium, from 0.1 g to a kilogram,
+// through contact areas from 0.001 to 100 m², against a finite B or a bath,
+// with the bath's or B's "To:" typed anew part-way through in half of them.
+// Every run that does not reach the row limit meets: two finite bodies at
+// the heat balance worked out above (B's "To:" does not change B's heat),
+// a body in a bath at the bath's last temperature, with the entropy of the
+// state it ends in, whichever way its heat went in between.
 TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
 {
+    constexpr std::size_t kRandomRows = 20'000;
     std::mt19937 random(20261215);
     auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
     auto anyBody = [&]() {
         const Medium &m = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
-        Body b = body(m, float(uniform(5, 1000)), float(std::exp(uniform(std::log(0.1), std::log(50)))));
+        Body b = body(m, float(uniform(5, 1000)), float(logUniform(0.1, 1000)));
         // Water's box is disabled in the window; for a metal it is ticked or not.
         b.variable = m.debye.has_value() && uniform(0, 1) < 0.5;
         return b;
@@ -939,21 +961,47 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
     int checked = 0;
     for (int i = 0; i < 300; ++i) {
         const Body a = anyBody(), b = anyBody();
-        const double tf = equilibrium(a, b);
-        for (const float dt : {0.1f, 1.0f}) {
+        const bool finite = uniform(0, 1) < 0.6;
+        const float area = float(logUniform(0.001, 100));
+        const bool edited = uniform(0, 1) < 0.5;
+        const float editAt = edited ? float(uniform(1, 2000)) : 0;
+        const float typed = float(uniform(5, 1000));
+        const double tf = finite ? equilibrium(a, b) : 0;
+        std::size_t rowsAt1s = 0;
+        for (const float dt : {1.0f, 0.1f}) {
+            // A run of ten times as many ticks as the 1 s run's would stop
+            // at the row limit.
+            if (dt < 1 && rowsAt1s > kRandomRows / 10)
+                continue;
             Inputs in = finiteRun(a, b, dt);
-            in.area = 1.5f;
-            ExchangeRun run(200'000);
-            const Ending ending = runToEnd(run, in).ending;
+            in.finite = finite;
+            in.area = area;
+            ExchangeRun run(kRandomRows);
+            run.start(a.t0, b.t0);
+            Ending ending = Ending::Running;
+            while (ending == Ending::Running) {
+                if (edited && run.state().time >= editAt)
+                    in.b.t0 = typed;
+                ending = run.tick(in).ending;
+            }
+            rowsAt1s = run.rows().size();
             if (ending == Ending::RowCap)
                 continue;
-            SCOPED_TRACE(::testing::Message() << "run " << i << ", dt " << dt << ": A " << a.t0 << " K, " << a.mass
-                                              << " g, cSolid " << a.cSolid << (a.variable ? " Debye" : "") << "; B "
-                                              << b.t0 << " K, " << b.mass << " g, cSolid " << b.cSolid
-                                              << (b.variable ? " Debye" : "") << "; balance " << tf << " K");
-            ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
-            EXPECT_NEAR(run.state().temp1, tf, 0.5);
-            EXPECT_NEAR(run.state().temp2, tf, 0.5);
+            const double end = finite ? tf : in.b.t0;
+            SCOPED_TRACE(::testing::Message()
+                         << "run " << i << ", dt " << dt << ": A " << a.t0 << " K, " << a.mass << " g, cSolid "
+                         << a.cSolid << (a.variable ? " Debye" : "") << "; B " << b.t0 << " K, " << b.mass
+                         << " g, cSolid " << b.cSolid << (b.variable ? " Debye" : "") << (finite ? "" : " bath")
+                         << "; area " << area << "; typed " << (edited ? typed : 0) << " K at " << editAt
+                         << " s (0: none); end " << end << " K");
+            ASSERT_EQ(ending, Ending::Converged);
+            const State &s = run.state();
+            EXPECT_NEAR(s.temp1, end, 0.05);
+            EXPECT_NEAR(s.temp2, end, 0.05);
+            const bool nearAPoint = std::fabs(s.temp1 - a.melt) < 0.05 || std::fabs(s.temp1 - a.vapor) < 0.05;
+            if (!finite && !a.variable && !nearAPoint) {
+                EXPECT_NEAR(s.sa, HeatBalance(a).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
+            }
             ++checked;
         }
     }
