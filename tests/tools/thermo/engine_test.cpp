@@ -40,6 +40,7 @@ Body body(const Medium &m, float t0, float mass)
 
 const Medium &water = kMedia[0];
 const Medium &lead = kMedia[3];
+const Medium &copper = kMedia[2];
 
 // The window's defaults: water at 400 K, 2 g against an infinite bath at
 // 50 K, contact area 0.15 m², 0.1 s per tick, a 750 s graph span.
@@ -571,6 +572,11 @@ public:
 
     double heatTo(double t) const { return content(t) - content(m_b.t0); }
 
+    // The entropy (J/K) a body of fixed capacities gains from its start
+    // temperature to t: m·C·ln(T1/T0) over each phase, m·L/T at each point
+    // passed.
+    double entropyTo(double t) const { return 4.184 * m_b.mass * (entropyPerGram(t) - entropyPerGram(m_b.t0)); }
+
 private:
     static constexpr double kGrid = 0.05;
 
@@ -594,6 +600,16 @@ private:
         return m_debye[i] + (at - double(i)) * (m_debye[i + 1] - m_debye[i]);
     }
     double content(double t) const { return m_b.mass * perGram(t); }
+    double entropyPerGram(double t) const
+    {
+        const Body &b = m_b;
+        double e = b.cSolid * std::log(std::min(t, double(b.melt)));
+        if (t > b.melt)
+            e += b.latentMelt / b.melt + b.cLiquid * std::log(std::min(t, double(b.vapor)) / b.melt);
+        if (t > b.vapor)
+            e += b.latentVapor / b.vapor + b.cVapor * std::log(t / b.vapor);
+        return e;
+    }
 
     Body m_b;
     std::vector<double> m_debye;
@@ -702,18 +718,12 @@ TEST(ThermoEndStates, RunsEndAtTheHandHeatBalance)
             in.dt = dt;
             ExchangeRun run;
             const Ending ending = runToEnd(run, in).ending;
-            // A run may stall where the exchange law's float step can no
-            // longer move a body of fixed capacity: the bodies then stand a
-            // few hundredths of a kelvin apart. A Debye solid keeps the heat
-            // its temperature cannot show yet, and meets.
-            ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
-            if (in.a.variable || in.b.variable) {
-                EXPECT_EQ(ending, Ending::Converged);
-            }
-            const double off = ending == Ending::Converged ? 0.02 : 0.03;
+            // Where the exchange law's float step no longer moves a body, the
+            // heat it cannot show yet waits in reserve: every run meets.
+            ASSERT_EQ(ending, Ending::Converged);
             const State &end = run.state();
-            EXPECT_NEAR(end.temp1, c.tf, off);
-            EXPECT_NEAR(end.temp2, c.tf, off);
+            EXPECT_NEAR(end.temp1, c.tf, 0.02);
+            EXPECT_NEAR(end.temp2, c.tf, 0.02);
             EXPECT_NEAR(equilibrium(in.a, in.b), c.tf, 0.05); // the balance in the test agrees
             if (!std::isnan(c.sa)) {
                 EXPECT_NEAR(end.sa, c.sa, 0.01);
@@ -728,6 +738,131 @@ TEST(ThermoEndStates, RunsEndAtTheHandHeatBalance)
             EXPECT_NEAR(end.dq2, c.dq2, latentOff);
             EXPECT_NEAR(end.dq3, c.dq3, latentOff);
             EXPECT_NEAR(end.dq4, c.dq4, latentOff);
+        }
+    }
+}
+
+namespace {
+
+// Runs to the end, typing `bathTo` into the bath's (or B's) "To:" at the
+// first tick at or after `editAt` seconds (never, when it is 0).
+Ending runWithEdit(ExchangeRun &run, Inputs in, float editAt, float bathTo)
+{
+    run.start(in.a.t0, in.b.t0);
+    for (std::size_t ticks = 0; ticks < 10'000'000; ++ticks) {
+        if (editAt > 0 && run.state().time >= editAt - 0.5f * in.dt)
+            in.b.t0 = bathTo;
+        const Tick t = run.tick(in);
+        if (t.ending != Ending::Running)
+            return t.ending;
+    }
+    return Ending::Running;
+}
+
+} // namespace
+
+// Heavy bodies and small contact areas move each tick by less than half a
+// float step kelvins from the balance: the heat waits in reserve until it
+// shows, so the run goes on at the contact's rate to the balance, at 0.1 s
+// as at 1 s. A bath edited during a run turns the heat back: a body then
+// passes on each plateau what is left to pass that way, and ends in the
+// state, and so with the entropy, it started from.
+TEST(ThermoEndStates, SlowEndsAndTurnedBackRunsEndAtTheHandBalance)
+{
+    const double J = 4.184;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Medium &aluminium = kMedia[1];
+    auto withArea = [](Inputs in, float area) {
+        in.area = area;
+        return in;
+    };
+    auto bathRun = [](const Body &a, float bath) {
+        Inputs in = defaults();
+        in.a = a;
+        in.b.t0 = bath;
+        return in;
+    };
+    struct Case {
+        const char *what;
+        Inputs in;               // at 0.1 s; run again at 1 s
+        float editAt, bathTo;    // s, K: the bath's "To:" typed mid-run (0: not edited)
+        double tf, sa, sb;       // K, J/K by hand; NaN: not checked here
+        double dq, dq2, dq3, dq4; // latent heat the accumulators hold at the end, cal
+        double seconds;          // about, by e^(−t/τ); 0: not checked
+        double shortB = 0;       // cal/K of a B the stop rule leaves short of A's plateau
+    };
+    const Case cases[] = {
+        // Tf = (500·293 + 18.4·373)/518.4 = 295.8395 K; S = 2092·ln(Tf/293)
+        // = +20.176 and 76.99·ln(Tf/373) = −17.842 J/K. The gap closes at
+        // 0.0375·(1/500 + 1/18.4) a second: 80 K to 0.01 K in about 4,250 s.
+        {"water with a copper block from boiling water",
+         finiteRun(body(water, 293, 500), body(copper, 373, 200), 0.1f), 0, 0, 295.8395, 20.176, -17.842, 0, 0, 0, 0,
+         4250},
+        // Tf = (4.84·900 + 0.184·300)/5.024 = 878.025 K; 20.25·ln(Tf/900)
+        // = −0.5006, 0.770·ln(Tf/300) = +0.8267 J/K.
+        {"aluminium with a little copper", finiteRun(body(aluminium, 900, 20), body(copper, 300, 2), 0.1f), 0, 0,
+         878.025, -0.5006, 0.8267, 0, 0, 0, 0, 0},
+        // Tf = (1000·300 + 100·350)/1100 = 304.545 K; +62.918, −58.205 J/K.
+        {"a kilogram of water with 100 g", finiteRun(body(water, 300, 1000), body(water, 350, 100), 0.1f), 0, 0,
+         304.545, 62.918, -58.205, 0, 0, 0, 0, 0},
+        // Tf = (20·1400 + 1380)/21 = 1399.048 K; 7.698·ln(Tf/1400) = −0.0052,
+        // 0.385·ln(Tf/1380) = +0.0053 J/K.
+        {"copper on copper through 0.01 m²",
+         withArea(finiteRun(body(copper, 1400, 20), body(copper, 1380, 1), 0.1f), 0.01f), 0, 0, 1399.048, -0.0052,
+         0.0053, 0, 0, 0, 0, 0},
+        // Solid at its melting point while it warms: it melts all 927.9 cal,
+        // then takes 2.42·66.53 = 161.0 cal up to the bath.
+        // S_A = 4.184·(927.9/933.47 + 2.42·ln(1000/933.47)) = +4.856 J/K,
+        // S_bath = −4.184·1,088.9/1000 = −4.556 J/K.
+        {"aluminium melting in a 1000 K bath", bathRun(body(aluminium, 933.47f, 10), 1000), 0, 0, 1000, 4.856,
+         -4.556, 0, 10 * 92.79, 0, 0, 0},
+        // Steam at its boiling point while it cools condenses what warms the
+        // water to it: 2000·90.15 = 180,300 cal.
+        {"steam on a kilogram of water's plateau",
+         withArea(finiteRun(body(water, 373.15f, 1000), body(water, 283, 2000), 0.1f), 1), 0, 0, 373.15, nan,
+         J * 2000 * std::log(373.15 / 283), 180300, 0, 0, 0, 0, 2000},
+        // The default run, its bath raised to 400 K at 300 s with A ice at
+        // 50.6 K: A melts back its 159.7 cal and boils back its 1,196.3 cal
+        // on the way up and ends vapour at 400 K, as it started:
+        // S_A = 4.184·2·0.497·ln(399.99/400) ≈ −0.0001 J/K.
+        {"the default run with its bath raised", defaults(), 300, 400, 400, 0, nan, 0, 0, 0, 0, 0},
+        // Water at 300 K in a 250 K bath, the bath raised to 300 K after 45 s
+        // with 3.4 cal frozen: it melts back what it froze and warms to 300 K.
+        {"freezing water whose bath is raised", bathRun(body(water, 300, 2), 250), 45, 300, 300, 0, nan, 0, 0, 0,
+         0, 0},
+    };
+    for (const Case &c : cases) {
+        for (const float dt : {0.1f, 1.0f}) {
+            SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(dt));
+            Inputs in = c.in;
+            in.dt = dt;
+            ExchangeRun run;
+            ASSERT_EQ(runWithEdit(run, in, c.editAt, c.bathTo), Ending::Converged);
+            const State &end = run.state();
+            EXPECT_NEAR(end.temp1, c.tf, 0.02);
+            EXPECT_NEAR(end.temp2, c.tf, 0.02);
+            // The stop rule ends a run up to 0.01 K from the balance; for a
+            // kilogram of water that last stretch carries 0.01–0.2 J/K.
+            auto lastStretch = [&c, J](const Body &b, float t) {
+                return J * b.mass * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor) *
+                       std::fabs(double(t) - c.tf) / c.tf;
+            };
+            if (!std::isnan(c.sa)) {
+                EXPECT_NEAR(end.sa, c.sa, 0.01 + lastStretch(in.a, end.temp1));
+            }
+            if (!std::isnan(c.sb)) {
+                EXPECT_NEAR(end.sb, c.sb, 0.01 + (in.finite ? lastStretch(in.b, end.temp2) : 0));
+            }
+            // The stop rule ends a run with B up to 0.01 K short of A's
+            // plateau: the heat of that last stretch is not passed there.
+            const double stopShort = c.shortB * (c.tf - double(end.temp2));
+            EXPECT_NEAR(end.dq, c.dq - stopShort, 0.5);
+            EXPECT_NEAR(end.dq2, c.dq2, 0.5);
+            EXPECT_NEAR(end.dq3, c.dq3, 0.5);
+            EXPECT_NEAR(end.dq4, c.dq4, 0.5);
+            if (c.seconds > 0) {
+                EXPECT_NEAR(end.time, c.seconds, 0.03 * c.seconds);
+            }
         }
     }
 }
@@ -759,14 +894,11 @@ TEST(ThermoEndStates, AgainstTheBathOnlyTheLeavingSideIsHeld)
             in.dt = dt;
             ExchangeRun run;
             const Ending ending = runToEnd(run, in).ending;
-            ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
-            if (c.a.variable) {
-                EXPECT_EQ(ending, Ending::Converged);
-            }
+            ASSERT_EQ(ending, Ending::Converged);
             EXPECT_GT(run.rows().size(), 50u);
             EXPECT_EQ(run.state().dq, 0.0f);
             EXPECT_EQ(run.state().dq2, 0.0f);
-            EXPECT_NEAR(run.state().temp1, c.bath, 0.03);
+            EXPECT_NEAR(run.state().temp1, c.bath, 0.01);
             EXPECT_NEAR(run.state().sa, c.sa, 0.01);
             // The first tick moves A at the contact's rate, not the whole way.
             EXPECT_LT(std::fabs(run.rows()[0].ta - c.a.t0), 0.5 * std::fabs(c.bath - c.a.t0));
@@ -806,15 +938,22 @@ TEST(ThermoEndStates, ADebyeSolidKeepsWhatItsTemperatureCannotShowYet)
     EXPECT_NEAR(ends[0].sb, ends[1].sb, 0.001);
 }
 
-// A few hundred random finite runs of every medium, each end temperature
-// against the heat balance worked out above.
+// A few hundred random runs of every medium, from 0.1 g to a kilogram,
+// through contact areas from 0.001 to 100 m², against a finite B or a bath,
+// with the bath's or B's "To:" typed anew part-way through in half of them.
+// Every run that does not reach the row limit meets: two finite bodies at
+// the heat balance worked out above (B's "To:" does not change B's heat),
+// a body in a bath at the bath's last temperature, with the entropy of the
+// state it ends in, whichever way its heat went in between.
 TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
 {
+    constexpr std::size_t kRandomRows = 20'000;
     std::mt19937 random(20261215);
     auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
     auto anyBody = [&]() {
         const Medium &m = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
-        Body b = body(m, float(uniform(5, 1000)), float(std::exp(uniform(std::log(0.1), std::log(50)))));
+        Body b = body(m, float(uniform(5, 1000)), float(logUniform(0.1, 1000)));
         // Water's box is disabled in the window; for a metal it is ticked or not.
         b.variable = m.debye.has_value() && uniform(0, 1) < 0.5;
         return b;
@@ -822,21 +961,47 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
     int checked = 0;
     for (int i = 0; i < 300; ++i) {
         const Body a = anyBody(), b = anyBody();
-        const double tf = equilibrium(a, b);
-        for (const float dt : {0.1f, 1.0f}) {
+        const bool finite = uniform(0, 1) < 0.6;
+        const float area = float(logUniform(0.001, 100));
+        const bool edited = uniform(0, 1) < 0.5;
+        const float editAt = edited ? float(uniform(1, 2000)) : 0;
+        const float typed = float(uniform(5, 1000));
+        const double tf = finite ? equilibrium(a, b) : 0;
+        std::size_t rowsAt1s = 0;
+        for (const float dt : {1.0f, 0.1f}) {
+            // A run of ten times as many ticks as the 1 s run's would stop
+            // at the row limit.
+            if (dt < 1 && rowsAt1s > kRandomRows / 10)
+                continue;
             Inputs in = finiteRun(a, b, dt);
-            in.area = 1.5f;
-            ExchangeRun run(200'000);
-            const Ending ending = runToEnd(run, in).ending;
+            in.finite = finite;
+            in.area = area;
+            ExchangeRun run(kRandomRows);
+            run.start(a.t0, b.t0);
+            Ending ending = Ending::Running;
+            while (ending == Ending::Running) {
+                if (edited && run.state().time >= editAt)
+                    in.b.t0 = typed;
+                ending = run.tick(in).ending;
+            }
+            rowsAt1s = run.rows().size();
             if (ending == Ending::RowCap)
                 continue;
-            SCOPED_TRACE(::testing::Message() << "run " << i << ", dt " << dt << ": A " << a.t0 << " K, " << a.mass
-                                              << " g, cSolid " << a.cSolid << (a.variable ? " Debye" : "") << "; B "
-                                              << b.t0 << " K, " << b.mass << " g, cSolid " << b.cSolid
-                                              << (b.variable ? " Debye" : "") << "; balance " << tf << " K");
-            ASSERT_TRUE(ending == Ending::Converged || ending == Ending::Stalled) << int(ending);
-            EXPECT_NEAR(run.state().temp1, tf, 0.5);
-            EXPECT_NEAR(run.state().temp2, tf, 0.5);
+            const double end = finite ? tf : in.b.t0;
+            SCOPED_TRACE(::testing::Message()
+                         << "run " << i << ", dt " << dt << ": A " << a.t0 << " K, " << a.mass << " g, cSolid "
+                         << a.cSolid << (a.variable ? " Debye" : "") << "; B " << b.t0 << " K, " << b.mass
+                         << " g, cSolid " << b.cSolid << (b.variable ? " Debye" : "") << (finite ? "" : " bath")
+                         << "; area " << area << "; typed " << (edited ? typed : 0) << " K at " << editAt
+                         << " s (0: none); end " << end << " K");
+            ASSERT_EQ(ending, Ending::Converged);
+            const State &s = run.state();
+            EXPECT_NEAR(s.temp1, end, 0.05);
+            EXPECT_NEAR(s.temp2, end, 0.05);
+            const bool nearAPoint = std::fabs(s.temp1 - a.melt) < 0.05 || std::fabs(s.temp1 - a.vapor) < 0.05;
+            if (!finite && !a.variable && !nearAPoint) {
+                EXPECT_NEAR(s.sa, HeatBalance(a).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
+            }
             ++checked;
         }
     }
@@ -904,8 +1069,8 @@ TEST(ThermoExchange, EveryRunEnds)
          },
          Ending::Stalled, 0},
         // Two lead bodies whose last steps are below float's resolution at
-        // 400 K: without the stall rule this run would never end.
-        {"lead against lead", [](Inputs &in) { in.finite = true; in.a = body(lead, 500, 10); in.b = body(lead, 300, 10); }, Ending::Stalled, -1},
+        // 400 K: the heat waits in reserve until it shows, and they meet.
+        {"lead against lead", [](Inputs &in) { in.finite = true; in.a = body(lead, 500, 10); in.b = body(lead, 300, 10); }, Ending::Converged, -1},
         // A run that would take ages stops at the row limit.
         {"slow run", [](Inputs &in) { in.a.resistance = 1e5f; }, Ending::RowCap, 500},
     };

@@ -17,6 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace velmora;
 using namespace velmora::thermo;
 namespace ctl = velmora::thermo::Thermowindow_ctl;
@@ -601,9 +604,11 @@ TEST_F(ThermoWindow, TheHeatingCurveRunsWhenItsSimulationIsChosen)
 }
 
 // After the default run, inputs with which no step can move the run on: a
-// mass so large that one step changes A by about 2.6e-9 K (τ = 4 × 0.497 ×
-// 1e9 / 0.15 ≈ 1.3e10 s), below what a float at 400 K holds, or a time
-// constant beyond float's range. The run ends before its first row; the
+// mass so large that a whole row limit of ticks passes 1.3e6 cal (0.0375 ×
+// 350 K × 0.1 s a tick), where moving 1e13 g of vapour by one float step at
+// 400 K takes 1e13 × 0.497 × 3.05e-5 = 1.5e8 cal, or a time constant beyond
+// float's range. (A kilotonne, 1e9 g, would take 15,000 cal a float step:
+// it cools, slowly, to the row limit.) The run ends before its first row; the
 // read-outs and the graph show the new run's start, not the last run's end,
 // and a note says why it ended.
 TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
@@ -615,7 +620,7 @@ TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
         QString note;
     };
     const Case cases[] = {
-        {ctl::systemvolume, "1e9", tooSmall},
+        {ctl::systemvolume, "1e13", tooSmall},
         {ctl::systemvolume, "1e30", tooSmall},
         {ctl::EditField3, "1e-30", tooSmall},
         // R·C·m / A = 1e38 × 0.497 × 2 / 0.15 is beyond float's range.
@@ -781,29 +786,44 @@ TEST_F(ThermoWindow, AluminiumsVariableCapacityFollowsDebyesLaw)
 // - aluminium at 4 K with its Debye capacity, 2 g, and water at 300 K, 10 g:
 //   0.484·∫ D(T/380) dT from 4 K = 10·(300 − T) at 291.61 K, +2.25 and
 //   −1.19 J/K, at either step.
+// - a copper block, 200 g from boiling water at 373 K, into 500 g of water
+//   at 293 K: Tf = (500·293 + 18.4·373)/518.4 = 295.8395 K, S_A =
+//   2092·ln(Tf/293) = +20.176 J/K, S_B = 76.99·ln(Tf/373) = −17.842 J/K; the
+//   gap closes at 0.0375·(1/500 + 1/18.4) a second, to 0.01 K in about
+//   4,250 s. Near the end a 0.1 s tick moves the water by less than half a
+//   float step, and the water keeps that heat until it shows.
 TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
 {
     struct Case {
         const char *what;
-        int medium;    // of A
+        int medium, mediumB;
         bool debye;    // A's "Variable Heat Capacitance" ticked
         const char *ta0, *ma, *tb0, *mb;
         int slider;    // 50: 1 s, 5: 0.1 s
         double tf, sa, sb;
         double seconds; // about
+        const char *shot; // screenshot name, or null
     };
     const Case cases[] = {
-        {"water below its boiling point, 1 s", 0, false, "373", "10", "283", "10", 50, 328, -5.38, 6.17, 1210},
-        {"water below its boiling point, 0.1 s", 0, false, "373", "10", "283", "10", 5, 328, -5.38, 6.17, 1210},
-        {"ice and water, 1 s", 0, false, "260", "10", "300", "10", 50, 273.15, 4.14, -3.92, 2090},
-        {"ice and water, 0.1 s", 0, false, "260", "10", "300", "10", 5, 273.15, 4.14, -3.92, 2090},
-        {"aluminium at 4 K, 1 s", 1, true, "4", "2", "300", "10", 50, 291.61, 2.25, -1.19, 6100},
-        {"aluminium at 4 K, 0.1 s", 1, true, "4", "2", "300", "10", 5, 291.61, 2.25, -1.19, 6100},
+        {"water below its boiling point, 1 s", 0, 0, false, "373", "10", "283", "10", 50, 328, -5.38, 6.17, 1210,
+         "thermo_water_below_boiling"},
+        {"water below its boiling point, 0.1 s", 0, 0, false, "373", "10", "283", "10", 5, 328, -5.38, 6.17, 1210,
+         nullptr},
+        {"ice and water, 1 s", 0, 0, false, "260", "10", "300", "10", 50, 273.15, 4.14, -3.92, 2090,
+         "thermo_ice_and_water"},
+        {"ice and water, 0.1 s", 0, 0, false, "260", "10", "300", "10", 5, 273.15, 4.14, -3.92, 2090, nullptr},
+        {"copper into water, 1 s", 0, 2, false, "293", "500", "373", "200", 50, 295.8395, 20.176, -17.842, 4250,
+         nullptr},
+        {"copper into water, 0.1 s", 0, 2, false, "293", "500", "373", "200", 5, 295.8395, 20.176, -17.842, 4250,
+         "thermo_copper_into_water"},
+        {"aluminium at 4 K, 1 s", 1, 0, true, "4", "2", "300", "10", 50, 291.61, 2.25, -1.19, 6100, nullptr},
+        {"aluminium at 4 K, 0.1 s", 1, 0, true, "4", "2", "300", "10", 5, 291.61, 2.25, -1.19, 6100, nullptr},
     };
     QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         choose(ctl::PopupMenu2, c.medium);
+        choose(ctl::PopupMenu3, c.mediumB);
         auto *box = w->get(ctl::varcheck1);
         if (box->Value() != c.debye)
             QTest::mouseClick(box, Qt::LeftButton);
@@ -818,28 +838,77 @@ TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
         const int rows = w->get(ctl::ListBox1)->ListCount();
         ASSERT_GT(rows, 100);
         const QStringList last = row(rows - 1);
-        // Where float can no longer move water at 0.1 s steps, the run
-        // stops short, a few hundredths of a kelvin apart, with a note that
-        // says so. Aluminium keeps the heat its temperature cannot show yet,
-        // and meets.
-        const bool met = text(ctl::runNote).isEmpty();
-        if (c.debye) {
-            EXPECT_TRUE(met) << text(ctl::runNote).toStdString();
-        }
-        const double off = met ? 0.02 : 0.03;
-        EXPECT_NEAR(Val(last[1]), c.tf, off);
-        EXPECT_NEAR(Val(last[2]), c.tf, off);
+        // Where float can no longer move a body at 0.1 s steps, the heat it
+        // cannot show yet waits in reserve: every run meets, with no note.
+        EXPECT_EQ(text(ctl::runNote), "");
+        EXPECT_NEAR(Val(last[1]), c.tf, 0.02);
+        EXPECT_NEAR(Val(last[2]), c.tf, 0.02);
         EXPECT_NEAR(Val(last[3]), c.sa, 0.01);
         EXPECT_NEAR(Val(last[4]), c.sb, 0.01);
-        if (met) {
-            EXPECT_NEAR(Val(last[0]), c.seconds, 0.05 * c.seconds);
-        } else {
-            EXPECT_EQ(text(ctl::runNote), "The run stopped: one time step is too small to change the temperatures.");
-        }
+        EXPECT_NEAR(Val(last[0]), c.seconds, 0.05 * c.seconds);
         EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
         EXPECT_EQ(text(ctl::StaticText27), "Tb = " + last[2] + " K");
-        if (c.slider == 50 && c.medium == 0)
-            velmora::test::saveScreenshot(w, c.tf > 300 ? "thermo_water_below_boiling" : "thermo_ice_and_water");
+        EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+        if (c.shot)
+            velmora::test::saveScreenshot(w, c.shot);
+    }
+}
+
+// The bath's "To:" typed anew during a run turns the heat back, and the
+// body passes on each plateau what it passed there the other way:
+// - the default run, its bath raised to 400 K at 300 s with A ice at
+//   50.58 K: the ice warms to 273.15 K in 26.9·ln(349.42/126.85) = 27 s and
+//   melts back its 159.7 cal in 159.7/(0.0375·126.85) = 34 s (so at 340 s
+//   it is still melting), warms as water to 373.15 K by about 444 s (at
+//   420 s it is liquid), boils back its 1,196.3 cal in 1,188 s and ends
+//   vapour at 400 K, as it started: S_A = 4.184·2·0.497·ln(399.99/400) ≈
+//   −0.0001 J/K.
+// - water at 300 K in a 250 K bath, raised back to 300 K at 45 s with 3.4
+//   cal frozen: it melts back those 3.4 cal in 3.4 s and warms, at 60 s
+//   to 300 − 26.85·e^(−11.6/53.3) = 278.4 K and at 100 s to 289.8 K, on to
+//   300 K with S_A ≈ 0.
+TEST_F(ThermoWindow, ABathRaisedMidRunTakesBackThePlateausLatentHeat)
+{
+    struct Probe {
+        double time, low, high; // s; K
+    };
+    struct Case {
+        const char *what;
+        const char *ta0, *bath;
+        double editAt;
+        const char *typed;
+        Probe probes[2];
+    };
+    const Case cases[] = {
+        {"the default run", "400", "50", 300, "400", {{340, 273.15, 273.15}, {420, 300, 373}}},
+        {"freezing water", "300", "250", 45, "300", {{60, 275, 299}, {100, 285, 295}}},
+    };
+    for (const Case &c : cases) {
+        for (const int slider : {5, 50}) {
+            const double dt = slider / 50.0;
+            SCOPED_TRACE(std::string(c.what) + (slider == 5 ? ", 0.1 s" : ", 1 s"));
+            type(w->get(ctl::systemtemp), c.ta0);
+            type(w->get(ctl::bathtemp), c.bath);
+            w->get(ctl::Slider1)->SetValue(slider);
+            start();
+            ticks(std::size_t(std::lround(c.editAt / dt)));
+            ASSERT_TRUE(w->running());
+            type(w->get(ctl::bathtemp), c.typed);
+            ASSERT_TRUE(runToEnd());
+            EXPECT_EQ(text(ctl::runNote), "");
+            for (const Probe &p : c.probes) {
+                const double ta = Val(row(int(std::lround(p.time / dt)) - 1)[1]);
+                EXPECT_GE(ta, p.low) << p.time << " s";
+                EXPECT_LE(ta, p.high) << p.time << " s";
+            }
+            const QStringList last = row(w->get(ctl::ListBox1)->ListCount() - 1);
+            EXPECT_NEAR(Val(last[1]), Val(c.typed), 0.01);
+            EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+            EXPECT_EQ(text(ctl::entropydisplay1), "S = " + last[3] + " J/K");
+            EXPECT_NEAR(Val(last[3]), 0, 0.01);
+            if (slider == 5 && c.editAt == 300)
+                velmora::test::saveScreenshot(w, "thermo_bath_raised");
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace velmora::thermo {
 
@@ -51,111 +50,6 @@ float phaseCapacity(float t, float melt, float vapor, float cSolid, float cLiqui
     if (t < vapor)
         return cLiquid;
     return cVapor;
-}
-
-namespace {
-
-// Nodes and weights of 10-point Gauss–Legendre quadrature on [−1, 1], found
-// by Newton's method on the Legendre polynomial.
-struct GaussLegendre {
-    static constexpr int kPoints = 10;
-    std::array<double, kPoints> node{}, weight{};
-    GaussLegendre()
-    {
-        for (int i = 0; i < kPoints; ++i) {
-            double x = std::cos(std::numbers::pi * (i + 0.75) / (kPoints + 0.5));
-            double derivative = 1;
-            for (int iteration = 0; iteration < 100; ++iteration) {
-                double p0 = 1, p1 = x;
-                for (int n = 2; n <= kPoints; ++n) {
-                    const double p2 = ((2 * n - 1) * x * p1 - (n - 1) * p0) / n;
-                    p0 = p1;
-                    p1 = p2;
-                }
-                derivative = kPoints * (x * p1 - p0) / (x * x - 1);
-                const double dx = p1 / derivative;
-                x -= dx;
-                if (std::fabs(dx) < 1e-15)
-                    break;
-            }
-            node[size_t(i)] = x;
-            weight[size_t(i)] = 2 / ((1 - x * x) * derivative * derivative);
-        }
-    }
-};
-
-// x⁴eˣ/(eˣ − 1)², which tends to x² at 0.
-double debyeIntegrand(double x)
-{
-    const double e = std::expm1(x);
-    return x * x * x * x * (e + 1) / (e * e);
-}
-
-// x³/(eˣ − 1), which tends to x² at 0.
-double energyIntegrand(double x)
-{
-    return x * x * x / std::expm1(x);
-}
-
-// ∫₀^y f(x) dx in pieces no longer than 2, which keeps the quadrature exact
-// to double's digits for these smooth integrands.
-template <class F> double integrateTo(double y, F f)
-{
-    static const GaussLegendre rule;
-    const int pieces = std::max(1, int(std::ceil(y / 2)));
-    const double h = y / pieces;
-    double integral = 0;
-    for (int p = 0; p < pieces; ++p) {
-        const double mid = (p + 0.5) * h;
-        for (int i = 0; i < GaussLegendre::kPoints; ++i)
-            integral += rule.weight[size_t(i)] * f(mid + 0.5 * h * rule.node[size_t(i)]);
-    }
-    return integral * 0.5 * h;
-}
-
-constexpr double kPiToTheFourth = std::numbers::pi * std::numbers::pi * std::numbers::pi * std::numbers::pi;
-
-// ∫₀^{1/t} x³/(eˣ − 1) dx. Beyond x = 50 the integrand is below 1e-17 of
-// its whole, so the integral there is its full value π⁴/15.
-double energyIntegral(double t)
-{
-    const double y = 1 / t;
-    return y > 50 ? kPiToTheFourth / 15 : integrateTo(y, energyIntegrand);
-}
-
-} // namespace
-
-double debyeFunction(double t)
-{
-    if (!(t > 0))
-        return 0;
-    const double y = 1 / t;
-    // Beyond x = 50 the integrand is below 1e-14 of its whole, so the
-    // integral there is its full value 4π⁴/15 and D(t) = (4π⁴/5)·t³.
-    if (y > 50)
-        return 4 * kPiToTheFourth / 5 * t * t * t;
-    return 3 * t * t * t * integrateTo(y, debyeIntegrand);
-}
-
-double debyeEnergy(double t)
-{
-    if (!(t > 0))
-        return 0;
-    return 3 * t * t * t * t * energyIntegral(t);
-}
-
-double debyeEntropy(double t)
-{
-    if (!(t > 0))
-        return 0;
-    return 4 * t * t * t * energyIntegral(t) - std::log(-std::expm1(-1 / t));
-}
-
-float debyeCapacity(float t, float debye, float cSolid)
-{
-    if (!(debye > 0) || !std::isfinite(debye))
-        return cSolid;
-    return float(double(cSolid) * debyeFunction(double(t) / double(debye)));
 }
 
 float bodyCapacity(const Body &b, float t, float toward)
@@ -356,47 +250,88 @@ float temperatureAfter(const Body &b, float from, double heat, float bound)
     return bound;
 }
 
-// A plateau a body meets: its phase point and the accumulator that counts
-// the latent heat passed there.
+// A plateau a body meets: its phase point, the accumulator that counts the
+// net latent heat passed there and the side it counts from.
 struct Stop {
     float point = 0;
     float *acc = nullptr; // null: no open plateau ahead
+    int *side = nullptr;
     float limit = 0;
 };
 
-// The nearest phase point at or ahead of t in direction dir whose latent heat
-// has not all passed. A body is on that plateau only when it is at the point
-// coming from the side it leaves: at or above it while cooling (vapour
+// The latent heat a plateau at the body's point still takes in, cal, moving
+// in direction dir: the rest of its limit from the side the accumulator
+// counts from (or from a point not reached yet), what it holds the other way.
+double room(float acc, int side, float limit, int dir)
+{
+    return side == -dir ? double(acc) : double(limit) - double(acc);
+}
+
+double room(const Stop &s, int dir)
+{
+    return room(*s.acc, *s.side, s.limit, dir);
+}
+
+// The nearest phase point at or ahead of t in direction dir with latent heat
+// left to pass that way. A body is on that plateau only when it is at the
+// point coming from the side it leaves: at or above it while cooling (vapour
 // condensing, liquid freezing), at or below it while warming.
-Stop stopAhead(float t, int dir, float melt, float *accMelt, float limitMelt, float vapor, float *accVapor,
-               float limitVapor)
+Stop stopAhead(float t, int dir, float melt, float *accMelt, int *sideMelt, float limitMelt, float vapor,
+               float *accVapor, int *sideVapor, float limitVapor)
 {
     Stop s;
-    auto consider = [&](float point, float *acc, float limit) {
+    auto consider = [&](float point, float *acc, int *side, float limit) {
         const bool ahead = dir > 0 ? point >= t : point <= t;
-        if (ahead && *acc < limit &&
+        if (ahead && room(*acc, *side, limit, dir) > 0 &&
             (!s.acc || std::fabs(double(point) - double(t)) < std::fabs(double(s.point) - double(t))))
-            s = Stop{point, acc, limit};
+            s = Stop{point, acc, side, limit};
     };
-    consider(melt, accMelt, limitMelt);
-    consider(vapor, accVapor, limitVapor);
+    consider(melt, accMelt, sideMelt, limitMelt);
+    consider(vapor, accVapor, sideVapor, limitVapor);
     return s;
 }
 
 Stop stopOfA(State &n, const Body &a, int dir)
 {
-    return stopAhead(n.temp1, dir, a.melt, &n.dq2, n.heattomelt, a.vapor, &n.dq, n.heattovapor);
+    return stopAhead(n.temp1, dir, a.melt, &n.dq2, &n.dq2Side, n.heattomelt, a.vapor, &n.dq, &n.dqSide,
+                     n.heattovapor);
 }
 
 Stop stopOfB(State &n, const Body &b, int dir)
 {
-    return stopAhead(n.temp2, dir, b.melt, &n.dq4, n.heattomelt2, b.vapor, &n.dq3, n.heattovapor2);
+    return stopAhead(n.temp2, dir, b.melt, &n.dq4, &n.dq4Side, n.heattomelt2, b.vapor, &n.dq3, &n.dq3Side,
+                     n.heattovapor2);
 }
 
-// The latent heat a plateau still takes in, cal.
-double room(const Stop &s)
+// A body that reaches a point, or stands on it at Start, counts from the side
+// it comes from: the phase it leaves.
+void arriveAt(const Stop &s, int dir)
 {
-    return double(s.limit) - double(*s.acc);
+    if (*s.side == 0)
+        *s.side = dir;
+}
+
+// Latent heat passed on a plateau: what the body took in and what its float
+// accumulator shows of it, cal, both along the body's direction.
+struct Passed {
+    double taken = 0, shown = 0;
+};
+
+// Passes latent heat on the plateau the body stands on, moving in direction
+// dir: up to `heat` cal and no more than is left to pass that way.
+Passed passLatent(const Stop &s, int dir, double heat)
+{
+    arriveAt(s, dir);
+    const double left = room(s, dir);
+    Passed p;
+    p.taken = std::min(heat, left);
+    const float before = *s.acc;
+    if (*s.side == dir)
+        *s.acc = p.taken >= left ? s.limit : float(double(*s.acc) + p.taken);
+    else
+        *s.acc = p.taken >= left ? 0.0f : float(double(*s.acc) - p.taken);
+    p.shown = std::fabs(double(*s.acc) - double(before));
+    return p;
 }
 
 // What one tick exchanged: the heat A took in (cal, negative when it gave
@@ -405,14 +340,15 @@ struct Exchanged {
     double heatA = 0, entropyA = 0, entropyB = 0;
 };
 
-// A Debye solid's move: it takes in `heat` (cal, in direction dir) and shows
+// A's move by its heat: it takes in `heat` (cal, in direction dir) and shows
 // what its float temperature can of that and of the heat it kept from
-// earlier ticks. Near the end of a run the contact passes less in a tick than
-// moves a metal of high R by half a float step, so without the reserve its
-// temperature would stop a tenth of a kelvin short at a 0.1 s step while it
-// still takes heat in. Stopped at `bound` (the other side or a plateau), it
-// takes no more than brings it there.
-void moveDebyeA(State &n, const Body &a, int dir, double heat, float bound, Exchanged &x)
+// earlier ticks. A Debye solid moves so always; a body of fixed capacity
+// when the exchange law's float step no longer moves it, as near the end of
+// a run with a heavy body or a small contact area, where it would otherwise
+// stop kelvins short of the balance while the contact still passes heat.
+// Stopped at `bound` (the other side or a plateau), it takes no more than
+// brings it there.
+void moveByHeat(State &n, const Body &a, int dir, double heat, float bound, Exchanged &x)
 {
     const float from = n.temp1;
     const double kept = dir * n.restA; // along dir
@@ -435,17 +371,23 @@ void moveDebyeA(State &n, const Body &a, int dir, double heat, float bound, Exch
 // one thing: passing latent heat on the plateau it is on, or moving toward
 // the next plateau, where it stops. `plainK`, when not negative, is the
 // factor of an ordinary step of a fixed capacity, which moves A by
-// k·(TB − TA) as the plain exchange law has it.
+// k·(TB − TA) as the plain exchange law has it. Heat too little to move the
+// float accumulator or temperature waits in A's reserve.
 void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exchanged &x)
 {
     const Body &a = in.a;
     const Stop stop = stopOfA(n, a, dir);
     if (stop.acc && stop.point == n.temp1) {
-        const float before = *stop.acc;
-        const double taken = std::min(heat, room(stop));
-        *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
-        // What the accumulator holds is what A passed.
-        x.heatA = dir * (double(*stop.acc) - double(before));
+        const Passed plain = passLatent(stop, dir, heat);
+        if (plain.shown > 0) {
+            // What the accumulator holds is what A passed.
+            x.heatA = dir * plain.shown;
+        } else {
+            const double total = dir * n.restA + heat;
+            const Passed kept = total > 0 ? passLatent(stop, dir, total) : Passed{};
+            n.restA = dir * (total - kept.shown);
+            x.heatA = dir * heat;
+        }
         x.entropyA = x.heatA / double(n.temp1);
         return;
     }
@@ -459,15 +401,20 @@ void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exch
         if (dir > 0 ? to > bound : to < bound)
             to = bound;
     } else if (phaseOf(a, from, dir).theta > 0) {
-        moveDebyeA(n, a, dir, heat, bound, x);
-        return;
+        to = from;
     } else {
         to = temperatureAfter(a, from, dir * heat, bound);
     }
-    const Sensible s = sensible(a, from, to);
-    n.temp1 = to;
-    x.heatA = s.heat;
-    x.entropyA = s.entropy;
+    if (to == from) {
+        moveByHeat(n, a, dir, heat, bound, x);
+    } else {
+        const Sensible s = sensible(a, from, to);
+        n.temp1 = to;
+        x.heatA = s.heat;
+        x.entropyA = s.entropy;
+    }
+    if (stop.acc && n.temp1 == stop.point)
+        arriveAt(stop, dir);
 }
 
 // B's part with two finite systems: it takes in what A gave off, on its
@@ -487,13 +434,11 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
     for (int part = 0; part < 6 && left * dir > 0; ++part) {
         const Stop stop = stopOfB(n, b, dir);
         if (stop.acc && stop.point == n.temp2) {
-            const float before = *stop.acc;
-            const double taken = std::min(std::fabs(left), room(stop));
-            *stop.acc = taken >= room(stop) ? stop.limit : float(double(*stop.acc) + taken);
-            entropy += dir * taken / double(n.temp2);
-            left -= dir * taken;
+            const Passed p = passLatent(stop, dir, std::fabs(left));
+            entropy += dir * p.taken / double(n.temp2);
+            left -= dir * p.taken;
             // What float does not hold of it waits for the next tick.
-            n.restB += dir * (taken - (double(*stop.acc) - double(before)));
+            n.restB += dir * (p.taken - p.shown);
             continue;
         }
         const float from = n.temp2;
@@ -502,6 +447,7 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
             const Sensible reach = sensible(b, from, stop.point);
             if (std::fabs(reach.heat) <= std::fabs(left)) {
                 n.temp2 = stop.point;
+                arriveAt(stop, dir);
                 entropy += reach.entropy;
                 left -= reach.heat;
                 continue;
@@ -513,6 +459,8 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
         }
         // Rounding may not carry B past A.
         to = dir > 0 ? std::min(to, std::max(n.temp1, from)) : std::max(to, std::min(n.temp1, from));
+        if (stop.acc && to == stop.point)
+            arriveAt(stop, dir);
         const Sensible moved = sensible(b, from, to);
         entropy += moved.heat != 0 ? left * (moved.entropy / moved.heat) : left / double(from);
         n.temp2 = to;
@@ -572,6 +520,7 @@ Tick step(State &s, const Inputs &in)
     // cools (−1). With two finite systems that start level nothing moves.
     const int dir = ta < tb ? 1 : ta > tb ? -1 : 0;
     Exchanged x;
+    double leastShown = 0; // the heat that moves what A shows by one float step, cal
     if (dir != 0 && (!in.finite || a.t0 != b.t0)) {
         // The contact passes dt·area/RA calories per kelvin of difference,
         // kA·mA·CA, whether A's temperature moves or A is on a plateau.
@@ -586,7 +535,14 @@ Tick step(State &s, const Inputs &in)
         // point, not before: so two bodies meet at one temperature, and a
         // step that would pass the point stops on it with the heat of that
         // move.
-        const double heat = std::min(contact, heldA ? room(stopA) : reachA);
+        const double heat = std::min(contact, heldA ? room(stopA, dir) : reachA);
+        if (heldA) {
+            const float acc = *stopA.acc;
+            const float away = *stopA.side == -dir ? 0.0f : std::numeric_limits<float>::infinity();
+            leastShown = std::fabs(double(std::nextafter(acc, away)) - double(acc));
+        } else {
+            leastShown = std::fabs(sensible(a, ta, std::nextafter(ta, tb)).heat);
+        }
         // An ordinary step of a fixed capacity moves A by k·(TB − TA), as
         // the exchange law has it; any other is worked out from its heat.
         const double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
@@ -631,12 +587,10 @@ Tick step(State &s, const Inputs &in)
 
     const bool converged = std::fabs(double(ta1 - tb1)) < 0.01;
     // A tick that shows nothing may still add to A's reserve; when a run's
-    // whole row limit of such ticks would not move A by one float step, the
-    // run cannot move on.
+    // whole row limit of such ticks would not move A's temperature or
+    // accumulator by one float step, the run cannot move on.
     const bool tooLittle =
-        dir != 0 && nothingShown(s, n) &&
-        std::fabs(x.heatA) * double(ExchangeRun::kRowCap) <
-            std::fabs(sensible(a, ta, std::nextafter(ta, tb)).heat);
+        dir != 0 && nothingShown(s, n) && std::fabs(x.heatA) * double(ExchangeRun::kRowCap) < leastShown;
     if (!converged && (unchanged(s, n) || tooLittle)) {
         tick.ending = Ending::Stalled;
         return tick;

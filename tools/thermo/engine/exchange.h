@@ -9,7 +9,12 @@
 // change's latent heat. A step that would carry it across such a point stops
 // at the point, so that no plateau is stepped over however coarse the time
 // step; a body that has already left a phase, or has yet to reach the point,
-// is not held.
+// is not held. Each point keeps the net latent heat the body has passed
+// there, since the heat may flow either way when the bath's or a start
+// temperature is edited during a run: freezing takes back what melting gave
+// and condensing what boiling gave, so a body that turns back on a plateau
+// passes only what it passed the other way, and one that comes back to a
+// point it has crossed passes all of that phase change's latent heat again.
 //
 // Heat: the contact passes (area/R_A)·ΔT calories a second, so in a tick
 // system A takes in or gives off that much: in its temperature, by its heat
@@ -40,14 +45,17 @@
 // updates, logarithms and powers are evaluated in double from the float
 // operands (a difference of two floats is rounded to float first) and stored
 // back as float. The digits shown follow from that. The entropies are summed
-// in double, tick by tick, and shown as floats. A finite B, and A while it is
-// a Debye solid, keep in reserve (in double) the heat they took in that their
-// float temperature cannot show yet, and show it once it can; A of a fixed
-// capacity moves by the exchange law's float step, so its run may stop where
-// that step no longer moves it: water a few hundredths of a kelvin short, a
-// metal of high R such as aluminium up to about a tenth at a 0.1 s step. A
-// tick that moves nothing shown and passes too little heat to move A by one
-// float step within a run's row limit stops the run.
+// in double, tick by tick, and shown as floats. A of a fixed capacity moves
+// by the exchange law's float step, new = old + k·(TB − TA), and on a plateau
+// its accumulator by the tick's heat, whenever that moves the float. Near the
+// end of a run with a heavy body or a small contact area, k·ΔT falls below
+// half the float spacing kelvins from the balance; so A keeps in reserve (in
+// double) the heat its float temperature or accumulator cannot show yet, and
+// shows it once it can, as a Debye solid A does always and a finite B does
+// for its own moves. A tick that moves nothing shown and passes too little
+// heat to show within a run's row limit stops the run.
+
+#include "tools/thermo/engine/debye.h"
 
 #include <cstddef>
 #include <string>
@@ -89,8 +97,13 @@ struct State {
     float heattovapor2 = 0, heattomelt2 = 0; // B's plateau limits
     float dq = 0, dq2 = 0;                   // A's accumulators: boiling, melting
     float dq4 = 0, dq3 = 0;                  // B's accumulators: melting, boiling
+    // The side of its phase point each accumulator counts from: +1 the body
+    // came to the point from below (it melts or boils there, and freezing
+    // or condensing takes that back), −1 from above, 0 not yet at the point.
+    // An accumulator holds the net latent heat passed from that side.
+    int dqSide = 0, dq2Side = 0, dq4Side = 0, dq3Side = 0;
     double sa = 0, sb = 0;                   // entropy of A and of the bath or B since Start, J/K
-    double restA = 0; // heat a Debye solid A has taken in that its float temperature does not show yet, cal
+    double restA = 0; // heat A has taken in that its float temperature or accumulator does not show yet, cal
     double restB = 0; // heat a finite B has taken in that its float temperature does not show yet, cal
 };
 
@@ -131,28 +144,6 @@ struct Tick {
 //   point, C-Vapor from the boiling point on.
 // A temperature exactly at a phase point takes the phase above it.
 float phaseCapacity(float t, float melt, float vapor, float cSolid, float cLiquid, float cVapor);
-
-// The normalised Debye function of t = T/Θ:
-//   D(t) = 3t³ · ∫₀^{1/t} x⁴eˣ/(eˣ − 1)² dx,
-// the solid's heat capacity as a fraction of its high-temperature (Dulong–
-// Petit) value: 1 at high temperature, (4π⁴/5)·t³ at low temperature. 0 for
-// t ≤ 0 or not a number.
-double debyeFunction(double t);
-
-// Its integrals, which give a Debye solid's heat and entropy (per gram, in
-// units of C-Solid) without stepping through its capacity:
-//   debyeEnergy(t)  = ∫₀^t D(u) du           = 3t⁴ · ∫₀^{1/t} x³/(eˣ − 1) dx,
-//   debyeEntropy(t) = ∫₀^t D(u)/u du         = 4t³ · ∫₀^{1/t} x³/(eˣ − 1) dx − ln(1 − e^{−1/t}),
-// so that heat from T0 to T1 is m·C-Solid·Θ·[debyeEnergy]  and entropy
-// m·C-Solid·[debyeEntropy], both at t = T/Θ. 0 for t ≤ 0.
-double debyeEnergy(double t);
-double debyeEntropy(double t);
-
-// Specific heat of the solid by Debye's law, cal/(g·K):
-//   C(T) = C-Solid · D(T/Θ),
-// C-Solid being the high-temperature limit. A Debye temperature that is not
-// positive leaves C-Solid as typed.
-float debyeCapacity(float t, float debye, float cSolid);
 
 // Specific heat of a body at temperature t moving toward the temperature
 // `toward`, cal/(g·K): the phase capacity, with the solid's following Debye's
