@@ -1353,6 +1353,28 @@ TEST(ThermoGraphs, DotsOfTheFirstDefaultTick)
     EXPECT_TRUE(none.empty());
 }
 
+// The labels are written from the start temperatures, so a "To:" typed during
+// the run leaves the dots on that scale: the default run with its bath raised
+// to 400 K (A's own start) keeps drawing A as it warms back, against the
+// labels of 400 K at the top and 50 K at the foot.
+TEST(ThermoGraphs, DotsKeepTheStartScaleWhenToIsTypedMidRun)
+{
+    ExchangeRun run;
+    Inputs in = defaults();
+    run.start(in.a.t0, in.b.t0);
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(run.tick(in).ending, Ending::Running);
+    for (const float typed : {400.0f, 300.0f}) {
+        in.b.t0 = typed;
+        const Tick t = run.tick(in);
+        ASSERT_TRUE(t.recorded);
+        EXPECT_TRUE(t.dots.temperature) << typed;
+        EXPECT_TRUE(t.dots.aStartedHotter) << typed;
+        EXPECT_NEAR(t.dots.yA, (400 - double(t.sample.ta)) * 415 / 350, 1e-3) << typed;
+        EXPECT_NEAR(t.dots.yB, 415 - (double(t.sample.tb) - 50) * 415 / 350, 1e-3) << typed;
+    }
+}
+
 // ---------------------------------------------------------------- heating curve
 
 TEST(ThermoHeatingCurve, StagesOfTheDefaultRun)

@@ -477,6 +477,19 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
 
 } // namespace
 
+void placeTemperatureDots(Dots &dots, float ta0, float tb0, float ta, float tb)
+{
+    dots.aStartedHotter = ta0 > tb0;
+    const float hot = dots.aStartedHotter ? ta0 : tb0;
+    const float cold = dots.aStartedHotter ? tb0 : ta0;
+    const float range = hot - cold;
+    dots.temperature = range != 0;
+    if (dots.temperature) {
+        dots.yA = double(hot - ta) * kPicture / double(range);
+        dots.yB = kPicture - double(tb - cold) * kPicture / double(range);
+    }
+}
+
 Tick step(State &s, const Inputs &in)
 {
     Tick tick;
@@ -603,15 +616,7 @@ Tick step(State &s, const Inputs &in)
 
     Dots &dots = tick.dots;
     dots.x = double(n.time) / double(in.span) * kPicture;
-    dots.aStartedHotter = a.t0 > b.t0;
-    const float hot = dots.aStartedHotter ? a.t0 : b.t0;
-    const float cold = dots.aStartedHotter ? b.t0 : a.t0;
-    const float range = hot - cold;
-    dots.temperature = range != 0;
-    if (dots.temperature) {
-        dots.yA = double(hot - ta1) * kPicture / double(range);
-        dots.yB = kPicture - double(tb1 - cold) * kPicture / double(range);
-    }
+    placeTemperatureDots(dots, a.t0, b.t0, ta1, tb1);
     dots.sa = tick.sample.sa;
     dots.sb = tick.sample.sb;
     return tick;
@@ -630,6 +635,8 @@ void ExchangeRun::start(float ta0, float tb0)
     m_state = State{};
     m_state.temp1 = ta0;
     m_state.temp2 = tb0;
+    m_ta0 = ta0;
+    m_tb0 = tb0;
     m_rows.clear();
     m_sLow = m_sHigh = 0;
 }
@@ -643,6 +650,12 @@ Tick ExchangeRun::tick(const Inputs &in)
     }
     Tick t = step(m_state, in);
     if (t.recorded) {
+        // The temperature picture's labels were written from the start
+        // temperatures, so its dots keep that scale, whatever "To:" is
+        // typed during the run: a scale taken from the edited fields would
+        // put the dots against the wrong labels, and none at all once the
+        // two fields read alike.
+        placeTemperatureDots(t.dots, m_ta0, m_tb0, t.sample.ta, t.sample.tb);
         m_rows.push_back(t.sample);
         m_sLow = std::min({m_sLow, t.sample.sa, t.sample.sb});
         m_sHigh = std::max({m_sHigh, t.sample.sa, t.sample.sb});
