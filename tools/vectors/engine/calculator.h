@@ -107,8 +107,9 @@ std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant,
 std::optional<int> quadrantOfComponents(float x, float y);
 
 // The Mag and Angle cells of a vector entered by components (x, y): |v| =
-// √(x² + y²) (squares in double, rounded once to single) as "#.000", and the angle from the horizontal axis without sign,
-// atan(y / x) in degrees as "#.000", or "0" when that is 0 or not a number.
+// √(x² + y²) (squares in double, rounded once to single) as "#.000", and
+// the angle from the horizontal axis without sign, atan(y / x) in degrees as
+// "#.000", or "0" when that is 0 or not a number.
 std::pair<std::string, std::string> magnitudeCellsOf(float x, float y);
 
 // A row entered by components that is switched to magnitude and angle keeps
