@@ -866,4 +866,158 @@ TEST(GridPicture, PointerReadoutText)
     EXPECT_EQ(vectorColor(9), vectorColor(1));
 }
 
+// ---- magnitudes and axes at every scale single precision holds
+
+// A shown value reads `value`: within 1e-6 of it, or, where the mask keeps
+// fewer digits than that, within half its last decimal.
+::testing::AssertionResult reads(const std::string &shown, double value, int decimals)
+{
+    const double tolerance = std::max(1e-6 * std::fabs(value), 0.5000001 * std::pow(10.0, -decimals));
+    const double read = velmora::num::val(shown);
+    if (std::fabs(read - value) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << shown << "\" does not read " << value;
+}
+
+std::string after(const std::string &text, const std::string &caption)
+{
+    return text.rfind(caption, 0) == 0 ? text.substr(caption.size()) : "(" + text + ")";
+}
+
+// (3, 4)·10^k has the length 5·10^k wherever it is shown. In single
+// precision the squares pass 3.4e38 from k = 19 on and fall below 1e-45 from
+// k = -23 down, though the vector and its length lie far inside it.
+TEST(VectorMagnitude, ThreeFourFiveAtEveryPowerOfTen)
+{
+    for (int k = -30; k <= 34; ++k) {
+        SCOPED_TRACE("(3, 4)·1e" + std::to_string(k));
+        const double five = 5 * std::pow(10.0, k);
+        const std::string three = "3e" + std::to_string(k), four = "4e" + std::to_string(k);
+        const float unit = static_cast<float>(velmora::num::val("1e" + std::to_string(k)));
+
+        // The calculator, by components: the Mag cell and M.
+        VectorTable t;
+        t[0] = byComponents(three.c_str(), four.c_str());
+        Resultant r = recompute(t, 0);
+        EXPECT_NEAR(r.magnitude, five, 1e-6 * five);
+        EXPECT_TRUE(reads(t[0].cells.mag, five, 3));
+        EXPECT_TRUE(reads(after(r.magnitudeText, "M = "), five, 2));
+        // By magnitude and angle: 3·10^k at 0º and 4·10^k at 90º.
+        t = VectorTable{};
+        t[0] = byMagnitude(three.c_str(), "0", 1, false);
+        t[1] = byMagnitude(four.c_str(), "90", 1, false);
+        r = recompute(t, 1);
+        EXPECT_NEAR(r.magnitude, five, 1e-6 * five);
+        EXPECT_TRUE(reads(after(r.magnitudeText, "M = "), five, 2));
+
+        // The adder at 10^k a grid line: the pointer 3 lines right of and 4
+        // above the origin, its read-out, the clicked row and the overall row.
+        for (Method method : {Method::HeadToTail, Method::FromOrigin}) {
+            GridState s;
+            const PointerReadout p = pointerMoved(s, 410, 146, unit, W, H, method);
+            EXPECT_TRUE(reads(after(p.magnitudetext, "Magnitude = "), five, 2));
+            const auto row = addClickedVector(s, unit, W, H, method);
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(reads(row->magnitude, five, 2));
+            EXPECT_TRUE(reads(overallOfGrid(s).row.magnitude, five, 2));
+        }
+        // The manual table's overall row.
+        GridState s;
+        addTypedVector(s);
+        placeManualHeads(s, {{three, four, "", ""}}, ManualEntry::Components, unit, Method::HeadToTail);
+        EXPECT_TRUE(reads(overallOfGrid(s).row.magnitude, five, 2));
+    }
+}
+
+// The Sun's (4.34e20 N) and the Earth's (1.98e20 N) pulls on the Moon at first
+// quarter: √((4.34e20)² + (1.98e20)²) = 4.770e20 N at 24.52º North of East.
+TEST(VectorMagnitude, TheMoonsPullsAddUp)
+{
+    VectorTable t;
+    t[0] = byMagnitude("4.34e20", "0", 1, false);
+    t[1] = byMagnitude("1.98e20", "90", 1, false);
+    const Resultant r = recompute(t, 1);
+    EXPECT_NEAR(velmora::num::val(after(r.magnitudeText, "M = ")), 4.770e20, 0.0005e20) << r.magnitudeText;
+    EXPECT_TRUE(reads(r.xnetText, 4.34e20, 2));
+    EXPECT_TRUE(reads(r.ynetText, 1.98e20, 2));
+    EXPECT_EQ(t[1].cells.x, ".00");
+    EXPECT_EQ(r.angleOne, "θ = 24.52º North of East");
+    EXPECT_EQ(r.angleTwo, "ɸ = 65.48º East of North");
+    EXPECT_EQ(r.fromOrigin, "θ = 24.52º");
+
+    // The same two typed into the adder's table by magnitude and direction.
+    GridState s;
+    addTypedVector(s);
+    addTypedVector(s);
+    placeManualHeads(s, {{"", "", "4.34e20", "0"}, {"", "", "1.98e20", "90"}}, ManualEntry::MagnitudeDirection, 1e20f,
+                     Method::HeadToTail);
+    const Overall o = overallOfGrid(s);
+    EXPECT_NEAR(velmora::num::val(o.row.magnitude), 4.770e20, 0.0005e20) << o.row.magnitude;
+    EXPECT_TRUE(reads(o.row.dx, 4.34e20, 2));
+    EXPECT_TRUE(reads(o.row.dy, 1.98e20, 2));
+    EXPECT_EQ(o.row.angle, "24.52º");
+}
+
+// A vector along an axis shows no component across it at any magnitude: of θ
+// rounded to single, cos 90º is -4.4e-8, which 1e6 showed as an X of -.04
+// and 1.98e20 as -8654855077888.00.
+TEST(VectorCalculator, AxisVectorsShowNoComponentAcrossTheirAxis)
+{
+    const char *headings[] = {"θ = 0.00º, due East", "θ = 90.00º North of East", "θ = 0.00º, due West",
+                              "θ = 90.00º South of East"};
+    for (const char *m : {"10", "1e6", "1.98e20"})
+        for (const char *a : {"90", "180", "270", "360", "450"})
+            for (bool vertical : {false, true})
+                for (int quadrant = 1; quadrant <= 4; ++quadrant) {
+                    SCOPED_TRACE(std::string(m) + " at " + a + "º in quadrant " + std::to_string(quadrant) +
+                                 (vertical ? " from the vertical" : " from the horizontal"));
+                    VectorTable t;
+                    t[0] = byMagnitude(m, a, quadrant, vertical);
+                    const Resultant r = recompute(t, 0);
+                    // Quarter turns counter-clockwise from +x: 0 East, 1 North, 2 West, 3 South.
+                    const double d = directionDegrees(std::stof(a), quadrant, vertical);
+                    const int turns = ((static_cast<int>(d) / 90) % 4 + 4) % 4;
+                    const bool alongX = turns % 2 == 0;
+                    const float along = std::stof(m) * (turns < 2 ? 1 : -1);
+                    EXPECT_EQ(alongX ? t[0].cells.y : t[0].cells.x, ".00");
+                    EXPECT_EQ(alongX ? r.ynetText : r.xnetText, ".00");
+                    EXPECT_EQ(alongX ? t[0].cells.x : t[0].cells.y, velmora::num::format(along, "-#.00"));
+                    EXPECT_EQ(r.angleOne, headings[turns]);
+                }
+}
+
+// A unit of 1e36 or 1e37 a grid line: a step times its factor, and the
+// overall sum times the grid size, pass 3.4e38 in single though the vectors
+// and the picture do not.
+TEST(VisualAdder, VeryLargeUnitsKeepTheirRowsAndTheirOverallVector)
+{
+    std::vector<VectorRowTexts> rows;
+    clicked({{360, 246}}, 1e36f, Method::HeadToTail, &rows); // one line right
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(reads(rows[0].dx, 1e36, 2)) << rows[0].dx;
+    EXPECT_TRUE(reads(rows[0].magnitude, 1e36, 2)) << rows[0].magnitude;
+
+    GridState s = clicked({{385, 246}}, 1e37f, Method::FromOrigin, &rows); // two lines right
+    const Overall o = overallOfGrid(s);
+    s.vxsum = o.sx;
+    s.vysum = o.sy;
+    EXPECT_TRUE(reads(o.row.dx, 2e37, 2)) << o.row.dx;
+    GridOptions opt;
+    opt.method = Method::FromOrigin;
+    // The red overall vector: the pointer, two lines right, moved by the
+    // sum, two lines more.
+    std::optional<Op> overall;
+    bool red = false;
+    const velmora::draw::DrawList picture = gridPicture(s, opt, 1e37f, W, H);
+    for (const Op &op : picture) {
+        if (op.kind == Op::Kind::ForeColor)
+            red = op.color == rgb(255, 0, 0);
+        else if (red && op.kind == Op::Kind::DrawLine)
+            overall = op;
+    }
+    ASSERT_TRUE(overall);
+    EXPECT_NEAR(overall->c, 435, 0.01);
+    EXPECT_NEAR(overall->d, 246.5, 0.01);
+}
+
 } // namespace

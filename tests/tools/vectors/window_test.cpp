@@ -9,6 +9,7 @@
 #include "platform/control_listbox.h"
 #include "platform/controls.h"
 #include "platform/draw_render.h"
+#include "platform/numtext.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
@@ -350,6 +351,52 @@ TEST_F(VectorCalculator, ACellTypedAfterAModeSwitchCountsAsTyped)
     EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), "θ = .11º"); // atan(0.002 / 1)
     type(w->get(vc::angleField), "0");
     EXPECT_EQ(text(vc::anglefromOrigin).toStdString(), "θ = 0.00º");
+}
+
+// The Sun's and the Earth's pulls on the Moon at first quarter, in newtons:
+// √((4.34e20)² + (1.98e20)²) = 4.770e20, where the squares pass single
+// precision; and vectors along an axis at magnitudes that show any noise
+// across it.
+TEST_F(VectorCalculator, TheMoonsPullsAndLargeAxisVectors)
+{
+    enter("4.34e20", "0");
+    click(w->get(vc::nextButton));
+    enter("1.98e20", "90");
+    const QString m = text(vc::resultantMagnitude);
+    ASSERT_TRUE(m.startsWith("M = ")) << m.toStdString();
+    EXPECT_NEAR(Val(m.mid(4)), 4.770e20, 0.0005e20) << m.toStdString();
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 24.52º North of East");
+    EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = 65.48º East of North");
+    EXPECT_EQ(cell(1, 3), ".00");
+    test::saveScreenshot(w, "vectorWindow-moon");
+
+    struct Case {
+        const char *magnitude, *angle;
+        int across;            // the list column across the axis, 3 X or 4 Y
+        const char *wording;   // of the angle read-out that names the axis
+    };
+    const Case cases[] = {
+        {"1000000", "90", 3, "ɸ = 0.00º, due North"},
+        {"1000000", "180", 4, "θ = 0.00º, due West"},
+        {"1000000", "360", 4, "θ = 0.00º, due East"},
+        {"10000000", "360", 4, "θ = 0.00º, due East"},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        enter(c.magnitude, c.angle);
+        const std::string label = std::string(c.magnitude) + " at " + c.angle;
+        EXPECT_EQ(cell(0, c.across), ".00") << label;
+        EXPECT_EQ(text(c.across == 3 ? vc::xnetText : vc::ynetText), ".00") << label;
+        const QString wording = text(c.across == 3 ? vc::resultantAngleTwo : vc::resultantAngleOne);
+        EXPECT_EQ(wording, QString::fromUtf8(c.wording)) << label;
+    }
+
+    // By components, a Mag cell past the squares' reach.
+    reopen();
+    pickEntry(1);
+    enter("3e19", "4e19");
+    EXPECT_NEAR(Val(cell(0, 1)), 5e19, 5e13) << cell(0, 1).toStdString();
+    EXPECT_NEAR(Val(text(vc::resultantMagnitude).mid(4)), 5e19, 5e13);
 }
 
 TEST_F(VectorCalculator, SteppingStopsAtTheEndsAndTheListFollows)
@@ -1448,6 +1495,34 @@ TEST_F(VectorAdder, RowsTypedByTheOtherEntryStayDrawnAndSummed)
     typeCell(0, 3, "5");
     EXPECT_EQ(overall(), (QStringList{"7.00", ".00", "7.00", "0.00" + deg}));
     test::saveScreenshot(w, "oldvectorWindow-both-entries");
+}
+
+// Vectors whose squares pass single precision, typed and clicked: the Moon's
+// two pulls by magnitude and direction, and (3, 4) grid lines at 1e20 a line.
+TEST_F(VectorAdder, VectorsPastTheSquaresReach)
+{
+    type(w->get(oc::unitlength), "1e20");
+    w->get(oc::TabPanel1)->SetValue(1);
+    pick(w->get(oc::PopupMenu1), 1); // "Magnitude and Direction"
+    click(w->get(oc::BevelButton1));
+    click(w->get(oc::BevelButton1));
+    typeCell(0, 3, "4.34e20");
+    typeCell(0, 4, "0");
+    typeCell(1, 3, "1.98e20");
+    typeCell(1, 4, "90");
+    const QStringList row = overall();
+    EXPECT_NEAR(Val(row[2]), 4.770e20, 0.0005e20) << row[2].toStdString();
+    EXPECT_EQ(row[3], "24.52" + QString::fromUtf8("º"));
+    test::saveScreenshot(w, "oldvectorWindow-moon");
+
+    reopen();
+    type(w->get(oc::unitlength), "1e20");
+    clickAt(410, 146); // 3 lines right of the centre and 4 above it
+    const QString pointer = w->get(oc::magnitudetext)->Text();
+    ASSERT_TRUE(pointer.startsWith("Magnitude = ")) << pointer.toStdString();
+    EXPECT_NEAR(Val(pointer.mid(12)), 5e20, 5e14) << pointer.toStdString();
+    EXPECT_NEAR(Val(cell(oc::vectorlistbox, 0, 3)), 5e20, 5e14) << cell(oc::vectorlistbox, 0, 3).toStdString();
+    EXPECT_NEAR(Val(cell(oc::overalvectorlistbox, 0, 3)), 5e20, 5e14);
 }
 
 } // namespace

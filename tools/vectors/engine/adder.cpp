@@ -1,6 +1,7 @@
 #include "tools/vectors/engine/adder.h"
 
 #include "platform/num/num.h"
+#include "tools/vectors/engine/magnitude.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ std::optional<std::string> angleText(float dx, float dy)
 
 std::string magnitudeText(float dx, float dy)
 {
-    return num::format(std::sqrt(double(dx * dx + dy * dy)), "-#.00");
+    return num::format(magnitudeOf(dx, dy), "-#.00");
 }
 
 namespace {
@@ -119,8 +120,11 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     const float sy = single(H / g * unit);
     double dx = 0, dy = 0;
     if (method == Method::HeadToTail) {
-        dx = double((s.xfvector[n] - s.xfvector[n - 1]) * sx) / W;
-        dy = double((s.yfvector[n - 1] - s.yfvector[n]) * sy) / H;
+        // The step in pixels times the factor in double: in single that
+        // product passes 3.4e38 from a unit of about 2e34 on, where the
+        // vector itself is still far inside single precision.
+        dx = double(s.xfvector[n] - s.xfvector[n - 1]) * double(sx) / W;
+        dy = double(s.yfvector[n - 1] - s.yfvector[n]) * double(sy) / H;
     } else {
         dx = double(s.xfvector[n]) * double(sx) / W;
         dy = -double(s.yfvector[n]) * double(sy) / H;

@@ -8,8 +8,9 @@
 // and y down, in which heads and the pointer are kept; and units, y up, one
 // grid square of `gridSize` pixels standing for the typed unit length u.
 // Precision: heads, sums and factors are single precision (float); the
-// divisions by the canvas size, the square roots and the arctangents run in
-// double, as each function says.
+// products of a step and a factor, the divisions by the canvas size, the
+// magnitudes (squares and their sum, the root rounded once to single) and
+// the arctangents run in double, as each function says.
 
 #include <array>
 #include <cstdint>
@@ -70,7 +71,8 @@ struct VectorRowTexts {
 // axis the axis angle 0, 90, 180 or 270; nothing for the zero vector.
 std::optional<std::string> angleText(float dx, float dy);
 
-// |v| = √(∆X² + ∆Y²)  (squares and sum in single, root in double), "-#.00"
+// |v| = √(∆X² + ∆Y²)  (squares and sum in double, root rounded once to
+// single), "-#.00"
 std::string magnitudeText(float dx, float dy);
 
 // What the strip under the grid reads for the pointer.

@@ -1,6 +1,7 @@
 #include "tools/vectors/engine/calculator.h"
 
 #include "platform/num/num.h"
+#include "tools/vectors/engine/magnitude.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +47,12 @@ float directionRadians(float angle, int quadrant, bool fromVertical)
 
 std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical)
 {
-    const float theta = directionRadians(angle, quadrant, fromVertical);
-    return {single(double(magnitude) * std::cos(double(theta))), single(double(magnitude) * std::sin(double(theta)))};
+    // On an axis cos and sin are exact: of θ in single precision, cos 90º is
+    // -4.4e-8, which a magnitude of 1e6 already shows as an X of -.04.
+    const double degrees = directionDegrees(angle, quadrant, fromVertical);
+    const double theta = directionRadians(angle, quadrant, fromVertical);
+    return {single(double(magnitude) * num::cosDegrees(degrees, theta)),
+            single(double(magnitude) * num::sinDegrees(degrees, theta))};
 }
 
 namespace {
@@ -102,7 +107,7 @@ struct MagnitudeAngle {
 MagnitudeAngle magnitudeAngleOf(float x, float y)
 {
     const double t = std::atan(double(y) / double(x));
-    return {std::sqrt(double(x * x + y * y)), (t != 0 && !std::isnan(t)) ? t * double(kDr) : 0.0};
+    return {magnitudeOf(x, y), (t != 0 && !std::isnan(t)) ? t * double(kDr) : 0.0};
 }
 } // namespace
 
@@ -190,7 +195,7 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
     r.xnetText = num::format(sumX, "-#.00");
     r.ynetText = num::format(sumY, "-#.00");
     // M = √(Σx² + Σy²)
-    r.magnitude = single(std::sqrt(double(sumX * sumX + sumY * sumY)));
+    r.magnitude = magnitudeOf(sumX, sumY);
     r.magnitudeText = "M = " + num::format(r.magnitude, "-#.00");
     // A sum within the rounding bound may be nothing but that rounding: its
     // sign is noise, and it counts as 0. With one such sum the resultant lies

@@ -7,9 +7,12 @@
 //
 // Units: whatever the user's vectors are in; angles in degrees on screen,
 // radians inside. Precision: every stored value is single precision (float);
-// products and sums of two singles are formed in single; square root, sine,
-// cosine and arctangent run in double on the widened singles. The degree
-// factors are π/180 and 180/π rounded to single.
+// sums of two singles are formed in single; sine, cosine and arctangent run
+// in double on the widened singles, sine and cosine exactly on the axes. A
+// magnitude √(x² + y²) takes its squares and their sum in double and is
+// rounded once to single, so that neither a component past 1.84e19 nor one
+// below 3e-23 loses it. The degree factors are π/180 and 180/π rounded to
+// single.
 
 #include <array>
 #include <cstdint>
@@ -96,15 +99,17 @@ double directionDegrees(float angle, int quadrant, bool fromVertical);
 // θ = directionDegrees · π/180, in radians rounded to single
 float directionRadians(float angle, int quadrant, bool fromVertical);
 
-// x = M·cos θ, y = M·sin θ  (θ from directionRadians)
+// x = M·cos θ, y = M·sin θ  (θ from directionRadians; on an axis, a whole
+// multiple of 90º, cos and sin are 0, 1 or -1 exactly)
 std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical);
 
 // The quadrant whose signs (x, y) has, or nothing on an axis.
 std::optional<int> quadrantOfComponents(float x, float y);
 
 // The Mag and Angle cells of a vector entered by components (x, y): |v| =
-// √(x² + y²) as "#.000", and the angle from the horizontal axis without sign,
-// atan(y / x) in degrees as "#.000", or "0" when that is 0 or not a number.
+// √(x² + y²) (squares in double, rounded once to single) as "#.000", and
+// the angle from the horizontal axis without sign, atan(y / x) in degrees as
+// "#.000", or "0" when that is 0 or not a number.
 std::pair<std::string, std::string> magnitudeCellsOf(float x, float y);
 
 // A row entered by components that is switched to magnitude and angle keeps

@@ -134,8 +134,11 @@ void gridForeground(draw::DrawList &d, const GridState &s, const GridOptions &o,
         double ex = cx + px, ey = cy + py;
         if (!s.candidate || o.method == Method::FromOrigin) {
             const double ax = s.candidate ? px : 0, ay = s.candidate ? py : 0;
-            ex = cx + ax + double(s.vxsum * s.gridsizevalue) / unit;
-            ey = cy + ay - double(s.vysum * s.gridsizevalue) / unit;
+            // sum · g / u in double: the sum times g alone passes 3.4e38 in
+            // single once the sum passes 1.36e37, a length the grid still
+            // draws at such a unit.
+            ex = cx + ax + double(s.vxsum) * s.gridsizevalue / unit;
+            ey = cy + ay - double(s.vysum) * s.gridsizevalue / unit;
         }
         d.DrawLine(cx, cy, ex, ey);
         d.FillOval(ex - 5, ey - 5, 10, 10);
