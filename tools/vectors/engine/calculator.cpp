@@ -107,7 +107,7 @@ struct MagnitudeAngle {
 MagnitudeAngle magnitudeAngleOf(float x, float y)
 {
     const double t = std::atan(double(y) / double(x));
-    return {magnitudeOf(x, y), (t != 0 && !std::isnan(t)) ? t * double(kDr) : 0.0};
+    return {magnitudeInDouble(x, y), (t != 0 && !std::isnan(t)) ? t * double(kDr) : 0.0};
 }
 } // namespace
 

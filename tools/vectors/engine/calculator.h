@@ -9,9 +9,10 @@
 // radians inside. Precision: every stored value is single precision (float);
 // sums of two singles are formed in single; sine, cosine and arctangent run
 // in double on the widened singles, sine and cosine exactly on the axes. A
-// magnitude √(x² + y²) takes its squares and their sum in double and is
-// rounded once to single, so that neither a component past 1.84e19 nor one
-// below 3e-23 loses it. The degree factors are π/180 and 180/π rounded to
+// magnitude √(x² + y²) takes its squares and their sum in double, so that
+// neither a component past 1.84e19 nor one below 3e-23 loses it; the Mag
+// cell writes that double root, "M =" and every kept magnitude round it
+// once to single. The degree factors are π/180 and 180/π rounded to
 // single.
 
 #include <array>
