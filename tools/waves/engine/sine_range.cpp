@@ -83,12 +83,12 @@ struct Part {
 // The search for the greatest of sign x sum over [lo, hi].
 class Search {
 public:
-    Search(std::span<const SineTerm> terms, double sign, double lo, double hi)
+    Search(std::span<const SineTerm> terms, double sign, double lo, double hi, double negligible)
         : terms_(terms), sign_(sign), lo_(lo), hi_(hi), bestT_(lo)
     {
         double total = 0;
         for (const SineTerm &k : terms)
-            if (k.amp != 0) {
+            if (std::abs(k.amp) > negligible) {
                 ks_.push_back({sign * k.amp, std::abs(k.angular), k.angular < 0, &k});
                 total += std::abs(k.amp);
             }
@@ -128,8 +128,8 @@ public:
 
     // Splits [a, b] (within the stretch) in halves, best bound first,
     // judging at most `limit` parts, until no part can beat the best by the
-    // tolerance.
-    void branch(double a, double b, int limit, double tolerance)
+    // tolerance or the best reaches `enough`.
+    void branch(double a, double b, int limit, double tolerance, double enough)
     {
         a = std::max(a, lo_);
         b = std::min(b, hi_);
@@ -142,8 +142,8 @@ public:
         for (int n = 0; n < limit && !parts.empty(); ++n) {
             const Part p = parts.top();
             parts.pop();
-            if (p.ub <= best_ + tolerance)
-                break; // no part left may hold a better value
+            if (p.ub <= best_ + tolerance || best_ >= enough)
+                break; // no part left may hold a better value, or none that matters
             const auto [ub, u] = judge(p);
             consider(std::clamp(p.m + std::clamp(u, -p.r, p.r), lo_, hi_));
             if (ub <= best_ + tolerance)
@@ -330,13 +330,20 @@ double sineSum(std::span<const SineTerm> terms, double t)
     return s;
 }
 
-SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance)
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
 {
     const double lo = std::min(t0, t1), hi = std::max(t0, t1);
     if (!(lo < hi)) {
         const SineValue at{t0, sineSum(terms, t0)};
         return {at, at};
     }
+
+    // A term too small to move the sum in double precision is left out of
+    // the search (its value still counts where the sum is evaluated).
+    double total = 0;
+    for (const SineTerm &k : terms)
+        total += std::abs(k.amp);
+    const double negligible = total * 1e-17;
 
     // Terms of so many periods in the stretch that they reach their crest
     // and their trough wherever the rest stands; those of one frequency
@@ -346,7 +353,7 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
     std::vector<double> satIm;
     int live = 0;
     for (const SineTerm &k : terms) {
-        if (k.amp == 0)
+        if (!(std::abs(k.amp) > negligible))
             continue;
         const double w = std::abs(k.angular);
         if (!(w * (hi - lo) > 2 * kPi * kSaturateTurns)) {
@@ -370,7 +377,7 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
     for (std::size_t i = 0; i < saturated.size(); ++i)
         widen += std::hypot(saturated[i].second, satIm[i]);
     if (!saturated.empty()) {
-        SineRange r = rest.empty() ? SineRange{{lo, 0}, {lo, 0}} : sineSumRange(rest, lo, hi, tolerance);
+        SineRange r = rest.empty() ? SineRange{{lo, 0}, {lo, 0}} : sineSumRange(rest, lo, hi, tolerance, enough - widen);
         r.least.value -= widen;
         r.greatest.value += widen;
         return r;
@@ -382,28 +389,27 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
     if (live == 1)
         return singleRange(rest[0], lo, hi);
 
-    Search least(terms, -1, lo, hi), greatest(terms, 1, lo, hi);
+    Search least(terms, -1, lo, hi, negligible), greatest(terms, 1, lo, hi, negligible);
     for (Search *s : {&least, &greatest}) {
         s->consider(lo);
         s->consider(hi);
     }
 
     double fastest = 0;
-    for (const SineTerm &k : terms)
-        if (k.amp != 0)
-            fastest = std::max(fastest, std::abs(k.angular));
+    for (const SineTerm &k : rest)
+        fastest = std::max(fastest, std::abs(k.angular));
     const double turns = fastest * (hi - lo) / (2 * kPi);
     if (!(turns > kScanTurns)) {
-        least.branch(lo, hi, kMaxParts, tolerance);
-        greatest.branch(lo, hi, kMaxParts, tolerance);
+        least.branch(lo, hi, kMaxParts, tolerance, enough);
+        greatest.branch(lo, hi, kMaxParts, tolerance, enough);
     } else {
         const double n = std::min(std::ceil(turns * kSamplesPerTurn), kMaxSamples);
         const double step = (hi - lo) / n;
         const Samples s = sample(terms, lo, hi, n);
         greatest.consider(s.topT);
         least.consider(s.bottomT);
-        greatest.branch(s.topT - step, s.topT + step, kRefineParts, tolerance);
-        least.branch(s.bottomT - step, s.bottomT + step, kRefineParts, tolerance);
+        greatest.branch(s.topT - step, s.topT + step, kRefineParts, tolerance, enough);
+        least.branch(s.bottomT - step, s.bottomT + step, kRefineParts, tolerance, enough);
     }
     const double tLeast = least.bestT(), tGreatest = greatest.bestT();
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};

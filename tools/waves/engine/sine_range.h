@@ -21,6 +21,7 @@
 // the range of the rest is widened by its amplitude, after the terms of one
 // frequency are added as phasors, so waves that cancel stay cancelled.
 
+#include <cmath>
 #include <span>
 
 namespace velmora::waves {
@@ -45,7 +46,10 @@ struct SineRange {
 };
 
 // The least and greatest of the sum over t0 <= t <= t1 (either order), each
-// within `tolerance` of the truth (height units).
+// within `tolerance` of the truth (height units). The search for the
+// greatest ends once it finds a value of at least `enough`, and that for
+// the least once it finds one of at most -enough: beyond the edge of a
+// picture a better value would change nothing drawn.
 //
 // A sine's extremes over a stretch are exact: its ends and any crest or
 // trough inside. For a sum the stretch is split in halves, keeping only the
@@ -54,6 +58,7 @@ struct SineRange {
 // greatest over the part; the terms turned together at one carrier
 // frequency, whose slowly turning sum is the envelope of beats; and the
 // Taylor polynomial of second degree with the third derivative's bound.
-SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance);
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance,
+                       double enough = INFINITY);
 
 } // namespace velmora::waves

@@ -63,14 +63,20 @@ double timeAt(double x, double timeadjust)
 bool drawnByRange(std::span<const SineTerm> terms, double timeadjust)
 {
     double sag = 0;
+    const double last = timeAt(kSuperWidth + 1, timeadjust);
     for (const SineTerm &k : terms) {
         const double w = k.angular * timeadjust / 100;
-        if (!std::isfinite(k.amp) || !std::isfinite(k.phase) || !std::isfinite(w * (kSuperWidth + 1)))
+        if (!std::isfinite(k.amp) || !std::isfinite(k.phase) || !std::isfinite(w * (kSuperWidth + 1)) ||
+            !std::isfinite(k.angular * last))
             return false;
         sag += std::abs(k.amp) * w * w / 8;
     }
     return sag > 0.5;
 }
+
+// A height this far from the axis, either way, lies past the picture's edge
+// (rows 0 to 325) by more than any pen's width.
+constexpr double kBeyondPicture = 170;
 
 // The curve of a sum of terms, drawn column by column: column c stands for
 // the time from c - 1/2 to c + 1/2 of a hundredth of a gridline, and its
@@ -95,7 +101,7 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
     for (int c = 0; c <= kSuperWidth; ++c) {
         const double xa = c - 0.5, xb = c + 0.5;
         const double ta = timeAt(xa, timeadjust), tb = timeAt(xb, timeadjust);
-        const SineRange r = sineSumRange(terms, ta, tb, tolerance);
+        const SineRange r = sineSumRange(terms, ta, tb, tolerance, kBeyondPicture);
         SineValue inside[2];
         int n = 0;
         for (const SineValue &v : {r.least, r.greatest})
