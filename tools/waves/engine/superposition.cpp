@@ -74,9 +74,11 @@ bool drawnByRange(std::span<const SineTerm> terms, double timeadjust)
     return sag > 0.5;
 }
 
-// A height this far from the axis, either way, lies past the picture's edge
-// (rows 0 to 325) by more than any pen's width.
-constexpr double kBeyondPicture = 170;
+// A height this far from the axis, either way, lies far past the picture's
+// edge (rows 0 to 325): the search for a column's extreme ends there, as a
+// greater one would draw nothing more. Heights within it are drawn true to
+// the quarter pixel, seen or not.
+constexpr double kBeyondPicture = 1000;
 
 // The curve of a sum of terms, drawn column by column: column c stands for
 // the time from c - 1/2 to c + 1/2 of a hundredth of a gridline, and its
