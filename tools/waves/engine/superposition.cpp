@@ -58,16 +58,23 @@ double timeAt(double x, double timeadjust)
 // beyond half a pixel a crest or trough would be cut short, and a wave
 // turning near a half or a whole period per column would show as a flat
 // line or a slower wave. Such curves are drawn column by column from their
-// least to their greatest value. Terms that are not finite, or whose phase
-// leaves double range within the picture, keep the point per column.
+// least to their greatest value. A curve keeps the point per column where a
+// term is not finite, where its phase leaves double range within the
+// picture, or where its phase is so large that double precision no longer
+// follows it through a column (a step of its argument, 2^-52 of its size,
+// above a sixteenth of its turn per column): such a wave's value only
+// jumps from one flat stretch to the next, as the picture has always shown.
 bool drawnByRange(std::span<const SineTerm> terms, double timeadjust)
 {
     double sag = 0;
     const double last = timeAt(kSuperWidth + 1, timeadjust);
     for (const SineTerm &k : terms) {
         const double w = k.angular * timeadjust / 100;
+        const double reach = std::abs(k.phase) + std::abs(k.angular * last);
         if (!std::isfinite(k.amp) || !std::isfinite(k.phase) || !std::isfinite(w * (kSuperWidth + 1)) ||
-            !std::isfinite(k.angular * last))
+            !std::isfinite(reach))
+            return false;
+        if (k.amp != 0 && w != 0 && reach * 0x1p-52 > std::abs(w) / 16)
             return false;
         sag += std::abs(k.amp) * w * w / 8;
     }
