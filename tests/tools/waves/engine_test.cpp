@@ -1,6 +1,7 @@
 // The superposition picture and the texts its sliders write, from the
 // window's worked values.
 
+#include "tools/waves/engine/sine_range.h"
 #include "tools/waves/engine/superposition.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,51 @@ namespace {
 std::vector<Op> polylines(const draw::DrawList &g)
 {
     return g.ofKind(Op::Kind::DrawPolyline);
+}
+
+struct Span {
+    double lo = INFINITY, hi = -INFINITY;
+};
+
+// The heights (above the axis) a polyline's ink reaches between x = a and
+// x = b: every point there, and the segments' ends cut at a and b.
+Span inkBetween(const std::vector<draw::Point> &pts, double a, double b)
+{
+    Span s;
+    auto take = [&](double y) {
+        s.lo = std::min(s.lo, 163 - y);
+        s.hi = std::max(s.hi, 163 - y);
+    };
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        draw::Point p = pts[i - 1], q = pts[i];
+        if (p.x > q.x)
+            std::swap(p, q);
+        if (q.x < a || p.x > b)
+            continue;
+        auto at = [&](double x) { return q.x == p.x ? p.y : p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x); };
+        take(p.x >= a ? p.y : at(a));
+        take(q.x <= b ? q.y : at(b));
+    }
+    return s;
+}
+
+// The least and greatest of sum A sin(2 pi F t + phi) over [t0, t1], from
+// 500 samples: within a hundredth of a pixel for the waves below.
+struct Hz {
+    double amp, hertz, phase;
+};
+Span trueSpan(const std::vector<Hz> &waves, double t0, double t1)
+{
+    Span s;
+    for (int k = 0; k <= 500; ++k) {
+        const double t = t0 + (t1 - t0) * k / 500;
+        double y = 0;
+        for (const Hz &w : waves)
+            y += w.amp * std::sin(2 * std::numbers::pi * w.hertz * t + w.phase);
+        s.lo = std::min(s.lo, y);
+        s.hi = std::max(s.hi, y);
+    }
+    return s;
 }
 
 } // namespace
@@ -237,7 +283,7 @@ TEST(SuperpositionDrawing, ExtremeValuesStillComplete)
     const auto curves = polylines(superpositionDrawing(in));
     ASSERT_EQ(curves.size(), 4u);
     for (const auto &c : curves)
-        EXPECT_EQ(c.points.size(), 951u);
+        EXPECT_GE(c.points.size(), 951u);
 }
 
 TEST(SuperpositionDrawing, KeptSinesGiveTheSamePicture)
@@ -267,4 +313,140 @@ TEST(SuperpositionDrawing, KeptSinesGiveTheSamePicture)
         edits[k](in);
         EXPECT_EQ(superpositionDrawing(in, &kept), superpositionDrawing(in)) << "edit " << k;
     }
+}
+
+// A wave that turns through half a period or more in a column's time: each
+// column's ink, for each wave and for the sum, reaches the least and the
+// greatest value of that curve over the column's time (column c stands for
+// c - 1/2 to c + 1/2 hundredths of a gridline) and no further. At 50 Hz and
+// 1 s per gridline one point per column drew sin(pi c) = 0, a flat line;
+// 101 Hz drew the 1 Hz picture; 100 and 101 Hz summed drew a plain 1 Hz sine
+// in place of beats.
+TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
+{
+    struct Case {
+        const char *what;
+        double timeScale;
+        double hertz[3];  // waves one to three
+        double phase[3];  // multiples of pi
+        bool included[3];
+        bool shown[3];
+    } cases[] = {
+        {"50 Hz", 1, {50, 1, 1}, {0, 0, 0}, {true, true, true}, {true, false, false}},
+        {"101 Hz", 1, {101, 1, 1}, {0, 0, 0}, {true, true, true}, {true, false, false}},
+        {"10 Hz at 5 s", 5, {10, 1, 1}, {0, 0, 0}, {true, true, true}, {true, false, false}},
+        {"100 and 101 Hz beating", 1, {100, 101, 1}, {0, 0, 0}, {true, true, false}, {true, true, false}},
+        {"100 Hz, phase pi/2", 1, {100, 1, 1}, {0.5, 0, 0}, {true, false, false}, {true, false, false}},
+        {"99 Hz backwards in time", -1, {99, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"440 Hz with 441 Hz and 1 Hz", 1, {440, 441, 1}, {0, 0.3, 0}, {true, true, true}, {true, true, false}},
+        {"20 Hz", 1, {20, 1, 1}, {0.25, 0, 0}, {true, false, false}, {true, false, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SuperpositionInputs in = SuperpositionInputs::opening();
+        in.timeadjust = c.timeScale;
+        std::vector<std::vector<Hz>> curves;
+        std::vector<Hz> sum;
+        for (int i = 0; i < 3; ++i) {
+            in.waves[i].freq = storedFrequency(c.hertz[i]);
+            in.waves[i].offset = storedPhase(c.phase[i]);
+            in.waves[i].included = c.included[i];
+            in.waves[i].shown = c.shown[i];
+            const Hz w{100, c.hertz[i], c.phase[i] * std::numbers::pi};
+            if (c.shown[i])
+                curves.push_back({w});
+            if (c.included[i])
+                sum.push_back(w);
+        }
+        curves.push_back(sum);
+        const auto drawn = polylines(superpositionDrawing(in));
+        ASSERT_EQ(drawn.size(), curves.size());
+        for (std::size_t k = 0; k < curves.size(); ++k) {
+            SCOPED_TRACE(k + 1 == curves.size() ? "the sum" : "a wave");
+            for (int col = 0; col <= 950; ++col) {
+                const Span ink = inkBetween(drawn[k].points, col - 0.5, col + 0.5);
+                const Span truth =
+                    trueSpan(curves[k], (col - 0.5) * c.timeScale / 100, (col + 0.5) * c.timeScale / 100);
+                ASSERT_NEAR(ink.lo, truth.lo, 1.0) << "column " << col;
+                ASSERT_NEAR(ink.hi, truth.hi, 1.0) << "column " << col;
+            }
+        }
+    }
+}
+
+// The beats of 100 and 101 Hz: the envelope 200 |cos(pi t)| reaches the
+// full 200 px at each whole second and pinches to the axis at each half,
+// within the 200 sin(pi / 200) = 3.14 px it opens in half a column.
+TEST(SuperpositionDrawing, BeatsShowTheirEnvelope)
+{
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.waves[0].freq = storedFrequency(100);
+    in.waves[1].freq = storedFrequency(101);
+    in.waves[2].included = false;
+    in.waves[0].shown = false;
+    const auto sum = polylines(superpositionDrawing(in)).at(0).points;
+    for (int col : {100, 200, 300, 900}) {
+        const Span s = inkBetween(sum, col - 0.5, col + 0.5);
+        EXPECT_NEAR(s.hi, 200, 0.5) << col;
+        EXPECT_NEAR(s.lo, -200, 0.5) << col;
+    }
+    for (int col : {50, 150, 450, 850}) {
+        const Span s = inkBetween(sum, col - 0.5, col + 0.5);
+        EXPECT_LT(s.hi, 3.2) << col;
+        EXPECT_GT(s.lo, -3.2) << col;
+    }
+}
+
+// The search reports values the sum really takes, never beyond the truth
+// and within its tolerance of it; a term of thousands of periods in the
+// stretch widens the rest's range by its amplitude, and two such terms of
+// one frequency that cancel add nothing.
+TEST(SineSumRange, ReportsValuesTheSumTakes)
+{
+    const double w = 2 * std::numbers::pi;
+    const std::vector<SineTerm> sampled[] = {
+        {{100, w * 50, 0}},
+        {{100, w * 100, 0}, {-100, w * 100, 0.2}}, // nearly cancelling, one frequency
+        {{100, w * 100, 0}, {100, w * 101, 0}},
+        {{80, w * 1, 1}, {60, w * 1919, 0.5}, {30, -w * 3, 2}},
+    };
+    for (std::size_t n = 0; n < std::size(sampled); ++n) {
+        SCOPED_TRACE(n);
+        const auto &terms = sampled[n];
+        const double t0 = 0.2, t1 = 0.21;
+        const SineRange r = sineSumRange(terms, t0, t1, 0.25);
+        Span truth;
+        for (int k = 0; k <= 200000; ++k) {
+            const double y = sineSum(terms, t0 + (t1 - t0) * k / 200000);
+            truth.lo = std::min(truth.lo, y);
+            truth.hi = std::max(truth.hi, y);
+        }
+        for (const SineValue &v : {r.least, r.greatest}) {
+            EXPECT_GE(v.t, t0);
+            EXPECT_LE(v.t, t1);
+            EXPECT_EQ(v.value, sineSum(terms, v.t));
+        }
+        EXPECT_NEAR(r.least.value, truth.lo, 0.3);
+        EXPECT_NEAR(r.greatest.value, truth.hi, 0.3);
+    }
+
+    struct Widened {
+        std::vector<SineTerm> terms;
+        double least, greatest;
+    } widened[] = {
+        {{{100, w * 1e6, 0}, {100, w * 1.3e6, 1}}, -200, 200},
+        // 100 sin(1 + 6 pi t) runs from 84.15 to 92.78 over the stretch.
+        {{{100, w * 1e300, 0}, {100, w * 3, 1}}, 100 * std::sin(1.0) - 100, 100 * std::sin(1 + 0.06 * std::numbers::pi) + 100},
+        {{{100, w * 1e6, 0.5}, {-100, w * 1e6, 0.5}}, 0, 0},
+    };
+    for (const Widened &c : widened) {
+        const SineRange r = sineSumRange(c.terms, 0, 0.01, 0.25);
+        EXPECT_NEAR(r.least.value, c.least, 1e-9);
+        EXPECT_NEAR(r.greatest.value, c.greatest, 1e-9);
+    }
+
+    // A stretch of no time is its one value.
+    const SineTerm one[] = {{100, w, 0.5}};
+    const SineRange at = sineSumRange(one, 0.25, 0.25, 0.25);
+    EXPECT_EQ(at.least.value, at.greatest.value);
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -261,4 +262,91 @@ TEST_F(SuperpositionWindow, PictureOnScreen)
     const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     EXPECT_EQ(canvas.pixelColor(100, 20), QColor(128, 190, 255));
     EXPECT_EQ(canvas.pixelColor(0, 100), QColor(125, 125, 125)); // the frame
+}
+
+namespace {
+
+// The rows of a canvas column that hold ink of a colour (within a few
+// units per channel, for the edges the painter smooths).
+std::pair<int, int> rowsOf(const QImage &canvas, int x, QColor colour)
+{
+    int top = -1, bottom = -1;
+    for (int y = 1; y < canvas.height() - 1; ++y) {
+        const QColor c = canvas.pixelColor(x, y);
+        if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+            std::abs(c.blue() - colour.blue()) < 40) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    return {top, bottom};
+}
+
+} // namespace
+
+// 50 Hz at 1 s per gridline turns half a period a column: one point a
+// column fell on sin(pi c) = 0 and drew a flat line on the axis. Each column
+// now spans the band the wave covers, 100 px either side of the axis
+// (rows 63 to 263). At 5 s per gridline the frequency slider's end reads
+// "50", and already "10" was a flat line; both fill the band.
+TEST_F(SuperpositionWindow, FastWaveFillsItsBand)
+{
+    const QColor orange(255, 147, 0);
+    click(w->get(ctl::superwave), QPoint(8, 10)); // the wave alone
+    w->Show();
+    const auto check = [&](const char *how) {
+        SCOPED_TRACE(how);
+        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+        for (int x = 3; x < 948; x += 31) {
+            const auto [top, bottom] = rowsOf(canvas, x, orange);
+            EXPECT_NEAR(top, 63, 2) << "column " << x;
+            EXPECT_NEAR(bottom, 263, 2) << "column " << x;
+        }
+        return canvas;
+    };
+    type(w->get(ctl::ff1), "50");
+    test::saveScreenshot(w->grab().toImage(), "superposition_50_hz");
+    check("50 Hz at 1 s");
+
+    type(w->get(ctl::EditField1), "5");
+    w->get(ctl::Slider2)->SetValue(500);
+    EXPECT_EQ(w->get(ctl::ff1)->Text(), "50");
+    check("50 Hz at 5 s");
+    w->get(ctl::Slider2)->SetValue(100);
+    EXPECT_EQ(w->get(ctl::ff1)->Text(), "10");
+    check("10 Hz at 5 s");
+    const auto labels = w->superPic.ofKind(Op::Kind::DrawString);
+    EXPECT_EQ(labels[0].text, "5 s");
+}
+
+// 100 Hz and 101 Hz beat once a second: the overall wave swells to 200 px
+// either side of the axis at each whole second and pinches to the axis at
+// each half second, where one point a column drew a plain 1 Hz sine.
+TEST_F(SuperpositionWindow, CloseFrequenciesShowBeats)
+{
+    const QColor black(25, 25, 25);
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    type(w->get(ctl::ff1), "100");
+    type(w->get(ctl::ff2), "101");
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    type(w->get(ctl::aamp1), "50");
+    type(w->get(ctl::aamp2), "50");
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_beats");
+    // Full swell at 1 s to 9 s: 100 px either side, rows 63 to 263 with the
+    // pen's 2 px.
+    for (int x : {100, 300, 500, 800}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 61, 2) << x;
+        EXPECT_NEAR(bottom, 265, 2) << x;
+    }
+    // Pinched at the half seconds: the 4 px pen reaches the columns 2.5
+    // either side, where the envelope is 100 sin(2.5 pi / 100) = 7.8 px.
+    for (int x : {50, 250, 650}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_GE(top, 163 - 11) << x;
+        EXPECT_LE(bottom, 163 + 11) << x;
+    }
 }

@@ -1,7 +1,9 @@
 #include "tools/waves/engine/superposition.h"
 
 #include "platform/num/num.h"
+#include "tools/waves/engine/sine_range.h"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -33,6 +35,94 @@ double waveSine(const Wave &w, double timeadjust, double column)
     const double hertz = w.freq / 100;
     const double t = column * timeadjust / 100;
     return std::sin(2 * std::numbers::pi * hertz * t + w.offset);
+}
+
+// A wave as a term of a sum: A sin(2 pi F t + phi), with 2 pi F formed as
+// waveSine forms it, so that the two give the same bits.
+SineTerm termOf(const SuperpositionInputs &in, int i)
+{
+    const Wave &w = in.waves[i];
+    return {scale(in, i), 2 * std::numbers::pi * (w.freq / 100), w.offset};
+}
+
+// The time of a point of the picture, s: a column is a hundredth of a
+// gridline.
+double timeAt(double x, double timeadjust)
+{
+    return x * timeadjust / 100;
+}
+
+// Whether one point per column would misdraw the curve of these terms.
+// Between two columns a chord sags from the curve by at most |f''| / 8 in
+// pixels, |f''| <= sum |A| w^2 with w the angle each term turns per column;
+// beyond half a pixel a crest or trough would be cut short, and a wave
+// turning near a half or a whole period per column would show as a flat
+// line or a slower wave. Such curves are drawn column by column from their
+// least to their greatest value. A curve keeps the point per column where a
+// term is not finite, where its phase leaves double range within the
+// picture, or where its phase is so large that double precision no longer
+// follows it through a column (a step of its argument, 2^-52 of its size,
+// above a sixteenth of its turn per column): such a wave's value only
+// jumps from one flat stretch to the next, as the picture has always shown.
+bool drawnByRange(std::span<const SineTerm> terms, double timeadjust)
+{
+    double sag = 0;
+    const double last = timeAt(kSuperWidth + 1, timeadjust);
+    for (const SineTerm &k : terms) {
+        const double w = k.angular * timeadjust / 100;
+        const double reach = std::abs(k.phase) + std::abs(k.angular * last);
+        if (!std::isfinite(k.amp) || !std::isfinite(k.phase) || !std::isfinite(w * (kSuperWidth + 1)) ||
+            !std::isfinite(reach))
+            return false;
+        if (k.amp != 0 && w != 0 && reach * 0x1p-52 > std::abs(w) / 16)
+            return false;
+        sag += std::abs(k.amp) * w * w / 8;
+    }
+    return sag > 0.5;
+}
+
+// A height this far from the axis, either way, lies far past the picture's
+// edge (rows 0 to 325): the search for a column's extreme ends there, as a
+// greater one would draw nothing more. Heights within it are drawn true to
+// the quarter pixel, seen or not.
+constexpr double kBeyondPicture = 1000;
+
+// The curve of a sum of terms, drawn column by column: column c stands for
+// the time from c - 1/2 to c + 1/2 of a hundredth of a gridline, and its
+// points are the value at its start, its least and greatest values inside
+// it (where they are taken, in the order of time) and the value at its end,
+// which the next column starts from. So the ink of each column spans
+// exactly the heights the curve takes in that column's time, and neighbours
+// join where their times meet.
+std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double timeadjust)
+{
+    // Within a quarter pixel, or far finer than a pixel for the heights
+    // that leave the picture.
+    double total = 0;
+    for (const SineTerm &k : terms)
+        total += std::abs(k.amp);
+    const double tolerance = std::max(0.25, total * 1e-12);
+
+    std::vector<draw::Point> pts;
+    pts.reserve(3 * (kSuperWidth + 1) + 1);
+    auto add = [&](double x, double height) { pts.push_back({x, kAxis - height}); };
+    add(-0.5, sineSum(terms, timeAt(-0.5, timeadjust)));
+    for (int c = 0; c <= kSuperWidth; ++c) {
+        const double xa = c - 0.5, xb = c + 0.5;
+        const double ta = timeAt(xa, timeadjust), tb = timeAt(xb, timeadjust);
+        const SineRange r = sineSumRange(terms, ta, tb, tolerance, kBeyondPicture);
+        SineValue inside[2];
+        int n = 0;
+        for (const SineValue &v : {r.least, r.greatest})
+            if (v.t != ta && v.t != tb)
+                inside[n++] = v;
+        if (n == 2 && (inside[0].t > inside[1].t) == (tb > ta))
+            std::swap(inside[0], inside[1]);
+        for (int i = 0; i < n; ++i)
+            add(std::clamp(inside[i].t * 100 / timeadjust, xa, xb), inside[i].value);
+        add(xb, sineSum(terms, tb));
+    }
+    return pts;
 }
 
 } // namespace
@@ -158,6 +248,11 @@ draw::DrawList superpositionDrawing(const SuperpositionInputs &in, Superposition
             continue;
         g.PenWidth(2);
         g.ForeColor(kWaveColor[i]);
+        const SineTerm term[] = {termOf(in, i)};
+        if (drawnByRange(term, in.timeadjust)) {
+            g.DrawPolyline(rangeCurve(term, in.timeadjust));
+            continue;
+        }
         for (int t = 0; t < kColumns; ++t)
             pts[size_t(t)] = {double(t), kAxis - values[i][size_t(t)]};
         g.DrawPolyline(pts);
@@ -165,6 +260,14 @@ draw::DrawList superpositionDrawing(const SuperpositionInputs &in, Superposition
     if (in.showSum) {
         g.ForeColor(kSumColor);
         g.PenWidth(4);
+        std::vector<SineTerm> terms;
+        for (int i = 0; i < 3; ++i)
+            if (in.waves[i].included)
+                terms.push_back(termOf(in, i));
+        if (drawnByRange(terms, in.timeadjust)) {
+            g.DrawPolyline(rangeCurve(terms, in.timeadjust));
+            return g;
+        }
         for (int t = 0; t < kColumns; ++t) {
             double s = 0;
             for (int i = 0; i < 3; ++i)

@@ -13,6 +13,13 @@
 // t the time of the column (column x time scale / 100 s) and full-precision
 // pi, so any frequency draws as a wave whatever its decimals. A height above
 // the axis is drawn upward: the picture's row is 163 - y.
+//
+// A curve is drawn through its value at each column while that is true to it
+// within half a pixel. A curve that turns faster (a period of a few dozen
+// columns or less, at the amplitudes shown) is drawn column by column from
+// its least to its greatest value over the column's time, so a 50 Hz wave at
+// 1 s per gridline fills its band and two close frequencies show their beats
+// (sine_range.h).
 
 #include "platform/draw/drawlist.h"
 
@@ -92,7 +99,9 @@ struct SuperpositionSines {
 // The whole picture: white ground, axis, frame, gridlines, time labels, the
 // shown waves and the sum on top. Each curve starts at its own value at
 // column 0 and runs to column 950; points that are not finite break the
-// curve there. With `sines`, the sines kept there are used where they still
+// curve there. A curve drawn by its range instead has, for each column c,
+// its value at c - 1/2, its least and greatest values between c - 1/2 and
+// c + 1/2 at the columns where it takes them, and its value at c + 1/2. With `sines`, the sines kept there are used where they still
 // hold and the others worked out and kept; the picture is the same.
 draw::DrawList superpositionDrawing(const SuperpositionInputs &in, SuperpositionSines *sines = nullptr);
 

@@ -1,0 +1,417 @@
+#include "tools/waves/engine/sine_range.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <queue>
+#include <vector>
+
+namespace velmora::waves {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Parts judged per extreme before the best value found is taken. A sum of
+// up to 16 periods of its fastest term in the stretch settles in at most a
+// few dozen.
+constexpr int kMaxParts = 160;
+
+// Beyond that many periods the sum is first sampled kSamplesPerTurn times a
+// period of its fastest term (kMaxSamples times at most), and only around
+// the best sample of each extreme is it searched, in at most kRefineParts
+// parts. Sampled so finely, a sample lies within sum |A| (2 pi / 32)^2 / 8,
+// under half a percent of the amplitudes, of every crest, so the search
+// starts beside the true extreme; past kMaxSamples the samples grow sparser
+// and the extremes may fall a few percent short.
+constexpr double kScanTurns = 16;
+constexpr double kSamplesPerTurn = 32;
+constexpr double kMaxSamples = 1024;
+constexpr int kRefineParts = 32;
+
+// A term of more periods than this in the stretch is taken to reach its
+// crest and its trough wherever the rest of the sum stands.
+constexpr double kSaturateTurns = 4096;
+
+// A term as seen from inside one search: its sign folded in (the least of
+// the sum is the greatest of its negative) and turned so that its phase
+// grows with time, using sin(theta) = sin(pi - theta) for a term whose
+// angular frequency is negative.
+struct Turned {
+    double amp;   // +/- amplitude
+    double w;     // |angular|, rad/s
+    bool flipped; // angular < 0
+    const SineTerm *term;
+};
+
+// sin and cos of h, for the half-widths h of the parts at one depth: every
+// part at a depth has the same half-width, so each is worked out once.
+struct HalfTurn {
+    double h, cos, sin;
+};
+HalfTurn halfTurn(double h)
+{
+    return {h, std::cos(h), std::sin(h)};
+}
+
+// The greatest of sin over [beta - h, beta + h], beta given by its sine and
+// cosine: 1 where the crest at pi/2 lies within h of beta, else the value at
+// the end nearer to it.
+double greatestSine(double sb, double cb, const HalfTurn &h)
+{
+    if (h.h >= kPi || sb >= h.cos)
+        return 1;
+    return sb * h.cos + std::abs(cb) * h.sin;
+}
+
+// Where, within h of beta, sin takes that greatest: the offset from beta.
+double greatestSineAt(double sb, double cb, double h)
+{
+    const double fromCrest = std::atan2(std::abs(cb), sb); // in [0, pi]
+    const double d = std::min(fromCrest, h);
+    return cb >= 0 ? d : -d;
+}
+
+struct Part {
+    double m, r; // centre and half-width, s
+    double ub;   // a bound above every value inside
+    int depth;
+    bool operator<(const Part &o) const { return ub < o.ub; }
+};
+
+// The search for the greatest of sign x sum over [lo, hi].
+class Search {
+public:
+    Search(std::span<const SineTerm> terms, double sign, double lo, double hi, double negligible)
+        : terms_(terms), sign_(sign), lo_(lo), hi_(hi), bestT_(lo)
+    {
+        double total = 0;
+        for (const SineTerm &k : terms)
+            if (std::abs(k.amp) > negligible) {
+                ks_.push_back({sign * k.amp, std::abs(k.angular), k.angular < 0, &k});
+                total += std::abs(k.amp);
+            }
+        if (ks_.empty())
+            return;
+        // The carrier that keeps the envelope slowest: the weighted median
+        // of the frequencies, weighted by amplitude, which makes
+        // sum |A| |w - wc| least.
+        std::vector<const Turned *> byW;
+        for (const Turned &k : ks_)
+            byW.push_back(&k);
+        std::sort(byW.begin(), byW.end(), [](const Turned *a, const Turned *b) { return a->w < b->w; });
+        wc_ = byW.back()->w;
+        double running = 0;
+        for (const Turned *k : byW) {
+            running += std::abs(k->amp);
+            if (running >= total / 2) {
+                wc_ = k->w;
+                break;
+            }
+        }
+        fastest_ = std::size_t(byW.back() - ks_.data());
+        s_.resize(ks_.size());
+        c_.resize(ks_.size());
+    }
+
+    double bestT() const { return bestT_; }
+
+    // Takes t as the best so far where the sum is greater there.
+    void consider(double t)
+    {
+        if (const double v = sign_ * sineSum(terms_, t); v > best_ || std::isnan(best_)) {
+            best_ = v;
+            bestT_ = t;
+        }
+    }
+
+    // Splits [a, b] (within the stretch) in halves, best bound first,
+    // judging at most `limit` parts, until no part can beat the best by the
+    // tolerance or the best reaches `enough`.
+    void branch(double a, double b, int limit, double tolerance, double enough)
+    {
+        a = std::max(a, lo_);
+        b = std::min(b, hi_);
+        if (ks_.empty() || !(a < b))
+            return;
+        rootR_ = (b - a) / 2;
+        halfTurns_.clear();
+        std::priority_queue<Part> parts;
+        parts.push({(a + b) / 2, rootR_, INFINITY, 0});
+        for (int n = 0; n < limit && !parts.empty(); ++n) {
+            const Part p = parts.top();
+            parts.pop();
+            if (p.ub <= best_ + tolerance || best_ >= enough)
+                break; // no part left may hold a better value, or none that matters
+            const auto [ub, u] = judge(p);
+            consider(std::clamp(p.m + std::clamp(u, -p.r, p.r), lo_, hi_));
+            if (ub <= best_ + tolerance)
+                continue;
+            const double h = p.r / 2;
+            if (!(p.m - h < p.m && p.m < p.m + h))
+                continue; // too short to split in double precision
+            parts.push({p.m - h, h, ub, p.depth + 1});
+            parts.push({p.m + h, h, ub, p.depth + 1});
+        }
+    }
+
+private:
+    // The half-turns of every term, then of the carrier, at a depth.
+    const HalfTurn *halfTurns(const Part &p)
+    {
+        const std::size_t n = ks_.size() + 1;
+        if (halfTurns_.size() < (std::size_t(p.depth) + 1) * n) {
+            const std::size_t from = halfTurns_.size() / n;
+            halfTurns_.resize((std::size_t(p.depth) + 1) * n);
+            for (std::size_t d = from; d <= std::size_t(p.depth); ++d) {
+                const double r = std::ldexp(rootR_, -int(d));
+                for (std::size_t i = 0; i < ks_.size(); ++i)
+                    halfTurns_[d * n + i] = halfTurn(ks_[i].w * r);
+                halfTurns_[d * n + ks_.size()] = halfTurn(wc_ * r);
+            }
+        }
+        return &halfTurns_[std::size_t(p.depth) * n];
+    }
+
+    // A bound above the greatest within the part, the tightest of three,
+    // and the offset from its centre where that bound expects it.
+    std::pair<double, double> judge(const Part &p)
+    {
+        const HalfTurn *ht = halfTurns(p);
+        double f = 0, f1 = 0, f2 = 0, m3 = 0, zc = 0, zs = 0, rho = 0, ubTerms = 0;
+        for (std::size_t i = 0; i < ks_.size(); ++i) {
+            const Turned &k = ks_[i];
+            const double theta = k.term->angular * p.m + k.term->phase;
+            const double a = k.amp, s = std::sin(theta), c = k.flipped ? -std::cos(theta) : std::cos(theta);
+            s_[i] = s;
+            c_[i] = c;
+            f += a * s;
+            f1 += a * k.w * c;
+            f2 -= a * k.w * k.w * s;
+            m3 += std::abs(a) * k.w * k.w * k.w;
+            zc += a * c;
+            zs += a * s;
+            rho += std::abs(a) * std::min(2.0, std::abs(k.w - wc_) * p.r);
+            ubTerms += a < 0 ? -a * greatestSine(-s, -c, ht[i]) : a * greatestSine(s, c, ht[i]);
+        }
+
+        // Each term at its own greatest.
+        double ub = ubTerms;
+        int which = 0;
+
+        // All terms turned at the carrier: sum = Im(e^(i wc u) Z(u)), Z
+        // within rho of its value at the centre.
+        const double z = std::hypot(zc, zs);
+        const double ubCarrier = z > 0 ? z * greatestSine(zs / z, zc / z, ht[ks_.size()]) + rho : rho;
+        if (ubCarrier < ub) {
+            ub = ubCarrier;
+            which = 1;
+        }
+
+        // f + f1 u + f2 u^2 / 2, off by at most m3 |u|^3 / 6.
+        double uTaylor = f1 >= 0 ? p.r : -p.r;
+        double q = f + f1 * uTaylor + f2 * p.r * p.r / 2;
+        if (f2 < 0) {
+            const double vertex = -f1 / f2;
+            if (std::abs(vertex) <= p.r) {
+                uTaylor = vertex;
+                q = f + f1 * vertex / 2;
+            }
+        }
+        const double ubTaylor = q + m3 * p.r * p.r * p.r / 6;
+        if (ubTaylor < ub) {
+            ub = ubTaylor;
+            which = 2;
+        }
+        if (std::isnan(ub)) // bounds of no number: judged by splitting alone
+            ub = INFINITY;
+
+        double u = uTaylor;
+        if (which == 0) { // the fastest term's crest
+            const Turned &k = ks_[fastest_];
+            const double sg = k.amp < 0 ? -1 : 1;
+            u = k.w > 0 ? greatestSineAt(sg * s_[fastest_], sg * c_[fastest_], ht[fastest_].h) / k.w : 0;
+        } else if (which == 1) { // the carrier's crest
+            u = z > 0 && wc_ > 0 ? greatestSineAt(zs / z, zc / z, ht[ks_.size()].h) / wc_ : 0;
+        }
+        return {ub, u};
+    }
+
+    std::span<const SineTerm> terms_;
+    double sign_, lo_, hi_;
+    std::vector<Turned> ks_;
+    double wc_ = 0;
+    std::size_t fastest_ = 0;
+    std::vector<double> s_, c_;
+    std::vector<HalfTurn> halfTurns_;
+    double rootR_ = 0;
+    double best_ = -INFINITY, bestT_ = 0;
+};
+
+// The best sample of each extreme, the sum sampled n + 1 times from lo to
+// hi, each term's phase carried from one sample to the next by a rotation,
+// which needs no sine.
+struct Samples {
+    double top = -INFINITY, topT = 0;
+    double bottom = INFINITY, bottomT = 0;
+};
+Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n)
+{
+    const double step = (hi - lo) / n;
+    std::vector<double> sj, cj, cd, sd;
+    for (const SineTerm &k : terms) {
+        const double th = k.angular * lo + k.phase;
+        sj.push_back(std::sin(th));
+        cj.push_back(std::cos(th));
+        cd.push_back(std::cos(k.angular * step));
+        sd.push_back(std::sin(k.angular * step));
+    }
+    Samples out{-INFINITY, lo, INFINITY, lo};
+    for (double j = 0; j <= n; ++j) {
+        double v = 0;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            v = terms[i].amp * sj[i] + v;
+            const double sn = sj[i] * cd[i] + cj[i] * sd[i];
+            cj[i] = cj[i] * cd[i] - sj[i] * sd[i];
+            sj[i] = sn;
+        }
+        const double t = std::min(lo + j * step, hi);
+        if (v > out.top) {
+            out.top = v;
+            out.topT = t;
+        }
+        if (v < out.bottom) {
+            out.bottom = v;
+            out.bottomT = t;
+        }
+    }
+    return out;
+}
+
+// A term alone: its ends, and its first crest and trough inside, if any.
+SineRange singleRange(const SineTerm &k, double lo, double hi)
+{
+    const double w = std::abs(k.angular);
+    const double theta = k.angular * lo + k.phase;
+    const double s = std::sin(theta), c = k.angular < 0 ? -std::cos(theta) : std::cos(theta);
+    const double at = std::atan2(s, c); // the turned phase at lo
+    SineValue ends[2] = {{lo, k.amp * s}, {hi, sineSum({&k, 1}, hi)}};
+    SineRange r{ends[0], ends[0]};
+    for (const SineValue &v : ends) {
+        if (v.value < r.least.value)
+            r.least = v;
+        if (v.value > r.greatest.value)
+            r.greatest = v;
+    }
+    for (double target : {kPi / 2, -kPi / 2}) {
+        double d = std::remainder(target - at, 2 * kPi);
+        if (d < 0)
+            d += 2 * kPi;
+        const double t = lo + d / w;
+        if (!(t < hi))
+            continue;
+        const SineValue v{t, sineSum({&k, 1}, t)};
+        if (v.value < r.least.value)
+            r.least = v;
+        if (v.value > r.greatest.value)
+            r.greatest = v;
+    }
+    return r;
+}
+
+} // namespace
+
+double sineSum(std::span<const SineTerm> terms, double t)
+{
+    double s = 0;
+    for (const SineTerm &k : terms)
+        s = k.amp * std::sin(k.angular * t + k.phase) + s;
+    return s;
+}
+
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
+{
+    const double lo = std::min(t0, t1), hi = std::max(t0, t1);
+    if (!(lo < hi)) {
+        const SineValue at{t0, sineSum(terms, t0)};
+        return {at, at};
+    }
+
+    // A term too small to move the sum in double precision is left out of
+    // the search (its value still counts where the sum is evaluated).
+    double total = 0;
+    for (const SineTerm &k : terms)
+        total += std::abs(k.amp);
+    const double negligible = total * 1e-17;
+
+    // Terms of so many periods in the stretch that they reach their crest
+    // and their trough wherever the rest stands; those of one frequency
+    // are added first, so that waves which cancel stay cancelled.
+    std::vector<SineTerm> rest;
+    std::vector<std::pair<double, double>> saturated; // |angular|, and the phasor sum's real and imaginary parts
+    std::vector<double> satIm;
+    int live = 0;
+    for (const SineTerm &k : terms) {
+        if (!(std::abs(k.amp) > negligible))
+            continue;
+        const double w = std::abs(k.angular);
+        if (!(w * (hi - lo) > 2 * kPi * kSaturateTurns)) {
+            rest.push_back(k);
+            ++live;
+            continue;
+        }
+        // A sin(-w t + p) = A sin(w t + pi - p)
+        const double p = k.angular < 0 ? kPi - k.phase : k.phase;
+        std::size_t i = 0;
+        while (i < saturated.size() && saturated[i].first != w)
+            ++i;
+        if (i == saturated.size()) {
+            saturated.push_back({w, 0});
+            satIm.push_back(0);
+        }
+        saturated[i].second += k.amp * std::cos(p);
+        satIm[i] += k.amp * std::sin(p);
+    }
+    double widen = 0;
+    for (std::size_t i = 0; i < saturated.size(); ++i)
+        widen += std::hypot(saturated[i].second, satIm[i]);
+    if (!saturated.empty()) {
+        SineRange r = rest.empty() ? SineRange{{lo, 0}, {lo, 0}} : sineSumRange(rest, lo, hi, tolerance, enough - widen);
+        r.least.value -= widen;
+        r.greatest.value += widen;
+        return r;
+    }
+    if (live == 0) {
+        const SineValue at{lo, sineSum(terms, lo)};
+        return {at, at};
+    }
+    if (live == 1)
+        return singleRange(rest[0], lo, hi);
+
+    Search least(terms, -1, lo, hi, negligible), greatest(terms, 1, lo, hi, negligible);
+    for (Search *s : {&least, &greatest}) {
+        s->consider(lo);
+        s->consider(hi);
+    }
+
+    double fastest = 0;
+    for (const SineTerm &k : rest)
+        fastest = std::max(fastest, std::abs(k.angular));
+    const double turns = fastest * (hi - lo) / (2 * kPi);
+    if (!(turns > kScanTurns)) {
+        least.branch(lo, hi, kMaxParts, tolerance, enough);
+        greatest.branch(lo, hi, kMaxParts, tolerance, enough);
+    } else {
+        const double n = std::min(std::ceil(turns * kSamplesPerTurn), kMaxSamples);
+        const double step = (hi - lo) / n;
+        const Samples s = sample(terms, lo, hi, n);
+        greatest.consider(s.topT);
+        least.consider(s.bottomT);
+        greatest.branch(s.topT - step, s.topT + step, kRefineParts, tolerance, enough);
+        least.branch(s.bottomT - step, s.bottomT + step, kRefineParts, tolerance, enough);
+    }
+    const double tLeast = least.bestT(), tGreatest = greatest.bestT();
+    return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
+}
+
+} // namespace velmora::waves

@@ -1,0 +1,64 @@
+#pragma once
+
+// The least and the greatest value that a sum of sines takes over a stretch
+// of time, and when it takes them: what a column of the superposition
+// picture must show once a wave turns through a large part of a period, or
+// many periods, within the time of that one column.
+//
+// Units: time in seconds, angular frequency in radians per second, phase in
+// radians, heights in whatever unit the amplitudes carry (pixels in the
+// picture). All arithmetic is double.
+//
+// Precision rule: every value reported is the sum itself, evaluated at the
+// time reported, A1 sin(w1 t + p1) + A2 sin(w2 t + p2) + ..., added in the
+// order the terms are given; so the reported least and greatest are values
+// the sum really takes, short of the true ones by at most the tolerance
+// asked for while the fastest term turns up to 16 periods in the stretch.
+// Beyond that the search starts from samples a thirty-second of a period
+// apart (1024 at most), and from about 32 periods on may fall a few
+// percent short. A term of more than 4096 periods in the stretch is taken
+// to reach its crest and its trough wherever the rest of the sum stands:
+// the range of the rest is widened by its amplitude, after the terms of one
+// frequency are added as phasors, so waves that cancel stay cancelled.
+
+#include <cmath>
+#include <span>
+
+namespace velmora::waves {
+
+// One term: amp sin(angular t + phase).
+struct SineTerm {
+    double amp = 0;     // height
+    double angular = 0; // 2 pi F, radians per second (either sign)
+    double phase = 0;   // radians
+};
+
+// sum of amp sin(angular t + phase) over the terms, in their order.
+double sineSum(std::span<const SineTerm> terms, double t);
+
+struct SineValue {
+    double t = 0;     // seconds
+    double value = 0; // the sum at t
+};
+
+struct SineRange {
+    SineValue least, greatest;
+};
+
+// The least and greatest of the sum over t0 <= t <= t1 (either order), each
+// within `tolerance` of the truth (height units). The search for the
+// greatest ends once it finds a value of at least `enough`, and that for
+// the least once it finds one of at most -enough: beyond the edge of a
+// picture a better value would change nothing drawn.
+//
+// A sine's extremes over a stretch are exact: its ends and any crest or
+// trough inside. For a sum the stretch is split in halves, keeping only the
+// parts that may still hold a better value than the best found; a part is
+// judged by the tightest of three upper bounds: each term at its own
+// greatest over the part; the terms turned together at one carrier
+// frequency, whose slowly turning sum is the envelope of beats; and the
+// Taylor polynomial of second degree with the third derivative's bound.
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance,
+                       double enough = INFINITY);
+
+} // namespace velmora::waves
