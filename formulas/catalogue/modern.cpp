@@ -44,9 +44,10 @@ double lorentzRoot(float v)
     return std::sqrt(1.0 - singleProduct(v, v));
 }
 
-// v = sqrt((−a²)/b² + 1) with both squares single steps; never negative. The
-// squares of lengths past 1.84e19 m or of times below 3e-23 s lie outside
-// float while their ratio does not.
+// v = sqrt((−a²)/b² + 1) with both squares single steps; never negative. In
+// float the square of a length past 1.84e19 m is infinite, and that of a time
+// below 1.1e-19 s loses digits (below 2.6e-23 s it is 0), while their ratio
+// lies well inside float.
 double speedFromRatio(float a, float b)
 {
     const double a2 = singleProduct(a, a), b2 = singleProduct(b, b);

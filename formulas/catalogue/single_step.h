@@ -6,7 +6,7 @@
 // to single, which for one operation gives exactly the float the solver has
 // always formed, so every ordinary result keeps its last bit. Single cannot
 // hold every step whose result it can hold, though: (2e19)² is 4e38 and
-// infinite in float, (3e-23)² is 9e-46 and 0, so Li 2e19 and L 1.6e19 gave a
+// infinite in float, (2e-23)² is 4e-46 and 0, so Li 2e19 and L 1.6e19 gave a
 // speed of 1 for .6, and the ideal gas law's r·t·n of 4.06e39 an INF pressure
 // for 2.90e9 atm. Where single would make a step infinite, zero or a denormal
 // of a few digits, the step is kept in double instead, and the result is
