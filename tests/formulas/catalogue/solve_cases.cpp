@@ -249,7 +249,7 @@ std::vector<SolveCase> dynamicsCases()
         // A square or product beyond single precision, on the way to a result
         // inside it; hex results lie within the float rounding of the typed rows.
         {"theta with g·m of 4e38", 4, 3, {1e20, 4e18, 0, 2e38, 0}, 60.0f},
-        {"g of a pendulum swinging in 1e-20 s", 6, 2, {1e-30, 0, 1e-20, 0, 0}, 0x1.6fabe4p+38f},
+        {"g of a pendulum swinging in 1e-24 s (T² is 1e-48)", 6, 2, {1e-30, 0, 1e-24, 0, 0}, 0x1.11efc2p+65f},
     };
 }
 
