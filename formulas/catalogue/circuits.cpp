@@ -1,13 +1,15 @@
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/catalogue/fields_angles.h"
+#include "formulas/catalogue/single_step.h"
 
 #include <cmath>
 
 // Circuits read their rows in single precision. Products (and the series
 // sums) are formed in float; quotients and square roots are taken in double
 // from float operands and rounded once to float, and the parallel networks
-// add their reciprocals in double. The float steps are real: a square or a
-// product beyond about 3.4e38 becomes infinite before the root or division.
+// add their reciprocals in double. A square or a product that float cannot
+// hold while the result can (V² of 1e20 V for a power of 1e10 W) is kept in
+// double before the root or division (single_step.h).
 
 namespace velmora::formulas {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 using fields::single;
 
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
-double quotient(float a, float b) { return single(static_cast<double>(a) / static_cast<double>(b)); }
+double quotient(double a, double b) { return single(a / b); }
 
 // I = ∆q / ∆t  (A, C, s)
 // Rows: ∆q, ∆t, I.
@@ -62,18 +64,9 @@ double powerTwo(int unknown, const Rows &x)
 {
     const float V = f(x, 0), R = f(x, 1), P = f(x, 2);
     switch (unknown) {
-    case 1: {
-        const float product = P * R;
-        return single(std::sqrt(static_cast<double>(product)));
-    }
-    case 2: {
-        const float square = V * V;
-        return quotient(square, P);
-    }
-    case 3: {
-        const float square = V * V;
-        return quotient(square, R);
-    }
+    case 1: return single(std::sqrt(singleProduct(P, R)));
+    case 2: return quotient(singleProduct(V, V), P);
+    case 3: return quotient(singleProduct(V, V), R);
     default: return 0;
     }
 }

@@ -26,8 +26,8 @@ double solveIncline(int unknown, const Rows &r)
     switch (unknown) {
     case 1: return wide(normal) / (wide(g) * cosDegrees(wide(theta), degree));
     case 2: return wide(normal) / (wide(m) * cosDegrees(wide(theta), degree));
-    case 3: return std::acos(wide(normal) / wide(g * m)) * radianToDegree;
-    case 4: return wide(g * m) * cosDegrees(wide(theta), degree);
+    case 3: return std::acos(wide(normal) / singleProduct(g, m)) * radianToDegree;
+    case 4: return singleProduct(g, m) * cosDegrees(wide(theta), degree);
     default: return 0.0;
     }
 }
@@ -51,8 +51,8 @@ double solvePendulum(int unknown, const Rows &r)
 {
     const float length = row(r, 1), g = row(r, 2), period = row(r, 3);
     switch (unknown) {
-    case 1: return wide((g * period) * period) / fourPiSquared;
-    case 2: return (((4.0 * wide(length)) * pi) * pi) / wide(period * period);
+    case 1: return singleStep(singleProduct(g, period) * wide(period)) / fourPiSquared;
+    case 2: return (((4.0 * wide(length)) * pi) * pi) / singleProduct(period, period);
     case 3: return twoPi * std::sqrt(wide(length) / wide(g));
     default: return 0.0;
     }
@@ -64,8 +64,8 @@ double solveMassOnSpring(int unknown, const Rows &r)
 {
     const float k = row(r, 1), m = row(r, 2), period = row(r, 3);
     switch (unknown) {
-    case 1: return (((4.0 * wide(m)) * pi) * pi) / wide(period * period);
-    case 2: return wide((period * period) * k) / fourPiSquared;
+    case 1: return (((4.0 * wide(m)) * pi) * pi) / singleProduct(period, period);
+    case 2: return singleStep(singleProduct(period, period) * wide(k)) / fourPiSquared;
     case 3: return std::sqrt((((4.0 * wide(m)) * pi) * pi) / wide(k));
     default: return 0.0;
     }

@@ -16,10 +16,10 @@ double solveGravitationalPotential(int unknown, const Rows &r)
 {
     const float m = row(r, 1), g = row(r, 2), h = row(r, 3), energy = row(r, 4);
     switch (unknown) {
-    case 1: return wide(energy) / wide(g * h);
-    case 2: return wide(energy) / wide(h * m);
-    case 3: return wide(energy) / wide(g * m);
-    case 4: return (m * g) * h;
+    case 1: return wide(energy) / singleProduct(g, h);
+    case 2: return wide(energy) / singleProduct(h, m);
+    case 3: return wide(energy) / singleProduct(g, m);
+    case 4: return singleProduct(m, g) * wide(h);
     default: return 0.0;
     }
 }
@@ -31,7 +31,7 @@ double solveHalfSquare(int unknown, const Rows &r)
 {
     const float c = row(r, 1), q = row(r, 2), energy = row(r, 3);
     switch (unknown) {
-    case 1: return (2.0 * wide(energy)) / wide(q * q);
+    case 1: return (2.0 * wide(energy)) / singleProduct(q, q);
     case 2: return std::sqrt((2.0 * wide(energy)) / wide(c));
     case 3: return ((0.5 * wide(c)) * wide(q)) * wide(q);
     default: return 0.0;
@@ -70,10 +70,10 @@ double solveFrictionLoss(int unknown, const Rows &r)
 {
     const float mu = row(r, 1), normal = row(r, 2), x = row(r, 3), energy = row(r, 4);
     switch (unknown) {
-    case 1: return wide(energy) / wide(normal * x);
-    case 2: return wide(energy) / wide(mu * x);
-    case 3: return wide(energy) / wide(normal * mu);
-    case 4: return (mu * normal) * x;
+    case 1: return wide(energy) / singleProduct(normal, x);
+    case 2: return wide(energy) / singleProduct(mu, x);
+    case 3: return wide(energy) / singleProduct(normal, mu);
+    case 4: return singleProduct(mu, normal) * wide(x);
     default: return 0.0;
     }
 }

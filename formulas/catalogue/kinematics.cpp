@@ -8,6 +8,7 @@ namespace velmora::formulas {
 namespace {
 
 using motion::row;
+using motion::squareDifference;
 using motion::wide;
 
 // The two times at which x = xi + vi·t + ½·a·t² reaches x, the +√D root first:
@@ -18,9 +19,9 @@ struct PositionTimes {
 PositionTimes positionTimes(const Rows &r)
 {
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), x = row(r, 5);
-    const float q = vi * vi;
+    const double q = singleProduct(vi, vi);
     const float d = xi - x;
-    const double root = std::sqrt(wide(q) - (2.0 * wide(d)) * wide(a));
+    const double root = std::sqrt(q - (2.0 * wide(d)) * wide(a));
     return {(-wide(vi) + root) / wide(a), (-wide(vi) - root) / wide(a)};
 }
 
@@ -36,16 +37,16 @@ double solvePosition(int unknown, const Rows &r)
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), t = row(r, 4), x = row(r, 5);
     switch (unknown) {
     case 1: {
-        const float s = x - vi * t;
-        return wide(s) - ((0.5 * wide(a)) * wide(t)) * wide(t);
+        const double s = singleStep(wide(x) - singleProduct(vi, t));
+        return s - ((0.5 * wide(a)) * wide(t)) * wide(t);
     }
     case 2: {
         const float d = x - xi;
         return (wide(d) - ((0.5 * wide(a)) * wide(t)) * wide(t)) / wide(t);
     }
     case 3: {
-        const float rest = (x - vi * t) - xi;
-        return wide(rest) / ((0.5 * wide(t)) * wide(t));
+        const double rest = singleStep(singleStep(wide(x) - singleProduct(vi, t)) - wide(xi));
+        return rest / ((0.5 * wide(t)) * wide(t));
     }
     case 4: {
         if (a == 0.0f)
@@ -54,8 +55,8 @@ double solvePosition(int unknown, const Rows &r)
         return times.plus < 0.0 && times.minus >= 0.0 ? times.minus : times.plus;
     }
     case 5: {
-        const float s = vi * t + xi;
-        return wide(s) + ((0.5 * wide(a)) * wide(t)) * wide(t);
+        const double s = singleStep(singleProduct(vi, t) + wide(xi));
+        return s + ((0.5 * wide(a)) * wide(t)) * wide(t);
     }
     default:
         return 0.0;
@@ -68,8 +69,8 @@ double solveLinearAcceleration(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), vf = row(r, 2), dt = row(r, 3), a = row(r, 4);
     switch (unknown) {
-    case 1: return vf - a * dt;
-    case 2: return a * dt + vi;
+    case 1: return wide(vf) - singleProduct(a, dt);
+    case 2: return singleProduct(a, dt) + wide(vi);
     case 3: return wide(vf - vi) / wide(a);
     case 4: return wide(vf - vi) / wide(dt);
     default: return 0.0;
@@ -82,9 +83,9 @@ double solveCentripetal(int unknown, const Rows &r)
 {
     const float v = row(r, 1), radius = row(r, 2), a = row(r, 3);
     switch (unknown) {
-    case 1: return std::sqrt(wide(a * radius));
-    case 2: return wide(v * v) / wide(a);
-    case 3: return wide(v * v) / wide(radius);
+    case 1: return std::sqrt(singleProduct(a, radius));
+    case 2: return singleProduct(v, v) / wide(a);
+    case 3: return singleProduct(v, v) / wide(radius);
     default: return 0.0;
     }
 }
@@ -95,10 +96,10 @@ double solveInstantaneousVelocity(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), a = row(r, 2), t = row(r, 3), vf = row(r, 4);
     switch (unknown) {
-    case 1: return vf - a * t;
+    case 1: return wide(vf) - singleProduct(a, t);
     case 2: return wide(vf - vi) / wide(t);
     case 3: return wide(vf - vi) / wide(a);
-    case 4: return a * t + vi;
+    case 4: return singleProduct(a, t) + wide(vi);
     default: return 0.0;
     }
 }
@@ -109,10 +110,10 @@ double solveVelocityThruDisplacement(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), a = row(r, 2), dx = row(r, 3), vf = row(r, 4);
     switch (unknown) {
-    case 1: return std::sqrt(wide(vf * vf) - (2.0 * wide(a)) * wide(dx));
-    case 2: return wide(vf * vf - vi * vi) / (2.0 * wide(dx));
-    case 3: return wide(vf * vf - vi * vi) / (2.0 * wide(a));
-    case 4: return std::sqrt((2.0 * wide(a)) * wide(dx) + wide(vi * vi));
+    case 1: return std::sqrt(singleProduct(vf, vf) - (2.0 * wide(a)) * wide(dx));
+    case 2: return squareDifference(vf, vi) / (2.0 * wide(dx));
+    case 3: return squareDifference(vf, vi) / (2.0 * wide(a));
+    case 4: return std::sqrt((2.0 * wide(a)) * wide(dx) + singleProduct(vi, vi));
     default: return 0.0;
     }
 }
@@ -123,8 +124,8 @@ double solveAverageVelocity(int unknown, const Rows &r)
 {
     const float x = row(r, 1), xi = row(r, 2), dt = row(r, 3), v = row(r, 4);
     switch (unknown) {
-    case 1: return xi + dt * v;
-    case 2: return x - dt * v;
+    case 1: return wide(xi) + singleProduct(dt, v);
+    case 2: return wide(x) - singleProduct(dt, v);
     case 3: return wide(x - xi) / wide(v);
     case 4: return wide(x - xi) / wide(dt);
     default: return 0.0;
@@ -151,7 +152,7 @@ double solveCircularVelocity(int unknown, const Rows &r)
     constexpr double twoPi = 6.283185307179586;
     const float radius = row(r, 1), t = row(r, 2), v = row(r, 3);
     switch (unknown) {
-    case 1: return wide(t * v) / twoPi;
+    case 1: return singleProduct(t, v) / twoPi;
     case 2: return (twoPi * wide(radius)) / wide(v);
     case 3: return (twoPi * wide(radius)) / wide(t);
     default: return 0.0;

@@ -1,16 +1,20 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/single_step.h"
 
 #include <cmath>
 
 // Modern reads its rows in single precision. The steps named beside each
-// formula are formed in float; the constant 1, the remaining sums, products,
-// quotients and the square root are done in double on the widened values.
-// Velocities are in units of c, so the relativity equations carry no c.
+// formula are single steps (single_step.h): rounded to float where float holds
+// them, kept in double where it would make them infinite or 0. The constant 1,
+// the remaining sums, products, quotients and the square root are done in
+// double on the widened values. Velocities are in units of c, so the
+// relativity equations carry no c.
 
 namespace velmora::formulas {
 namespace {
 
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
+double wide(float v) { return static_cast<double>(v); }
 
 // u' = (u + v) / (1 + u·v)  (c, c, c)
 // Rows: u, v, u'. Float steps: the sum or difference and the product.
@@ -19,33 +23,35 @@ double lorentzVelocity(int unknown, const Rows &x)
     const float u = f(x, 0), v = f(x, 1), u2 = f(x, 2);
     switch (unknown) {
     case 1: {
-        const float diff = u2 - v, prod = u2 * v;
-        return static_cast<double>(diff) / (1.0 - static_cast<double>(prod));
+        const double diff = singleStep(wide(u2) - wide(v)), prod = singleProduct(u2, v);
+        return diff / (1.0 - prod);
     }
     case 2: {
-        const float diff = u - u2, prod = u * u2;
-        return static_cast<double>(diff) / (static_cast<double>(prod) - 1.0);
+        const double diff = singleStep(wide(u) - wide(u2)), prod = singleProduct(u, u2);
+        return diff / (prod - 1.0);
     }
     case 3: {
-        const float sum = u + v, prod = u * v;
-        return static_cast<double>(sum) / (1.0 + static_cast<double>(prod));
+        const double sum = singleStep(wide(u) + wide(v)), prod = singleProduct(u, v);
+        return sum / (1.0 + prod);
     }
     default: return 0;
     }
 }
 
-// sqrt(1 − v²) with v² in float; shared by the dilation and contraction.
+// sqrt(1 − v²) with v² a single step; shared by the dilation and contraction.
 double lorentzRoot(float v)
 {
-    const float v2 = v * v;
-    return std::sqrt(1.0 - static_cast<double>(v2));
+    return std::sqrt(1.0 - singleProduct(v, v));
 }
 
-// v = sqrt((−a²)/b² + 1) with both squares in float; never negative.
+// v = sqrt((−a²)/b² + 1) with both squares single steps; never negative. In
+// float the square of a length past 1.84e19 m is infinite, and that of a time
+// below 1.1e-19 s loses digits (below 2.6e-23 s it is 0), while their ratio
+// lies well inside float.
 double speedFromRatio(float a, float b)
 {
-    const float a2 = a * a, b2 = b * b;
-    return std::sqrt(static_cast<double>(-a2) / static_cast<double>(b2) + 1.0);
+    const double a2 = singleProduct(a, a), b2 = singleProduct(b, b);
+    return std::sqrt(-a2 / b2 + 1.0);
 }
 
 // T = To / √(1 − v²)  (s, s, c)
@@ -80,12 +86,9 @@ double massEnergy(int unknown, const Rows &x)
 {
     const float m = f(x, 0), c = f(x, 1), E = f(x, 2);
     switch (unknown) {
-    case 1: {
-        const float c2 = c * c;
-        return static_cast<double>(E) / static_cast<double>(c2);
-    }
-    case 2: return std::sqrt(static_cast<double>(E) / static_cast<double>(m));
-    case 3: return (m * c) * c;
+    case 1: return wide(E) / singleProduct(c, c);
+    case 2: return std::sqrt(wide(E) / wide(m));
+    case 3: return singleProduct(m, c) * wide(c);
     default: return 0;
     }
 }

@@ -24,18 +24,25 @@ double solveChangeInMomentum(int unknown, const Rows &r)
     }
 }
 
+// 2·a − b as one single step (2·a is exact).
+double twiceLess(float a, float b)
+{
+    return singleStep(2.0 * wide(a) - wide(b));
+}
+
 // v₂ = 2·m₁·v₁ / (m₁ + m₂)  (kg, m/s, kg, m/s)
 // A one-dimensional elastic collision with object two at rest before it: v₁ is
 // object one's velocity before, v₂ object two's after. Rows: 1 m₁, 2 v₁, 3 m₂,
-// 4 v₂. Products, sums and differences in single, each quotient in double.
+// 4 v₂. Products, sums and differences in single (single steps), each
+// quotient in double.
 double solveElasticCollision(int unknown, const Rows &r)
 {
     const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4);
     switch (unknown) {
-    case 1: return wide(m2 * v2) / wide(2.0f * v1 - v2);
-    case 2: return wide(v2 * (m1 + m2)) / wide(2.0f * m1);
-    case 3: return wide(m1 * (2.0f * v1 - v2)) / wide(v2);
-    case 4: return wide(2.0f * m1 * v1) / wide(m1 + m2);
+    case 1: return singleProduct(m2, v2) / twiceLess(v1, v2);
+    case 2: return singleProduct(v2, m1 + m2) / singleStep(2.0 * wide(m1));
+    case 3: return singleStep(wide(m1) * twiceLess(v1, v2)) / wide(v2);
+    case 4: return singleStep((2.0 * wide(m1)) * wide(v1)) / wide(m1 + m2);
     default: return 0.0;
     }
 }
@@ -46,11 +53,11 @@ double solveInelasticCollision(int unknown, const Rows &r)
 {
     const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4), v = row(r, 5);
     switch (unknown) {
-    case 1: return wide((v - v2) * m2) / wide(v1 - v);
-    case 2: return wide((v - v2) * m2) / wide(m1) + wide(v);
-    case 3: return wide((v - v1) * m1) / wide(v2 - v);
-    case 4: return wide((v - v1) * m1) / wide(m2) + wide(v);
-    case 5: return wide(m1 * v1 + m2 * v2) / wide(m1 + m2);
+    case 1: return singleProduct(v - v2, m2) / wide(v1 - v);
+    case 2: return singleProduct(v - v2, m2) / wide(m1) + wide(v);
+    case 3: return singleProduct(v - v1, m1) / wide(v2 - v);
+    case 4: return singleProduct(v - v1, m1) / wide(m2) + wide(v);
+    case 5: return singleStep(singleProduct(m1, v1) + singleProduct(m2, v2)) / wide(m1 + m2);
     default: return 0.0;
     }
 }

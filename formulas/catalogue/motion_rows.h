@@ -2,8 +2,11 @@
 // Shared arithmetic of the motion and mechanics catalogues. Row values reach
 // the solve functions as doubles that hold single-precision numbers exactly;
 // the formulas mix single- and double-precision steps on purpose, so the
-// helpers keep the two kinds apart at the call site.
+// helpers keep the two kinds apart at the call site. A single step that float
+// cannot hold while the result can (a square of 1e20 m/s, a product of 1e-30)
+// is kept in double (single_step.h).
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/single_step.h"
 
 namespace velmora::formulas::motion {
 
@@ -17,6 +20,12 @@ inline float row(const Rows &r, int i)
 inline double wide(float v)
 {
     return static_cast<double>(v);
+}
+
+// a² − b² as single steps: each square, then their difference.
+inline double squareDifference(float a, float b)
+{
+    return singleStep(singleProduct(a, a) - singleProduct(b, b));
 }
 
 // c = a·b, row 3 the product of rows 1 and 2: ΣF = m·a  (N, kg, m/s²),

@@ -1,12 +1,14 @@
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/catalogue/degrees.h"
 #include "formulas/catalogue/fields_angles.h"
+#include "formulas/catalogue/single_step.h"
 
 #include <cmath>
 
 // Optics & Waves reads its rows in single precision and evaluates each
 // formula in double from the widened rows; only the products marked below
-// are formed in float. The result is rounded to float once, by the hand-over.
+// are formed in float, as single steps (single_step.h). The result is rounded
+// to float once, by the hand-over.
 
 namespace velmora::formulas {
 namespace {
@@ -64,7 +66,7 @@ double snellesLaw(int unknown, const Rows &x)
 double interferenceFringes(int unknown, const Rows &x)
 {
     const double n = d(x, 0), lambda = d(x, 1), theta = d(x, 2), spacing = d(x, 3);
-    const double nLambda = f(x, 0) * f(x, 1);
+    const double nLambda = singleProduct(f(x, 0), f(x, 1));
     switch (unknown) {
     case 1: return (spacing * sinDegrees(theta, kDegToRad)) / lambda;
     case 2: return (spacing * sinDegrees(theta, kDegToRad)) / n;

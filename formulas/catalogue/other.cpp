@@ -1,7 +1,9 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/single_step.h"
 
 // Percent error reads its rows in single precision; only A·P is formed in
-// float, every step with the constants 100 and 1 in double. The percentage
+// float (a single step, single_step.h), every step with the constants 100 and
+// 1 in double. The percentage
 // keeps its sign: no magnitude is taken.
 
 namespace velmora::formulas {
@@ -16,8 +18,7 @@ double percentError(int unknown, const Rows &x)
     const float M = f(x, 0), A = f(x, 1), P = f(x, 2);
     switch (unknown) {
     case 1: {
-        const float AP = A * P;
-        return static_cast<double>(AP) / 100.0 + static_cast<double>(A);
+        return singleProduct(A, P) / 100.0 + static_cast<double>(A);
     }
     case 2: return static_cast<double>(M) / (static_cast<double>(P) / 100.0 + 1.0);
     case 3: return 100.0 * (static_cast<double>(M) / static_cast<double>(A) - 1.0);

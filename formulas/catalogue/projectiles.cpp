@@ -9,6 +9,7 @@ namespace velmora::formulas {
 namespace {
 
 using motion::row;
+using motion::squareDifference;
 using motion::wide;
 
 // The velocity components convert degrees with a shorter factor than the
@@ -50,10 +51,10 @@ double solveHorizontalPosition(int unknown, const Rows &r)
 {
     const float xi = row(r, 1), vix = row(r, 2), t = row(r, 3), x = row(r, 4);
     switch (unknown) {
-    case 1: return x - t * vix;
+    case 1: return wide(x) - singleProduct(t, vix);
     case 2: return wide(x - xi) / wide(t);
     case 3: return wide(x - xi) / wide(vix);
-    case 4: return t * vix + xi;
+    case 4: return singleProduct(t, vix) + wide(xi);
     default: return 0.0;
     }
 }
@@ -65,13 +66,13 @@ double solveVerticalPosition(int unknown, const Rows &r)
     const float yi = row(r, 1), viy = row(r, 2), t = row(r, 3), g = row(r, 4), y = row(r, 5);
     switch (unknown) {
     case 1: {
-        const float rest = y - t * viy;
-        const float fall = (t * g) * t;
-        return wide(rest) + wide(fall) / 2.0;
+        const double rest = singleStep(wide(y) - singleProduct(t, viy));
+        const double fall = singleStep(singleProduct(t, g) * wide(t));
+        return rest + fall / 2.0;
     }
     case 2: {
-        const float fall = (g * t) * t;
-        return (wide(fall) / 2.0 + wide(y) - wide(yi)) / wide(t);
+        const double fall = singleStep(singleProduct(g, t) * wide(t));
+        return (fall / 2.0 + wide(y) - wide(yi)) / wide(t);
     }
     case 3: {
         // With g = 0 the flight is linear, t = (y − yi)/viy, and the root
@@ -79,19 +80,19 @@ double solveVerticalPosition(int unknown, const Rows &r)
         if (g == 0.0f)
             return viy == 0.0f ? std::nan("") : wide(y - yi) / wide(viy);
         // The later passage of the height: the earlier root is never given.
-        const float vv = viy * viy;
+        const double vv = singleProduct(viy, viy);
         const float drop = yi - y;
-        const double disc = wide(vv) + (2.0 * wide(drop)) * wide(g);
+        const double disc = vv + (2.0 * wide(drop)) * wide(g);
         return (wide(viy) + std::sqrt(disc)) / wide(g);
     }
     case 4: {
-        const float rise = (yi - y) + t * viy;
-        const float tt = t * t;
-        return (2.0 * wide(rise)) / wide(tt);
+        const double rise = singleStep(wide(yi - y) + singleProduct(t, viy));
+        const double tt = singleProduct(t, t);
+        return (2.0 * rise) / tt;
     }
     case 5: {
-        const float s = viy * t + yi;
-        return wide(s) - ((0.5 * wide(g)) * wide(t)) * wide(t);
+        const double s = singleStep(singleProduct(viy, t) + wide(yi));
+        return s - ((0.5 * wide(g)) * wide(t)) * wide(t);
     }
     default:
         return 0.0;
@@ -104,10 +105,10 @@ double solveRange(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), g = row(r, 3), dx = row(r, 4);
     switch (unknown) {
-    case 1: return std::sqrt(wide(g * dx) / sinDegrees(2.0 * wide(theta), degree));
-    case 2: return (rangeRadianToDegree * std::asin(wide(g * dx) / wide(vi * vi))) / 2.0;
-    case 3: return (wide(vi * vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(dx);
-    case 4: return (wide(vi * vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(g);
+    case 1: return std::sqrt(singleProduct(g, dx) / sinDegrees(2.0 * wide(theta), degree));
+    case 2: return (rangeRadianToDegree * std::asin(singleProduct(g, dx) / singleProduct(vi, vi))) / 2.0;
+    case 3: return (singleProduct(vi, vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(dx);
+    case 4: return (singleProduct(vi, vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(g);
     default: return 0.0;
     }
 }
@@ -118,9 +119,9 @@ double solveOverallVelocity(int unknown, const Rows &r)
 {
     const float vx = row(r, 1), vy = row(r, 2), v = row(r, 3);
     switch (unknown) {
-    case 1: return std::sqrt(wide(v * v - vy * vy));
-    case 2: return std::sqrt(wide((-vx) * vx + v * v));
-    case 3: return std::sqrt(wide(vx * vx + vy * vy));
+    case 1: return std::sqrt(squareDifference(v, vy));
+    case 2: return std::sqrt(singleStep(singleProduct(-vx, vx) + singleProduct(v, v)));
+    case 3: return std::sqrt(singleStep(singleProduct(vx, vx) + singleProduct(vy, vy)));
     default: return 0.0;
     }
 }
@@ -144,10 +145,10 @@ double solveVerticalVelocityTime(int unknown, const Rows &r)
 {
     const float viy = row(r, 1), g = row(r, 2), t = row(r, 3), vfy = row(r, 4);
     switch (unknown) {
-    case 1: return g * t + vfy;
+    case 1: return singleProduct(g, t) + wide(vfy);
     case 2: return wide(viy - vfy) / wide(t);
     case 3: return wide(viy - vfy) / wide(g);
-    case 4: return -(g * t) + viy;
+    case 4: return -singleProduct(g, t) + wide(viy);
     default: return 0.0;
     }
 }
@@ -158,10 +159,10 @@ double solveVerticalVelocityDisplacement(int unknown, const Rows &r)
 {
     const float viy = row(r, 1), g = row(r, 2), dy = row(r, 3), vfy = row(r, 4);
     switch (unknown) {
-    case 1: return std::sqrt(wide(vfy * vfy) + (2.0 * wide(g)) * wide(dy));
-    case 2: return wide(viy * viy - vfy * vfy) / (2.0 * wide(dy));
-    case 3: return wide(viy * viy - vfy * vfy) / (2.0 * wide(g));
-    case 4: return std::sqrt(-((2.0 * wide(g)) * wide(dy)) + wide(viy * viy));
+    case 1: return std::sqrt(singleProduct(vfy, vfy) + (2.0 * wide(g)) * wide(dy));
+    case 2: return squareDifference(viy, vfy) / (2.0 * wide(dy));
+    case 3: return squareDifference(viy, vfy) / (2.0 * wide(g));
+    case 4: return std::sqrt(-((2.0 * wide(g)) * wide(dy)) + singleProduct(viy, viy));
     default: return 0.0;
     }
 }

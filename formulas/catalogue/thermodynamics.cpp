@@ -1,13 +1,18 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/single_step.h"
 
-// Thermodynamics is computed wholly in single precision: every product and
-// quotient is rounded to float as it is formed, in the order written. No unit
-// factor enters: the rows are used as typed, in the units they name.
+// Thermodynamics is computed in single precision: every product and quotient
+// is rounded to float as it is formed, in the order written, except a product
+// that float cannot hold while the result can (the Sun's r·t·n of 4.06e39 for
+// a pressure of 2.90e9 atm): that one is kept in double (single_step.h), and
+// the result is rounded once at the hand-over. No unit factor enters: the rows
+// are used as typed, in the units they name.
 
 namespace velmora::formulas {
 namespace {
 
 float f(const Rows &x, int i) { return static_cast<float>(x[static_cast<size_t>(i)]); }
+double wide(float v) { return static_cast<double>(v); }
 
 // Q = m·c·∆T  (J, kg, J/kg·ºC, ºC)
 // Rows: m, c, ∆T, Q.
@@ -15,10 +20,10 @@ double sensibleHeat(int unknown, const Rows &x)
 {
     const float m = f(x, 0), c = f(x, 1), dT = f(x, 2), Q = f(x, 3);
     switch (unknown) {
-    case 1: return Q / (c * dT);
-    case 2: return Q / (m * dT);
-    case 3: return Q / (c * m);
-    case 4: return (m * c) * dT;
+    case 1: return wide(Q) / singleProduct(c, dT);
+    case 2: return wide(Q) / singleProduct(m, dT);
+    case 3: return wide(Q) / singleProduct(c, m);
+    case 4: return singleProduct(m, c) * wide(dT);
     default: return 0;
     }
 }
@@ -43,10 +48,10 @@ double linearExpansion(int unknown, const Rows &x)
 {
     const float Li = f(x, 0), alpha = f(x, 1), dT = f(x, 2), dL = f(x, 3);
     switch (unknown) {
-    case 1: return dL / (dT * alpha);
-    case 2: return dL / (dT * Li);
-    case 3: return dL / (alpha * Li);
-    case 4: return (Li * alpha) * dT;
+    case 1: return wide(dL) / singleProduct(dT, alpha);
+    case 2: return wide(dL) / singleProduct(dT, Li);
+    case 3: return wide(dL) / singleProduct(alpha, Li);
+    case 4: return singleProduct(Li, alpha) * wide(dT);
     default: return 0;
     }
 }
@@ -57,11 +62,11 @@ double idealGasLaw(int unknown, const Rows &x)
 {
     const float V = f(x, 0), n = f(x, 1), r = f(x, 2), t = f(x, 3), P = f(x, 4);
     switch (unknown) {
-    case 1: return ((r * t) * n) / P;
-    case 2: return (P * V) / (r * t);
-    case 3: return (P * V) / (t * n);
-    case 4: return (P * V) / (r * n);
-    case 5: return ((r * t) * n) / V;
+    case 1: return singleStep(singleProduct(r, t) * wide(n)) / wide(P);
+    case 2: return singleProduct(P, V) / singleProduct(r, t);
+    case 3: return singleProduct(P, V) / singleProduct(t, n);
+    case 4: return singleProduct(P, V) / singleProduct(r, n);
+    case 5: return singleStep(singleProduct(r, t) * wide(n)) / wide(V);
     default: return 0;
     }
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "formulas/catalogue/single_step.h"
 #include "formulas/window/numbers.h"
 
 namespace velmora::formulas {
@@ -88,10 +89,20 @@ std::string restoredText(double value)
     return scientific ? exponent : plain;
 }
 
+namespace {
+
+// The span b − a is a single step: ends of ±2e38 span 4e38, which float
+// cannot hold while every value swept can.
+double sweepSpan(float a, float b)
+{
+    return singleStep(static_cast<double>(b) - static_cast<double>(a));
+}
+
+} // namespace
+
 float sweepValue(float a, float b, int position)
 {
-    const float d = b - a;
-    const double x = static_cast<double>(a) + (static_cast<double>(d) / 100.0) * position;
+    const double x = static_cast<double>(a) + (sweepSpan(a, b) / 100.0) * position;
     return static_cast<float>(x);
 }
 
@@ -126,8 +137,7 @@ std::string sweepText(float value)
 
 std::string stepCaption(float a, float b)
 {
-    const float d = b - a;
-    return "\u2206 = " + strDouble(static_cast<double>(d) / 100.0);
+    return "\u2206 = " + strDouble(sweepSpan(a, b) / 100.0);
 }
 
 } // namespace velmora::formulas

@@ -101,6 +101,12 @@ std::vector<SolveCase> kinematicsCases()
         {"t with v = 0 and r = -1", 8, 2, {-1, 0, 0, 0, 0}, -kInf},
         {"r", 8, 1, {0, 1, 6.2831855f, 0, 0}, 1.0f},
         {"row 5 has no formula", 8, 5, {1, 1, 1, 0, 0}, 0.0f},
+        // A square or product beyond single precision, on the way to a result
+        // inside it; hex results lie within the float rounding of the typed rows.
+        {"a from a speed of 1e20 (v² is 1e40)", 3, 3, {1e20, 1e30, 0, 0, 0}, 1e10f, "1.00e10"},
+        {"v from a·r of 1e-60", 3, 1, {0, 1e-30, 1e-30, 0, 0}, 1e-30f},
+        {"vf from 3e19 and 2·a·∆x of 1.6e39", 5, 4, {3e19, 8e19, 1e19, 0, 0}, 5e19f},
+        {"a from a return after 1e20 s at 1e20 m/s", 0, 3, {0, 1e20, 0, 1e20, 0}, -2.0f},
     };
 }
 
@@ -190,6 +196,12 @@ std::vector<SolveCase> projectilesCases()
         {"g", 8, 2, {10, 0, 5, 2, 0}, 9.6f},
         {"viy", 8, 1, {0, 9.8f, 5, 1.4142129f, 0}, 10.0f},
         {"dy", 8, 3, {10, 9.8f, 0, 0, 0}, 5.1020408f},
+        // A square or product beyond single precision, on the way to a result
+        // inside it; hex results lie within the float rounding of the typed rows.
+        {"v from 3e19 and 4e19", 5, 3, {3e19, 4e19, 0, 0, 0}, 5e19f, "5.00e19"},
+        {"v from 3e-23 and 4e-23", 5, 3, {3e-23, 4e-23, 0, 0, 0}, 5e-23f},
+        {"dx at 1e20 m/s and 45 deg", 4, 4, {1e20, 45, 1e30, 0, 0}, 1e10f},
+        {"vfy from 5e19 and 2·g·∆y of 1.6e39", 8, 4, {5e19, 8e19, 1e19, 0, 0}, 3e19f},
     };
 }
 
@@ -234,6 +246,10 @@ std::vector<SolveCase> dynamicsCases()
         {"T with k = 0", 7, 3, {0, 1, 0, 0, 0}, kInf},
         {"k", 7, 1, {0, 1, 0.62831855f, 0, 0}, 99.999992f},
         {"m", 7, 2, {100, 0, 0.62831855f, 0, 0}, 1.0000001f},
+        // A square or product beyond single precision, on the way to a result
+        // inside it; hex results lie within the float rounding of the typed rows.
+        {"theta with g·m of 4e38", 4, 3, {1e20, 4e18, 0, 2e38, 0}, 60.0f},
+        {"g of a pendulum swinging in 1e-24 s (T² is 1e-48)", 6, 2, {1e-30, 0, 1e-24, 0, 0}, 0x1.11efc2p+65f},
     };
 }
 
@@ -302,6 +318,10 @@ std::vector<SolveCase> energyCases()
         {"Ki", 6, 2, {8, 0, 10, 3, 0}, 5.0f},
         {"Uf", 6, 3, {8, 5, 0, 3, 0}, 10.0f},
         {"row 5 has no formula", 6, 5, {8, 5, 10, 3, 0}, 0.0f},
+        // A square or product beyond single precision, on the way to a result
+        // inside it; hex results lie within the float rounding of the typed rows.
+        {"m from g·h of 1e40", 0, 1, {0, 1e20, 1e20, 1e30, 0}, 0x1.b7cdfcp-34f},
+        {"mass of 1e30 J at 1e20 m/s", 2, 1, {0, 1e20, 1e30, 0, 0}, 0x1.b7cdfcp-33f},
     };
 }
 
@@ -349,6 +369,10 @@ std::vector<SolveCase> momentumCases()
         {"v with m2 = -m1", 4, 5, {2, 3, -2, 0, 0}, kInf},
         {"v with m2 = -m1 and cancelling momenta", 4, 5, {2, 3, -2, 3, 0}, kNaN},
         {"all rows empty", 4, 5, {0, 0, 0, 0, 0}, kNaN},
+        // A square or product beyond single precision, on the way to a result
+        // inside it; hex results lie within the float rounding of the typed rows.
+        {"v2 from 2·m1·v1 of 2e40", 3, 4, {1e20, 1e20, 1e20, 0, 0}, 1e20f},
+        {"v from momenta of 1e40 and 3e40", 4, 5, {1e20, 1e20, 1e20, 3e20, 0}, 2e20f},
     };
 }
 
@@ -454,6 +478,9 @@ std::vector<SolveCase> opticsCases()
         {"period of three hertz", 5, 2, {3, 0, 0, 0, 0}, 0x1.555556p-2f},
         {"frequency of an empty period", 5, 1, {0, 0, 0, 0, 0}, kInf},
         {"frequency has no third row", 5, 3, {2, 0.5, 7, 0, 0}, 0.0f},
+        // A square or product beyond single precision, on the way to a result
+        // inside it; hex results lie within the float rounding of the typed rows.
+        {"fringe angle from n·λ of 5e-50", 3, 3, {1e-20, 5e-30, 0, 1e-30, 0}, 0x1.a6c4aap-59f},
     };
 }
 
@@ -547,8 +574,8 @@ std::vector<SolveCase> circuitsCases()
         {"resistance from power", 3, 2, {20, 0, 100, 0, 0}, 4.0f},
         {"resistance from negative voltage", 3, 2, {-20, 0, 100, 0, 0}, 4.0f},
         {"power from negative voltage", 3, 3, {-20, 4, 0, 0, 0}, 100.0f},
-        {"product P·R overflows single precision", 3, 1, {0, 1e20, 1e20, 0, 0}, kInf},
-        {"square V·V overflows single precision", 3, 2, {2e19, 0, 100, 0, 0}, kInf},
+        {"voltage from a product P·R of 1e40", 3, 1, {0, 1e20, 1e20, 0, 0}, 1e20f, "1.00e20"},
+        {"resistance from a square V·V of 4e38", 3, 2, {2e19, 0, 100, 0, 0}, 0x1.812f9cp+121f, "4.00e36"},
         {"root of the float product P·R", 3, 1, {0, 5.96, 0.64, 0, 0}, 0x1.f3fb04p+0f},
         // Rows: R₁, R₂, R₃, R₄, Rt.
         {"series total", 4, 5, {100, 220, 330, 470, 0}, 1120.0f},
@@ -591,7 +618,8 @@ std::vector<SolveCase> thermodynamicsCases()
         {"mass with no temperature change", 0, 1, {0, 4186, 0, 5, 0}, kInf},
         {"mass with no heat and no change is NaN", 0, 1, {0, 4186, 0, 0, 0}, kNaN},
         {"products rounded to float one by one", 0, 4, {7.03, 8.37, 0.4, 0, 0}, 0x1.789544p+4f},
-        {"float product overflows before the last factor", 0, 4, {1e20, 1e20, 1e-20, 0, 0}, kInf},
+        {"a product m·c of 1e40 before the last factor", 0, 4, {1e20, 1e20, 1e-20, 0, 0}, 1e20f, "1.00e20"},
+        {"mass from c·∆T of 1e40", 0, 1, {0, 1e20, 1e20, 1e30, 0}, 0x1.b7cdfcp-34f},
         {"sensible heat has no fifth row", 0, 5, {2, 4186, 10, 83720, 1}, 0.0f},
         // Rows: m, L, Q.
         {"heat to melt two kilograms of ice", 1, 3, {2, 334000, 0, 0, 0}, 668000.0f},
@@ -600,6 +628,7 @@ std::vector<SolveCase> thermodynamicsCases()
         {"the change in length is the product of the three", 2, 4, {2, 0.5, 3, 0, 0}, 3.0f},
         {"a 2 m bar heated by 50 ºC grows by 1.2 mm", 2, 4, {2, 1.2e-5, 50, 0, 0}, 0x1.3a92a4p-10f, "1.20e-3"},
         {"initial length", 2, 1, {0, 0.5, 3, 3, 0}, 2.0f},
+        {"initial length from ∆T·α of 1e-50", 2, 1, {0, 1e-25, 1e-25, 1e-30, 0}, 0x1.5af1d6p+66f},
         // Rows: V, n, r, t, P.
         {"pressure without unit factors", 3, 5, {2, 1, 0.5, 4, 0}, 1.0f},
         {"pressure in the call that fills r", 3, 5, {2, 1, 0, 4, 0}, 0.0f},
@@ -608,6 +637,9 @@ std::vector<SolveCase> thermodynamicsCases()
         {"moles", 3, 2, {2, 0, 0.5, 4, 1}, 1.0f},
         {"one mole at 273.15 K in 22.4 L is one atmosphere", 3, 5, {22.4, 1, 0.08206, 273.15, 0}, 0x1.002afap+0f,
          "1.00"},
+        // The Sun's gas: r·t·n and P·V near 4.06e39 lie beyond single precision.
+        {"pressure of the Sun's gas", 3, 5, {1.4e30, 3.3e33, 0.08206, 1.5e7, 0}, 0x1.59dfeap+31f, "2.90e9"},
+        {"moles of the Sun's gas", 3, 2, {1.4e30, 0, 0.08206, 1.5e7, 2.90e9}, 0x1.453f50p+111f, "3.30e33"},
     };
 }
 
@@ -622,6 +654,7 @@ std::vector<SolveCase> modernCases()
         {"u'·v = 1 divides by zero", 0, 1, {0, 0.5, 2, 0, 0}, kInf},
         {"sum and product in float", 0, 3, {0.936, 0.892, 0, 0, 0}, 0x1.fe1244p-1f},
         {"Lorentz has no fourth row", 0, 4, {0.5, 0.5, 0.8, 1, 1}, 0.0f},
+        {"u' from u·v of 1e40", 0, 3, {1e20, 1e20, 0, 0, 0}, 2e-20f},
         // Rows: To, v, T.
         {"dilated time", 1, 3, {1, 0.6, 0, 0, 0}, 1.25f},
         {"proper time", 1, 1, {0, 0.6, 1.25, 0, 0}, 1.0f},
@@ -630,6 +663,7 @@ std::vector<SolveCase> modernCases()
         {"proper time at light speed", 1, 1, {0, 1, 5, 0, 0}, 0.0f},
         {"faster than light is NaN", 1, 3, {1, 1.5, 0, 0, 0}, kNaN},
         {"proper time longer than dilated is NaN", 1, 2, {2, 0, 1, 0, 0}, kNaN},
+        {"speed from times whose squares are below single", 1, 2, {5.6e-24, 0, 1.4e-23, 0, 0}, 0x1.d54178p-1f, ".92"},
         {"v² in float", 1, 3, {2.14, 0.877, 0, 0, 0}, 0x1.1d0acap+2f},
         // Rows: Li, v, L.
         {"contracted length", 2, 3, {10, 0.6, 0, 0, 0}, 8.0f},
@@ -639,6 +673,9 @@ std::vector<SolveCase> modernCases()
         {"proper length at light speed", 2, 1, {0, 1, 8, 0, 0}, kInf},
         {"proper length of nothing at light speed", 2, 1, {0, 1, 0, 0, 0}, kNaN},
         {"speed with no proper length", 2, 2, {0, 0, 8, 0, 0}, kNaN},
+        // About 2,000 light years: the squares of the lengths lie beyond single precision.
+        {"speed of a galaxy from 1.6e19 of 2e19", 2, 2, {2e19, 0, 1.6e19, 0, 0}, 0.6f, ".60"},
+        {"speed from 1.419e20 of 2.365e20", 2, 2, {2.365e20, 0, 1.419e20, 0, 0}, 0.8f, ".80"},
         // Rows: m, c, E.
         {"one kilogram", 3, 3, {1, 3e8, 0, 0, 0}, 0x1.3fbe86p+56f},
         {"two kilograms", 3, 3, {2, 3e8, 0, 0, 0}, 0x1.3fbe86p+57f},
@@ -649,6 +686,7 @@ std::vector<SolveCase> modernCases()
         {"mass with c = 0 and no energy is NaN", 3, 1, {0, 0, 0, 0, 0}, kNaN},
         {"c from no mass", 3, 2, {0, 0, 9e16, 0, 0}, kInf},
         {"c from a negative energy is NaN", 3, 2, {1, 0, -9e16, 0, 0}, kNaN},
+        {"mass from a c² of 1e40", 3, 1, {0, 1e20, 1e30, 0, 0}, 0x1.b7cdfcp-34f},
     };
 }
 
@@ -668,6 +706,7 @@ std::vector<SolveCase> otherCases()
         {"empty measured", 0, 3, {0, 4, 0, 0, 0}, -100.0f},
         {"empty percent", 0, 1, {0, 7, 0, 0, 0}, 7.0f},
         {"A·P in float", 0, 1, {0, 1.59, 8.26, 0, 0}, 0x1.b8a95ap+0f},
+        {"measured from an A·P of 1e40", 0, 1, {0, 1e20, 1e20, 0, 0}, 0x1.2ced34p+126f},
         {"percent error has no fourth row", 0, 4, {110, 100, 10, 1, 1}, 0.0f},
     };
 }

@@ -124,8 +124,10 @@ TEST(Rounding, SweepValuesAndStep)
         {0, 100, 37, "37.00"}, {0, 100, 0, ".00"}, {-10, 10, 25, "-5.00"},
         {10, 0, 100, ".00"}, {10, 0, 50, "5.00"}, {0, 1, 33, ".33"}, {5, 5, 70, "5.00"},
         {0, 100, 100, "100.00"},
-        // Ends beyond the singles: no number to write, or an infinite one.
-        {kInf, kInf, 50, "--"}, {-3e38f, 3e38f, 50, "INF"},
+        // Infinite ends: no number to write.
+        {kInf, kInf, 50, "--"},
+        // Ends of ±3e38 span 6e38, beyond single precision; the start is written whole.
+        {-3e38f, 3e38f, 0, "-300000000549775575777803994281145270272.00"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(sweepText(sweepValue(c.a, c.b, c.position)), c.text) << c.a << ".." << c.b << " @" << c.position;
@@ -133,6 +135,11 @@ TEST(Rounding, SweepValuesAndStep)
     EXPECT_EQ(stepCaption(0, 1), "\u2206 = 0.01");
     EXPECT_EQ(stepCaption(0, 100), "\u2206 = 1");
     EXPECT_EQ(stepCaption(10, 0), "\u2206 = -0.1");
+    // Every value swept between ends of ±3e38 lies inside single precision,
+    // though the span does not: the middle is 0 within the span's rounding.
+    EXPECT_LE(std::fabs(sweepValue(-3e38f, 3e38f, 50)), 6e38 * 1e-15);
+    EXPECT_FLOAT_EQ(sweepValue(-3e38f, 3e38f, 75), 1.5e38f);
+    EXPECT_EQ(stepCaption(-2e38f, 2e38f), "\u2206 = 3.99999987211428e+36");
 }
 
 TEST(Rounding, SweepPositionNearestATypedValue)
