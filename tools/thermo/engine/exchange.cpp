@@ -477,6 +477,12 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
 
 } // namespace
 
+namespace {
+
+// The temperature dots of A at ta and of the bath or B at tb on the scale of
+// the start temperatures ta0 and tb0: the hotter start at y = 0, the colder
+// at y = 415. Equal starts give no scale and no dots.
+//   yA = (hot − ta)·415 / (hot − cold),  yB = 415 − (tb − cold)·415 / (hot − cold)
 void placeTemperatureDots(Dots &dots, float ta0, float tb0, float ta, float tb)
 {
     dots.aStartedHotter = ta0 > tb0;
@@ -489,6 +495,8 @@ void placeTemperatureDots(Dots &dots, float ta0, float tb0, float ta, float tb)
         dots.yB = kPicture - double(tb - cold) * kPicture / double(range);
     }
 }
+
+} // namespace
 
 Tick step(State &s, const Inputs &in)
 {
@@ -616,7 +624,8 @@ Tick step(State &s, const Inputs &in)
 
     Dots &dots = tick.dots;
     dots.x = double(n.time) / double(in.span) * kPicture;
-    placeTemperatureDots(dots, a.t0, b.t0, ta1, tb1);
+    // The temperature dots' heights are the run's to place, on the scale of
+    // its start temperatures (ExchangeRun::tick).
     dots.sa = tick.sample.sa;
     dots.sb = tick.sample.sb;
     return tick;

@@ -177,12 +177,6 @@ std::string nonPositiveMessage(const std::vector<std::string> &names);
 // was and records nothing; every other tick records one row.
 Tick step(State &s, const Inputs &in);
 
-// The temperature dots of A at ta and of the bath or B at tb on the scale of
-// the start temperatures ta0 and tb0: the hotter start at y = 0, the colder
-// at y = 415. Equal starts give no scale and no dots.
-//   yA = (hot − ta)·415 / (hot − cold),  yB = 415 − (tb − cold)·415 / (hot − cold)
-void placeTemperatureDots(Dots &dots, float ta0, float tb0, float ta, float tb);
-
 // What the read-outs show of a run before its first tick: its time, the
 // temperatures and entropies of `s` (at Start: 0 s, the start temperatures,
 // no entropy yet) and the final temperature the first tick will show.
