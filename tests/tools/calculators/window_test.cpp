@@ -455,6 +455,19 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
     type(w->get(qd::b_field), "-3e-23");
     type(w->get(qd::c_field), "2e-23");
     velmora::test::saveScreenshot(w, QStringLiteral("quadratic_tiny_discriminant"));
+    {
+        // A German user's "." groups thousands; typed coefficients are still
+        // read in the point form, the tiny discriminant's roots among them.
+        const test::GermanLocale german;
+        type(w->get(qd::b_field), "-3.00e-23");
+        EXPECT_EQ(w->get(qd::resultfield1)->Text(), "2");
+        EXPECT_EQ(w->get(qd::resultfield2)->Text(), "0.9999998");
+        type(w->get(qd::a_field), "1");
+        type(w->get(qd::b_field), "-3000.3");
+        type(w->get(qd::c_field), "1");
+        EXPECT_EQ(w->get(qd::resultfield1)->Text(), "3000.3");
+        EXPECT_EQ(w->get(qd::resultfield2)->Text(), "0.0003333");
+    }
     type(w->get(qd::a_field), "1");
     type(w->get(qd::b_field), "-3");
     type(w->get(qd::c_field), "2");
