@@ -3,30 +3,20 @@
 // square, a difference or a quotient of row values on the way to the result.
 //
 // Each such step is worked out in double from its operands and then rounded
-// to single, which for one operation gives exactly the float the solver has
-// always formed, so every ordinary result keeps its last bit. Single cannot
-// hold every step whose result it can hold, though: (2e19)² is 4e38 and
-// infinite in float, (2e-23)² is 4e-46 and 0, so Li 2e19 and L 1.6e19 gave a
-// speed of 1 for .6, and the ideal gas law's r·t·n of 4.06e39 an INF pressure
-// for 2.90e9 atm. Where single would make a step infinite, zero or a denormal
+// to single (num::singleStep), which for one operation gives exactly the
+// float the solver has always formed, so every ordinary result keeps its
+// last bit. Single cannot hold every step whose result it can hold, though:
+// (2e19)² is 4e38 and infinite in float, (2e-23)² is 4e-46 and 0, so Li
+// 2e19 and L 1.6e19 gave a speed of 1 for .6, and the ideal gas law's r·t·n
+// of 4.06e39 an INF pressure for 2.90e9 atm. Where single would make a step infinite, zero or a denormal
 // of a few digits, the step is kept in double instead, and the result is
 // rounded to single once, at the hand-over. A result beyond single's range
 // is still infinite there.
-#include <cmath>
-#include <limits>
+#include "platform/num/num.h"
 
 namespace velmora::formulas {
 
-// The step rounded to single where single holds it as a normal number (or it
-// is exactly 0); otherwise the double value itself. NaN and the infinities
-// pass through.
-inline double singleStep(double exact)
-{
-    const float s = static_cast<float>(exact);
-    if (exact == 0.0 || (std::isfinite(s) && std::fabs(s) >= std::numeric_limits<float>::min()))
-        return static_cast<double>(s);
-    return exact;
-}
+using num::singleStep;
 
 // a·b as a single step of two float row values.
 inline double singleProduct(double a, double b)

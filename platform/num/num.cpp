@@ -424,6 +424,14 @@ double tanDegrees(double degrees, double radians)
     }
 }
 
+double singleStep(double exact)
+{
+    const float s = static_cast<float>(exact);
+    if (exact == 0.0 || (std::isfinite(s) && std::fabs(s) >= std::numeric_limits<float>::min()))
+        return static_cast<double>(s);
+    return exact;
+}
+
 } // namespace num
 
 } // namespace velmora

@@ -76,6 +76,16 @@ double sinDegrees(double degrees, double radians);
 double cosDegrees(double degrees, double radians);
 double tanDegrees(double degrees, double radians);
 
+// One step of a single-precision formula (a product, square, sum or quotient
+// of singles), worked out in double and handed back rounded to single where
+// single holds it as a normal number or it is exactly 0: for one operation
+// on singles that is the very float that single arithmetic gives. Single
+// cannot hold every step whose result it can hold, though ((2e19)² is INF in
+// float, (2e-23)² is 0), so where rounding would make the step infinite, 0 or
+// a denormal, the double value itself comes back and the formula's result is
+// rounded once, at its end. NaN and the infinities pass through.
+double singleStep(double exact);
+
 } // namespace num
 
 } // namespace velmora

@@ -137,6 +137,24 @@ TEST(NumText, TrigOfDegreesIsExactAtTheQuarterTurns)
     EXPECT_TRUE(std::isnan(num::cosDegrees(kNaN, kNaN)));
 }
 
+// A step of a single-precision formula: the float that single arithmetic
+// gives wherever single holds the step, the double value where single would
+// turn it to INF, 0 or a denormal.
+TEST(NumText, SingleStepKeepsFloatsBitsAndWhatFloatCannotHold)
+{
+    const float a = 0.1f, b = 3.0f;
+    EXPECT_EQ(num::singleStep(double(a) * double(b)), double(a * b));
+    EXPECT_EQ(num::singleStep(double(a) + double(b)), double(a + b));
+    EXPECT_EQ(num::singleStep(double(b) / double(a)), double(b / a));
+    EXPECT_EQ(num::singleStep(0.0), 0.0);
+    const double overflow = 2e19 * 2e19, underflow = 2e-23 * 2e-23, denormal = 1e-40;
+    EXPECT_EQ(num::singleStep(overflow), overflow);
+    EXPECT_EQ(num::singleStep(underflow), underflow);
+    EXPECT_EQ(num::singleStep(denormal), denormal);
+    EXPECT_EQ(num::singleStep(-kInf), -kInf);
+    EXPECT_TRUE(std::isnan(num::singleStep(kNaN)));
+}
+
 TEST(NumText, CDblReadsThePointFormWhateverTheLocale)
 {
     // A German locale groups thousands with "." and would read "9.810" as

@@ -11,6 +11,8 @@
 // acceleration line carries the style it is written in (or none, keeping the
 // previous style).
 
+#include "platform/num/num.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -68,20 +70,18 @@ inline bool fitsSingle(double v)
 // result that single precision holds is not lost on the way.
 inline double singleProduct(double x, double y)
 {
-    const double wide = x * y;
-    if (fitsSingle(x) && fitsSingle(y) && fitsSingle(wide))
-        return static_cast<float>(x) * static_cast<float>(y);
-    return wide;
+    if (!fitsSingle(x) || !fitsSingle(y))
+        return x * y;
+    return num::singleStep(double(static_cast<float>(x)) * double(static_cast<float>(y)));
 }
 
 // x + y rounded to single precision, as the scenarios form a mass sum or a
 // difference of two weights, kept in double where single cannot hold it.
 inline double singleSum(double x, double y)
 {
-    const double wide = x + y;
-    if (fitsSingle(x) && fitsSingle(y) && fitsSingle(wide))
-        return static_cast<float>(x) + static_cast<float>(y);
-    return wide;
+    if (!fitsSingle(x) || !fitsSingle(y))
+        return x + y;
+    return num::singleStep(double(static_cast<float>(x)) + double(static_cast<float>(y)));
 }
 
 // What a secondary line says when a block leaves its surface.
