@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,6 +43,60 @@ TEST(ElementRecords, TextsAsTheDetailPanelShowsThem)
         for (int i = 0; i < 10; ++i) EXPECT_STREQ(got[i], c.texts[i]) << i;
     }
     EXPECT_STREQ(recordByRoutine("Manganese")->atomicvolume, "7.39 cm³/mol");
+}
+
+// Values that were a neighbour's or off by a factor, against the handbooks:
+// helium's fusion heat was sixty times its whole heat of vaporisation,
+// arsenic's more than its atomisation enthalpy; zirconium had titanium's
+// volume, promethium praseodymium's points, fermium einsteinium's.
+TEST(ElementRecords, MendedValuesAgreeWithTheHandbooks)
+{
+    struct Field {
+        const char* routine;
+        const char* ElementRecord::*field;
+        const char* text;
+    };
+    const Field cases[] = {
+        {"Helium", &ElementRecord::heatoffusion, "0.02 kJ/mol"},
+        {"Nickel", &ElementRecord::atomicvolume, "6.59 cm³/mol"},     // 58.69 / 8.908
+        {"Zirconium", &ElementRecord::atomicvolume, "14.0 cm³/mol"},  // 91.22 / 6.51
+        {"Arsenic", &ElementRecord::heatoffusion, "24.44 kJ/mol"},
+        {"Arsenic", &ElementRecord::meltingpoint, "614º C"},          // it sublimes at 1 atm: kept
+        {"Promethium", &ElementRecord::meltingpoint, "1042º C"},
+        {"Promethium", &ElementRecord::boilingpoint, "3000º C"},
+        {"Promethium", &ElementRecord::heatoffusion, "7.7 kJ/mol"},
+        {"Oxygen", &ElementRecord::meltingpoint, "-218.79º C"},       // 54.36 K
+        {"Curium", &ElementRecord::meltingpoint, "1340º C"},
+        {"Berkelium", &ElementRecord::meltingpoint, "986º C"},
+        {"Fermium", &ElementRecord::meltingpoint, "1527º C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routine);
+        const ElementRecord* r = recordByRoutine(c.routine);
+        ASSERT_NE(r, nullptr);
+        EXPECT_STREQ(r->*c.field, c.text);
+    }
+}
+
+// Every element that has both points melts below its boiling point, and no
+// two elements share both points (a record copied from another).
+TEST(ElementRecords, MeltingBelowBoilingAndNoCopiedPoints)
+{
+    auto celsius = [](const char* text) -> std::optional<double> {
+        std::string s(text);
+        if (s.rfind("n/a", 0) == 0) return std::nullopt;
+        return std::stod(s);
+    };
+    std::map<std::pair<std::string, std::string>, std::string> seen;
+    for (int n = 1; n <= kElementCount; ++n) {
+        const ElementRecord* r = recordByNumber(n);
+        const auto melt = celsius(r->meltingpoint), boil = celsius(r->boilingpoint);
+        if (!melt || !boil) continue;
+        EXPECT_LT(*melt, *boil) << r->elementsname;
+        const auto [it, fresh] = seen.emplace(std::pair{std::string(r->meltingpoint), std::string(r->boilingpoint)},
+                                              r->elementsname);
+        EXPECT_TRUE(fresh) << r->elementsname << " has the points of " << it->second;
+    }
 }
 
 TEST(ElementRecords, OnePerNumberInOrder)

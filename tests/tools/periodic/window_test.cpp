@@ -143,6 +143,19 @@ TEST_F(PeriodicWindow, MendedMassesReachTheTotal)
     EXPECT_EQ(w->get(ctl::boilingpoint)->Text(), q("5012º C"));
 }
 
+TEST_F(PeriodicWindow, AClickShowsTheHandbookValuesOfMendedRecords)
+{
+    press("Canvas88"); // promethium: it showed praseodymium's points
+    EXPECT_EQ(details(), (QStringList{"Promethium (Pm)", "144.9127", "61", "Lanthanides", "2.62 Angstroms",
+                                      q("22.39 cm³/mol"), q("1042º C"), q("3000º C"), "7.7 kJ/mol", "+3"}));
+    press("Canvas83"); // helium
+    EXPECT_EQ(w->get(ctl::heatoffusion)->Text(), "0.02 kJ/mol");
+    press("Canvas19"); // zirconium: it showed titanium's volume
+    EXPECT_EQ(w->get(ctl::atomicvolume)->Text(), q("14.0 cm³/mol"));
+    press("Canvas109"); // fermium: it showed einsteinium's melting point
+    EXPECT_EQ(w->get(ctl::meltingpoint)->Text(), q("1527º C"));
+}
+
 TEST_F(PeriodicWindow, ElementNamesAreSpeltAsIupacSpellsThem)
 {
     // The hover read-out, the detail panel and the list row of each element.

@@ -8,8 +8,14 @@
 // Mended values: fluorine 18.9984 (its record read 18.9884), beryllium
 // 9.012182 and thorium 232.0381 (record and tile had a digit wrong), osmium's
 // melting and boiling points (they were swapped), manganese's atomic volume
-// 7.39 cm³/mol. Argon's physical values were missing and are filled in from
-// the usual tables. Misspelt element names are spelt as IUPAC spells them, in
+// 7.39 cm³/mol, and values that belonged to a neighbour or were off by a
+// factor: helium's heat of fusion 0.02 kJ/mol, nickel's atomic volume
+// 6.59 cm³/mol, zirconium's 14.0 cm³/mol (it had titanium's), arsenic's heat
+// of fusion 24.44 kJ/mol, promethium's melting and boiling points and heat of
+// fusion (1042º C, 3000º C, 7.7 kJ/mol; it had praseodymium's points), the
+// melting points of oxygen (-218.79º C), curium (1340º C), berkelium (986º C)
+// and fermium (1527º C, an estimate; it had einsteinium's). Argon's physical
+// values were missing and are filled in from the usual tables. Misspelt element names are spelt as IUPAC spells them, in
 // the hover read-out, the detail panel and the list alike (Fluorine,
 // Beryllium, Phosphorus, Niobium, Praseodymium, Neodymium, Promethium,
 // Dysprosium, Ytterbium, Lutetium, Neptunium, Darmstadtium); "Aluminum" and
