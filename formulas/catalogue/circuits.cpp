@@ -73,16 +73,17 @@ double powerTwo(int unknown, const Rows &x)
 
 // Rt = R₁ + R₂ + R₃ + R₄  (Ω, Ω, Ω, Ω, Ω)
 // Rows: R₁, R₂, R₃, R₄, Rt; strictly left to right in float, so a large resistor taken
-// first swallows small ones exactly as the solver always did.
+// first swallows small ones exactly as the solver always did. The partial sums are
+// single steps: with a negative resistor one can leave float while Rt does not.
 double series(int unknown, const Rows &x)
 {
     const float R1 = f(x, 0), R2 = f(x, 1), R3 = f(x, 2), R4 = f(x, 3), Rt = f(x, 4);
     switch (unknown) {
-    case 1: return ((Rt - R2) - R3) - R4;
-    case 2: return ((-R1 + Rt) - R3) - R4;
-    case 3: return ((-R2 - R1) + Rt) - R4;
-    case 4: return ((-R3 - R2) - R1) + Rt;
-    case 5: return ((R4 + R3) + R2) + R1;
+    case 1: return singleDifference(singleDifference(Rt, R2), R3) - R4;
+    case 2: return singleDifference(singleSum(-R1, Rt), R3) - R4;
+    case 3: return singleSum(singleDifference(-R2, R1), Rt) - R4;
+    case 4: return singleDifference(singleDifference(-R3, R2), R1) + Rt;
+    case 5: return singleSum(singleSum(R4, R3), R2) + R1;
     default: return 0;
     }
 }

@@ -79,15 +79,16 @@ double solveFrictionLoss(int unknown, const Rows &r)
 }
 
 // Ui + Ki = Uf + Kf  (J, J, J, J)
-// Rows: 1 Ui, 2 Ki, 3 Uf, 4 Kf; every step in single precision.
+// Rows: 1 Ui, 2 Ki, 3 Uf, 4 Kf; every step in single precision, the first
+// a single step (it may leave float while the result does not).
 double solveConservation(int unknown, const Rows &r)
 {
     const float ui = row(r, 1), ki = row(r, 2), uf = row(r, 3), kf = row(r, 4);
     switch (unknown) {
-    case 1: return (uf + kf) - ki;
-    case 2: return (uf - ui) + kf;
-    case 3: return (ki + ui) - kf;
-    case 4: return (ki - uf) + ui;
+    case 1: return singleSum(uf, kf) - wide(ki);
+    case 2: return singleDifference(uf, ui) + wide(kf);
+    case 3: return singleSum(ki, ui) - wide(kf);
+    case 4: return singleDifference(ki, uf) + wide(ui);
     default: return 0.0;
     }
 }

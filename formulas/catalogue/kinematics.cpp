@@ -12,7 +12,14 @@ using motion::squareDifference;
 using motion::wide;
 
 // The two times at which x = xi + vi·t + ½·a·t² reaches x, the +√D root first:
-// t = (−vi ± √(vi² − 2·(xi − x)·a)) / a, with vi² and xi − x in single precision.
+// t = (−vi ± √D) / a, D = vi² − 2·(xi − x)·a, with vi² and xi − x in single
+// precision. Where √D is close to |vi| (a small push on a fast body), one of
+// −vi ± √D subtracts two nearly equal numbers and keeps only the error of
+// the rounded vi²: 29780 m/s pushed by 0.006 m/s² over 1e6 m took 33.53 s for
+// 33.58, and a positive time could come out negative. That root is taken as
+// 2·(x − xi) / (vi ± √D) instead, the same root since the two roots multiply
+// to −2·(x − xi)/a; the other root keeps the root formula. A zero time keeps
+// the sign 0/a gives it.
 struct PositionTimes {
     double plus, minus;
 };
@@ -20,9 +27,15 @@ PositionTimes positionTimes(const Rows &r)
 {
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), x = row(r, 5);
     const double q = singleProduct(vi, vi);
-    const float d = xi - x;
-    const double root = std::sqrt(q - (2.0 * wide(d)) * wide(a));
-    return {(-wide(vi) + root) / wide(a), (-wide(vi) - root) / wide(a)};
+    const double d = singleDifference(xi, x);
+    const double root = std::sqrt(q - (2.0 * d) * wide(a));
+    PositionTimes times{(-wide(vi) + root) / wide(a), (-wide(vi) - root) / wide(a)};
+    const auto signedZero = [&](double t) { return t == 0.0 ? 0.0 / wide(a) : t; };
+    if (vi > 0.0f)
+        times.plus = signedZero((2.0 * singleDifference(x, xi)) / (wide(vi) + root));
+    else if (vi < 0.0f)
+        times.minus = signedZero((2.0 * singleDifference(x, xi)) / (wide(vi) - root));
+    return times;
 }
 
 // x = xi + vi·t + ½·a·t²  (m, m, m/s, s, m/s², s); the vertical position is the
@@ -41,8 +54,8 @@ double solvePosition(int unknown, const Rows &r)
         return s - ((0.5 * wide(a)) * wide(t)) * wide(t);
     }
     case 2: {
-        const float d = x - xi;
-        return (wide(d) - ((0.5 * wide(a)) * wide(t)) * wide(t)) / wide(t);
+        const double d = singleDifference(x, xi);
+        return (d - ((0.5 * wide(a)) * wide(t)) * wide(t)) / wide(t);
     }
     case 3: {
         const double rest = singleStep(singleStep(wide(x) - singleProduct(vi, t)) - wide(xi));
@@ -50,7 +63,7 @@ double solvePosition(int unknown, const Rows &r)
     }
     case 4: {
         if (a == 0.0f)
-            return vi == 0.0f ? std::nan("") : wide(x - xi) / wide(vi);
+            return vi == 0.0f ? std::nan("") : singleDifference(x, xi) / wide(vi);
         const PositionTimes times = positionTimes(r);
         return times.plus < 0.0 && times.minus >= 0.0 ? times.minus : times.plus;
     }
@@ -71,8 +84,8 @@ double solveLinearAcceleration(int unknown, const Rows &r)
     switch (unknown) {
     case 1: return wide(vf) - singleProduct(a, dt);
     case 2: return singleProduct(a, dt) + wide(vi);
-    case 3: return wide(vf - vi) / wide(a);
-    case 4: return wide(vf - vi) / wide(dt);
+    case 3: return singleDifference(vf, vi) / wide(a);
+    case 4: return singleDifference(vf, vi) / wide(dt);
     default: return 0.0;
     }
 }
@@ -97,8 +110,8 @@ double solveInstantaneousVelocity(int unknown, const Rows &r)
     const float vi = row(r, 1), a = row(r, 2), t = row(r, 3), vf = row(r, 4);
     switch (unknown) {
     case 1: return wide(vf) - singleProduct(a, t);
-    case 2: return wide(vf - vi) / wide(t);
-    case 3: return wide(vf - vi) / wide(a);
+    case 2: return singleDifference(vf, vi) / wide(t);
+    case 3: return singleDifference(vf, vi) / wide(a);
     case 4: return singleProduct(a, t) + wide(vi);
     default: return 0.0;
     }
@@ -126,8 +139,8 @@ double solveAverageVelocity(int unknown, const Rows &r)
     switch (unknown) {
     case 1: return wide(xi) + singleProduct(dt, v);
     case 2: return wide(x) - singleProduct(dt, v);
-    case 3: return wide(x - xi) / wide(v);
-    case 4: return wide(x - xi) / wide(dt);
+    case 3: return singleDifference(x, xi) / wide(v);
+    case 4: return singleDifference(x, xi) / wide(dt);
     default: return 0.0;
     }
 }
@@ -140,7 +153,7 @@ double solveAverageVelocity2(int unknown, const Rows &r)
     switch (unknown) {
     case 1: return 2.0 * wide(v) - wide(vf);
     case 2: return 2.0 * wide(v) - wide(vi);
-    case 3: return wide(vi + vf) / 2.0;
+    case 3: return singleSum(vi, vf) / 2.0;
     default: return 0.0;
     }
 }

@@ -16,10 +16,10 @@ double solveChangeInMomentum(int unknown, const Rows &r)
 {
     const float m = row(r, 1), vi = row(r, 2), vf = row(r, 3), dp = row(r, 4);
     switch (unknown) {
-    case 1: return wide(dp) / wide(vf - vi);
+    case 1: return wide(dp) / singleDifference(vf, vi);
     case 2: return wide(-dp) / wide(m) + wide(vf);
     case 3: return wide(vi) + wide(dp) / wide(m);
-    case 4: return (vf - vi) * m;
+    case 4: return singleDifference(vf, vi) * wide(m);
     default: return 0.0;
     }
 }
@@ -40,9 +40,9 @@ double solveElasticCollision(int unknown, const Rows &r)
     const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4);
     switch (unknown) {
     case 1: return singleProduct(m2, v2) / twiceLess(v1, v2);
-    case 2: return singleProduct(v2, m1 + m2) / singleStep(2.0 * wide(m1));
+    case 2: return singleProduct(v2, singleSum(m1, m2)) / singleStep(2.0 * wide(m1));
     case 3: return singleStep(wide(m1) * twiceLess(v1, v2)) / wide(v2);
-    case 4: return singleStep((2.0 * wide(m1)) * wide(v1)) / wide(m1 + m2);
+    case 4: return singleStep((2.0 * wide(m1)) * wide(v1)) / singleSum(m1, m2);
     default: return 0.0;
     }
 }
@@ -53,11 +53,11 @@ double solveInelasticCollision(int unknown, const Rows &r)
 {
     const float m1 = row(r, 1), v1 = row(r, 2), m2 = row(r, 3), v2 = row(r, 4), v = row(r, 5);
     switch (unknown) {
-    case 1: return singleProduct(v - v2, m2) / wide(v1 - v);
-    case 2: return singleProduct(v - v2, m2) / wide(m1) + wide(v);
-    case 3: return singleProduct(v - v1, m1) / wide(v2 - v);
-    case 4: return singleProduct(v - v1, m1) / wide(m2) + wide(v);
-    case 5: return singleStep(singleProduct(m1, v1) + singleProduct(m2, v2)) / wide(m1 + m2);
+    case 1: return singleProduct(singleDifference(v, v2), m2) / singleDifference(v1, v);
+    case 2: return singleProduct(singleDifference(v, v2), m2) / wide(m1) + wide(v);
+    case 3: return singleProduct(singleDifference(v, v1), m1) / singleDifference(v2, v);
+    case 4: return singleProduct(singleDifference(v, v1), m1) / wide(m2) + wide(v);
+    case 5: return singleSum(singleProduct(m1, v1), singleProduct(m2, v2)) / singleSum(m1, m2);
     default: return 0.0;
     }
 }

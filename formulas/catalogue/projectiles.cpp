@@ -52,8 +52,8 @@ double solveHorizontalPosition(int unknown, const Rows &r)
     const float xi = row(r, 1), vix = row(r, 2), t = row(r, 3), x = row(r, 4);
     switch (unknown) {
     case 1: return wide(x) - singleProduct(t, vix);
-    case 2: return wide(x - xi) / wide(t);
-    case 3: return wide(x - xi) / wide(vix);
+    case 2: return singleDifference(x, xi) / wide(t);
+    case 3: return singleDifference(x, xi) / wide(vix);
     case 4: return singleProduct(t, vix) + wide(xi);
     default: return 0.0;
     }
@@ -78,15 +78,22 @@ double solveVerticalPosition(int unknown, const Rows &r)
         // With g = 0 the flight is linear, t = (y − yi)/viy, and the root
         // formula would divide by 0; with viy = 0 as well no one time answers.
         if (g == 0.0f)
-            return viy == 0.0f ? std::nan("") : wide(y - yi) / wide(viy);
+            return viy == 0.0f ? std::nan("") : singleDifference(y, yi) / wide(viy);
         // The later passage of the height: the earlier root is never given.
+        // Thrown downward (viy < 0), viy + √D subtracts two nearly equal
+        // speeds; the same root is then 2·(yi − y) / (√D − viy), as the
+        // projectile simulator takes it. A zero time keeps the sign 0/g gives it.
         const double vv = singleProduct(viy, viy);
-        const float drop = yi - y;
-        const double disc = vv + (2.0 * wide(drop)) * wide(g);
-        return (wide(viy) + std::sqrt(disc)) / wide(g);
+        const double drop = singleDifference(yi, y);
+        const double root = std::sqrt(vv + (2.0 * drop) * wide(g));
+        if (viy < 0.0f) {
+            const double t = (2.0 * drop) / (root - wide(viy));
+            return t == 0.0 ? 0.0 / wide(g) : t;
+        }
+        return (wide(viy) + root) / wide(g);
     }
     case 4: {
-        const double rise = singleStep(wide(yi - y) + singleProduct(t, viy));
+        const double rise = singleSum(singleDifference(yi, y), singleProduct(t, viy));
         const double tt = singleProduct(t, t);
         return (2.0 * rise) / tt;
     }
@@ -146,8 +153,8 @@ double solveVerticalVelocityTime(int unknown, const Rows &r)
     const float viy = row(r, 1), g = row(r, 2), t = row(r, 3), vfy = row(r, 4);
     switch (unknown) {
     case 1: return singleProduct(g, t) + wide(vfy);
-    case 2: return wide(viy - vfy) / wide(t);
-    case 3: return wide(viy - vfy) / wide(g);
+    case 2: return singleDifference(viy, vfy) / wide(t);
+    case 3: return singleDifference(viy, vfy) / wide(g);
     case 4: return -singleProduct(g, t) + wide(viy);
     default: return 0.0;
     }

@@ -24,4 +24,18 @@ inline double singleProduct(double a, double b)
     return singleStep(a * b);
 }
 
+// a + b and a − b as single steps. A sum of two rows leaves single while the
+// result it leads to need not: m₁ + m₂ of two masses of 2e38 kg is INF in
+// float, and the collision's velocity came out 0 for 1. Only a sum or
+// difference on the way to a result is formed so; one that is the result is
+// rounded at the hand-over as before.
+inline double singleSum(double a, double b)
+{
+    return singleStep(a + b);
+}
+inline double singleDifference(double a, double b)
+{
+    return singleStep(a - b);
+}
+
 } // namespace velmora::formulas

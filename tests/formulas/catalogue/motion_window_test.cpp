@@ -155,3 +155,35 @@ TEST_F(MotionWindow, ValuesAndUnknownsAreRememberedPerEquation)
     EXPECT_EQ(text(2), "9.00");
     EXPECT_EQ(w->get(ctl::varText, 3)->Text(), "x = ");
 }
+
+// Two supermassive black holes colliding and the Earth's orbital speed with
+// a small push, typed key by key: m₁ + m₂ of 4e38 kg lies beyond float (the
+// velocity read "0"), and the root formula's time lost its digits (33.53).
+TEST_F(MotionWindow, HugeMassesAndAFastBodyShowTheirHandValues)
+{
+    choose(5, 4); // Inelastic Collision, v unknown
+    type(0, "2e38");
+    type(1, "3");
+    type(2, "2e38");
+    type(3, "5");
+    EXPECT_EQ(text(4), "4.00");
+    w->show();
+    velmora::test::saveScreenshot(w, "solver_inelastic_black_holes");
+
+    choose(0, 0); // Horizontal Position, t unknown
+    makeUnknown(3);
+    type(0, "0");
+    type(1, "29780");
+    type(2, "0.006");
+    type(4, "1000000");
+    EXPECT_EQ(text(3), "33.58");
+    velmora::test::saveScreenshot(w, "solver_position_time_orbital_speed");
+
+    choose(1, 3); // Projectiles' Vertical Position, t unknown: thrown down
+    makeUnknown(2);
+    type(0, "0");
+    type(1, "-29780");
+    type(3, "0.006");
+    type(4, "-1000000");
+    EXPECT_EQ(text(2), "33.58");
+}

@@ -51,6 +51,26 @@ std::vector<SolveCase> kinematicsCases()
         {"height never reached", 1, 4, {0, 1, -9.8f, 0, 10}, kNaN, "--"},
         {"t with a = 0 is (y - yi)/vi", 1, 4, {0, 20, 0, 0, 40}, 2.0f, "2.00"},
         {"t with a = 0 and vi = 0: no one time", 1, 4, {0, 0, 0, 0, 40}, kNaN, "--"},
+        // A fast body and a small push: one of -vi ± √D cancels to the rounding
+        // of the single vi², and that root is 2(x - xi)/(vi ± √D). Results
+        // are the hand roots of the typed floats, rounded once (7.3e-4 one
+        // float step above); the root formula gave 33.53, 2.65e-9, 6.47e-5,
+        // -.04, -33.62 and a wrong crossing at .04.
+        {"the issue's control: a = 0", 0, 4, {0, 5, 0, 0, 20}, 4.0f, "4.00"},
+        {"Earth's orbital speed and a small push", 0, 4, {0, 29780, 0.006f, 0, 1e6f}, 0x1.0ca2c2p+5f, "33.58"},
+        {"3.7e6 m/s, 1e9 m/s², 1 cm", 0, 4, {0, 3.7e6f, 1e9f, 0, 0.01f}, 0x1.7374dcp-29f, "2.70e-9"},
+        {"37000 m/s over 27 m", 0, 4, {2.5f, 37000, 1.3f, 0, 29.51f}, 0x1.7ebaf2p-11f, "7.30e-4"},
+        {"moving forward takes a positive time (was -.04)", 0, 4, {2.5f, 3.7e6f, 1.3f, 0, 29.51f}, 0x1.e9e50cp-18f, "7.30e-6"},
+        {"fast, a and x - xi negative: the later root is the cancelling one", 1, 4, {0, -29780, -0.006f, 0, -1e6f}, 0x1.0ca2c2p+5f, "33.58"},
+        {"fast, x behind the start: a time before the start, both roots negative", 0, 4, {0, 29780, 0.006f, 0, -1e6f}, -0x1.0ca338p+5f, "-33.58"},
+        {"the +root lies just before the start, so the return (was .04)", 0, 4, {0, 3.7e6f, -1.3f, 0, -0.01f}, 5692308.0f},
+        {"D = 0: the turning point by either form", 0, 4, {0, 4, -2, 0, 4}, 2.0f, "2.00"},
+        // Differences of rows on the way to a result, beyond float while the
+        // result is not (each was INF or NaN).
+        {"t with a = 0 across the whole range", 0, 4, {3e38f, -1e38f, 0, 0, -3e38f}, 6.0f, "6.00"},
+        {"vi from x - xi of 6e38", 0, 2, {3e38f, 0, 0, 1e30f, -3e38f}, -6e8f},
+        {"a from vf - vi of 6e38", 2, 4, {-3e38f, 3e38f, 4, 0, 0}, 3e38f / 2},
+        {"v from vi + vf of 6e38", 7, 3, {3e38f, 3e38f, 0, 0, 0}, 3e38f},
         // Linear Acceleration.
         {"a", 2, 4, {2, 12, 4, 0, 0}, 2.5f},
         {"dt", 2, 3, {2, 12, 0, 2.5f, 0}, 4.0f},
@@ -147,6 +167,10 @@ std::vector<SolveCase> projectilesCases()
         {"t with g = 0 is (y - yi)/viy", 3, 3, {0, 20, 0, 0, 40}, 2.0f, "2.00"},
         {"t with g = 0 and viy < 0 (was 0/0)", 3, 3, {0, -20, 0, 0, -40}, 2.0f, "2.00"},
         {"t with g = 0 and viy = 0: no one time", 3, 3, {0, 0, 0, 0, 40}, kNaN, "--"},
+        // Thrown fast downward in weak gravity: viy + √D cancels; the root is
+        // 2(yi - y)/(√D - viy), hand 33.5795 (was 33.53).
+        {"t thrown down at 29780 m/s", 3, 3, {0, -29780, 0, 0.006f, -1e6f}, 0x1.0ca2c2p+5f, "33.58"},
+        {"vix from x - xi of 6e38", 2, 2, {-3e38f, 0, 1e10f, 3e38f, 0}, 0x1.83bdacp+95f},
         {"viy with t = 0", 3, 2, {0, 0, 0, 9.8f, 5}, kInf},
         {"g with t = 0", 3, 4, {0, 20, 0, 0, 0}, kNaN},
         {"yi", 3, 1, {0, 20, 2, 9.8f, 20.4f}, 0.0f},
@@ -318,6 +342,7 @@ std::vector<SolveCase> energyCases()
         {"Ki", 6, 2, {8, 0, 10, 3, 0}, 5.0f},
         {"Uf", 6, 3, {8, 5, 0, 3, 0}, 10.0f},
         {"row 5 has no formula", 6, 5, {8, 5, 10, 3, 0}, 0.0f},
+        {"Ui from Uf + Kf of 6e38 (was INF)", 6, 1, {0, 3e38f, 3e38f, 3e38f, 0}, 3e38f, "3.00e38"},
         // A square or product beyond single precision, on the way to a result
         // inside it; hex results lie within the float rounding of the typed rows.
         {"m from g·h of 1e40", 0, 1, {0, 1e20, 1e20, 1e30, 0}, 0x1.b7cdfcp-34f},
@@ -373,6 +398,14 @@ std::vector<SolveCase> momentumCases()
         // inside it; hex results lie within the float rounding of the typed rows.
         {"v2 from 2·m1·v1 of 2e40", 3, 4, {1e20, 1e20, 1e20, 0, 0}, 1e20f},
         {"v from momenta of 1e40 and 3e40", 4, 5, {1e20, 1e20, 1e20, 3e20, 0}, 2e20f},
+        // m1 + m2 beyond float on the way to the result (each was 0 or INF).
+        {"v2 of two masses of 2e38 kg", 3, 4, {2e38f, 1, 2e38f, 0, 0}, 1.0f, "1.00"},
+        {"v2 of 1e38 and 3e38 kg", 3, 4, {1e38f, 1, 3e38f, 0, 0}, 0.5f, ".50"},
+        {"v1 of two masses of 2e38 kg", 3, 2, {2e38f, 0, 2e38f, 1, 0}, 1.0f, "1.00"},
+        {"v of two masses of 2e38 kg at 1 m/s", 4, 5, {2e38f, 1, 2e38f, 1, 0}, 1.0f, "1.00"},
+        {"v of two masses of 2e38 kg at 3 and 5 m/s", 4, 5, {2e38f, 3, 2e38f, 5, 0}, 4.0f, "4.00"},
+        {"m1 from v - v2 and v1 - v of 6e38 (was NaN)", 4, 1, {0, -3e38f, 1, -3e38f, 3e38f}, -1.0f, "-1.00"},
+        {"dp from vf - vi of 6e38", 2, 4, {0.5f, -3e38f, 3e38f, 0, 0}, 3e38f},
     };
 }
 
@@ -585,6 +618,7 @@ std::vector<SolveCase> circuitsCases()
         {"series second resistor", 4, 2, {100, 0, 330, 470, 1120}, 220.0f},
         {"series third resistor", 4, 3, {100, 220, 0, 470, 1120}, 330.0f},
         {"series fourth resistor", 4, 4, {100, 220, 330, 0, 1120}, 470.0f},
+        {"series: Rt - R₂ of 4e38 on the way to R₁ (was INF); steps rounded to single", 4, 1, {0, -1e38f, 2e38f, 1e38f, 3e38f}, 0x1.2ced36p+126f},
         // Rows: R₁, R₂, Rt.
         {"two equal in parallel", 5, 3, {100, 100, 0, 0, 0}, 50.0f},
         {"first of two from the total", 5, 1, {0, 100, 50, 0, 0}, 100.0f},
