@@ -938,10 +938,114 @@ TEST(ThermoEndStates, ADebyeSolidKeepsWhatItsTemperatureCannotShowYet)
     EXPECT_NEAR(ends[0].sb, ends[1].sb, 0.001);
 }
 
-// A few hundred random runs of every medium, from 0.1 g to a kilogram,
-// through contact areas from 0.001 to 100 m², against a finite B or a bath,
-// with the bath's or B's "To:" typed anew part-way through in half of them.
-// Every run that does not reach the row limit meets: two finite bodies at
+// A heavy body shows nothing of a tick's heat for thousands of rows while a
+// light one still moves by it: 100 kg of water at 300 K moves by one float
+// step for about 3 cal, 1 g of copper for 3e-6 cal. Each run goes on at the
+// contact's rate to the balance, at the finest step as at the coarsest:
+// the gap closes at (area/R_A)·(1/(mA·CA) + 1/(mB·CB)) of itself a second.
+TEST(ThermoEndStates, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
+{
+    const double J = 4.184;
+    auto withArea = [](Inputs in, float area) {
+        in.area = area;
+        return in;
+    };
+    // 100 kg of water at 300 K, 1 g of copper at 350 K, through 1e-4 m²:
+    // Tf = (1e5·300 + 0.092·350)/(1e5 + 0.092) = 300.000046 K; S_A =
+    // 4.184·1e5·ln(Tf/300) = +0.06415, S_B = 4.184·0.092·ln(Tf/350)
+    // = −0.05934 J/K; the gap closes at 2.5e-5·(1e-5 + 1/0.092) = 2.7174e-4
+    // a second, from 50 K to 0.01 K in ln(5000)/2.7174e-4 = 31,343 s.
+    const Inputs heavyWater = withArea(finiteRun(body(water, 300, 1e5f), body(copper, 350, 1), 0.1f), 1e-4f);
+    // The same from 293 K and 373 K: Tf = 293.0000736 K, +0.10510 and
+    // −0.09292 J/K, 33,073 s. 1,000,000 rows of 0.02 s end at 20,000 s with
+    // B 80·e^(−2.7174e-4·20,000) = 0.3490 K above A.
+    const Inputs colderWater = withArea(finiteRun(body(water, 293, 1e5f), body(copper, 373, 1), 0.1f), 1e-4f);
+    // 64,050 g of aluminium at 2480.4 K with 0.196 g of lead vapour at
+    // 2539.8 K through 0.000502 m²: Tf = 2480.400026 K, +0.000687 and
+    // −0.000679 J/K; the gap closes at (0.000502/220)·(1/15,500 +
+    // 1/0.00686) = 3.3263e-4 a second, from 59.4 K to 0.01 K in 26,124 s.
+    const Inputs aluminiumLead =
+        withArea(finiteRun(body(kMedia[1], 2480.4f, 64050), body(lead, 2539.8f, 0.196f), 0.1f), 0.000502f);
+    Inputs lightA = heavyWater; // the light body as A, the heavy one as B
+    std::swap(lightA.a, lightA.b);
+    lightA.a.resistance = 4; // copper's contact as water's
+    struct Case {
+        const char *what;
+        Inputs in;
+        float dt;
+        double tf, sa, sb; // K, J/K by hand
+        double seconds;    // about
+        double gap = 0;    // > 0: the run reaches the row limit, B this far from A, K
+    };
+    const Case cases[] = {
+        {"100 kg of water, 1 g of copper", heavyWater, 0.1f, 300.000046, 0.06415, -0.05934, 31343},
+        {"100 kg of water, 1 g of copper", heavyWater, 1, 300.000046, 0.06415, -0.05934, 31343},
+        {"1 g of copper as A, 100 kg of water as B", lightA, 0.1f, 300.000046, -0.05934, 0.06415, 31343},
+        {"from 293 K and 373 K", colderWater, 0.02f, 293.0000736, 0, 0, 20000, 0.3490},
+        {"from 293 K and 373 K", colderWater, 0.1f, 293.0000736, 0.10510, -0.09292, 33073},
+        {"from 293 K and 373 K", colderWater, 1, 293.0000736, 0.10510, -0.09292, 33073},
+        {"64 kg of aluminium, 0.2 g of lead", aluminiumLead, 0.1f, 2480.400026, 0.000687, -0.000679, 26124},
+        {"64 kg of aluminium, 0.2 g of lead", aluminiumLead, 1, 2480.400026, 0.000687, -0.000679, 26124},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(c.dt));
+        Inputs in = c.in;
+        in.dt = c.dt;
+        ExchangeRun run;
+        const Ending ending = runToEnd(run, in).ending;
+        const State &end = run.state();
+        const std::size_t ticks = run.rows().size();
+        // The light A's plain float steps round its last moves to whole
+        // float steps, which hurries it by about 1 %.
+        EXPECT_NEAR(double(ticks) * c.dt, c.seconds, 0.03 * c.seconds);
+        if (c.gap > 0) {
+            ASSERT_EQ(ending, Ending::RowCap);
+            EXPECT_EQ(endingNote(ending, in, run.rowCap()),
+                      "The run stopped at 1,000,000 rows: A and B have not yet reached one temperature.");
+            EXPECT_NEAR(end.temp1, c.tf, 0.02);
+            EXPECT_NEAR(double(end.temp2) - double(end.temp1), c.gap, 0.02);
+            continue;
+        }
+        ASSERT_EQ(ending, Ending::Converged);
+        EXPECT_NEAR(end.temp1, c.tf, 0.02);
+        EXPECT_NEAR(end.temp2, c.tf, 0.02);
+        // Within 0.01 J/K and the entropy of the stretch between the shown
+        // temperature and the balance: a float step of 100 kg is 3 cal.
+        auto lastStretch = [&c, J](const Body &b, float t) {
+            return J * b.mass * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor) *
+                   std::fabs(double(t) - c.tf) / c.tf;
+        };
+        EXPECT_NEAR(end.sa, c.sa, 0.01 + lastStretch(in.a, end.temp1));
+        EXPECT_NEAR(end.sb, c.sb, 0.01 + lastStretch(in.b, end.temp2));
+    }
+
+    // Kept: a run whose ticks could show nothing within the row limit on
+    // either body stops at once, and so does one whose B is typed level with
+    // A, which moves nothing at all.
+    Inputs tiny = heavyWater;
+    tiny.area = 1e-30f;
+    ExchangeRun stalled;
+    EXPECT_EQ(runToEnd(stalled, tiny).ending, Ending::Stalled);
+    EXPECT_TRUE(stalled.rows().empty());
+    Inputs level = heavyWater;
+    level.area = 0.01f;
+    ExchangeRun typed;
+    typed.start(level.a.t0, level.b.t0);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(typed.tick(level).ending, Ending::Running);
+    level.b.t0 = level.a.t0;
+    const Tick t = typed.tick(level);
+    EXPECT_EQ(t.ending, Ending::Stalled);
+    EXPECT_EQ(endingNote(t.ending, level, typed.rowCap()),
+              "The run stopped: one time step is too small to change the temperatures.");
+    EXPECT_EQ(typed.rows().size(), 100u);
+}
+
+// A few hundred random runs of every medium, from 0.1 g to 100 kg, through
+// contact areas from 1e-4 to 100 m², against a finite B or a bath, with the
+// bath's or B's "To:" typed anew part-way through in half of them. No run
+// stops short for want of a step that shows, and every run that does not
+// reach the row limit meets: two finite bodies at
 // the heat balance worked out above (B's "To:" does not change B's heat),
 // a body in a bath at the bath's last temperature, with the entropy of the
 // state it ends in, whichever way its heat went in between.
@@ -951,18 +1055,24 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
     std::mt19937 random(20261215);
     auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
-    auto anyBody = [&]() {
+    auto anyBody = [&](double lightest, double heaviest) {
         const Medium &m = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
-        Body b = body(m, float(uniform(5, 1000)), float(logUniform(0.1, 1000)));
+        Body b = body(m, float(uniform(5, 1000)), float(logUniform(lightest, heaviest)));
         // Water's box is disabled in the window; for a metal it is ticked or not.
         b.variable = m.debye.has_value() && uniform(0, 1) < 0.5;
         return b;
     };
-    int checked = 0;
+    int checked = 0, heavyChecked = 0;
     for (int i = 0; i < 300; ++i) {
-        const Body a = anyBody(), b = anyBody();
+        // A third of the runs set a heavy body (1 to 100 kg) against a light
+        // one (0.1 to 10 g), either way round; the others take any two
+        // bodies from 0.1 g to a kilogram.
+        const int pairing = std::uniform_int_distribution<int>(0, 5)(random);
+        const Body a = pairing == 0 ? anyBody(1e3, 1e5) : pairing == 1 ? anyBody(0.1, 10) : anyBody(0.1, 1e3);
+        const Body b = pairing == 0 ? anyBody(0.1, 10) : pairing == 1 ? anyBody(1e3, 1e5) : anyBody(0.1, 1e3);
         const bool finite = uniform(0, 1) < 0.6;
-        const float area = float(logUniform(0.001, 100));
+        // A heavy body shows nothing of a tick's heat through a small contact.
+        const float area = float(pairing < 2 ? logUniform(1e-4, 0.1) : logUniform(1e-4, 100));
         const bool edited = uniform(0, 1) < 0.5;
         const float editAt = edited ? float(uniform(1, 2000)) : 0;
         const float typed = float(uniform(5, 1000));
@@ -1003,10 +1113,13 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
                 EXPECT_NEAR(s.sa, HeatBalance(a).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
             }
             ++checked;
+            heavyChecked += finite && pairing < 2;
         }
     }
-    // Most runs end well within the row limit.
-    EXPECT_GT(checked, 300);
+    // Most runs end within the row limit, a heavy body against a light one
+    // among them.
+    EXPECT_GT(checked, 250);
+    EXPECT_GT(heavyChecked, 30);
 }
 
 // The integrals of the Debye function give its heat and entropy: their

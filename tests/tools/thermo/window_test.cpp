@@ -994,3 +994,37 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     EXPECT_NE(debye, water);
     EXPECT_EQ(debye[9], water[9]); // the vapour's capacity is not the solid's
 }
+
+// 100 kg of water at 300 K with 1 g of copper at 350 K through 1e-4 m², 1 s
+// steps. A float step of the water at 300 K is worth 3 cal, of the copper
+// 3e-6 cal, and a tick passes 2.5e-5 cal a kelvin: the water shows nothing
+// of a tick for most of the run while the copper still moves. They meet at
+// (1e5·300 + 0.092·350)/(1e5 + 0.092) = 300.000046 K, the gap closing at
+// 2.5e-5·(1e-5 + 1/0.092) = 2.7174e-4 a second, to 0.01 K after
+// ln(5000)/2.7174e-4 = 31,343 s, with S_A = 4.184·1e5·ln(Tf/300) =
+// +0.0642 J/K and S_B = 4.184·0.092·ln(Tf/350) = −0.0593 J/K.
+TEST_F(ThermoWindow, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
+{
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    choose(ctl::PopupMenu3, 2);                                    // Copper for B
+    type(w->get(ctl::systemtemp), "300");
+    type(w->get(ctl::systemvolume), "100000");
+    type(w->get(ctl::bathtemp), "350");
+    type(w->get(ctl::bathvolume), "1");
+    type(w->get(ctl::EditField3), "0.0001");
+    w->get(ctl::Slider1)->SetValue(50);
+    start();
+    ASSERT_TRUE(runToEnd());
+    const int rows = w->get(ctl::ListBox1)->ListCount();
+    EXPECT_NEAR(rows, 31343, 0.01 * 31343);
+    const QStringList last = row(rows - 1);
+    EXPECT_EQ(text(ctl::runNote), "");
+    EXPECT_EQ(last[1], "300.0001"); // 300.000046 to the float step
+    EXPECT_NEAR(Val(last[2]), 300.000046, 0.01);
+    EXPECT_NEAR(Val(last[3]), 0.0642, 0.01);
+    EXPECT_NEAR(Val(last[4]), -0.0593, 0.01);
+    EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 300.0001 K");
+    EXPECT_EQ(text(ctl::StaticText27), "Tb = " + last[2] + " K");
+    velmora::test::saveScreenshot(w, "thermo_heavy_water_light_copper");
+}
