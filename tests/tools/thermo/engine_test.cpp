@@ -1201,8 +1201,8 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
     }
     // Most runs end within the row limit, a heavy body against a light one
     // among them.
-    EXPECT_GT(checked, 250);
-    EXPECT_GT(heavyChecked, 30);
+    EXPECT_GT(checked, 300);
+    EXPECT_GT(heavyChecked, 50);
 }
 
 // The integrals of the Debye function give its heat and entropy: their
