@@ -1068,7 +1068,8 @@ TEST(ThermoEndStates, AFastMetalMeetsItsPartnerInATickOrAFew)
     const Case cases[] = {
         // 4.184·0.184·ln(50/400) = −1.60087 J/K; the bath takes in
         // 0.184·350 = 64.4 cal at 50 K, +5.38899 J/K.
-        {"copper into the default bath", bathRun(body(copper, 400, 2), 50), {1, 1, 1}, 50, -1.60087, 5.38899, 0, 0, nan, nan},
+        {"copper into the default bath", bathRun(body(copper, 400, 2), 50), {1, 1, 1}, 50, -1.60087, 5.38899, 0, 0, nan,
+         nan},
         // (0.184·400 + 5.05·50)/5.234 = 62.3042 K; 4.184·0.184·ln(Tf/400)
         // = −1.43150, 4.184·5.05·ln(Tf/50) = +4.64854 J/K.
         {"copper against ice", finiteRun(body(copper, 400, 2), body(water, 50, 10), 1), {1, 1, 1}, 62.3042, -1.43150,

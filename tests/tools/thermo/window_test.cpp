@@ -810,17 +810,17 @@ TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
         const char *shot; // screenshot name, or null
     };
     const Case cases[] = {
-        {"water below its boiling point, 1 s", 0, 0, false, "373", "10", "283", "10", nullptr, 50, 328, -5.38, 6.17, 1210,
-         "thermo_water_below_boiling"},
-        {"water below its boiling point, 0.1 s", 0, 0, false, "373", "10", "283", "10", nullptr, 5, 328, -5.38, 6.17, 1210,
-         nullptr},
+        {"water below its boiling point, 1 s", 0, 0, false, "373", "10", "283", "10", nullptr, 50, 328, -5.38, 6.17,
+         1210, "thermo_water_below_boiling"},
+        {"water below its boiling point, 0.1 s", 0, 0, false, "373", "10", "283", "10", nullptr, 5, 328, -5.38, 6.17,
+         1210, nullptr},
         {"ice and water, 1 s", 0, 0, false, "260", "10", "300", "10", nullptr, 50, 273.15, 4.14, -3.92, 2090,
          "thermo_ice_and_water"},
         {"ice and water, 0.1 s", 0, 0, false, "260", "10", "300", "10", nullptr, 5, 273.15, 4.14, -3.92, 2090, nullptr},
-        {"copper into water, 1 s", 0, 2, false, "293", "500", "373", "200", nullptr, 50, 295.8395, 20.176, -17.842, 4250,
-         nullptr},
-        {"copper into water, 0.1 s", 0, 2, false, "293", "500", "373", "200", nullptr, 5, 295.8395, 20.176, -17.842, 4250,
-         "thermo_copper_into_water"},
+        {"copper into water, 1 s", 0, 2, false, "293", "500", "373", "200", nullptr, 50, 295.8395, 20.176, -17.842,
+         4250, nullptr},
+        {"copper into water, 0.1 s", 0, 2, false, "293", "500", "373", "200", nullptr, 5, 295.8395, 20.176, -17.842,
+         4250, "thermo_copper_into_water"},
         {"aluminium at 4 K, 1 s", 1, 0, true, "4", "2", "300", "10", "220", 50, 291.61, 2.25, -1.19, 6100, nullptr},
         {"aluminium at 4 K, 0.1 s", 1, 0, true, "4", "2", "300", "10", "220", 5, 291.61, 2.25, -1.19, 6100, nullptr},
     };
