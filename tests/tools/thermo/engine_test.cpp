@@ -198,15 +198,12 @@ TEST(ThermoExchange, DebyesLawEndsNearTheConstantCapacitysTemperature)
     in.dt = 1;
     in.a = body(kMedia[1], 400, 2);
     in.b = body(water, 300, 10);
-    // Aluminium's R of 220 makes the last steps too small for float to
-    // carry them within 0.01 K; such a run ends where it can no longer move.
-    auto ended = [](Ending e) { return e == Ending::Converged || e == Ending::Stalled; };
     ExchangeRun constant;
-    ASSERT_TRUE(ended(runToEnd(constant, in).ending));
+    ASSERT_EQ(runToEnd(constant, in).ending, Ending::Converged);
     EXPECT_NEAR(constant.rows().back().tb, 304.62, 0.02);
     in.a.variable = true;
     ExchangeRun debye;
-    ASSERT_TRUE(ended(runToEnd(debye, in).ending));
+    ASSERT_EQ(runToEnd(debye, in).ending, Ending::Converged);
     EXPECT_NEAR(debye.rows().back().ta, debye.rows().back().tb, 0.03);
     // Where the heat A gives off warms B to A's temperature (to within what
     // thousands of float steps at 300 K keep).
@@ -879,7 +876,10 @@ TEST(ThermoEndStates, AgainstTheBathOnlyTheLeavingSideIsHeld)
         float bath;
         double sa; // J/K
     };
-    const Body al4 = debyeBody(kMedia[1], 4, 2);
+    // R typed as 220, so that the solid's small capacity at 4 K shows in
+    // its first ticks.
+    Body al4 = debyeBody(kMedia[1], 4, 2);
+    al4.resistance = 220;
     const Case cases[] = {
         {"water at 373 K into a 293 K bath", body(water, 373, 2), 293, 4.184 * 2 * std::log(293.0 / 373)},
         {"ice at 273 K into a 250 K bath", body(water, 273, 2), 250, 4.184 * 2 * 0.505 * std::log(250.0 / 273)},
@@ -938,10 +938,198 @@ TEST(ThermoEndStates, ADebyeSolidKeepsWhatItsTemperatureCannotShowYet)
     EXPECT_NEAR(ends[0].sb, ends[1].sb, 0.001);
 }
 
-// A few hundred random runs of every medium, from 0.1 g to a kilogram,
-// through contact areas from 0.001 to 100 m², against a finite B or a bath,
-// with the bath's or B's "To:" typed anew part-way through in half of them.
-// Every run that does not reach the row limit meets: two finite bodies at
+// A heavy body shows nothing of a tick's heat for thousands of rows while a
+// light one still moves by it: 100 kg of water at 300 K moves by one float
+// step for about 3 cal, 1 g of copper for 3e-6 cal. Each run goes on at the
+// contact's rate to the balance, at the finest step as at the coarsest:
+// the gap closes at (area/R_A)·(1/(mA·CA) + 1/(mB·CB)) of itself a second.
+TEST(ThermoEndStates, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
+{
+    const double J = 4.184;
+    auto withArea = [](Inputs in, float area) {
+        in.area = area;
+        return in;
+    };
+    // 100 kg of water at 300 K, 1 g of copper at 350 K, through 1e-4 m²:
+    // Tf = (1e5·300 + 0.092·350)/(1e5 + 0.092) = 300.000046 K; S_A =
+    // 4.184·1e5·ln(Tf/300) = +0.06415, S_B = 4.184·0.092·ln(Tf/350)
+    // = −0.05934 J/K; the gap closes at 2.5e-5·(1e-5 + 1/0.092) = 2.7174e-4
+    // a second, from 50 K to 0.01 K in ln(5000)/2.7174e-4 = 31,343 s.
+    const Inputs heavyWater = withArea(finiteRun(body(water, 300, 1e5f), body(copper, 350, 1), 0.1f), 1e-4f);
+    // The same from 293 K and 373 K: Tf = 293.0000736 K, +0.10510 and
+    // −0.09292 J/K, 33,073 s. 1,000,000 rows of 0.02 s end at 20,000 s with
+    // B 80·e^(−2.7174e-4·20,000) = 0.3490 K above A.
+    const Inputs colderWater = withArea(finiteRun(body(water, 293, 1e5f), body(copper, 373, 1), 0.1f), 1e-4f);
+    // 64,050 g of aluminium at 2480.4 K, R typed as 220, with 0.196 g of
+    // lead vapour at 2539.8 K through 0.000502 m²: Tf = 2480.400026 K,
+    // +0.000687 and −0.000679 J/K; the gap closes at (0.000502/220)·
+    // (1/15,500 + 1/0.00686) = 3.3263e-4 a second, from 59.4 K to 0.01 K in
+    // 26,124 s.
+    Inputs aluminiumLead =
+        withArea(finiteRun(body(kMedia[1], 2480.4f, 64050), body(lead, 2539.8f, 0.196f), 0.1f), 0.000502f);
+    aluminiumLead.a.resistance = 220;
+    Inputs lightA = heavyWater; // the light body as A, the heavy one as B
+    std::swap(lightA.a, lightA.b);
+    lightA.a.resistance = 4; // copper's contact as water's
+    struct Case {
+        const char *what;
+        Inputs in;
+        float dt;
+        double tf, sa, sb; // K, J/K by hand
+        double seconds;    // about
+        double gap = 0;    // > 0: the run reaches the row limit, B this far from A, K
+    };
+    const Case cases[] = {
+        {"100 kg of water, 1 g of copper", heavyWater, 0.1f, 300.000046, 0.06415, -0.05934, 31343},
+        {"100 kg of water, 1 g of copper", heavyWater, 1, 300.000046, 0.06415, -0.05934, 31343},
+        {"1 g of copper as A, 100 kg of water as B", lightA, 0.1f, 300.000046, -0.05934, 0.06415, 31343},
+        {"from 293 K and 373 K", colderWater, 0.02f, 293.0000736, 0, 0, 20000, 0.3490},
+        {"from 293 K and 373 K", colderWater, 0.1f, 293.0000736, 0.10510, -0.09292, 33073},
+        {"from 293 K and 373 K", colderWater, 1, 293.0000736, 0.10510, -0.09292, 33073},
+        {"64 kg of aluminium, 0.2 g of lead", aluminiumLead, 0.1f, 2480.400026, 0.000687, -0.000679, 26124},
+        {"64 kg of aluminium, 0.2 g of lead", aluminiumLead, 1, 2480.400026, 0.000687, -0.000679, 26124},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(c.dt));
+        Inputs in = c.in;
+        in.dt = c.dt;
+        ExchangeRun run;
+        const Ending ending = runToEnd(run, in).ending;
+        const State &end = run.state();
+        const std::size_t ticks = run.rows().size();
+        // The light A's plain float steps round its last moves to whole
+        // float steps, which hurries it by about 1 %.
+        EXPECT_NEAR(double(ticks) * c.dt, c.seconds, 0.03 * c.seconds);
+        if (c.gap > 0) {
+            ASSERT_EQ(ending, Ending::RowCap);
+            EXPECT_EQ(endingNote(ending, in, run.rowCap()),
+                      "The run stopped at 1,000,000 rows: A and B have not yet reached one temperature.");
+            EXPECT_NEAR(end.temp1, c.tf, 0.02);
+            EXPECT_NEAR(double(end.temp2) - double(end.temp1), c.gap, 0.02);
+            continue;
+        }
+        ASSERT_EQ(ending, Ending::Converged);
+        EXPECT_NEAR(end.temp1, c.tf, 0.02);
+        EXPECT_NEAR(end.temp2, c.tf, 0.02);
+        // Within 0.01 J/K and the entropy of the stretch between the shown
+        // temperature and the balance: a float step of 100 kg is 3 cal.
+        auto lastStretch = [&c, J](const Body &b, float t) {
+            return J * b.mass * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor) *
+                   std::fabs(double(t) - c.tf) / c.tf;
+        };
+        EXPECT_NEAR(end.sa, c.sa, 0.01 + lastStretch(in.a, end.temp1));
+        EXPECT_NEAR(end.sb, c.sb, 0.01 + lastStretch(in.b, end.temp2));
+    }
+
+    // Kept: a run whose ticks could show nothing within the row limit on
+    // either body stops at once, and so does one whose B is typed level with
+    // A, which moves nothing at all.
+    Inputs tiny = heavyWater;
+    tiny.area = 1e-30f;
+    ExchangeRun stalled;
+    EXPECT_EQ(runToEnd(stalled, tiny).ending, Ending::Stalled);
+    EXPECT_TRUE(stalled.rows().empty());
+    Inputs level = heavyWater;
+    level.area = 0.01f;
+    ExchangeRun typed;
+    typed.start(level.a.t0, level.b.t0);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(typed.tick(level).ending, Ending::Running);
+    level.b.t0 = level.a.t0;
+    const Tick t = typed.tick(level);
+    EXPECT_EQ(t.ending, Ending::Stalled);
+    EXPECT_EQ(endingNote(t.ending, level, typed.rowCap()),
+              "The run stopped: one time step is too small to change the temperatures.");
+    EXPECT_EQ(typed.rows().size(), 100u);
+}
+
+// A metal's R of a few thousandths gives a small piece over a large contact
+// a time constant far below one tick: 2 g of copper through 0.15 m² has
+// τ = 0.0025974·0.092·2/0.15 = 0.0032 s. A tick passes no more heat than
+// brings the two sides to one temperature, and passes a plateau's latent
+// heat whole, so each run ends at its hand balance in a tick or a few, at
+// the finest step as at the coarsest.
+TEST(ThermoEndStates, AFastMetalMeetsItsPartnerInATickOrAFew)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto bathRun = [](const Body &a, float bath) {
+        Inputs in = defaults();
+        in.a = a;
+        in.b.t0 = bath;
+        return in;
+    };
+    struct Case {
+        const char *what;
+        Inputs in;
+        std::size_t rows[3];      // at 0.02 s, 0.1 s, 1 s
+        double tf, sa, sb;        // K, J/K by hand
+        double dq, dq2, dq3, dq4; // latent heat the accumulators hold at the end, cal; NaN: not checked
+    };
+    const Case cases[] = {
+        // 4.184·0.184·ln(50/400) = −1.60087 J/K; the bath takes in
+        // 0.184·350 = 64.4 cal at 50 K, +5.38899 J/K.
+        {"copper into the default bath", bathRun(body(copper, 400, 2), 50), {1, 1, 1}, 50, -1.60087, 5.38899, 0, 0, nan,
+         nan},
+        // (0.184·400 + 5.05·50)/5.234 = 62.3042 K; 4.184·0.184·ln(Tf/400)
+        // = −1.43150, 4.184·5.05·ln(Tf/50) = +4.64854 J/K.
+        {"copper against ice", finiteRun(body(copper, 400, 2), body(water, 50, 10), 1), {1, 1, 1}, 62.3042, -1.43150,
+         4.64854, 0, 0, 0, 0},
+        // 200 g of copper at 1000 K warms 10 g of ice at 250 K, melts it
+        // (798.47 cal), warms the water and boils it away (5,981.39 cal):
+        // 18.4·(1000 − T) = 7,896.77 + 4.97·(T − 373.15) at 528.7885 K;
+        // −49.0527 and +101.4706 J/K. 200 g of copper has τ = 0.32 s: the
+        // melting takes 0.02 s, the boiling τ·ln(522.9/197.9) = 0.31 s and
+        // the vapour's last 198 K ln(19,800)/(3.14·(1 + 18.4/4.97)) =
+        // 0.67 s, about 1 s in all; a 1 s tick does it all at once.
+        {"copper melts ice and boils it away", finiteRun(body(copper, 1000, 200), body(water, 250, 10), 1),
+         {46, 4, 1},
+         528.7885, -49.0527, 101.4706, 0, 0, 5981.39, 798.47},
+        // Liquid copper at 1400 K in a 300 K bath lands on 1356 K, freezes
+        // (98.056 cal) and lands on the bath: 4.184·[0.184·ln(1356/1400) −
+        // 98.056/1356 + 0.184·ln(300/1356)] = −1.48848 J/K; the bath takes in
+        // 300.456 cal at 300 K, +4.19036 J/K.
+        {"liquid copper freezing in a bath", bathRun(body(copper, 1400, 2), 300), {3, 3, 3}, 300, -1.48848, 4.19036, 0,
+         98.056, nan, nan},
+    };
+    const float steps[] = {0.02f, 0.1f, 1.0f};
+    for (const Case &c : cases) {
+        for (int k = 0; k < 3; ++k) {
+            const float dt = steps[k];
+            SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(dt));
+            Inputs in = c.in;
+            in.dt = dt;
+            ExchangeRun run;
+            run.start(in.a.t0, in.b.t0);
+            const double side = in.b.t0 > in.a.t0 ? 1 : -1;
+            Ending ending = Ending::Running;
+            while (ending == Ending::Running) {
+                ending = run.tick(in).ending;
+                // Never past the partner or the bath.
+                ASSERT_GE(side * (double(run.state().temp2) - double(run.state().temp1)), 0);
+            }
+            ASSERT_EQ(ending, Ending::Converged);
+            EXPECT_EQ(endingNote(ending, in, run.rowCap()), "");
+            EXPECT_EQ(run.rows().size(), c.rows[k]);
+            const State &end = run.state();
+            EXPECT_NEAR(end.temp1, c.tf, 0.01);
+            EXPECT_NEAR(end.temp2, c.tf, 0.01);
+            EXPECT_NEAR(end.sa, c.sa, 0.01);
+            EXPECT_NEAR(end.sb, c.sb, 0.01);
+            const double held[] = {end.dq, end.dq2, end.dq3, end.dq4};
+            const double expected[] = {c.dq, c.dq2, c.dq3, c.dq4};
+            for (int i = 0; i < 4; ++i)
+                if (!std::isnan(expected[i])) {
+                    EXPECT_NEAR(held[i], expected[i], 0.05) << "accumulator " << i;
+                }
+        }
+    }
+}
+
+// A few hundred random runs of every medium, from 0.1 g to 100 kg, through
+// contact areas from 1e-4 to 100 m², against a finite B or a bath, with the
+// bath's or B's "To:" typed anew part-way through in half of them. No run
+// stops short for want of a step that shows, and every run that does not
+// reach the row limit meets: two finite bodies at
 // the heat balance worked out above (B's "To:" does not change B's heat),
 // a body in a bath at the bath's last temperature, with the entropy of the
 // state it ends in, whichever way its heat went in between.
@@ -951,18 +1139,24 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
     std::mt19937 random(20261215);
     auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
-    auto anyBody = [&]() {
+    auto anyBody = [&](double lightest, double heaviest) {
         const Medium &m = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
-        Body b = body(m, float(uniform(5, 1000)), float(logUniform(0.1, 1000)));
+        Body b = body(m, float(uniform(5, 1000)), float(logUniform(lightest, heaviest)));
         // Water's box is disabled in the window; for a metal it is ticked or not.
         b.variable = m.debye.has_value() && uniform(0, 1) < 0.5;
         return b;
     };
-    int checked = 0;
+    int checked = 0, heavyChecked = 0;
     for (int i = 0; i < 300; ++i) {
-        const Body a = anyBody(), b = anyBody();
+        // A third of the runs set a heavy body (1 to 100 kg) against a light
+        // one (0.1 to 10 g), either way round; the others take any two
+        // bodies from 0.1 g to a kilogram.
+        const int pairing = std::uniform_int_distribution<int>(0, 5)(random);
+        const Body a = pairing == 0 ? anyBody(1e3, 1e5) : pairing == 1 ? anyBody(0.1, 10) : anyBody(0.1, 1e3);
+        const Body b = pairing == 0 ? anyBody(0.1, 10) : pairing == 1 ? anyBody(1e3, 1e5) : anyBody(0.1, 1e3);
         const bool finite = uniform(0, 1) < 0.6;
-        const float area = float(logUniform(0.001, 100));
+        // A heavy body shows nothing of a tick's heat through a small contact.
+        const float area = float(pairing < 2 ? logUniform(1e-4, 0.1) : logUniform(1e-4, 100));
         const bool edited = uniform(0, 1) < 0.5;
         const float editAt = edited ? float(uniform(1, 2000)) : 0;
         const float typed = float(uniform(5, 1000));
@@ -1003,10 +1197,13 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
                 EXPECT_NEAR(s.sa, HeatBalance(a).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
             }
             ++checked;
+            heavyChecked += finite && pairing < 2;
         }
     }
-    // Most runs end well within the row limit.
+    // Most runs end within the row limit, a heavy body against a light one
+    // among them.
     EXPECT_GT(checked, 300);
+    EXPECT_GT(heavyChecked, 50);
 }
 
 // The integrals of the Debye function give its heat and entropy: their
@@ -1069,8 +1266,16 @@ TEST(ThermoExchange, EveryRunEnds)
          },
          Ending::Stalled, 0},
         // Two lead bodies whose last steps are below float's resolution at
-        // 400 K: the heat waits in reserve until it shows, and they meet.
-        {"lead against lead", [](Inputs &in) { in.finite = true; in.a = body(lead, 500, 10); in.b = body(lead, 300, 10); }, Ending::Converged, -1},
+        // 400 K (A's R typed as 35): the heat waits in reserve until it
+        // shows, and they meet.
+        {"lead against lead",
+         [](Inputs &in) {
+             in.finite = true;
+             in.a = body(lead, 500, 10);
+             in.a.resistance = 35;
+             in.b = body(lead, 300, 10);
+         },
+         Ending::Converged, -1},
         // A run that would take ages stops at the row limit.
         {"slow run", [](Inputs &in) { in.a.resistance = 1e5f; }, Ending::RowCap, 500},
     };
@@ -1191,7 +1396,7 @@ TEST(ThermoPresets, TheMediaWriteTheirTexts)
     EXPECT_EQ(al->name, "Aluminum");
     const std::string_view written[] = {al->cSolid, al->latentMelt, al->cLiquid, al->latentVapor,
                                         al->cVapor, al->melt,       al->vapor,   al->resistance};
-    const std::string_view expected[] = {"0.242", "92.79", "0.242", "2582", "0.242", "933.47", "2792", "220"};
+    const std::string_view expected[] = {"0.242", "92.79", "0.242", "2582", "0.242", "933.47", "2792", "0.0045455"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(written[i], expected[i]);
     EXPECT_EQ(al->debye, 380.0f);
@@ -1205,6 +1410,42 @@ TEST(ThermoPresets, TheMediaWriteTheirTexts)
     EXPECT_TRUE(variableCapacityOffered(4));
     EXPECT_EQ(diagramTitles(0).lower, "Heat Bath");
     EXPECT_EQ(diagramTitles(1).upper, "System A");
+}
+
+// A thermal resistance in K·m/W is 1/k of the conductivity k in W/(m·K):
+// aluminium 220, copper 385, lead 35 (handbook 205–237, 385–401, 35), to
+// five figures, the last one rounded; water's k of 0.6 makes 1.7, of the
+// order of its kept 4. So the metals conduct, copper best. Copper boils at
+// 2835 K (2562 ºC).
+TEST(ThermoPresets, TheMetalsResistancesAreReciprocalConductivities)
+{
+    struct Case {
+        int row;
+        const char *name;
+        double k;          // W/(m·K)
+        const char *r;     // the text "R:" shows
+        const char *vapor; // "Vapor Temp:", K
+    };
+    const Case cases[] = {{1, "Aluminum", 220, "0.0045455", "2792"},
+                          {2, "Copper", 385, "0.0025974", "2835"},
+                          {3, "Lead", 35, "0.028571", "2022"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Medium *m = mediumForRow(c.row);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->name, c.name);
+        EXPECT_EQ(m->resistance, c.r);
+        EXPECT_EQ(m->vapor, c.vapor);
+        // 1/k to the last digit shown: within half a unit of it.
+        const std::string_view r = m->resistance;
+        const double lastDigit = std::pow(10.0, -double(r.size() - r.find('.') - 1));
+        EXPECT_NEAR(num::val(r), 1 / c.k, 0.5 * lastDigit);
+    }
+    // Conduction, 1/R: copper > aluminium > lead > water.
+    const double r[] = {num::val(kMedia[2].resistance), num::val(kMedia[1].resistance),
+                        num::val(kMedia[3].resistance), num::val(kMedia[0].resistance)};
+    EXPECT_TRUE(r[0] < r[1] && r[1] < r[2] && r[2] < r[3]);
+    EXPECT_EQ(kMedia[0].resistance, "4");
 }
 
 // ---------------------------------------------------------------- graphs

@@ -180,7 +180,7 @@ TEST_F(ThermoWindow, MediaFillOneSideAndEditsMarkItCustom)
     EXPECT_EQ(text(ctl::capacitanceA1), "0.242");
     EXPECT_EQ(text(ctl::solidspecificA), "2582");
     EXPECT_EQ(text(ctl::vapor1), "2792");
-    EXPECT_EQ(text(ctl::resistance1), "220");
+    EXPECT_EQ(text(ctl::resistance1), "0.0045455");
     EXPECT_EQ(w->debye1, 380.0f);
     EXPECT_EQ(w->melttemp1, 933.47f);
     EXPECT_EQ(w->vaportemp1, 2792.0f);
@@ -192,6 +192,9 @@ TEST_F(ThermoWindow, MediaFillOneSideAndEditsMarkItCustom)
     choose(ctl::PopupMenu3, 2); // Copper for B
     EXPECT_EQ(w->debye2, 310.0f);
     EXPECT_EQ(w->melttemp2, 1356.0f);
+    EXPECT_EQ(w->vaportemp2, 2835.0f);
+    EXPECT_EQ(text(ctl::vapor2), "2835");
+    EXPECT_EQ(text(ctl::resistance2), "0.0025974");
     EXPECT_EQ(text(ctl::capacitanceA1), "0.242");
 
     // Typing into a constant switches that side to Custom and keeps every text.
@@ -785,7 +788,8 @@ TEST_F(ThermoWindow, AluminiumsVariableCapacityFollowsDebyesLaw)
 //   + 202.1/273.15) = +4.14 J/K and 41.84·ln(273.15/300) = −3.92 J/K.
 // - aluminium at 4 K with its Debye capacity, 2 g, and water at 300 K, 10 g:
 //   0.484·∫ D(T/380) dT from 4 K = 10·(300 − T) at 291.61 K, +2.25 and
-//   −1.19 J/K, at either step.
+//   −1.19 J/K, at either step. Its "R:" typed as 220 makes it "Custom" and
+//   the run as slow as that resistance asks, about 6,100 s.
 // - a copper block, 200 g from boiling water at 373 K, into 500 g of water
 //   at 293 K: Tf = (500·293 + 18.4·373)/518.4 = 295.8395 K, S_A =
 //   2092·ln(Tf/293) = +20.176 J/K, S_B = 76.99·ln(Tf/373) = −17.842 J/K; the
@@ -799,25 +803,26 @@ TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
         int medium, mediumB;
         bool debye;    // A's "Variable Heat Capacitance" ticked
         const char *ta0, *ma, *tb0, *mb;
+        const char *r; // A's "R:" typed over the preset, or null
         int slider;    // 50: 1 s, 5: 0.1 s
         double tf, sa, sb;
         double seconds; // about
         const char *shot; // screenshot name, or null
     };
     const Case cases[] = {
-        {"water below its boiling point, 1 s", 0, 0, false, "373", "10", "283", "10", 50, 328, -5.38, 6.17, 1210,
-         "thermo_water_below_boiling"},
-        {"water below its boiling point, 0.1 s", 0, 0, false, "373", "10", "283", "10", 5, 328, -5.38, 6.17, 1210,
-         nullptr},
-        {"ice and water, 1 s", 0, 0, false, "260", "10", "300", "10", 50, 273.15, 4.14, -3.92, 2090,
+        {"water below its boiling point, 1 s", 0, 0, false, "373", "10", "283", "10", nullptr, 50, 328, -5.38, 6.17,
+         1210, "thermo_water_below_boiling"},
+        {"water below its boiling point, 0.1 s", 0, 0, false, "373", "10", "283", "10", nullptr, 5, 328, -5.38, 6.17,
+         1210, nullptr},
+        {"ice and water, 1 s", 0, 0, false, "260", "10", "300", "10", nullptr, 50, 273.15, 4.14, -3.92, 2090,
          "thermo_ice_and_water"},
-        {"ice and water, 0.1 s", 0, 0, false, "260", "10", "300", "10", 5, 273.15, 4.14, -3.92, 2090, nullptr},
-        {"copper into water, 1 s", 0, 2, false, "293", "500", "373", "200", 50, 295.8395, 20.176, -17.842, 4250,
-         nullptr},
-        {"copper into water, 0.1 s", 0, 2, false, "293", "500", "373", "200", 5, 295.8395, 20.176, -17.842, 4250,
-         "thermo_copper_into_water"},
-        {"aluminium at 4 K, 1 s", 1, 0, true, "4", "2", "300", "10", 50, 291.61, 2.25, -1.19, 6100, nullptr},
-        {"aluminium at 4 K, 0.1 s", 1, 0, true, "4", "2", "300", "10", 5, 291.61, 2.25, -1.19, 6100, nullptr},
+        {"ice and water, 0.1 s", 0, 0, false, "260", "10", "300", "10", nullptr, 5, 273.15, 4.14, -3.92, 2090, nullptr},
+        {"copper into water, 1 s", 0, 2, false, "293", "500", "373", "200", nullptr, 50, 295.8395, 20.176, -17.842,
+         4250, nullptr},
+        {"copper into water, 0.1 s", 0, 2, false, "293", "500", "373", "200", nullptr, 5, 295.8395, 20.176, -17.842,
+         4250, "thermo_copper_into_water"},
+        {"aluminium at 4 K, 1 s", 1, 0, true, "4", "2", "300", "10", "220", 50, 291.61, 2.25, -1.19, 6100, nullptr},
+        {"aluminium at 4 K, 0.1 s", 1, 0, true, "4", "2", "300", "10", "220", 5, 291.61, 2.25, -1.19, 6100, nullptr},
     };
     QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
     for (const Case &c : cases) {
@@ -832,6 +837,11 @@ TEST_F(ThermoWindow, FiniteRunsEndAtTheHeatBalanceAtEitherStep)
         type(w->get(ctl::systemvolume), c.ma);
         type(w->get(ctl::bathtemp), c.tb0);
         type(w->get(ctl::bathvolume), c.mb);
+        if (c.r) {
+            type(w->get(ctl::resistance1), c.r);
+            ASSERT_EQ(w->get(ctl::PopupMenu2)->Text(), "Custom");
+            ASSERT_EQ(w->debye1, 380.0f);
+        }
         w->get(ctl::Slider1)->SetValue(c.slider);
         start();
         ASSERT_TRUE(runToEnd());
@@ -993,4 +1003,90 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     const QList<QStringList> debye = table();
     EXPECT_NE(debye, water);
     EXPECT_EQ(debye[9], water[9]); // the vapour's capacity is not the solid's
+}
+
+// 100 kg of water at 300 K with 1 g of copper at 350 K through 1e-4 m², 1 s
+// steps. A float step of the water at 300 K is worth 3 cal, of the copper
+// 3e-6 cal, and a tick passes 2.5e-5 cal a kelvin: the water shows nothing
+// of a tick for most of the run while the copper still moves. They meet at
+// (1e5·300 + 0.092·350)/(1e5 + 0.092) = 300.000046 K, the gap closing at
+// 2.5e-5·(1e-5 + 1/0.092) = 2.7174e-4 a second, to 0.01 K after
+// ln(5000)/2.7174e-4 = 31,343 s, with S_A = 4.184·1e5·ln(Tf/300) =
+// +0.0642 J/K and S_B = 4.184·0.092·ln(Tf/350) = −0.0593 J/K.
+TEST_F(ThermoWindow, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
+{
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    choose(ctl::PopupMenu3, 2);                                    // Copper for B
+    type(w->get(ctl::systemtemp), "300");
+    type(w->get(ctl::systemvolume), "100000");
+    type(w->get(ctl::bathtemp), "350");
+    type(w->get(ctl::bathvolume), "1");
+    type(w->get(ctl::EditField3), "0.0001");
+    w->get(ctl::Slider1)->SetValue(50);
+    start();
+    ASSERT_TRUE(runToEnd());
+    const int rows = w->get(ctl::ListBox1)->ListCount();
+    EXPECT_NEAR(rows, 31343, 0.01 * 31343);
+    const QStringList last = row(rows - 1);
+    EXPECT_EQ(text(ctl::runNote), "");
+    EXPECT_EQ(last[1], "300.0001"); // 300.000046 to the float step
+    EXPECT_NEAR(Val(last[2]), 300.000046, 0.01);
+    EXPECT_NEAR(Val(last[3]), 0.0642, 0.01);
+    EXPECT_NEAR(Val(last[4]), -0.0593, 0.01);
+    EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 300.0001 K");
+    EXPECT_EQ(text(ctl::StaticText27), "Tb = " + last[2] + " K");
+    velmora::test::saveScreenshot(w, "thermo_heavy_water_light_copper");
+}
+
+// With its R of 1/385, 2 g of copper through 0.15 m² has a time constant of
+// 0.0025974·0.092·2/0.15 = 0.0032 s, far below a tick: the first tick
+// brings it to its partner, and no further.
+// - Against the default bath at 50 K: 4.184·0.184·ln(50/400) = −1.6009 J/K;
+//   the bath takes in 0.184·350 = 64.4 cal at 50 K, +5.3890 J/K.
+// - Against 10 g of ice at 50 K: (0.184·400 + 5.05·50)/5.234 = 62.30417 K,
+//   4.184·0.184·ln(Tf/400) = −1.4315 J/K, 4.184·5.05·ln(Tf/50) = +4.6485 J/K.
+// The preset's R shows whole in its field.
+TEST_F(ThermoWindow, CopperMeetsTheBathOrWaterInOneTick)
+{
+    struct Case {
+        const char *what;
+        bool finite;
+        int slider;
+        const char *time;
+        double tf, sa, sb; // K, J/K
+        const char *shot;
+    };
+    const Case cases[] = {
+        {"the bath, 0.1 s", false, 5, "0.1", 50, -1.6009, 5.3890, "thermo_copper_into_the_bath"},
+        {"the bath, 1 s", false, 50, "1", 50, -1.6009, 5.3890, nullptr},
+        {"water, 0.1 s", true, 5, "0.1", 62.30417, -1.4315, 4.6485, "thermo_copper_against_ice"},
+        {"water, 1 s", true, 50, "1", 62.30417, -1.4315, 4.6485, nullptr},
+    };
+    choose(ctl::PopupMenu2, 2); // Copper for A
+    auto *r = w->get(ctl::resistance1);
+    ASSERT_EQ(r->Text(), "0.0025974");
+    EXPECT_LT(r->fontMetrics().horizontalAdvance(r->Text()), r->width() - 8);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if ((w->get(ctl::PopupMenu5)->ListIndex() == 1) != c.finite)
+            QTest::mouseClick(w->get(c.finite ? ctl::BevelButton1 : ctl::BevelButton2), Qt::LeftButton);
+        ASSERT_EQ(text(ctl::bath2), c.finite ? "System B" : "Heat Bath");
+        w->get(ctl::Slider1)->SetValue(c.slider);
+        start();
+        ASSERT_TRUE(runToEnd());
+        ASSERT_EQ(w->get(ctl::ListBox1)->ListCount(), 1);
+        const QStringList last = row(0);
+        EXPECT_EQ(last[0], c.time);
+        EXPECT_NEAR(Val(last[1]), c.tf, 1e-4);
+        EXPECT_EQ(last[2], last[1]);
+        EXPECT_NEAR(Val(last[3]), c.sa, 0.001);
+        EXPECT_NEAR(Val(last[4]), c.sb, 0.001);
+        EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+        EXPECT_EQ(text(ctl::StaticText26), "Ta = " + last[1] + " K");
+        EXPECT_EQ(text(ctl::StaticText27), "Tb = " + last[2] + " K");
+        EXPECT_EQ(text(ctl::runNote), "");
+        if (c.shot)
+            velmora::test::saveScreenshot(w, c.shot);
+    }
 }

@@ -340,6 +340,19 @@ struct Exchanged {
     double heatA = 0, entropyA = 0, entropyB = 0;
 };
 
+// The heat (cal) that moves what a body at t shows by one float step as it
+// moves in direction dir toward `toward`: the accumulator of the plateau it
+// stands on, or else its temperature.
+double oneFloatStep(const Stop &stop, const Body &b, float t, float toward, int dir)
+{
+    if (stop.acc && stop.point == t) {
+        const float acc = *stop.acc;
+        const float away = *stop.side == -dir ? 0.0f : std::numeric_limits<float>::infinity();
+        return std::fabs(double(std::nextafter(acc, away)) - double(acc));
+    }
+    return std::fabs(sensible(b, t, std::nextafter(t, toward)).heat);
+}
+
 // A's move by its heat: it takes in `heat` (cal, in direction dir) and shows
 // what its float temperature can of that and of the heat it kept from
 // earlier ticks. A Debye solid moves so always; a body of fixed capacity
@@ -541,7 +554,7 @@ Tick step(State &s, const Inputs &in)
     // cools (−1). With two finite systems that start level nothing moves.
     const int dir = ta < tb ? 1 : ta > tb ? -1 : 0;
     Exchanged x;
-    double leastShown = 0; // the heat that moves what A shows by one float step, cal
+    double leastShown = 0; // the least heat that moves what either body shows by one float step, cal
     if (dir != 0 && (!in.finite || a.t0 != b.t0)) {
         // The contact passes dt·area/RA calories per kelvin of difference,
         // kA·mA·CA, whether A's temperature moves or A is on a plateau.
@@ -557,13 +570,11 @@ Tick step(State &s, const Inputs &in)
         // step that would pass the point stops on it with the heat of that
         // move.
         const double heat = std::min(contact, heldA ? room(stopA, dir) : reachA);
-        if (heldA) {
-            const float acc = *stopA.acc;
-            const float away = *stopA.side == -dir ? 0.0f : std::numeric_limits<float>::infinity();
-            leastShown = std::fabs(double(std::nextafter(acc, away)) - double(acc));
-        } else {
-            leastShown = std::fabs(sensible(a, ta, std::nextafter(ta, tb)).heat);
-        }
+        // A heavy body may show nothing of a tick's heat while a light one
+        // still moves by it, so a finite B counts as well as A.
+        leastShown = oneFloatStep(stopA, a, ta, tb, dir);
+        if (in.finite)
+            leastShown = std::min(leastShown, oneFloatStep(stopOfB(n, b, -dir), b, tb, ta, -dir));
         // An ordinary step of a fixed capacity moves A by k·(TB − TA), as
         // the exchange law has it; any other is worked out from its heat.
         const double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
@@ -607,9 +618,9 @@ Tick step(State &s, const Inputs &in)
     const float ta1 = n.temp1, tb1 = n.temp2;
 
     const bool converged = std::fabs(double(ta1 - tb1)) < 0.01;
-    // A tick that shows nothing may still add to A's reserve; when a run's
-    // whole row limit of such ticks would not move A's temperature or
-    // accumulator by one float step, the run cannot move on.
+    // A tick that shows nothing may still add to a reserve; when a run's
+    // whole row limit of such ticks would move neither body's temperature
+    // nor an accumulator in play by one float step, the run cannot move on.
     const bool tooLittle =
         dir != 0 && nothingShown(s, n) && std::fabs(x.heatA) * double(ExchangeRun::kRowCap) < leastShown;
     if (!converged && (unchanged(s, n) || tooLittle)) {

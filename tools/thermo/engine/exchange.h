@@ -53,7 +53,9 @@
 // double) the heat its float temperature or accumulator cannot show yet, and
 // shows it once it can, as a Debye solid A does always and a finite B does
 // for its own moves. A tick that moves nothing shown and passes too little
-// heat to show within a run's row limit stops the run.
+// heat to show within a run's row limit, on either body's temperature or on
+// an accumulator in play, stops the run: a heavy A may show nothing of a
+// tick's heat for thousands of rows while a light B still moves by it.
 
 #include "tools/thermo/engine/debye.h"
 

@@ -7,6 +7,11 @@
 // K, thermal resistance in K·m/W. The texts are written exactly as listed
 // (Water's C-Liquid is "1.0", Aluminum's boiling point "2792"); the Debye
 // temperature is a float.
+//
+// A metal's "R:" is 1/k of its handbook conductivity k in W/(m·K) (aluminium
+// 220, copper 385, lead 35), to five figures, a text its field shows whole:
+// the metals conduct far better than water, whose R of 4 is kept. Copper
+// boils at 2835 K.
 
 #include <array>
 #include <optional>
@@ -25,9 +30,9 @@ struct Medium {
 // The popup's rows 0 to 3; row 4 is "Custom", which writes nothing.
 inline constexpr std::array<Medium, 4> kMedia = {{
     {"Water", "0.505", "79.847", "1.0", "598.139", "0.497", "273.15", "373.15", "4", std::nullopt},
-    {"Aluminum", "0.242", "92.79", "0.242", "2582", "0.242", "933.47", "2792", "220", 380.0f},
-    {"Copper", "0.092", "49.028", "0.092", "1147", "0.092", "1356", "3200", "385", 310.0f},
-    {"Lead", "0.035", "5.54", "0.035", "206.16", "0.035", "600.61", "2022", "35", 86.0f},
+    {"Aluminum", "0.242", "92.79", "0.242", "2582", "0.242", "933.47", "2792", "0.0045455", 380.0f},
+    {"Copper", "0.092", "49.028", "0.092", "1147", "0.092", "1356", "2835", "0.0025974", 310.0f},
+    {"Lead", "0.035", "5.54", "0.035", "206.16", "0.035", "600.61", "2022", "0.028571", 86.0f},
 }};
 inline constexpr int kCustomRow = 4;
 inline constexpr std::array<std::string_view, 5> kMediumRows = {"Water", "Aluminum", "Copper", "Lead", "Custom"};
