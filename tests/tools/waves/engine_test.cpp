@@ -431,6 +431,29 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
     }
 }
 
+// A phase so large that double precision cannot follow a wave through a
+// column (a typed phase of -3.8e34) keeps the point a column it always had,
+// even for a wave of thousands of periods a column, which fills its band
+// with any phase double can follow.
+TEST(SuperpositionDrawing, PhaseTooLargeToFollowKeepsOnePointAColumn)
+{
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.showSum = false;
+    in.waves[0].freq = storedFrequency(1e6);
+    in.waves[0].offset = storedPhase(-3.8e34);
+    const auto pts = polylines(superpositionDrawing(in)).at(0).points;
+    ASSERT_EQ(pts.size(), 951u);
+    for (int t = 0; t <= 950; ++t)
+        ASSERT_EQ(pts[size_t(t)].y, waveRow(in, 0, t)) << t;
+    in.waves[0].offset = storedPhase(0.5);
+    const auto band = polylines(superpositionDrawing(in)).at(0).points;
+    for (int col : {0, 1, 500, 950}) {
+        const Span s = inkBetween(band, col - 0.5, col + 0.5);
+        EXPECT_NEAR(s.lo, -100, 1e-6) << col;
+        EXPECT_NEAR(s.hi, 100, 1e-6) << col;
+    }
+}
+
 // The beats of 100 and 101 Hz: the envelope 200 |cos(pi t)| reaches the
 // full 200 px at each whole second and pinches to the axis at each half,
 // within the 200 sin(pi / 200) = 3.14 px it opens in half a column.
