@@ -49,16 +49,17 @@ Span inkBetween(const std::vector<draw::Point> &pts, double a, double b)
     return s;
 }
 
-// The least and greatest of sum A sin(2 pi F t + phi) over [t0, t1], from
-// 500 samples: within a hundredth of a pixel for the waves below.
 struct Hz {
     double amp, hertz, phase;
 };
-Span trueSpan(const std::vector<Hz> &waves, double t0, double t1)
+
+// The least and greatest of sum A sin(2 pi F t + phi) over [t0, t1], the sum
+// sampled n + 1 times.
+Span sampledSpan(const std::vector<Hz> &waves, double t0, double t1, double n)
 {
     Span s;
-    for (int k = 0; k <= 500; ++k) {
-        const double t = t0 + (t1 - t0) * k / 500;
+    for (double k = 0; k <= n; ++k) {
+        const double t = t0 + (t1 - t0) * k / n;
         double y = 0;
         for (const Hz &w : waves)
             y += w.amp * std::sin(2 * std::numbers::pi * w.hertz * t + w.phase);
@@ -66,6 +67,25 @@ Span trueSpan(const std::vector<Hz> &waves, double t0, double t1)
         s.hi = std::max(s.hi, y);
     }
     return s;
+}
+
+// The same by hand, within a hundredth of a pixel for the waves below. A
+// wave of a hundred periods or more in the stretch takes every value from
+// -|A| to |A| within one period of any moment, so it widens the range of
+// the rest by |A| (short by at most the rest's change over one such period,
+// thousandths of a pixel here); the rest, slower, is sampled 500 times.
+Span trueSpan(const std::vector<Hz> &waves, double t0, double t1)
+{
+    std::vector<Hz> slow;
+    double widen = 0;
+    for (const Hz &w : waves) {
+        if (std::abs(w.hertz * (t1 - t0)) >= 100)
+            widen += std::abs(w.amp);
+        else
+            slow.push_back(w);
+    }
+    Span s = sampledSpan(slow, t0, t1, 500);
+    return {s.lo - widen, s.hi + widen};
 }
 
 } // namespace
@@ -331,6 +351,8 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
         double phase[3];  // multiples of pi
         bool included[3];
         bool shown[3];
+        double amp[3] = {100, 100, 100};
+        double within = 1; // px
     } cases[] = {
         {"50 Hz", 1, {50, 1, 1}, {0, 0, 0}, {true, true, true}, {true, false, false}},
         {"101 Hz", 1, {101, 1, 1}, {0, 0, 0}, {true, true, true}, {true, false, false}},
@@ -340,6 +362,25 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
         {"99 Hz backwards in time", -1, {99, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
         {"440 Hz with 441 Hz and 1 Hz", 1, {440, 441, 1}, {0, 0.3, 0}, {true, true, true}, {true, true, false}},
         {"20 Hz", 1, {20, 1, 1}, {0.25, 0, 0}, {true, false, false}, {true, false, false}},
+        // Above 4,096 periods a column the fast wave fills its band: these
+        // drew a flat line, on the axis or at the crest, or a false slow wave.
+        {"409 kHz", 1, {409e3, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"410 kHz", 1, {410e3, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"1 MHz", 1, {1e6, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"1 MHz, phase pi/2", 1, {1e6, 1, 1}, {0.5, 0, 0}, {true, false, false}, {true, false, false}},
+        {"500,010 Hz", 1, {500010, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"100 kHz at 5 s", 5, {1e5, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"4,100 Hz at 100 s", 100, {4100, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"10 kHz at 1000 s", 1000, {1e4, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"1 Hz and 500 kHz", 1, {1, 5e5, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {100, 50, 100}},
+        // 4,095, 4,096 and 4,097 periods a column, alone and beside 1 Hz;
+        // at 4,095 the sum's bounded search may fall its few percent short.
+        {"409,500 Hz", 1, {409500, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"409,600 Hz", 1, {409600, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"409,700 Hz", 1, {409700, 1, 1}, {0, 0, 0}, {true, false, false}, {true, false, false}},
+        {"1 Hz and 409,500 Hz", 1, {1, 409500, 1}, {0, 0, 0}, {true, true, false}, {false, true, false}, {100, 50, 100}, 5},
+        {"1 Hz and 409,600 Hz", 1, {1, 409600, 1}, {0, 0, 0}, {true, true, false}, {false, true, false}, {100, 50, 100}},
+        {"1 Hz and 409,700 Hz", 1, {1, 409700, 1}, {0, 0, 0}, {true, true, false}, {false, true, false}, {100, 50, 100}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,7 +393,8 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
             in.waves[i].offset = storedPhase(c.phase[i]);
             in.waves[i].included = c.included[i];
             in.waves[i].shown = c.shown[i];
-            const Hz w{100, c.hertz[i], c.phase[i] * std::numbers::pi};
+            in.waves[i].amp = c.amp[i];
+            const Hz w{c.amp[i], c.hertz[i], c.phase[i] * std::numbers::pi};
             if (c.shown[i])
                 curves.push_back({w});
             if (c.included[i])
@@ -367,10 +409,48 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
                 const Span ink = inkBetween(drawn[k].points, col - 0.5, col + 0.5);
                 const Span truth =
                     trueSpan(curves[k], (col - 0.5) * c.timeScale / 100, (col + 0.5) * c.timeScale / 100);
-                ASSERT_NEAR(ink.lo, truth.lo, 1.0) << "column " << col;
-                ASSERT_NEAR(ink.hi, truth.hi, 1.0) << "column " << col;
+                ASSERT_NEAR(ink.lo, truth.lo, k + 1 == curves.size() ? c.within : 1.0) << "column " << col;
+                ASSERT_NEAR(ink.hi, truth.hi, k + 1 == curves.size() ? c.within : 1.0) << "column " << col;
+            }
+            // The hand rule for fast waves against the sum itself, sampled
+            // 64 times a period of its fastest wave, at a few columns.
+            double fastest = 0;
+            for (const Hz &w : curves[k])
+                fastest = std::max(fastest, std::abs(w.hertz));
+            const double periods = fastest * std::abs(c.timeScale) / 100;
+            if (periods < 100)
+                continue;
+            for (int col : {1, 950}) {
+                const double t0 = (col - 0.5) * c.timeScale / 100, t1 = (col + 0.5) * c.timeScale / 100;
+                const Span dense = sampledSpan(curves[k], t0, t1, std::ceil(64 * periods));
+                const Span truth = trueSpan(curves[k], t0, t1);
+                ASSERT_NEAR(dense.lo, truth.lo, 0.5) << "column " << col;
+                ASSERT_NEAR(dense.hi, truth.hi, 0.5) << "column " << col;
             }
         }
+    }
+}
+
+// A phase so large that double precision cannot follow a wave through a
+// column (a typed phase of -3.8e34) keeps the point a column it always had,
+// even for a wave of thousands of periods a column, which fills its band
+// with any phase double can follow.
+TEST(SuperpositionDrawing, PhaseTooLargeToFollowKeepsOnePointAColumn)
+{
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.showSum = false;
+    in.waves[0].freq = storedFrequency(1e6);
+    in.waves[0].offset = storedPhase(-3.8e34);
+    const auto pts = polylines(superpositionDrawing(in)).at(0).points;
+    ASSERT_EQ(pts.size(), 951u);
+    for (int t = 0; t <= 950; ++t)
+        ASSERT_EQ(pts[size_t(t)].y, waveRow(in, 0, t)) << t;
+    in.waves[0].offset = storedPhase(0.5);
+    const auto band = polylines(superpositionDrawing(in)).at(0).points;
+    for (int col : {0, 1, 500, 950}) {
+        const Span s = inkBetween(band, col - 0.5, col + 0.5);
+        EXPECT_NEAR(s.lo, -100, 1e-6) << col;
+        EXPECT_NEAR(s.hi, 100, 1e-6) << col;
     }
 }
 
@@ -443,6 +523,14 @@ TEST(SineSumRange, ReportsValuesTheSumTakes)
         const SineRange r = sineSumRange(c.terms, 0, 0.01, 0.25);
         EXPECT_NEAR(r.least.value, c.least, 1e-9);
         EXPECT_NEAR(r.greatest.value, c.greatest, 1e-9);
+        // A widened extreme is no value of the sum at an end: reported
+        // there, the picture took the end's own value for it and drew a
+        // flat line. It lies inside, either way round in time.
+        for (const SineRange &q : {r, sineSumRange(c.terms, 0.01, 0, 0.25)})
+            for (const SineValue &v : {q.least, q.greatest}) {
+                EXPECT_GT(v.t, 0);
+                EXPECT_LT(v.t, 0.01);
+            }
     }
 
     // A stretch of no time is its one value.

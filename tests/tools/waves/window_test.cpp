@@ -350,3 +350,69 @@ TEST_F(SuperpositionWindow, CloseFrequenciesShowBeats)
         EXPECT_LE(bottom, 163 + 11) << x;
     }
 }
+
+// Above 4,096 periods a column a wave drew its value at the column's ends
+// again: at 1 s per gridline the ends of 1 MHz fall on whole periods, a flat
+// line on the axis (at the crest with phase pi/2). At 1000 s per gridline
+// the frequency slider's end, "10000", turns 100,000 periods a column and
+// drew a flat line too. Each column now spans the band, rows 63 to 263.
+TEST_F(SuperpositionWindow, WaveOfThousandsOfPeriodsAColumnFillsItsBand)
+{
+    const QColor orange(255, 147, 0);
+    click(w->get(ctl::superwave), QPoint(8, 10)); // the wave alone
+    w->Show();
+    const auto check = [&](const char *how) {
+        SCOPED_TRACE(how);
+        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+        for (int x = 3; x < 948; x += 31) {
+            const auto [top, bottom] = rowsOf(canvas, x, orange);
+            EXPECT_NEAR(top, 63, 2) << "column " << x;
+            EXPECT_NEAR(bottom, 263, 2) << "column " << x;
+        }
+    };
+    type(w->get(ctl::ff1), "1000000");
+    test::saveScreenshot(w->grab().toImage(), "superposition_1_mhz");
+    check("1 MHz at 1 s");
+    type(w->get(ctl::ooffset1), "0.5");
+    check("1 MHz at 1 s, phase pi/2");
+    type(w->get(ctl::ooffset1), "0");
+    type(w->get(ctl::ff1), "410000");
+    check("410 kHz at 1 s");
+
+    type(w->get(ctl::EditField1), "1000");
+    EXPECT_EQ(w->get(ctl::Slider2)->Maximum(), 100000);
+    w->get(ctl::Slider2)->setFocus();
+    QTest::keyClick(w->get(ctl::Slider2), Qt::Key_End);
+    EXPECT_EQ(w->get(ctl::ff1)->Text(), "10000");
+    test::saveScreenshot(w->grab().toImage(), "superposition_slider_end_1000_s");
+    check("the slider's end at 1000 s");
+    EXPECT_EQ(w->superPic.ofKind(Op::Kind::DrawString)[0].text, "1000 s");
+}
+
+// 1 Hz of 100 px and 500 kHz of 50 px: the overall wave is the 1 Hz sine
+// widened by 50 px either way; one point a column drew the bare 1 Hz sine
+// (column 924 on rows 63.0 to 63.4, where the sum spans 13.0 to 113.4). At
+// the crests and troughs, where the slow part is nearly level and the 4 px
+// pen adds no more than its 2 px, each column spans rows 11 to 115 (crests)
+// or 211 to 315 (troughs).
+TEST_F(SuperpositionWindow, FastWaveWidensASlowOne)
+{
+    const QColor black(25, 25, 25);
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    type(w->get(ctl::ff2), "500000");
+    type(w->get(ctl::aamp2), "50");
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_1_hz_and_500_khz");
+    for (int x : {24, 125, 525, 924}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 11, 1.5) << x;
+        EXPECT_NEAR(bottom, 115, 1.5) << x;
+    }
+    for (int x : {75, 175, 475, 874}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 211, 1.5) << x;
+        EXPECT_NEAR(bottom, 315, 1.5) << x;
+    }
+}

@@ -372,13 +372,32 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
         saturated[i].second += k.amp * std::cos(p);
         satIm[i] += k.amp * std::sin(p);
     }
-    double widen = 0;
-    for (std::size_t i = 0; i < saturated.size(); ++i)
+    double widen = 0, slowest = INFINITY;
+    for (std::size_t i = 0; i < saturated.size(); ++i) {
         widen += std::hypot(saturated[i].second, satIm[i]);
+        slowest = std::min(slowest, saturated[i].first);
+    }
     if (!saturated.empty()) {
         SineRange r = rest.empty() ? SineRange{{lo, 0}, {lo, 0}} : sineSumRange(rest, lo, hi, tolerance, enough - widen);
         r.least.value -= widen;
         r.greatest.value += widen;
+        // The widened extreme is not the sum's value at the rest's extreme
+        // but a crest or trough of the fast terms beside it, within one
+        // period of the slowest of them. Where the rest's extreme is an end
+        // of the stretch, it is reported that period inside, so that it is
+        // never mistaken for the sum's value at the end.
+        const double period = 2 * kPi / slowest;
+        for (SineValue *v : {&r.least, &r.greatest}) {
+            double t = v->t;
+            if (t <= lo)
+                t = lo + period;
+            else if (t >= hi)
+                t = hi - period;
+            if (!(lo < t && t < hi))
+                t = lo + (hi - lo) / 2;
+            if (lo < t && t < hi)
+                v->t = t;
+        }
         return r;
     }
     if (live == 0) {

@@ -19,7 +19,11 @@
 // percent short. A term of more than 4096 periods in the stretch is taken
 // to reach its crest and its trough wherever the rest of the sum stands:
 // the range of the rest is widened by its amplitude, after the terms of one
-// frequency are added as phasors, so waves that cancel stay cancelled.
+// frequency are added as phasors, so waves that cancel stay cancelled. Such
+// a widened extreme is no value of the sum at its time, so it is always
+// reported at a time strictly inside the stretch (within one period of the
+// slowest such term of where the rest takes its extreme), never at an end,
+// where a caller holds the sum's own value.
 
 #include <cmath>
 #include <span>
