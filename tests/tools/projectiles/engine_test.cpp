@@ -1163,11 +1163,14 @@ namespace {
 
 // Where the linear-drag path y(t) = y0 + (vy0/k)(1 - e^(-kt)) - (g/k^2)(kt - 1 + e^(-kt))
 // comes down to 0, by Newton's method in long double from the ideal flight
-// time, with y'(t) = vy0 e^(-kt) - (g/k)(1 - e^(-kt)).
-long double dragLandingByNewton(long double v0, long double thetaDeg, long double y0, long double g, long double k)
+// time (or from `start`), with y'(t) = vy0 e^(-kt) - (g/k)(1 - e^(-kt)). The
+// path is concave, so from any time past the landing Newton closes in on it
+// from above.
+long double dragLandingByNewton(long double v0, long double thetaDeg, long double y0, long double g, long double k,
+                                long double start = 0)
 {
     const long double vy0 = v0 * std::sin(static_cast<long double>(kDegToRad) * thetaDeg);
-    long double t = (vy0 + std::sqrt(vy0 * vy0 + 2 * g * y0)) / g;
+    long double t = start > 0 ? start : (vy0 + std::sqrt(vy0 * vy0 + 2 * g * y0)) / g;
     for (int i = 0; i < 100; ++i) {
         const long double lost = -std::expm1(-k * t);  // 1 - e^(-kt)
         const long double y = y0 + vy0 / k * lost - g / (k * k) * (k * t - lost);
@@ -1215,6 +1218,35 @@ TEST(ProjectileDragResults, FastThrowDownLandsWhereItsPathComesDown)
         EXPECT_EQ(m.at("timedrag"), c.time);
         EXPECT_EQ(m.at("draggingdistance"), c.range);
         EXPECT_EQ(m.at("minusdistance"), c.compareRange);
+    }
+}
+
+// The search follows its path with its own angle factor, 0.0174532925, the
+// drawn path and the results take 0.017453292: where the two land on either
+// side of a step's end, the landing shown is the drawn path's, a step before
+// the stop (20 m/s onto a ledge under the Moon's gravity) or just after it
+// (a slow fall through thick air, 25,862 s).
+TEST(ProjectileDragResults, LandingIsTheDrawnPathsBesideTheSearchStep)
+{
+    struct Case {
+        double v0, theta, y0, g, landing, k;
+    };
+    const Case cases[] = {{10, 60, 0, 1.62, 5, 1}, {10000, -30, 0, 0.58, -20, 1000}, {1, -30, 15, 1.62, 0, 0.01}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta << " g " << c.g);
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        in.y0 = c.y0;
+        in.g = c.g;
+        in.landing = c.landing;
+        in.k = c.k;
+        const DragSearchResult search = searchDragFlightTime(in, c.v0);
+        ASSERT_EQ(search.outcome, SearchOutcome::Landed);
+        const long double landing =
+            dragLandingByNewton(c.v0, c.theta, c.y0 - c.landing, c.g, c.k, 4 * search.time);
+        EXPECT_NEAR(*search.flightTime(), landing, 1e-12 * landing);
+        EXPECT_NEAR(search.landing, search.time, 2 * search.step);
     }
 }
 
