@@ -284,7 +284,7 @@ TEST(ProjectileDragSearch, NoDragFlight)
         std::optional<double> flightTime;
     };
     const Case cases[] = {
-        {"defaults", 10, 9.8, 15, 0.05, SearchOutcome::Landed, 2.35319},
+        {"defaults", 10, 9.8, 15, 0.05, SearchOutcome::Landed, 2.3531879793729121},
         {"gravity 0", 10, 0, 15, 0.05, SearchOutcome::NeverLands, std::nullopt},
         {"gravity 0, fast", 2000000, 0, 15, 0.05, SearchOutcome::NeverLands, std::nullopt},
         {"negative drag", 10, 9.8, 15, -0.05, SearchOutcome::NeverLands, std::nullopt},
@@ -298,9 +298,9 @@ TEST(ProjectileDragSearch, NoDragFlight)
         {"drag constant 0", 10, 9.8, 15, 0, SearchOutcome::NoDrag, std::nullopt},
         // Speeds outside the bands still fly: a dropped ball falls its 15 m,
         // a fast one comes down at its terminal speed g/k.
-        {"speed 0", 0, 9.8, 15, 0.05, SearchOutcome::Landed, 1.77553},
-        // 1,020,609 steps of 0.1, summed as the stepping sums them.
-        {"above the speed bands", 2000000, 9.8, 15, 0.05, SearchOutcome::Landed, 102060.90000145284},
+        {"speed 0", 0, 9.8, 15, 0.05, SearchOutcome::Landed, 1.7755220426135803},
+        // Inside the last of 1,020,609 steps of 0.1.
+        {"above the speed bands", 2000000, 9.8, 15, 0.05, SearchOutcome::Landed, 102060.89010030139},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -417,7 +417,7 @@ TEST(ProjectileDragResults, SmallDragConstantTendsToTheIdealFlight)
         const long double Tref = ref.landing(2, 3);
         const long double Vref = std::sqrt(ref.vx(Tref) * ref.vx(Tref) + ref.vy(Tref) * ref.vy(Tref));
         EXPECT_NEAR(T, Tref, 1e-4 * Tref);
-        EXPECT_GE(T, Tref);  // the first search step at or past the landing
+        EXPECT_NEAR(T, Tref, 1e-13 * Tref);  // the landing itself, not the search step past it
         EXPECT_NEAR(X, ref.x(Tref), 1e-4 * ref.x(Tref));
         EXPECT_NEAR(Vf, Vref, 1e-4 * Vref);
         EXPECT_NEAR(Hm, ref.y(ref.peakTime()), 1e-4 * 16.276);
@@ -496,7 +496,7 @@ TEST(ProjectileTables, DefaultIdealTable)
 TEST(ProjectileTables, DefaultDragTable)
 {
     const LaunchInputs in = defaults();
-    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10).time));
+    const double Td = num::val(num::strDouble(*searchDragFlightTime(in, 10).flightTime()));
     const MotionTable t = dragMotionTable(in, Td, 0.05);
     ASSERT_EQ(t.rows.size(), 48u);
     EXPECT_EQ(motionCells(t.rows.front()), cells({"0.05", "27.506", "9.74", "4.498", "0.432", "15.237"}));
@@ -1034,7 +1034,7 @@ TEST(ProjectileResults, IdealDefaults)
 TEST(ProjectileResults, DragDefaultsShowTheirSigns)
 {
     const LaunchInputs in = defaults();
-    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10).time));
+    const double Td = num::val(num::strDouble(*searchDragFlightTime(in, 10).flightTime()));
     const auto texts = resultTexts(in, idealFlight(in), Td, true, true);
     ASSERT_EQ(texts.size(), 11u + 11u + 15u);
     EXPECT_EQ(texts.front().name, "draginitialvelocity");
@@ -1145,7 +1145,7 @@ TEST(ProjectileResults, TinyDragConstantShowsTheIdealFigures)
 {
     LaunchInputs in = defaults();
     in.k = 0.000000001;
-    const double Td = num::val(num::strDouble(searchDragFlightTime(in, 10).time));
+    const double Td = num::val(num::strDouble(*searchDragFlightTime(in, 10).flightTime()));
     const auto m = byName(resultTexts(in, idealFlight(in), Td, true, true));
     const std::map<std::string, std::string> shown = {
         {"timedrag", "T = 2.333 s\r"},     {"draggingdistance", "X = 20.20 m\r"},
@@ -1157,6 +1157,97 @@ TEST(ProjectileResults, TinyDragConstantShowsTheIdealFigures)
     };
     for (const auto &[name, text] : shown)
         EXPECT_EQ(m.at(name), text) << name;
+}
+
+namespace {
+
+// Where the linear-drag path y(t) = y0 + (vy0/k)(1 - e^(-kt)) - (g/k^2)(kt - 1 + e^(-kt))
+// comes down to 0, by Newton's method in long double from the ideal flight
+// time (or from `start`), with y'(t) = vy0 e^(-kt) - (g/k)(1 - e^(-kt)). The
+// path is concave, so from any time past the landing Newton closes in on it
+// from above.
+long double dragLandingByNewton(long double v0, long double thetaDeg, long double y0, long double g, long double k,
+                                long double start = 0)
+{
+    const long double vy0 = v0 * std::sin(static_cast<long double>(kDegToRad) * thetaDeg);
+    long double t = start > 0 ? start : (vy0 + std::sqrt(vy0 * vy0 + 2 * g * y0)) / g;
+    for (int i = 0; i < 100; ++i) {
+        const long double lost = -std::expm1(-k * t);  // 1 - e^(-kt)
+        const long double y = y0 + vy0 / k * lost - g / (k * k) * (k * t - lost);
+        const long double dy = vy0 * (1 - lost) - g / k * lost;
+        t -= y / dy;
+    }
+    return t;
+}
+
+} // namespace
+
+// Thrown down hard, the flight lasts only a few search steps, and the stop
+// lies far past the landing (1000 m/s: 0.031 s and 26.83 m, beyond the
+// 25.97 m of the flight without drag). The results are taken where the drag
+// path comes down, which never lies beyond the ideal landing.
+TEST(ProjectileDragResults, FastThrowDownLandsWhereItsPathComesDown)
+{
+    struct Case {
+        double v0;
+        const char *time, *range, *compareRange;
+    };
+    const Case cases[] = {
+        {150, "T = 0.198 s\r", "X = 25.65 m\r", "0.002 m\r"},       // hand 0.198417 s, 25.6477 m
+        {1000, "T = 0.030 s\r", "X = 25.97 m\r", "0.000 m\r"},      // 0.0300137 s, 25.9731 m
+        {10000, "T = 0.003 s\r", "X = 25.98 m\r", "0.000 m\r"},     // 0.00300022 s, 25.9807 m
+        {1e8, "T = 0.000 s\r", "X = 25.98 m\r", "0.000 m\r"},       // 3.0e-7 s, 25.9808 m
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "v0 " << c.v0);
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.theta = -30;
+        const DragSearchResult search = searchDragFlightTime(in, c.v0);
+        ASSERT_TRUE(search.flightTime().has_value());
+        const double Td = num::val(num::strDouble(*search.flightTime()));
+        const long double landing = dragLandingByNewton(c.v0, -30, 15, 9.8L, 0.05L);
+        EXPECT_NEAR(Td, landing, 1e-4 * landing);
+        EXPECT_LE(search.landing, search.time);  // inside the search's last step
+        EXPECT_GT(search.landing, search.time - search.step);
+
+        const IdealFlight ideal = idealFlight(in);
+        const double Xd = mainDragPath(in).x(Td);
+        EXPECT_LE(Xd, ideal.R);
+        const auto m = byName(resultTexts(in, ideal, Td, true, true));
+        EXPECT_EQ(m.at("timedrag"), c.time);
+        EXPECT_EQ(m.at("draggingdistance"), c.range);
+        EXPECT_EQ(m.at("minusdistance"), c.compareRange);
+    }
+}
+
+// The search follows its path with its own angle factor, 0.0174532925, the
+// drawn path and the results take 0.017453292: where the two land on either
+// side of a step's end, the landing shown is the drawn path's, a step before
+// the stop (20 m/s onto a ledge under the Moon's gravity) or just after it
+// (a slow fall through thick air, 25,862 s).
+TEST(ProjectileDragResults, LandingIsTheDrawnPathsBesideTheSearchStep)
+{
+    struct Case {
+        double v0, theta, y0, g, landing, k;
+    };
+    const Case cases[] = {{10, 60, 0, 1.62, 5, 1}, {10000, -30, 0, 0.58, -20, 1000}, {1, -30, 15, 1.62, 0, 0.01}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta << " g " << c.g);
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        in.y0 = c.y0;
+        in.g = c.g;
+        in.landing = c.landing;
+        in.k = c.k;
+        const DragSearchResult search = searchDragFlightTime(in, c.v0);
+        ASSERT_EQ(search.outcome, SearchOutcome::Landed);
+        const long double landing =
+            dragLandingByNewton(c.v0, c.theta, c.y0 - c.landing, c.g, c.k, 4 * search.time);
+        EXPECT_NEAR(*search.flightTime(), landing, 1e-12 * landing);
+        EXPECT_NEAR(search.landing, search.time, 2 * search.step);
+    }
 }
 
 TEST(ProjectileTables, CellTextsMatchTheMaskFormatting)

@@ -147,7 +147,7 @@ TEST_F(TrajectoryWindow, TypingIntoEachInputRecomputesThePanels)
     type(w->get(ctl::kconstant), "0.2");
     const LaunchInputs in = w->readInputs();
     EXPECT_EQ(in.k, 0.2);
-    const double Td = searchDragFlightTime(in, in.v0).time;
+    const double Td = *searchDragFlightTime(in, in.v0).flightTime();
     EXPECT_EQ(w->get(ctl::xfield)->Text(), Str(Td));
     EXPECT_EQ(label(ctl::timedrag), "T = " + Format(Val(Str(Td)), "0.000") + " s\r");
 
@@ -993,6 +993,45 @@ TEST_F(TrajectoryWindow, NoDragFlightShowsDashesNoDragPathAndNoDragRows)
     EXPECT_TRUE(boxes.messages().isEmpty());
 }
 
+// Thrown down at 1000 m/s from 15 m, the ball lands after 30 of the drag
+// search's 1 ms steps. The Drag and Comparison pages give the landing, 0.030014
+// s and 25.9731 m by hand, short of the 25.9731 m without drag, not the search's
+// next step (0.031 s, 26.83 m, a drag flight 0.853 m longer than the ideal one).
+TEST_F(TrajectoryWindow, FastThrowDownLandsShortOfTheFlightWithoutDrag)
+{
+    dragOn();
+    type(w->get(ctl::theta), "-30");
+    type(w->get(ctl::initialvelocity), "1000");
+    const Shown landed[] = {
+        {ctl::draginitialvelocity, "Vi = 1000.00 m/s\r"},
+        {ctl::dragvyvelocity, "Vyi = -500.00 m/s\r"},
+        {ctl::timedrag, "T = 0.030 s\r"},
+        {ctl::draggingdistance, "X = 25.97 m\r"},
+        {ctl::dragfinalvelocity, "Vf = 998.65 m/s\r"},
+        {ctl::dragfke, "Fke = 498648.35 J\r"},
+        {ctl::dragheightmax, "Hm = 15.0 m"},
+        {ctl::timed, "T = 0.030 s\r"},
+        {ctl::distanced, "X = 25.97 m\r"},
+        {ctl::basictime, "T: 0.030 s\r"},
+        {ctl::dragtime, "T: 0.030 s\r"},
+        {ctl::minustime, "0.000 s\r"},  // -0.0000225 s
+        {ctl::basicdistance, "D: 25.973 m\r"},
+        {ctl::dragdistance, "D: 25.97 m\r"},
+        {ctl::minusdistance, "0.000 m\r"},
+        {ctl::cfinalvelocity, "Vf: 1000.147 m/s"},
+        {ctl::cdfinalvelocity, "Vf: 998.647 m/s"},
+        {ctl::vfdifference, "1.5 m/s"},
+    };
+    for (const Shown &s : landed)
+        EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
+    for (int tab : {1, 2}) {
+        w->get(ctl::TabPanel1)->SetValue(tab);
+        test::saveScreenshot(w, QStringLiteral("projectiles_fast_throw_down_tab%1").arg(tab));
+    }
+    w->get(ctl::TabPanel1)->SetValue(0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+}
+
 // A ball let go with no speed still falls: with drag on, the Drag and
 // Comparison pages show its fall, not a flight of 0 s, whatever the launch
 // speed's band.
@@ -1018,8 +1057,8 @@ TEST_F(TrajectoryWindow, DroppedBallWithDragShowsItsFall)
         {ctl::timed, "T = 1.429 s\r"},
         {ctl::dragtime, "T: 1.463 s\r"},
         {ctl::minustime, "-0.035 s\r"},
-        {ctl::cdfinalvelocity, "Vf: 13.342 m/s"},
-        {ctl::vfdifference, "0.658 m/s"},
+        {ctl::cdfinalvelocity, "Vf: 13.341 m/s"},  // at the landing, 1.463410 s, not the step past it
+        {ctl::vfdifference, "0.659 m/s"},
     };
     for (const Shown &s : fall)
         EXPECT_EQ(label(s.label), q(s.text)) << s.label.name;
@@ -1036,9 +1075,10 @@ TEST_F(TrajectoryWindow, DroppedBallWithDragShowsItsFall)
     page(0);
 
     // Faster than the fastest band: the ball comes down at its terminal
-    // speed g/k, after a flight the search finds with the top band's step.
+    // speed g/k, after a flight the search finds with the top band's step
+    // and then inside that step.
     type(w->get(ctl::initialvelocity), "2e6");
-    EXPECT_EQ(label(ctl::timedrag), "T = 144317.700 s\r");
+    EXPECT_EQ(label(ctl::timedrag), "T = 144317.605 s\r");
     EXPECT_EQ(label(ctl::dragfinalvelocity), "Vf = 98.00 m/s\r");
     EXPECT_TRUE(boxes.messages().isEmpty());
 }

@@ -211,7 +211,7 @@ std::optional<double> DragSearchResult::flightTime() const
 {
     if (outcome != SearchOutcome::Landed)
         return std::nullopt;
-    return time;
+    return landing;
 }
 
 namespace {
@@ -247,6 +247,53 @@ std::optional<std::uint64_t> firstStepReached(std::uint64_t lo, std::uint64_t hi
     return hi;
 }
 
+// The first time after `lo` at which the path is at or below the landing
+// level (or its height is not a number), for a path above it at lo and not
+// at hi: the stretch is halved until no double lies inside it. Should the
+// path not change sides within it (the drawn path and the path searched
+// differ in the last digits of their angle), the time found is one of the
+// ends, so it never leaves the stretch.
+double landingWithin(const DragPath &path, double landing, double lo, double hi)
+{
+    for (;;) {
+        const double mid = lo + (hi - lo) / 2;
+        if (!(mid > lo && mid < hi))
+            return hi;
+        if (landedAt(path, landing, mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+}
+
+// Where the drawn path comes down to the landing level, for a search that
+// saw its own path above that level at `lo` (the step before the stop, the
+// launch, or the peak of a path launched from below) and not at `stop`. A
+// few steps of a fast flight can carry the stop far past the landing (1000
+// m/s thrown down from 15 m lands in 0.030014 s, the search stops at 0.031 s,
+// 0.86 m farther than the ball goes without drag), so the time is found
+// inside that stretch. The drawn path's angle differs from the searched
+// one's in its last digits, so beside a step's end it may come down just
+// before the stretch or just after it: the stretch then reaches back to the
+// drawn path's peak (after which it only falls) or on by doubling steps.
+double landingInLastStep(const DragPath &drawn, double landing, double lo, double stop, double step)
+{
+    auto above = [&](double t) { return drawn.y(t) - landing > 0; };
+    if (!above(lo)) {
+        const double top = dragPeakTime(drawn.k, std::max(drawn.v0 * std::sin(drawn.thetaR), 0.0), drawn.g);
+        if (top < lo && above(top))
+            lo = top;
+    }
+    double hi = stop;
+    for (int i = 0; i < 64 && above(hi); ++i) {
+        lo = hi;
+        hi = stop + std::ldexp(step, i);
+    }
+    if (above(hi))
+        return stop;
+    return landingWithin(drawn, landing, lo, hi);
+}
+
 } // namespace
 
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
@@ -280,9 +327,10 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
     // comes back down: from the first step at or past the drag path's peak,
     // tHd = ln(1 + k*vy+/g)/k, which must lie above the landing level.
     std::uint64_t first = 1;
+    double peak = 0;
     if (in.y0 < yl) {
         const double up = std::max(path.v0 * std::sin(path.thetaR), 0.0);
-        const double peak = dragPeakTime(in.k, up, g);
+        peak = dragPeakTime(in.k, up, g);
         if (!(path.y(peak) - yl > 0)) {
             r.outcome = SearchOutcome::NeverRises;
             return r;
@@ -328,6 +376,7 @@ DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed)
     }
     r.steps = hi;
     r.time = accumulatedTime(step, hi);
+    r.landing = landingInLastStep(mainDragPath(in), yl, std::max(accumulatedTime(step, hi - 1), peak), r.time, step);
     r.outcome = SearchOutcome::Landed;
     return r;
 }

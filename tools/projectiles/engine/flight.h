@@ -150,10 +150,11 @@ struct DragSearchResult {
     double time = 0;           // the running time the search ends at; 0 unless landed
     std::uint64_t steps = 0;   // steps taken to the landing
     double step = 0;           // the step size used
+    double landing = 0;        // where the drawn path comes down to the landing level, s; 0 unless landed
     SearchOutcome outcome = SearchOutcome::NoSearch;
 
-    // The drag flight time to hand on, or none when there is no drag flight:
-    // every outcome but a landing.
+    // The drag flight time to hand on, the landing inside the last step, or
+    // none when there is no drag flight: every outcome but a landing.
     std::optional<double> flightTime() const;
 };
 
@@ -166,6 +167,14 @@ struct DragSearchResult {
 // does (the larger root): the steps before the drag path's peak, on its way
 // up, are passed over, and a path that peaks at or below the landing level
 // never lands.
+// The step it stops at may lie far past the landing where the flight takes
+// only a few steps (a fast throw downward), so the landing itself is then
+// found inside that last step: the time at which the drawn path
+// (mainDragPath, the one the results, the plot and the ideal flight share
+// their angle factor with) comes down to the landing level, by bisection to
+// the last bit of the time. Where the drawn path comes down a hair outside
+// the step (the two angle factors differ in their last digits), its own
+// crossing is taken just beside it.
 DragSearchResult searchDragFlightTime(const LaunchInputs &in, double bandSpeed);
 
 } // namespace velmora::projectiles
