@@ -319,17 +319,53 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
     return r;
 }
 
-} // namespace
+SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
+                  bool envelope);
 
-double sineSum(std::span<const SineTerm> terms, double t)
+// The greatest over [lo, hi] of the envelope E(t) = |sum P_i e^(i w_i t)| of
+// terms that each turn thousands of periods in the stretch, P_i the phasor
+// sum of those of angular frequency w_i: their sum Im(sum P_i e^(i w_i t))
+// reaches +E and -E within a period of any moment. E^2 is a constant plus
+// sines of the differences of the frequencies,
+//   E^2 = sum |P_i|^2 + sum_{i<j} 2 |P_i| |P_j| cos((w_i - w_j) t + arg P_i - arg P_j),
+// so the beats of close frequencies pinch where they cancel. Its greatest is
+// searched like any sum of sines, short by at most `tolerance` in E; where
+// the differences themselves turn thousands of periods, that search widens
+// by their amplitudes and E comes out as sum |P_i|, the crests of all terms
+// taken to line up. Worked with the phasors scaled to sum |P_i| = 1, so that
+// no square overflows. Also gives when the envelope is greatest (NaN where
+// there is nothing to search).
+SineValue envelopeReach(const std::vector<std::pair<double, double>> &saturated, const std::vector<double> &satIm,
+                     double lo, double hi, double tolerance)
 {
-    double s = 0;
-    for (const SineTerm &k : terms)
-        s = k.amp * std::sin(k.angular * t + k.phase) + s;
-    return s;
+    double total = 0;
+    for (std::size_t i = 0; i < saturated.size(); ++i)
+        total += std::hypot(saturated[i].second, satIm[i]);
+    if (saturated.size() < 2 || !(total > 0) || !std::isfinite(total))
+        return {NAN, total};
+    double constant = 0;
+    std::vector<SineTerm> beats;
+    for (std::size_t i = 0; i < saturated.size(); ++i) {
+        const double ai = saturated[i].second / total, bi = satIm[i] / total;
+        constant += ai * ai + bi * bi;
+        for (std::size_t j = i + 1; j < saturated.size(); ++j) {
+            const double aj = saturated[j].second / total, bj = satIm[j] / total;
+            // P_i conj(P_j); cos(x) = sin(x + pi/2)
+            const double re = ai * aj + bi * bj, im = bi * aj - ai * bj;
+            beats.push_back({2 * std::hypot(re, im), saturated[i].first - saturated[j].first,
+                             std::atan2(im, re) + kPi / 2});
+        }
+    }
+    const double within = tolerance / total; // in E, so within^2 in E^2
+    const SineRange r = rangeOf(beats, lo, hi, within * within, INFINITY, false);
+    return {r.greatest.t, std::min(total, total * std::sqrt(std::clamp(constant + r.greatest.value, 0.0, 1.0)))};
 }
 
-SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
+// The range of the sum; `envelope` asks for the beats of terms of thousands
+// of periods to be followed, which the search of those beats themselves does
+// not ask again.
+SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
+                  bool envelope)
 {
     const double lo = std::min(t0, t1), hi = std::max(t0, t1);
     if (!(lo < hi)) {
@@ -377,13 +413,22 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
         widen += std::hypot(saturated[i].second, satIm[i]);
         slowest = std::min(slowest, saturated[i].first);
     }
+    double swell = lo; // when the fast terms' envelope is greatest
+    if (envelope) {
+        const SineValue e = envelopeReach(saturated, satIm, lo, hi, tolerance);
+        widen = e.value;
+        if (!std::isnan(e.t))
+            swell = e.t;
+    }
     if (!saturated.empty()) {
-        SineRange r = rest.empty() ? SineRange{{lo, 0}, {lo, 0}} : sineSumRange(rest, lo, hi, tolerance, enough - widen);
+        SineRange r = rest.empty() ? SineRange{{swell, 0}, {swell, 0}}
+                                   : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope);
         r.least.value -= widen;
         r.greatest.value += widen;
         // The widened extreme is not the sum's value at the rest's extreme
-        // but a crest or trough of the fast terms beside it, within one
-        // period of the slowest of them. Where the rest's extreme is an end
+        // (or, with no rest, where the envelope of beats is greatest) but a
+        // crest or trough of the fast terms beside it, within one period of
+        // the slowest of them. Where the rest's extreme is an end
         // of the stretch, it is reported that period inside, so that it is
         // never mistaken for the sum's value at the end.
         const double period = 2 * kPi / slowest;
@@ -431,6 +476,21 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
     }
     const double tLeast = least.bestT(), tGreatest = greatest.bestT();
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
+}
+
+} // namespace
+
+double sineSum(std::span<const SineTerm> terms, double t)
+{
+    double s = 0;
+    for (const SineTerm &k : terms)
+        s = k.amp * std::sin(k.angular * t + k.phase) + s;
+    return s;
+}
+
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
+{
+    return rangeOf(terms, t0, t1, tolerance, enough, true);
 }
 
 } // namespace velmora::waves
