@@ -466,6 +466,33 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
     }
 }
 
+// 1 MHz and 1,000,001 Hz beat once a second beside 1,500,007 Hz, whose
+// beats with them turn thousands of times a column: at the pair's node,
+// half a second in, the sum reaches the third wave's 100 px plus the
+// 200 sin(pi / 200) = 3.14 px the pair opens in half a column, 103.1 px;
+// the three taken as one envelope reached 223 px there, the sum of
+// amplitudes 300 px.
+TEST(SuperpositionDrawing, BeatingPairBesideAFarFastWave)
+{
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.waves[0].shown = false;
+    const double hertz[3] = {1e6, 1000001, 1500007};
+    std::vector<Hz> sum;
+    for (int i = 0; i < 3; ++i) {
+        in.waves[i].freq = storedFrequency(hertz[i]);
+        sum.push_back({100, hertz[i], 0});
+    }
+    const auto pts = polylines(superpositionDrawing(in)).at(0).points;
+    for (int col : {50, 150}) {
+        const Span ink = inkBetween(pts, col - 0.5, col + 0.5);
+        const Span dense = sampledSpan(sum, (col - 0.5) / 100, (col + 0.5) / 100, 64 * 15000.07);
+        EXPECT_NEAR(ink.lo, -103.1, 0.5) << col;
+        EXPECT_NEAR(ink.hi, 103.1, 0.5) << col;
+        EXPECT_NEAR(ink.lo, dense.lo, 0.5) << col;
+        EXPECT_NEAR(ink.hi, dense.hi, 0.5) << col;
+    }
+}
+
 // A phase so large that double precision cannot follow a wave through a
 // column (a typed phase of -3.8e34) keeps the point a column it always had,
 // even for a wave of thousands of periods a column, which fills its band

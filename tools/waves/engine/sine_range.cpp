@@ -322,43 +322,77 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
                   bool envelope);
 
+// A term of thousands of periods in the stretch, as the phasor sum P of
+// those of one angular frequency w: P e^(i w t), whose imaginary part is
+// their sum.
+struct Phasor {
+    double w, re, im;
+};
+
 // The greatest over [lo, hi] of the envelope E(t) = |sum P_i e^(i w_i t)| of
-// terms that each turn thousands of periods in the stretch, P_i the phasor
-// sum of those of angular frequency w_i: their sum Im(sum P_i e^(i w_i t))
-// reaches +E and -E within a period of any moment. E^2 is a constant plus
-// sines of the differences of the frequencies,
+// such terms: their sum Im(sum P_i e^(i w_i t)) reaches +E and -E within a
+// period of any moment. E^2 is a constant plus sines of the differences of
+// the frequencies,
 //   E^2 = sum |P_i|^2 + sum_{i<j} 2 |P_i| |P_j| cos((w_i - w_j) t + arg P_i - arg P_j),
 // so the beats of close frequencies pinch where they cancel. Its greatest is
 // searched like any sum of sines, short by at most `tolerance` in E; where
 // the differences themselves turn thousands of periods, that search widens
-// by their amplitudes and E comes out as sum |P_i|, the crests of all terms
-// taken to line up. Worked with the phasors scaled to sum |P_i| = 1, so that
-// no square overflows. Also gives when the envelope is greatest (NaN where
-// there is nothing to search).
-SineValue envelopeReach(const std::vector<std::pair<double, double>> &saturated, const std::vector<double> &satIm,
-                     double lo, double hi, double tolerance)
+// by their amplitudes, up to E = sum |P_i|, the crests of all terms taken to
+// line up. Worked with the phasors scaled to sum |P_i| = 1, so that no
+// square overflows. Also gives when E is greatest (NaN for a lone term).
+SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, double tolerance)
 {
     double total = 0;
-    for (std::size_t i = 0; i < saturated.size(); ++i)
-        total += std::hypot(saturated[i].second, satIm[i]);
-    if (saturated.size() < 2 || !(total > 0) || !std::isfinite(total))
+    for (const Phasor &p : group)
+        total += std::hypot(p.re, p.im);
+    if (group.size() < 2 || !(total > 0) || !std::isfinite(total))
         return {NAN, total};
     double constant = 0;
     std::vector<SineTerm> beats;
-    for (std::size_t i = 0; i < saturated.size(); ++i) {
-        const double ai = saturated[i].second / total, bi = satIm[i] / total;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const double ai = group[i].re / total, bi = group[i].im / total;
         constant += ai * ai + bi * bi;
-        for (std::size_t j = i + 1; j < saturated.size(); ++j) {
-            const double aj = saturated[j].second / total, bj = satIm[j] / total;
+        for (std::size_t j = i + 1; j < group.size(); ++j) {
+            const double aj = group[j].re / total, bj = group[j].im / total;
             // P_i conj(P_j); cos(x) = sin(x + pi/2)
             const double re = ai * aj + bi * bj, im = bi * aj - ai * bj;
-            beats.push_back({2 * std::hypot(re, im), saturated[i].first - saturated[j].first,
-                             std::atan2(im, re) + kPi / 2});
+            beats.push_back({2 * std::hypot(re, im), group[i].w - group[j].w, std::atan2(im, re) + kPi / 2});
         }
     }
     const double within = tolerance / total; // in E, so within^2 in E^2
     const SineRange r = rangeOf(beats, lo, hi, within * within, INFINITY, false);
     return {r.greatest.t, std::min(total, total * std::sqrt(std::clamp(constant + r.greatest.value, 0.0, 1.0)))};
+}
+
+// How far such terms reach together, and when the most: sorted by
+// frequency and split where two neighbours too differ by thousands of
+// periods in the stretch, each group's envelope follows its own beats, and
+// the groups, whose crests then meet wherever they stand, add their
+// greatest envelopes. 1 MHz and 1,000,001 Hz beside 1.5 MHz at 1 s a
+// gridline: the pair's beats pinch to 3 px, plus 1.5 MHz's 100 px, where
+// the three taken as one envelope reach 223 px at the pinch.
+SineValue fastReach(std::vector<Phasor> fast, double lo, double hi, double tolerance)
+{
+    std::sort(fast.begin(), fast.end(), [](const Phasor &a, const Phasor &b) { return a.w < b.w; });
+    std::vector<std::size_t> cuts{0};
+    std::size_t beating = 0; // groups of more than one frequency
+    for (std::size_t i = 1; i <= fast.size(); ++i)
+        if (i == fast.size() || (fast[i].w - fast[i - 1].w) * (hi - lo) > 2 * kPi * kSaturateTurns) {
+            beating += i - cuts.back() > 1;
+            cuts.push_back(i);
+        }
+    SineValue out{NAN, 0};
+    double most = -INFINITY;
+    for (std::size_t g = 0; g + 1 < cuts.size(); ++g) {
+        const SineValue e = envelopeReach(std::span(fast).subspan(cuts[g], cuts[g + 1] - cuts[g]), lo, hi,
+                                          tolerance / double(std::max<std::size_t>(beating, 1)));
+        out.value += e.value;
+        if (!std::isnan(e.t) && e.value > most) {
+            most = e.value;
+            out.t = e.t;
+        }
+    }
+    return out;
 }
 
 // The range of the sum; `envelope` asks for the beats of terms of thousands
@@ -414,8 +448,11 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         slowest = std::min(slowest, saturated[i].first);
     }
     double swell = lo; // when the fast terms' envelope is greatest
-    if (envelope) {
-        const SineValue e = envelopeReach(saturated, satIm, lo, hi, tolerance);
+    if (envelope && saturated.size() > 1) {
+        std::vector<Phasor> fast;
+        for (std::size_t i = 0; i < saturated.size(); ++i)
+            fast.push_back({saturated[i].first, saturated[i].second, satIm[i]});
+        const SineValue e = fastReach(std::move(fast), lo, hi, tolerance);
         widen = e.value;
         if (!std::isnan(e.t))
             swell = e.t;

@@ -23,9 +23,9 @@
 // terms of several close frequencies beat: together they reach only the
 // greatest of their envelope |sum P e^(i w t)| over the stretch, which is
 // searched like the rest (its square is a sum of sines of the differences
-// of their frequencies), so the band pinches where they cancel; where the
-// differences too turn thousands of periods, that is the sum of their
-// amplitudes. Beside a rest that changes too, the rest's extreme and the
+// of their frequencies), so the band pinches where they cancel. Groups of
+// them whose frequencies differ by thousands of periods in the stretch add
+// their envelopes' greatest, as lone terms add their amplitudes. Beside a rest that changes too, the rest's extreme and the
 // envelope's greatest are added although they may fall at different times
 // in the stretch: never short, and over by at most the lesser of their
 // changes across it. Such a widened extreme is no value of the sum at its
