@@ -407,7 +407,7 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
         {"1 MHz and 1,000,100 Hz: a beat a column", 1, {1e6, 1000100, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}},
         // Their beats too fit thousands to a column, so the band is full;
         // but the two never crest together (13 periods to 10), so the sum
-        // tops out at 199.4, 0.6 px inside the envelope.
+        // tops out at 199.54, half a pixel inside the envelope.
         {"1 MHz and 1.3 MHz", 1, {1e6, 1.3e6, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {100, 100, 100}, 1, 1},
         {"three fast waves", 1, {1e6, 1000001, 1000003}, {0, 0.7, 1.1}, {true, true, true}, {false, false, false}, {50, 80, 30}},
         {"a slow beat and a slow wave", 1, {1e6, 1000000.2, 0.25}, {0, 0, 0.5}, {true, true, true}, {false, false, false}, {100, 100, 50}},
