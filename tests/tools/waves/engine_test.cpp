@@ -69,23 +69,37 @@ Span sampledSpan(const std::vector<Hz> &waves, double t0, double t1, double n)
     return s;
 }
 
-// The same by hand, within a hundredth of a pixel for the waves below. A
-// wave of a hundred periods or more in the stretch takes every value from
-// -|A| to |A| within one period of any moment, so it widens the range of
-// the rest by |A| (short by at most the rest's change over one such period,
-// thousandths of a pixel here); the rest, slower, is sampled 500 times.
+// The same by hand, within a hundredth of a pixel for the waves below. The
+// waves of a hundred periods or more in the stretch add up to
+// Im(Z(t) e^(i w t)) for any one of their frequencies w, where Z, the sum of
+// their phasors A e^(i (2 pi F t + phi)) turned back by w t, changes only at
+// the differences of their frequencies: so they take every value from
+// -|Z(t)| to |Z(t)| within one period of any moment, short by at most the
+// change of the rest and of |Z| over one such period, thousandths of a
+// pixel here. Alone, or of one frequency, that is their amplitude; of close
+// frequencies, |Z| is the envelope of their beats, which pinches where they
+// cancel. The rest, slower, and |Z| are sampled 500 times.
 Span trueSpan(const std::vector<Hz> &waves, double t0, double t1)
 {
-    std::vector<Hz> slow;
-    double widen = 0;
-    for (const Hz &w : waves) {
-        if (std::abs(w.hertz * (t1 - t0)) >= 100)
-            widen += std::abs(w.amp);
-        else
-            slow.push_back(w);
+    std::vector<Hz> slow, fast;
+    for (const Hz &w : waves)
+        (std::abs(w.hertz * (t1 - t0)) >= 100 ? fast : slow).push_back(w);
+    Span s;
+    for (int k = 0; k <= 500; ++k) {
+        const double t = t0 + (t1 - t0) * k / 500;
+        double y = 0, re = 0, im = 0;
+        for (const Hz &w : slow)
+            y += w.amp * std::sin(2 * std::numbers::pi * w.hertz * t + w.phase);
+        for (const Hz &w : fast) {
+            const double turned = 2 * std::numbers::pi * (w.hertz - fast[0].hertz) * t + w.phase;
+            re += w.amp * std::cos(turned);
+            im += w.amp * std::sin(turned);
+        }
+        const double envelope = std::hypot(re, im);
+        s.lo = std::min(s.lo, y - envelope);
+        s.hi = std::max(s.hi, y + envelope);
     }
-    Span s = sampledSpan(slow, t0, t1, 500);
-    return {s.lo - widen, s.hi + widen};
+    return s;
 }
 
 } // namespace
@@ -353,6 +367,7 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
         bool shown[3];
         double amp[3] = {100, 100, 100};
         double within = 1; // px
+        double handRule = 0.5; // px, the hand rule against the sum sampled
     } cases[] = {
         {"50 Hz", 1, {50, 1, 1}, {0, 0, 0}, {true, true, true}, {true, false, false}},
         {"101 Hz", 1, {101, 1, 1}, {0, 0, 0}, {true, true, true}, {true, false, false}},
@@ -381,6 +396,26 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
         {"1 Hz and 409,500 Hz", 1, {1, 409500, 1}, {0, 0, 0}, {true, true, false}, {false, true, false}, {100, 50, 100}, 5},
         {"1 Hz and 409,600 Hz", 1, {1, 409600, 1}, {0, 0, 0}, {true, true, false}, {false, true, false}, {100, 50, 100}},
         {"1 Hz and 409,700 Hz", 1, {1, 409700, 1}, {0, 0, 0}, {true, true, false}, {false, true, false}, {100, 50, 100}},
+        // Fast waves of close frequencies beat: the sum's envelope, not the
+        // sum of their amplitudes. 1 MHz and 1,000,001 Hz filled +-200 px in
+        // every column; their envelope 200 |cos(pi t)| pinches to the axis
+        // at each half second (column 50: +-3.14 px, what it opens in half
+        // a column).
+        {"1 MHz and 1,000,001 Hz", 1, {1e6, 1000001, 1}, {0, 0, 0}, {true, true, false}, {true, false, false}},
+        {"amplitudes 100 and 30: the envelope swings 70 to 130", 1, {1e6, 1000001, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {100, 30, 100}},
+        {"1 MHz and 1,000,010 Hz", 1, {1e6, 1000010, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}},
+        {"1 MHz and 1,000,100 Hz: a beat a column", 1, {1e6, 1000100, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}},
+        // Their beats too fit thousands to a column, so the band is full;
+        // but the two never crest together (13 periods to 10), so the sum
+        // tops out at 199.54, half a pixel inside the envelope.
+        {"1 MHz and 1.3 MHz", 1, {1e6, 1.3e6, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {100, 100, 100}, 1, 1},
+        {"three fast waves", 1, {1e6, 1000001, 1000003}, {0, 0.7, 1.1}, {true, true, true}, {false, false, false}, {50, 80, 30}},
+        {"a slow beat and a slow wave", 1, {1e6, 1000000.2, 0.25}, {0, 0, 0.5}, {true, true, true}, {false, false, false}, {100, 100, 50}},
+        {"a negative amplitude and phases", 1, {1e6, 1000001, 1}, {0.5, 0.25, 0}, {true, true, false}, {false, false, false}, {-100, 60, 100}},
+        {"beats backwards in time", -1, {1e6, 1000001, 1}, {0.3, 0, 0}, {true, true, false}, {false, false, false}},
+        {"beats at 5 s", 5, {1e6, 1000000.2, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}},
+        {"beats at 100 s", 100, {4100, 4100.01, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}},
+        {"the slider's end beating at 1000 s", 1000, {1e4, 10000.001, 1}, {0, 0, 0}, {true, true, false}, {true, false, false}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -420,14 +455,41 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
             const double periods = fastest * std::abs(c.timeScale) / 100;
             if (periods < 100)
                 continue;
-            for (int col : {1, 950}) {
+            for (int col : {1, 50, 950}) {
                 const double t0 = (col - 0.5) * c.timeScale / 100, t1 = (col + 0.5) * c.timeScale / 100;
                 const Span dense = sampledSpan(curves[k], t0, t1, std::ceil(64 * periods));
                 const Span truth = trueSpan(curves[k], t0, t1);
-                ASSERT_NEAR(dense.lo, truth.lo, 0.5) << "column " << col;
-                ASSERT_NEAR(dense.hi, truth.hi, 0.5) << "column " << col;
+                ASSERT_NEAR(dense.lo, truth.lo, c.handRule) << "column " << col;
+                ASSERT_NEAR(dense.hi, truth.hi, c.handRule) << "column " << col;
             }
         }
+    }
+}
+
+// 1 MHz and 1,000,001 Hz beat once a second beside 1,500,007 Hz, whose
+// beats with them turn thousands of times a column: at the pair's node,
+// half a second in, the sum reaches the third wave's 100 px plus the
+// 200 sin(pi / 200) = 3.14 px the pair opens in half a column, 103.1 px;
+// the three taken as one envelope reached 223 px there, the sum of
+// amplitudes 300 px.
+TEST(SuperpositionDrawing, BeatingPairBesideAFarFastWave)
+{
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.waves[0].shown = false;
+    const double hertz[3] = {1e6, 1000001, 1500007};
+    std::vector<Hz> sum;
+    for (int i = 0; i < 3; ++i) {
+        in.waves[i].freq = storedFrequency(hertz[i]);
+        sum.push_back({100, hertz[i], 0});
+    }
+    const auto pts = polylines(superpositionDrawing(in)).at(0).points;
+    for (int col : {50, 150}) {
+        const Span ink = inkBetween(pts, col - 0.5, col + 0.5);
+        const Span dense = sampledSpan(sum, (col - 0.5) / 100, (col + 0.5) / 100, 64 * 15000.07);
+        EXPECT_NEAR(ink.lo, -103.1, 0.5) << col;
+        EXPECT_NEAR(ink.hi, 103.1, 0.5) << col;
+        EXPECT_NEAR(ink.lo, dense.lo, 0.5) << col;
+        EXPECT_NEAR(ink.hi, dense.hi, 0.5) << col;
     }
 }
 

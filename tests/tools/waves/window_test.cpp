@@ -416,3 +416,34 @@ TEST_F(SuperpositionWindow, FastWaveWidensASlowOne)
         EXPECT_NEAR(bottom, 315, 1.5) << x;
     }
 }
+
+// 1 MHz and 1,000,001 Hz, 100 px each, beat once a second: their envelope
+// 200 |cos(pi t)| swells to 200 px at each whole second and pinches to the
+// axis at each half. Each distinct fast frequency widened the band by its
+// whole amplitude, as if the crests lined up in every column, so the
+// overall wave filled +-200 px everywhere. At zoom 50 % the swell spans
+// rows 63 to 263 (61 to 265 with the 4 px pen); at the half seconds the pen
+// reaches the columns 2.5 either side, where the envelope is
+// 100 sin(2.5 pi / 100) = 7.8 px.
+TEST_F(SuperpositionWindow, FastWavesOfCloseFrequenciesShowBeats)
+{
+    const QColor black(25, 25, 25);
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    type(w->get(ctl::ff1), "1000000");
+    type(w->get(ctl::ff2), "1000001");
+    type(w->get(ctl::zoomzoomzoom), "50");
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_fast_beats");
+    for (int x : {100, 300, 500, 900}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 61, 2) << x;
+        EXPECT_NEAR(bottom, 265, 2) << x;
+    }
+    for (int x : {50, 250, 650, 850}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_GE(top, 163 - 11) << x;
+        EXPECT_LE(bottom, 163 + 11) << x;
+    }
+}

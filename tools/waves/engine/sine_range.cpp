@@ -319,17 +319,87 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
     return r;
 }
 
-} // namespace
+SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
+                  bool envelope);
 
-double sineSum(std::span<const SineTerm> terms, double t)
+// A term of thousands of periods in the stretch, as the phasor sum P of
+// those of one angular frequency w: P e^(i w t), whose imaginary part is
+// their sum.
+struct Phasor {
+    double w, re, im;
+};
+
+// The greatest over [lo, hi] of the envelope E(t) = |sum P_i e^(i w_i t)| of
+// such terms: their sum Im(sum P_i e^(i w_i t)) reaches +E and -E within a
+// period of any moment. E^2 is a constant plus sines of the differences of
+// the frequencies,
+//   E^2 = sum |P_i|^2 + sum_{i<j} 2 |P_i| |P_j| cos((w_i - w_j) t + arg P_i - arg P_j),
+// so the beats of close frequencies pinch where they cancel. Its greatest is
+// searched like any sum of sines, short by at most `tolerance` in E; where
+// the differences themselves turn thousands of periods, that search widens
+// by their amplitudes, up to E = sum |P_i|, the crests of all terms taken to
+// line up. Worked with the phasors scaled to sum |P_i| = 1, so that no
+// square overflows. Also gives when E is greatest (NaN for a lone term).
+SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, double tolerance)
 {
-    double s = 0;
-    for (const SineTerm &k : terms)
-        s = k.amp * std::sin(k.angular * t + k.phase) + s;
-    return s;
+    double total = 0;
+    for (const Phasor &p : group)
+        total += std::hypot(p.re, p.im);
+    if (group.size() < 2 || !(total > 0) || !std::isfinite(total))
+        return {NAN, total};
+    double constant = 0;
+    std::vector<SineTerm> beats;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const double ai = group[i].re / total, bi = group[i].im / total;
+        constant += ai * ai + bi * bi;
+        for (std::size_t j = i + 1; j < group.size(); ++j) {
+            const double aj = group[j].re / total, bj = group[j].im / total;
+            // P_i conj(P_j); cos(x) = sin(x + pi/2)
+            const double re = ai * aj + bi * bj, im = bi * aj - ai * bj;
+            beats.push_back({2 * std::hypot(re, im), group[i].w - group[j].w, std::atan2(im, re) + kPi / 2});
+        }
+    }
+    const double within = tolerance / total; // in E, so within^2 in E^2
+    const SineRange r = rangeOf(beats, lo, hi, within * within, INFINITY, false);
+    return {r.greatest.t, std::min(total, total * std::sqrt(std::clamp(constant + r.greatest.value, 0.0, 1.0)))};
 }
 
-SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
+// How far such terms reach together, and when the most: sorted by
+// frequency and split where two neighbours too differ by thousands of
+// periods in the stretch, each group's envelope follows its own beats, and
+// the groups, whose crests then meet wherever they stand, add their
+// greatest envelopes. 1 MHz and 1,000,001 Hz beside 1.5 MHz at 1 s a
+// gridline: the pair's beats pinch to 3 px, plus 1.5 MHz's 100 px, where
+// the three taken as one envelope reach 223 px at the pinch.
+SineValue fastReach(std::vector<Phasor> fast, double lo, double hi, double tolerance)
+{
+    std::sort(fast.begin(), fast.end(), [](const Phasor &a, const Phasor &b) { return a.w < b.w; });
+    std::vector<std::size_t> cuts{0};
+    std::size_t beating = 0; // groups of more than one frequency
+    for (std::size_t i = 1; i <= fast.size(); ++i)
+        if (i == fast.size() || (fast[i].w - fast[i - 1].w) * (hi - lo) > 2 * kPi * kSaturateTurns) {
+            beating += i - cuts.back() > 1;
+            cuts.push_back(i);
+        }
+    SineValue out{NAN, 0};
+    double most = -INFINITY;
+    for (std::size_t g = 0; g + 1 < cuts.size(); ++g) {
+        const SineValue e = envelopeReach(std::span(fast).subspan(cuts[g], cuts[g + 1] - cuts[g]), lo, hi,
+                                          tolerance / double(std::max<std::size_t>(beating, 1)));
+        out.value += e.value;
+        if (!std::isnan(e.t) && e.value > most) {
+            most = e.value;
+            out.t = e.t;
+        }
+    }
+    return out;
+}
+
+// The range of the sum; `envelope` asks for the beats of terms of thousands
+// of periods to be followed, which the search of those beats themselves does
+// not ask again.
+SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
+                  bool envelope)
 {
     const double lo = std::min(t0, t1), hi = std::max(t0, t1);
     if (!(lo < hi)) {
@@ -377,13 +447,25 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
         widen += std::hypot(saturated[i].second, satIm[i]);
         slowest = std::min(slowest, saturated[i].first);
     }
+    double swell = lo; // when the fast terms' envelope is greatest
+    if (envelope && saturated.size() > 1) {
+        std::vector<Phasor> fast;
+        for (std::size_t i = 0; i < saturated.size(); ++i)
+            fast.push_back({saturated[i].first, saturated[i].second, satIm[i]});
+        const SineValue e = fastReach(std::move(fast), lo, hi, tolerance);
+        widen = e.value;
+        if (!std::isnan(e.t))
+            swell = e.t;
+    }
     if (!saturated.empty()) {
-        SineRange r = rest.empty() ? SineRange{{lo, 0}, {lo, 0}} : sineSumRange(rest, lo, hi, tolerance, enough - widen);
+        SineRange r = rest.empty() ? SineRange{{swell, 0}, {swell, 0}}
+                                   : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope);
         r.least.value -= widen;
         r.greatest.value += widen;
         // The widened extreme is not the sum's value at the rest's extreme
-        // but a crest or trough of the fast terms beside it, within one
-        // period of the slowest of them. Where the rest's extreme is an end
+        // (or, with no rest, where the envelope of beats is greatest) but a
+        // crest or trough of the fast terms beside it, within one period of
+        // the slowest of them. Where the rest's extreme is an end
         // of the stretch, it is reported that period inside, so that it is
         // never mistaken for the sum's value at the end.
         const double period = 2 * kPi / slowest;
@@ -431,6 +513,21 @@ SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, do
     }
     const double tLeast = least.bestT(), tGreatest = greatest.bestT();
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
+}
+
+} // namespace
+
+double sineSum(std::span<const SineTerm> terms, double t)
+{
+    double s = 0;
+    for (const SineTerm &k : terms)
+        s = k.amp * std::sin(k.angular * t + k.phase) + s;
+    return s;
+}
+
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
+{
+    return rangeOf(terms, t0, t1, tolerance, enough, true);
 }
 
 } // namespace velmora::waves

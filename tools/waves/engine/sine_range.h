@@ -20,10 +20,19 @@
 // to reach its crest and its trough wherever the rest of the sum stands:
 // the range of the rest is widened by its amplitude, after the terms of one
 // frequency are added as phasors, so waves that cancel stay cancelled. Such
-// a widened extreme is no value of the sum at its time, so it is always
-// reported at a time strictly inside the stretch (within one period of the
-// slowest such term of where the rest takes its extreme), never at an end,
-// where a caller holds the sum's own value.
+// terms of several close frequencies beat: together they reach only the
+// greatest of their envelope |sum P e^(i w t)| over the stretch, which is
+// searched like the rest (its square is a sum of sines of the differences
+// of their frequencies), so the band pinches where they cancel. Groups of
+// them whose frequencies differ by thousands of periods in the stretch add
+// their envelopes' greatest, as lone terms add their amplitudes. Beside a rest that changes too, the rest's extreme and the
+// envelope's greatest are added although they may fall at different times
+// in the stretch: never short, and over by at most the lesser of their
+// changes across it. Such a widened extreme is no value of the sum at its
+// time, so it is always reported at a time strictly inside the stretch
+// (within one period of the slowest such term of where the rest takes its
+// extreme, or with no rest of where the envelope is greatest), never at an
+// end, where a caller holds the sum's own value.
 
 #include <cmath>
 #include <span>
