@@ -283,6 +283,19 @@ std::pair<int, int> rowsOf(const QImage &canvas, int x, QColor colour)
     return {top, bottom};
 }
 
+// Wave One's orange band, 100 px either side of the axis (rows 63 to 263),
+// in every 31st column of the canvas.
+void expectFullBand(const QImage &canvas, const char *how)
+{
+    SCOPED_TRACE(how);
+    const QColor orange(255, 147, 0);
+    for (int x = 3; x < 948; x += 31) {
+        const auto [top, bottom] = rowsOf(canvas, x, orange);
+        EXPECT_NEAR(top, 63, 2) << "column " << x;
+        EXPECT_NEAR(bottom, 263, 2) << "column " << x;
+    }
+}
+
 } // namespace
 
 // 50 Hz at 1 s per gridline turns half a period a column: one point a
@@ -292,19 +305,9 @@ std::pair<int, int> rowsOf(const QImage &canvas, int x, QColor colour)
 // "50", and already "10" was a flat line; both fill the band.
 TEST_F(SuperpositionWindow, FastWaveFillsItsBand)
 {
-    const QColor orange(255, 147, 0);
     click(w->get(ctl::superwave), QPoint(8, 10)); // the wave alone
     w->Show();
-    const auto check = [&](const char *how) {
-        SCOPED_TRACE(how);
-        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
-        for (int x = 3; x < 948; x += 31) {
-            const auto [top, bottom] = rowsOf(canvas, x, orange);
-            EXPECT_NEAR(top, 63, 2) << "column " << x;
-            EXPECT_NEAR(bottom, 263, 2) << "column " << x;
-        }
-        return canvas;
-    };
+    const auto check = [&](const char *how) { expectFullBand(w->get(ctl::Canvas1)->grab().toImage(), how); };
     type(w->get(ctl::ff1), "50");
     test::saveScreenshot(w->grab().toImage(), "superposition_50_hz");
     check("50 Hz at 1 s");
@@ -358,18 +361,9 @@ TEST_F(SuperpositionWindow, CloseFrequenciesShowBeats)
 // drew a flat line too. Each column now spans the band, rows 63 to 263.
 TEST_F(SuperpositionWindow, WaveOfThousandsOfPeriodsAColumnFillsItsBand)
 {
-    const QColor orange(255, 147, 0);
     click(w->get(ctl::superwave), QPoint(8, 10)); // the wave alone
     w->Show();
-    const auto check = [&](const char *how) {
-        SCOPED_TRACE(how);
-        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
-        for (int x = 3; x < 948; x += 31) {
-            const auto [top, bottom] = rowsOf(canvas, x, orange);
-            EXPECT_NEAR(top, 63, 2) << "column " << x;
-            EXPECT_NEAR(bottom, 263, 2) << "column " << x;
-        }
-    };
+    const auto check = [&](const char *how) { expectFullBand(w->get(ctl::Canvas1)->grab().toImage(), how); };
     type(w->get(ctl::ff1), "1000000");
     test::saveScreenshot(w->grab().toImage(), "superposition_1_mhz");
     check("1 MHz at 1 s");
