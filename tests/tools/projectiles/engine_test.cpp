@@ -189,13 +189,7 @@ TEST(ProjectileDragSearch, SameStopAsSteppingOneByOne)
         {0, 45, 10, 9.8, 0, 0.1},      {2000000, 45, 10, 9.8, 0, 0.1},
     };
     for (const Case &c : cases) {
-        LaunchInputs in;
-        in.v0 = c.v0;
-        in.theta = c.theta;
-        in.y0 = c.y0;
-        in.g = c.g;
-        in.landing = c.landing;
-        in.k = c.k;
+        const LaunchInputs in{.v0 = c.v0, .theta = c.theta, .y0 = c.y0, .g = c.g, .landing = c.landing, .k = c.k};
         const DragSearchResult fast = searchDragFlightTime(in, std::fabs(c.v0));
         const DragSearchResult walk = walkSearch(in);
         SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta << " y0 " << c.y0 << " k " << c.k);
@@ -1234,13 +1228,7 @@ TEST(ProjectileDragResults, LandingIsTheDrawnPathsBesideTheSearchStep)
     const Case cases[] = {{10, 60, 0, 1.62, 5, 1}, {10000, -30, 0, 0.58, -20, 1000}, {1, -30, 15, 1.62, 0, 0.01}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "v0 " << c.v0 << " theta " << c.theta << " g " << c.g);
-        LaunchInputs in = defaults();
-        in.v0 = c.v0;
-        in.theta = c.theta;
-        in.y0 = c.y0;
-        in.g = c.g;
-        in.landing = c.landing;
-        in.k = c.k;
+        const LaunchInputs in{.v0 = c.v0, .theta = c.theta, .y0 = c.y0, .g = c.g, .landing = c.landing, .k = c.k};
         const DragSearchResult search = searchDragFlightTime(in, c.v0);
         ASSERT_EQ(search.outcome, SearchOutcome::Landed);
         const long double landing =

@@ -56,6 +56,15 @@ Inputs defaults()
     return in;
 }
 
+// A against the default bath, typed to `bath` K.
+Inputs bathRun(const Body &a, float bath)
+{
+    Inputs in = defaults();
+    in.a = a;
+    in.b.t0 = bath;
+    return in;
+}
+
 struct RunResult {
     Ending ending = Ending::Running;
     std::size_t ticks = 0;
@@ -773,12 +782,6 @@ TEST(ThermoEndStates, SlowEndsAndTurnedBackRunsEndAtTheHandBalance)
         in.area = area;
         return in;
     };
-    auto bathRun = [](const Body &a, float bath) {
-        Inputs in = defaults();
-        in.a = a;
-        in.b.t0 = bath;
-        return in;
-    };
     struct Case {
         const char *what;
         Inputs in;               // at 0.1 s; run again at 1 s
@@ -1052,12 +1055,6 @@ TEST(ThermoEndStates, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
 TEST(ThermoEndStates, AFastMetalMeetsItsPartnerInATickOrAFew)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    auto bathRun = [](const Body &a, float bath) {
-        Inputs in = defaults();
-        in.a = a;
-        in.b.t0 = bath;
-        return in;
-    };
     struct Case {
         const char *what;
         Inputs in;
