@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,7 +49,7 @@ TEST(ElementRecords, TextsAsTheDetailPanelShowsThem)
 // Values that were a neighbour's or off by a factor, against the handbooks:
 // helium's fusion heat was sixty times its whole heat of vaporisation,
 // arsenic's more than its atomisation enthalpy; zirconium had titanium's
-// volume, promethium praseodymium's points, fermium einsteinium's.
+// volume, ytterbium thulium's, promethium praseodymium's points, fermium einsteinium's.
 TEST(ElementRecords, MendedValuesAgreeWithTheHandbooks)
 {
     struct Field {
@@ -60,6 +61,8 @@ TEST(ElementRecords, MendedValuesAgreeWithTheHandbooks)
         {"Helium", &ElementRecord::heatoffusion, "0.02 kJ/mol"},
         {"Nickel", &ElementRecord::atomicvolume, "6.59 cm³/mol"},     // 58.69 / 8.908
         {"Zirconium", &ElementRecord::atomicvolume, "14.0 cm³/mol"},  // 91.22 / 6.51
+        {"Ytterbium", &ElementRecord::atomicvolume, "24.8 cm³/mol"},  // 173.04 / 6.965
+        {"Thulium", &ElementRecord::atomicvolume, "18.1 cm³/mol"},    // 168.93 / 9.32
         {"Arsenic", &ElementRecord::heatoffusion, "24.44 kJ/mol"},
         {"Arsenic", &ElementRecord::meltingpoint, "614º C"},          // it sublimes at 1 atm: kept
         {"Promethium", &ElementRecord::meltingpoint, "1042º C"},
@@ -96,6 +99,25 @@ TEST(ElementRecords, MeltingBelowBoilingAndNoCopiedPoints)
         const auto [it, fresh] = seen.emplace(std::pair{std::string(r->meltingpoint), std::string(r->boilingpoint)},
                                               r->elementsname);
         EXPECT_TRUE(fresh) << r->elementsname << " has the points of " << it->second;
+    }
+}
+
+// A volume copied from a neighbour: elements up to three places apart rarely
+// share an atomic volume to its last digit. Iron and copper (55.845 / 7.874
+// and 63.546 / 8.96, both 7.09) and ruthenium and rhodium (8.3 in the older
+// tables) truly do.
+TEST(ElementRecords, NoVolumeCopiedFromANeighbour)
+{
+    const std::set<std::pair<std::string, std::string>> truly{{"Iron", "Copper"}, {"Ruthenium", "Rhodium"}};
+    for (int n = 1; n <= kElementCount; ++n) {
+        const ElementRecord* r = recordByNumber(n);
+        if (std::string(r->atomicvolume).rfind("n/a", 0) == 0) continue;
+        for (int m = n + 1; m <= std::min(n + 3, kElementCount); ++m) {
+            const ElementRecord* s = recordByNumber(m);
+            if (std::string(r->atomicvolume) != s->atomicvolume) continue;
+            EXPECT_TRUE(truly.count({r->routine, s->routine}))
+                << s->elementsname << " has the volume of " << r->elementsname << ", " << r->atomicvolume;
+        }
     }
 }
 

@@ -152,6 +152,10 @@ TEST_F(PeriodicWindow, AClickShowsTheHandbookValuesOfMendedRecords)
     EXPECT_EQ(w->get(ctl::heatoffusion)->Text(), "0.02 kJ/mol");
     press("Canvas19"); // zirconium: it showed titanium's volume
     EXPECT_EQ(w->get(ctl::atomicvolume)->Text(), q("14.0 cm³/mol"));
+    press("Canvas97"); // ytterbium: it showed thulium's volume
+    EXPECT_EQ(w->get(ctl::atomicvolume)->Text(), q("24.8 cm³/mol"));
+    press("Canvas96"); // thulium keeps its own
+    EXPECT_EQ(w->get(ctl::atomicvolume)->Text(), q("18.1 cm³/mol"));
     press("Canvas109"); // fermium: it showed einsteinium's melting point
     EXPECT_EQ(w->get(ctl::meltingpoint)->Text(), q("1527º C"));
 }

@@ -10,7 +10,9 @@
 // melting and boiling points (they were swapped), manganese's atomic volume
 // 7.39 cm³/mol, and values that belonged to a neighbour or were off by a
 // factor: helium's heat of fusion 0.02 kJ/mol, nickel's atomic volume
-// 6.59 cm³/mol, zirconium's 14.0 cm³/mol (it had titanium's), arsenic's heat
+// 6.59 cm³/mol, zirconium's 14.0 cm³/mol (it had titanium's), ytterbium's
+// 24.8 cm³/mol (it had thulium's; divalent ytterbium is as roomy as
+// europium), arsenic's heat
 // of fusion 24.44 kJ/mol, promethium's melting and boiling points and heat of
 // fusion (1042º C, 3000º C, 7.7 kJ/mol; it had praseodymium's points), the
 // melting points of oxygen (-218.79º C), curium (1340º C), berkelium (986º C)

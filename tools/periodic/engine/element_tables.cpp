@@ -76,7 +76,7 @@ const std::array<ElementRecord, kElementCount> kElements{{
     {"Holmium", "Holmium (Ho)", "164.93032", "67", "Lanthanides", "2.47 Angstroms", "18.7 cm³/mol", "1470º C", "2695º C", "12.2 kJ/mol", "+3"},
     {"Erbium", "Erbium (Er)", "167.26", "68", "Lanthanides", "2.45 Angstroms", "18.4 cm³/mol", "1522º C", "2863º C", "19.9 kJ/mol", "+3"},
     {"Thulium", "Thulium (Tm)", "168.93421", "69", "Lanthanides", "2.42 Angstroms", "18.1 cm³/mol", "1545º C", "1947º C", "16.84 kJ/mol", "+3"},
-    {"Ytterbium", "Ytterbium (Yb)", "173.04", "70", "Lanthanides", "2.4 Angstroms", "18.1 cm³/mol", "824º C", "1194º C", "7.66 kJ/mol", "+3"},
+    {"Ytterbium", "Ytterbium (Yb)", "173.04", "70", "Lanthanides", "2.4 Angstroms", "24.8 cm³/mol", "824º C", "1194º C", "7.66 kJ/mol", "+3"},
     {"Lutenium", "Lutetium (Lu)", "174.967", "71", "Anthanides", "2.25 Angstroms", "17.78 cm³/mol", "1663 C", "3395 C", " 18.6 kJ/mol", "+3"},
     {"hafnium", "Hafnium (Hf)", "178.49", "72", "Transition metals", "2.16 Angstroms", "13.6 cm³/mol", "2227º C", "4603º C", " 24.06 kJ/mol", "+4"},
     {"Tantalum", "Tantalum (Ta)", "180.9479", "73", "Transition metals", "2.09 Angstroms", "10.87 cm³/mol", "2996º C", "5425º C", " 31.6 kJ/mol", "+5"},
