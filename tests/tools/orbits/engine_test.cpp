@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 using namespace velmora;
 using namespace velmora::orbits;
 using K = draw::Op::Kind;
@@ -265,6 +269,77 @@ TEST(CursorReadout, MeasuresAlongTheAxesDrawn)
         EXPECT_EQ(r.x, c.x);
         EXPECT_EQ(r.y, c.y);
     }
+}
+
+// At the ellipse's ends, |X − 200| = S1/2, the pointer is where the orbit
+// meets its axis: Y is 0 by hand, whichever way the rounding of x falls.
+TEST(CursorReadout, TheEllipsesEndsReadAHeightOf0)
+{
+    struct Case {
+        double a, b;
+        int s1, s2;
+        long long mouseX;
+        const char *x, *y;
+    } cases[] = {
+        // Earth with the horizontal slider dragged to 224: B .56 across, A up
+        {1, 0.56, 224, 0, 312, "X: .560 AU", "Y: .000 AU"}, // was NaN
+        {1, 0.56, 224, 0, 88, "X: .560 AU", "Y: .000 AU"},  // was NaN
+        {1, 0.56, 224, 0, 311, "X: .555 AU", "Y: .133 AU"}, // a pixel inside: √(1 − (111/112)²)
+        {1, 0.56, 224, 0, 313, "X: .565 AU", "Y: NaN AU"},  // a pixel past the end: no height
+        // 2 by 1, wide (A across) and tall (B across)
+        {2, 1, 224, 200, 312, "X: 2.000 AU", "Y: .000 AU"}, // was NaN
+        {2, 1, 56, 200, 228, "X: 1.000 AU", "Y: .000 AU"},  // was NaN
+        {2, 1, 56, 200, 229, "X: 1.036 AU", "Y: NaN AU"},
+        // an orbit of 100,000 AU, the rounding falling inside the end
+        {1e5, 5e4, 26, 200, 213, "X: 50000.000 AU", "Y: .000 AU"}, // was .004
+        // the picture's own edge, exact before and after
+        {2, 1, 400, 200, 0, "X: 2.000 AU", "Y: .000 AU"},
+        // no width, and no axes: still no number
+        {2, 1, 0, 200, 200, "X: NaN AU", "Y: NaN AU"},
+        {0, 0, 400, 200, 0, "X: .000 AU", "Y: NaN AU"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << " sliders " << c.s1 << "/" << c.s2 << " at "
+                                        << c.mouseX);
+        const Readout r = cursorReadout(c.a, c.b, c.s1, c.s2, c.mouseX);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+    }
+}
+
+// Every planet, the horizontal slider dragged anywhere, the pointer at every
+// column: the ends read 0, every other column y = √(1 − x²/across²)·up to the
+// last bit.
+TEST(CursorReadout, EveryOtherColumnKeepsItsHeight)
+{
+    int ends = 0;
+    for (int row = 1; row <= 11; ++row) {
+        const PlanetChoice p = choosePlanet(row, "", "");
+        if (!p.slider2)
+            continue; // the gap row
+        const int s2 = *p.slider2;
+        for (int s1 = 1; s1 <= 400; ++s1) {
+            const ScrollTexts t = scrollShape(s1, s2, p.graphscale);
+            const double a = num::val(t.a), b = num::val(t.b);
+            const bool wide = s1 >= 400 - s2;
+            const double across = wide ? std::max(a, b) : std::min(a, b);
+            const double up = wide ? std::min(a, b) : std::max(a, b);
+            for (long long col = 0; col < 400; ++col) {
+                const Readout r = cursorReadout(a, b, s1, s2, col);
+                if (2 * std::llabs(col - 200) == s1) {
+                    ++ends;
+                    ASSERT_EQ(r.y, "Y: .000 AU") << row << " " << s1 << " " << col;
+                    continue;
+                }
+                const double mx = double(col);
+                const double f = col < 200 ? (mx - 200) / 200 : col > 200 ? 1 - (400 - mx) / 200 : 0;
+                const double x = (400.0 / s1) * f * across;
+                const double y = std::sqrt(1 - x * x / (across * across)) * up;
+                ASSERT_EQ(r.y, "Y: " + num::format(y, "#.##0") + " AU") << row << " " << s1 << " " << col;
+            }
+        }
+    }
+    EXPECT_EQ(ends, 10 * 399); // every even width has two end columns, 400 only its left one
 }
 
 TEST(Gravity, EarthAsItsRowWritesIt)

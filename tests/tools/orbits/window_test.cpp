@@ -276,6 +276,42 @@ TEST_F(OrbitsWindow, ReadoutMeasuresAlongTheAxesDrawn)
     test::saveScreenshot(w, "orbits-readout-earth");
 }
 
+// The pointer at the end of an orbit narrowed by the slider reads the height
+// there, 0, not "NaN".
+TEST_F(OrbitsWindow, TheOrbitsEndReadsAHeightOf0)
+{
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    pick(w->get(octl::PopupMenu1), 3); // Earth
+    ui::Slider *across = w->get(octl::Slider1);
+    across->setFocus();
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(across, Qt::Key_PageDown);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(across, Qt::Key_Right);
+    ASSERT_EQ(slider(octl::Slider1), 224);
+    EXPECT_EQ(text(octl::aaxis), "1.0000");
+    EXPECT_EQ(text(octl::baxis), ".5600");
+    ui::Canvas *canvas = w->get(octl::Canvas1);
+    struct Case {
+        int column;
+        const char *x, *y;
+    } cases[] = {
+        {312, "X: .560 AU", "Y: .000 AU"}, // the right end, 200 + 224/2
+        {88, "X: .560 AU", "Y: .000 AU"},  // the left end
+        {311, "X: .555 AU", "Y: .133 AU"}, // a pixel inside
+        {313, "X: .565 AU", "Y: NaN AU"},  // a pixel past the orbit
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        QTest::mouseMove(canvas, QPoint(c.column, 200));
+        EXPECT_EQ(label(octl::xinau), c.x);
+        EXPECT_EQ(label(octl::yinau), c.y);
+    }
+    QTest::mouseMove(canvas, QPoint(312, 200));
+    test::saveScreenshot(w, "orbits-readout-end");
+}
+
 TEST_F(OrbitsWindow, TheOrbitIsDrawn)
 {
     type(w->get(octl::aaxis), "2");

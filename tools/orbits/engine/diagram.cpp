@@ -82,7 +82,14 @@ Readout cursorReadout(double a, double b, int s1, int s2, long long mouseX)
     else if (mouseX > 200)
         f = 1 - (400 - mx) / 200;
     const double x = (400.0 / s1) * f * across;
-    const double y = std::sqrt(1 - x * x / (across * across)) * up;
+    // The column of the ellipse's end, |X − 200| = S1/2, is x = ±across by
+    // hand, where the ellipse meets its axis: y is 0. The rounding of f and
+    // of 400/S1 leaves x²/across² a hair either side of 1, and beyond it the
+    // root has no value ("NaN" at one end column in seven). Any other column
+    // lies at least a pixel inside or outside the end, far beyond rounding.
+    const bool atEnd = s1 > 0 && 2 * std::fabs(mx - 200) == double(s1);
+    const double q = x * x / (across * across);
+    const double y = (atEnd && std::isfinite(q) ? 0.0 : std::sqrt(1 - q)) * up;
     return {"X: " + num::format(x, "#.##0") + " AU", "Y: " + num::format(y, "#.##0") + " AU"};
 }
 

@@ -39,7 +39,9 @@ struct Readout {
 // extent of the picture (across when S1 ≥ 400 − S2, else up), the smaller the
 // other one. x = (400/S1)·f·across, so the half-width S1/2 reads as the
 // semi-axis drawn across; y = √(1 − x²/across²)·up, the height of the ellipse
-// above its horizontal axis at x. All in AU, shown through "#.##0" (no sign).
+// above its horizontal axis at x, and 0 at the ellipse's ends (the columns
+// |X − 200| = S1/2, where x is ±across). All in AU, shown through "#.##0"
+// (no sign).
 // Values without a number show the fixed "NaN"/"INF".
 Readout cursorReadout(double a, double b, int s1, int s2, long long mouseX);
 
