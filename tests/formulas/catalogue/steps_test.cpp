@@ -3,7 +3,9 @@
 // before (written out below as the reference): over many random ordinary rows
 // every result keeps its last bit, and only a root that cancels moves, by no
 // more than the old formula's own error, to within two float steps of the
-// true root.
+// true root (or the projectile's later root with g < 0, to the same). Last,
+// the roots of a difference of squares at a turning point: ordinary speeds
+// keep their bits, and the tops of typed throws are reached.
 #include "support.h"
 
 #include "formulas/catalogue/single_step.h"
