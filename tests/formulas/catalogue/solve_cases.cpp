@@ -75,7 +75,7 @@ std::vector<SolveCase> kinematicsCases()
         {"the top of a throw from a 100 m roof", 1, 4, {100, 7.84f, -9.8f, 0, 103.136f}, 0x1.9999a6p-1f, ".80"},
         {"a body that just stops has no speed left", 5, 4, {9.8f, -9.8f, 4.9f, 0, 0}, 0.0f, "0"},
         {"a body from rest had no speed", 5, 1, {0, 4.9f, 61.25f, 24.5f, 0}, 0.0f, "0"},
-        {"a speed from rest never comes of a longer run", 5, 1, {0, 4.9f, 61.26f, 24.5f, 0}, kNaN, "--"},
+        {"no speed from rest fits a longer run", 5, 1, {0, 4.9f, 61.26f, 24.5f, 0}, kNaN, "--"},
         // Differences of rows on the way to a result, beyond float while the
         // result is not (each was INF or NaN).
         {"t with a = 0 across the whole range", 0, 4, {3e38f, -1e38f, 0, 0, -3e38f}, 6.0f, "6.00"},
