@@ -19,7 +19,9 @@ using motion::wide;
 // 33.58, and a positive time could come out negative. That root is taken as
 // 2·(x − xi) / (vi ± √D) instead, the same root since the two roots multiply
 // to −2·(x − xi)/a; the other root keeps the root formula. A zero time keeps
-// the sign 0/a gives it.
+// the sign 0/a gives it. At the turning point D is 0 by hand and only the
+// rounding of the rows puts it below (rootWithinRounding): the top of a throw
+// and the stop of a braking car are reached, at t = −vi/a.
 struct PositionTimes {
     double plus, minus;
 };
@@ -28,7 +30,8 @@ PositionTimes positionTimes(const Rows &r)
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), x = row(r, 5);
     const double q = singleProduct(vi, vi);
     const double d = singleDifference(xi, x);
-    const double root = std::sqrt(q - (2.0 * d) * wide(a));
+    const double root = rootWithinRounding(q, -((2.0 * d) * wide(a)),
+                                           q + std::fabs(2.0 * wide(a)) * (std::fabs(wide(xi)) + std::fabs(wide(x))));
     PositionTimes times{(-wide(vi) + root) / wide(a), (-wide(vi) - root) / wide(a)};
     const auto signedZero = [&](double t) { return t == 0.0 ? 0.0 / wide(a) : t; };
     if (vi > 0.0f)
@@ -118,15 +121,24 @@ double solveInstantaneousVelocity(int unknown, const Rows &r)
 }
 
 // vf² = vi² + 2·a·∆x  (m/s, m/s, m/s², m)
-// Rows: 1 vi, 2 a, 3 ∆x, 4 vf. Velocities come out as the non-negative root.
+// Rows: 1 vi, 2 a, 3 ∆x, 4 vf. Velocities come out as the non-negative root;
+// a body that just stops (or starts from rest) has a speed of 0, not the root
+// of the rounding of its rows.
 double solveVelocityThruDisplacement(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), a = row(r, 2), dx = row(r, 3), vf = row(r, 4);
+    const double push = (2.0 * wide(a)) * wide(dx);
     switch (unknown) {
-    case 1: return std::sqrt(singleProduct(vf, vf) - (2.0 * wide(a)) * wide(dx));
+    case 1: {
+        const double vf2 = singleProduct(vf, vf);
+        return rootWithinRounding(vf2, -push, vf2 + std::fabs(push));
+    }
     case 2: return squareDifference(vf, vi) / (2.0 * wide(dx));
     case 3: return squareDifference(vf, vi) / (2.0 * wide(a));
-    case 4: return std::sqrt((2.0 * wide(a)) * wide(dx) + singleProduct(vi, vi));
+    case 4: {
+        const double vi2 = singleProduct(vi, vi);
+        return rootWithinRounding(vi2, push, vi2 + std::fabs(push));
+    }
     default: return 0.0;
     }
 }

@@ -83,14 +83,27 @@ double solveVerticalPosition(int unknown, const Rows &r)
         // Thrown downward (viy < 0), viy + √D subtracts two nearly equal
         // speeds; the same root is then 2·(yi − y) / (√D − viy), as the
         // projectile simulator takes it. A zero time keeps the sign 0/g gives it.
+        // At the top D is 0 by hand, and below 0 only by the rounding of the
+        // rows (rootWithinRounding): the top is reached, at viy/g.
         const double vv = singleProduct(viy, viy);
         const double drop = singleDifference(yi, y);
-        const double root = std::sqrt(vv + (2.0 * drop) * wide(g));
-        if (viy < 0.0f) {
-            const double t = (2.0 * drop) / (root - wide(viy));
-            return t == 0.0 ? 0.0 / wide(g) : t;
+        const double root = rootWithinRounding(vv, (2.0 * drop) * wide(g),
+                                               vv + std::fabs(2.0 * wide(g)) * (std::fabs(wide(yi)) + std::fabs(wide(y))));
+        const auto signedZero = [&](double t) { return t == 0.0 ? 0.0 / wide(g) : t; };
+        const double taken = viy < 0.0f ? signedZero((2.0 * drop) / (root - wide(viy))) : (wide(viy) + root) / wide(g);
+        // With g typed negative (a net upward pull, or g written as −9.8) that
+        // root is the earlier one and can lie before the launch while the
+        // other does not; the time asked for is then the other, taken without
+        // cancellation as Kinematics takes it: 2·(y − yi) / (viy + √D), or
+        // (viy − √D)/g for viy ≤ 0. Where both lie before the launch, the
+        // taken root stays.
+        if (taken < 0.0) {
+            const double other = viy > 0.0f ? signedZero((2.0 * singleDifference(y, yi)) / (wide(viy) + root))
+                                            : (wide(viy) - root) / wide(g);
+            if (other >= 0.0)
+                return other;
         }
-        return (wide(viy) + root) / wide(g);
+        return taken;
     }
     case 4: {
         const double rise = singleSum(singleDifference(yi, y), singleProduct(t, viy));
@@ -161,15 +174,24 @@ double solveVerticalVelocityTime(int unknown, const Rows &r)
 }
 
 // vfy² = viy² − 2·g·∆y  (m/s, m/s, m/s², m)
-// Rows: 1 viy, 2 g, 3 ∆y, 4 vfy. Both velocities come out as the non-negative root.
+// Rows: 1 viy, 2 g, 3 ∆y, 4 vfy. Both velocities come out as the non-negative
+// root; at the top of a flight, or for a body dropped from rest, that speed is
+// 0, not the root of the rounding of the rows.
 double solveVerticalVelocityDisplacement(int unknown, const Rows &r)
 {
     const float viy = row(r, 1), g = row(r, 2), dy = row(r, 3), vfy = row(r, 4);
+    const double fall = (2.0 * wide(g)) * wide(dy);
     switch (unknown) {
-    case 1: return std::sqrt(singleProduct(vfy, vfy) + (2.0 * wide(g)) * wide(dy));
+    case 1: {
+        const double vfy2 = singleProduct(vfy, vfy);
+        return rootWithinRounding(vfy2, fall, vfy2 + std::fabs(fall));
+    }
     case 2: return squareDifference(viy, vfy) / (2.0 * wide(dy));
     case 3: return squareDifference(viy, vfy) / (2.0 * wide(g));
-    case 4: return std::sqrt(-((2.0 * wide(g)) * wide(dy)) + singleProduct(viy, viy));
+    case 4: {
+        const double viy2 = singleProduct(viy, viy);
+        return rootWithinRounding(viy2, -fall, viy2 + std::fabs(fall));
+    }
     default: return 0.0;
     }
 }

@@ -14,6 +14,9 @@
 // is still infinite there.
 #include "platform/num/num.h"
 
+#include <cmath>
+#include <limits>
+
 namespace velmora::formulas {
 
 using num::singleStep;
@@ -36,6 +39,30 @@ inline double singleSum(double a, double b)
 inline double singleDifference(double a, double b)
 {
     return singleStep(a - b);
+}
+
+// √(square + term), the root of a difference of squares that is 0 by hand
+// where a body turns: at the top of a flight, where a braking body just
+// stops, a speed from rest. square is a row squared in single, term a product
+// of rows in double, and size the sum of the magnitudes whose rounding reaches
+// the radicand: square + |term| where the term's rows are typed values, the
+// rows' own sizes where a difference of two rows enters the term.
+//
+// Every row is a typed decimal rounded to single, so a radicand that is 0 by
+// hand comes out up to about three 2⁻²⁴ of size either side of 0 (19.6² −
+// 2·9.8·19.6 is −1.1e-5), and the root of a negative one showed "--", "never
+// reached", at the top of a textbook throw. A radicand below 0 by no more than
+// two units of single precision of size is that 0; one further below keeps its
+// root of a negative, and a radicand of 0 or more keeps its bits. Rounding the
+// two terms to single again is not enough: the rows' own rounding leaves them
+// a unit apart at 8.82 m/s, 9.8 m/s² and 3.969 m, the top after 0.9 s.
+inline double rootWithinRounding(double square, double term, double size)
+{
+    const double radicand = square + term;
+    if (radicand < 0.0 && std::isfinite(radicand)
+        && -radicand <= 2.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * size)
+        return 0.0;
+    return std::sqrt(radicand);
 }
 
 } // namespace velmora::formulas

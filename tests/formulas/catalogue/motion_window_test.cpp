@@ -187,3 +187,32 @@ TEST_F(MotionWindow, HugeMassesAndAFastBodyShowTheirHandValues)
     type(4, "-1000000");
     EXPECT_EQ(text(2), "33.58");
 }
+
+// The top of a throw and a net upward pull, typed key by key: the top read
+// "--" (never reached), and g typed as -9.8 gave a time before the launch.
+TEST_F(MotionWindow, TheTopOfAFlightAndANegativeGShowTheirTimes)
+{
+    choose(1, 3); // Projectiles' Vertical Position, t unknown
+    makeUnknown(2);
+    EXPECT_EQ(text(3), "9.80");
+    type(0, "0");
+    type(1, "19.6");
+    type(4, "19.6");
+    EXPECT_EQ(text(2), "2.00");
+    w->show();
+    velmora::test::saveScreenshot(w, "solver_top_of_a_flight");
+    type(4, "19.61");
+    EXPECT_EQ(text(2), "--");
+
+    type(1, "10");
+    type(3, "-9.8");
+    type(4, "5");
+    EXPECT_EQ(text(2), ".42");
+    velmora::test::saveScreenshot(w, "solver_negative_g");
+
+    choose(0, 5); // Velocity through a displacement, vf unknown: a car that just stops
+    type(0, "24.5");
+    type(1, "-4.9");
+    type(2, "61.25");
+    EXPECT_EQ(text(3), "0");
+}

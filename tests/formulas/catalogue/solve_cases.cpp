@@ -65,6 +65,17 @@ std::vector<SolveCase> kinematicsCases()
         {"fast, x behind the start: a time before the start, both roots negative", 0, 4, {0, 29780, 0.006f, 0, -1e6f}, -0x1.0ca338p+5f, "-33.58"},
         {"the +root lies just before the start, so the return (was .04)", 0, 4, {0, 3.7e6f, -1.3f, 0, -0.01f}, 5692308.0f},
         {"D = 0: the turning point by either form", 0, 4, {0, 4, -2, 0, 4}, 2.0f, "2.00"},
+        // The top of a throw and the stop of a braking car: D = vi² − 2·a·(x − xi)
+        // is 0 by hand and was below 0 by the rounding of the single vi² ("--",
+        // never reached). Heights truly past the turning point keep "--".
+        {"the top of a throw is reached", 1, 4, {0, 9.8f, -9.8f, 0, 4.9f}, 1.0f, "1.00"},
+        {"the turning point of a push backwards", 0, 4, {0, -9.8f, 9.8f, 0, -4.9f}, 1.0f, "1.00"},
+        {"a braking car stops at 61.25 m", 0, 4, {0, 24.5f, -4.9f, 0, 61.25f}, 5.0f, "5.00"},
+        {"a braking car never gets to 61.26 m", 0, 4, {0, 24.5f, -4.9f, 0, 61.26f}, kNaN, "--"},
+        {"the top of a throw from a 100 m roof", 1, 4, {100, 7.84f, -9.8f, 0, 103.136f}, 0x1.9999a6p-1f, ".80"},
+        {"a body that just stops has no speed left", 5, 4, {9.8f, -9.8f, 4.9f, 0, 0}, 0.0f, "0"},
+        {"a body from rest had no speed", 5, 1, {0, 4.9f, 61.25f, 24.5f, 0}, 0.0f, "0"},
+        {"no speed from rest fits a longer run", 5, 1, {0, 4.9f, 61.26f, 24.5f, 0}, kNaN, "--"},
         // Differences of rows on the way to a result, beyond float while the
         // result is not (each was INF or NaN).
         {"t with a = 0 across the whole range", 0, 4, {3e38f, -1e38f, 0, 0, -3e38f}, 6.0f, "6.00"},
@@ -176,6 +187,25 @@ std::vector<SolveCase> projectilesCases()
         {"yi", 3, 1, {0, 20, 2, 9.8f, 20.4f}, 0.0f},
         {"g", 3, 4, {0, 20, 2, 0, 20.4f}, 9.8000002f},
         {"viy", 3, 2, {0, 0, 2, 9.8f, 20.4f}, 20.0f},
+        // The top of a flight: D = viy² + 2·g·(yi − y) is 0 by hand and was
+        // below 0 by the rounding of the single viy² ("--", never reached).
+        {"the top of a flight is reached", 3, 3, {0, 19.6f, 0, 9.8f, 19.6f}, 2.0f, "2.00"},
+        {"the top after 3 s", 3, 3, {0, 29.4f, 0, 9.8f, 44.1f}, 3.0f, "3.00"},
+        {"the top after .9 s, a unit apart in single", 3, 3, {0, 8.82f, 0, 9.8f, 3.969f}, 0.9f, ".90"},
+        {"the top of a throw from a 100 m roof", 3, 3, {100, 8.829f, 0, 9.81f, 103.97305f}, 0x1.cccccep-1f, ".90"},
+        {"the later passage of 14.7 m", 3, 3, {0, 19.6f, 0, 9.8f, 14.7f}, 3.0f, "3.00"},
+        {"a millimetre above the top of 10 m", 3, 3, {0, 14, 0, 9.8f, 10.001f}, kNaN, "--"},
+        {"no speed at the top", 8, 4, {9.8f, 9.8f, 4.9f, 0, 0}, 0.0f, "0"},
+        {"no speed at the start of a fall from rest", 8, 1, {0, 9.8f, -19.6f, 19.6f, 0}, 0.0f, "0"},
+        // g typed negative: the (viy + √D)/g root is then the earlier and can
+        // lie before the launch; the other, when not, is the time.
+        {"falling 5 m from rest", 3, 3, {0, 0, 0, 9.8f, -5}, 1.0101526f, "1.01"},
+        {"rising 5 m from rest with g -9.8", 3, 3, {0, 0, 0, -9.8f, 5}, 1.0101526f, "1.01"},
+        {"5 m up thrown at 10 m/s with g -9.8", 3, 3, {0, 10, 0, -9.8f, 5}, 0x1.a9676p-2f, ".42"},
+        {"a rising balloon", 3, 3, {0, 0, 0, -2, 5}, 2.236068f, "2.24"},
+        {"thrown down at 10 m/s with g -9.8, 5 m up", 3, 3, {0, -10, 0, -9.8f, 5}, 0x1.3a6664p+1f, "2.46"},
+        {"thrown up with g -9.8, back at the start", 3, 3, {0, 10, 0, -9.8f, 0}, -0.0f, "0"},
+        {"g -9.8 and both times before the launch: the root taken stays", 3, 3, {0, 10, 0, -9.8f, -3}, -0x1.ace5b2p+0f, "-1.68"},
         // Horizontal Range.
         {"dx at 30 deg", 4, 4, {20, 30, 9.8f, 0, 0}, 35.347977f},
         {"dx at 60 deg is the same", 4, 4, {20, 60, 9.8f, 0, 0}, 35.347977f},

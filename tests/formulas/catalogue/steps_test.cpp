@@ -3,7 +3,9 @@
 // before (written out below as the reference): over many random ordinary rows
 // every result keeps its last bit, and only a root that cancels moves, by no
 // more than the old formula's own error, to within two float steps of the
-// true root.
+// true root (or the projectile's later root with g < 0, to the same). Last,
+// the roots of a difference of squares at a turning point: ordinary speeds
+// keep their bits, and the tops of typed throws are reached.
 #include "support.h"
 
 #include "formulas/catalogue/single_step.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -175,6 +178,7 @@ TEST(CatalogueSingleSteps, OrdinaryResultsKeepTheirLastBit)
 struct Root {
     long double value;
     bool cancels; // the form −vi ± √D would subtract nearly equal numbers
+    bool moved = false; // the old formula gave the other root
 };
 Root positionRoot(float xi, float vi, float a, float x)
 {
@@ -211,13 +215,14 @@ float oldProjectileTime(float yi, float viy, float g, float y)
 // could even take the wrong sign and the rule the wrong root. Either way a
 // root that cancels, or an old one that was unsound, lies within two float
 // steps of the true root, plus what the single vi² costs through √D where D
-// itself is small beside vi² (near the turning point; that D is kept).
-// Returns whether the root cancels.
+// itself is small beside vi² (near the turning point; that D is kept). A root
+// the old formula did not give (the projectile's later root with g < 0) is
+// held to the same two float steps. Returns whether the result moved.
 bool checkTime(float got, float old, const Root &root, float vi, float a, float dx, const std::string &rows)
 {
     const double oldError = std::ldexp(4.0, -24) * (1.0 + w(vi) * w(vi) / std::fabs(2.0 * w(a) * w(dx)));
     const bool oldSound = oldError < 0.5;
-    if (std::isnan(static_cast<double>(root.value)) || (!root.cancels && oldSound)) {
+    if (std::isnan(static_cast<double>(root.value)) || (!root.cancels && !root.moved && oldSound)) {
         EXPECT_TRUE(sameResult(got, old)) << rows << ": got " << Bits{got} << ", before " << Bits{old};
         return false;
     }
@@ -226,16 +231,17 @@ bool checkTime(float got, float old, const Root &root, float vi, float a, float 
     const double throughD = std::ldexp(1.0, -23) * w(vi) * w(vi) / (s * (std::fabs(w(vi)) + s));
     EXPECT_LE(std::fabs(got - root.value), 2 * step + throughD * std::fabs(w(got))) << rows << ": got " << Bits{got} << ", root "
                                                      << static_cast<double>(root.value);
-    if (root.cancels && oldSound)
+    if (root.cancels && !root.moved && oldSound) {
         EXPECT_LE(std::fabs(w(old) - w(got)), oldError * std::fabs(w(got)) + 2 * step)
             << rows << ": got " << Bits{got} << ", before " << Bits{old};
-    return root.cancels;
+    }
+    return root.cancels || root.moved;
 }
 
 TEST(CatalogueSingleSteps, OnlyTheCancellingPositionTimeMoves)
 {
     RandomRows rows;
-    int cancelling = 0, kept = 0;
+    int cancelling = 0, kept = 0, moved = 0;
     for (int i = 0; i < kCases; ++i) {
         const Rows r = rows.next();
         const float xi = at(r, 1), vi = at(r, 2), a = at(r, 3), x = at(r, 5);
@@ -247,22 +253,139 @@ TEST(CatalogueSingleSteps, OnlyTheCancellingPositionTimeMoves)
             const float got = handedOver(kinematicsSection(), listRow, 4, r);
             (checkTime(got, old, root, vi, a, x - xi, typed) ? cancelling : kept)++;
         }
-        // The projectile's y = yi + viy·t − ½·g·t², always the +√D root of
-        // (viy ± √D)/g: the position relation with vi = −viy and a = g.
+        // The projectile's y = yi + viy·t − ½·g·t², the +√D root of
+        // (viy ± √D)/g unless that lies before the launch while the other does
+        // not (g < 0): the position relation with vi = −viy and a = g.
         const float yi = xi, viy = vi, g = a, y = x;
         const Rows pr{yi, viy, 0, g, y};
-        const long double s = std::sqrt(static_cast<long double>(viy) * viy
-                                        + 2.0L * g * (static_cast<long double>(yi) - y));
-        const Root later = viy < 0 ? Root{2.0L * (static_cast<long double>(yi) - y) / (s - viy), true}
-                                   : Root{(viy + s) / g, false};
+        const long double drop = static_cast<long double>(yi) - y;
+        const long double s = std::sqrt(static_cast<long double>(viy) * viy + 2.0L * g * drop);
+        const Root taken = viy < 0 ? Root{2.0L * drop / (s - viy), true} : Root{(viy + s) / g, false};
+        const long double other = viy > 0 ? -2.0L * drop / (viy + s) : (viy - s) / g;
+        const Root later = taken.value < 0 && other >= 0 ? Root{other, viy > 0, true} : taken;
+        moved += later.moved;
         const float got = handedOver(projectilesSection(), 3, 3, pr);
         (checkTime(got, oldProjectileTime(yi, viy, g, y), later, viy, g, yi - y, typed) ? cancelling : kept)++;
         if (HasFailure())
             return;
     }
-    // Both kinds were met.
+    // Every kind was met.
     EXPECT_GT(cancelling, 0);
     EXPECT_GT(kept, 0);
+    EXPECT_GT(moved, 0);
+}
+
+// ---- Roots of a difference of squares at a turning point ----------------
+
+// The four speeds through a displacement as they stood before: the root of
+// whatever the single square and the double product left, negative or not.
+const OldForm kOldSpeedRoots[] = {
+    {"Velocity thru Displacement vi", kinematicsSection, 5, 1,
+     [](const Rows &r) { return std::sqrt(singleProduct(at(r, 4), at(r, 4)) - (2.0 * w(at(r, 2))) * w(at(r, 3))); }},
+    {"Velocity thru Displacement vf", kinematicsSection, 5, 4,
+     [](const Rows &r) { return std::sqrt((2.0 * w(at(r, 2))) * w(at(r, 3)) + singleProduct(at(r, 1), at(r, 1))); }},
+    {"Vertical Velocity (displacement) viy", projectilesSection, 8, 1,
+     [](const Rows &r) { return std::sqrt(singleProduct(at(r, 4), at(r, 4)) + (2.0 * w(at(r, 2))) * w(at(r, 3))); }},
+    {"Vertical Velocity (displacement) vfy", projectilesSection, 8, 4,
+     [](const Rows &r) { return std::sqrt(-((2.0 * w(at(r, 2))) * w(at(r, 3))) + singleProduct(at(r, 1), at(r, 1))); }},
+};
+
+// A decimal as the student types it, units · 10^-places, read as the window
+// reads it.
+double typedDecimal(long long units, int places)
+{
+    const std::string digits = std::to_string(units < 0 ? -units : units);
+    const std::string padded = std::string(digits.size() <= static_cast<std::size_t>(places)
+                                               ? static_cast<std::size_t>(places) + 1 - digits.size()
+                                               : 0,
+                                           '0')
+                               + digits;
+    const std::string text = (units < 0 ? "-" : "") + padded.substr(0, padded.size() - static_cast<std::size_t>(places))
+                             + "." + padded.substr(padded.size() - static_cast<std::size_t>(places));
+    return std::strtod(text.c_str(), nullptr);
+}
+
+TEST(CatalogueTurningPoints, OrdinarySpeedsKeepTheirLastBit)
+{
+    for (const OldForm &form : kOldSpeedRoots) {
+        SCOPED_TRACE(form.what);
+        RandomRows rows;
+        int differing = 0, roots = 0;
+        for (int i = 0; i < kCases; ++i) {
+            const Rows r = rows.next();
+            const float got = handedOver(form.section(), form.listRow, form.unknown, r);
+            const float old = static_cast<float>(form.old(r));
+            roots += !std::isnan(old);
+            if (!sameResult(got, old) && ++differing <= 3)
+                ADD_FAILURE() << "rows " << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << ": got "
+                              << Bits{got} << ", before " << Bits{old};
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(roots, kCases / 4);
+    }
+}
+
+// Tops of throws typed as round decimals: after 0.5 to 4 s in steps of
+// 0.01 s, under six gravities, from the ground, a roof and 100 m up, and
+// braking bodies that stop after as long. viy = g·t and the top yi + g·t²/2
+// are exact decimals, so by hand D is 0. The top is reached at its time to
+// the shown digits, and a height 1e-5 of itself higher is never reached. The
+// speed there is 0 where D came out below 0; where the rounding put D above
+// 0 it is that D's root as before, within 1e-3 of the throw's speed.
+TEST(CatalogueTurningPoints, EveryTopIsReachedAndNothingAbove)
+{
+    const long long gravities[] = {98000, 98100, 98066, 16200, 37100, 247900}; // 10^-4 m/s²
+    const long long heights[] = {0, 25, 1000};                                 // 10^-1 m
+    int tops = 0, mended = 0;
+    const auto near = [](float got, double hand) { return std::isfinite(got) && std::fabs(w(got) - hand) < 0.005; };
+    for (const long long g : gravities) {
+        for (long long t = 50; t <= 400; ++t) { // 10^-2 s
+            const double time = typedDecimal(t, 2), speed = typedDecimal(g * t, 6), gf = typedDecimal(g, 4);
+            const double rise = typedDecimal(g * t * t * 5, 9), above = rise * (1.0 + 1e-5), higher = 1.0 + 1e-5;
+            const std::string at = "g " + std::to_string(gf) + ", t " + std::to_string(time);
+            for (const long long h : heights) {
+                SCOPED_TRACE(at + ", from " + std::to_string(h / 10.0));
+                const double yi = typedDecimal(h, 1), y = typedDecimal(h * 100000000 + g * t * t * 5, 9);
+                // Projectiles Vertical Position, t; Kinematics Vertical Position, t.
+                const float flight = handedOver(projectilesSection(), 3, 3, {yi, speed, 0, gf, y});
+                EXPECT_TRUE(near(flight, time)) << "t " << Bits{flight};
+                mended += std::isnan(oldProjectileTime(static_cast<float>(yi), static_cast<float>(speed),
+                                                       static_cast<float>(gf), static_cast<float>(y)));
+                EXPECT_TRUE(std::isnan(handedOver(projectilesSection(), 3, 3, {yi, speed, 0, gf, y * higher})));
+                const float thrown = handedOver(kinematicsSection(), 1, 4, {yi, speed, -gf, 0, y});
+                EXPECT_TRUE(near(thrown, time)) << "t " << Bits{thrown};
+                EXPECT_TRUE(std::isnan(handedOver(kinematicsSection(), 1, 4, {yi, speed, -gf, 0, y * higher})));
+                ++tops;
+            }
+            // A braking body of deceleration g/2 stops after t at speed·t/2.
+            const double braking = -gf / 2.0, stop = rise / 2.0;
+            const float stops = handedOver(kinematicsSection(), 0, 4, {0, speed / 2.0, braking, 0, stop});
+            EXPECT_TRUE(near(stops, time)) << at << ": braking t " << Bits{stops};
+            EXPECT_TRUE(std::isnan(handedOver(kinematicsSection(), 0, 4, {0, speed / 2.0, braking, 0, stop * higher})));
+            // The speed at the top, and at the start of a fall from rest.
+            const struct {
+                const Section &(*section)();
+                int listRow, unknown;
+                Rows rows, higher;
+            } speeds[] = {
+                {kinematicsSection, 5, 4, {speed, -gf, rise, 0, 0}, {speed, -gf, above, 0, 0}},
+                {kinematicsSection, 5, 1, {0, gf, rise, speed, 0}, {0, gf, above, speed, 0}},
+                {projectilesSection, 8, 4, {speed, gf, rise, 0, 0}, {speed, gf, above, 0, 0}},
+                {projectilesSection, 8, 1, {0, gf, -rise, speed, 0}, {0, gf, -above, speed, 0}},
+            };
+            for (const auto &s : speeds) {
+                const float v = handedOver(s.section(), s.listRow, s.unknown, s.rows);
+                EXPECT_TRUE(std::isfinite(v) && v >= 0.0f && v <= 1e-3 * speed) << at << ", eq " << s.listRow << " unknown "
+                                                                        << s.unknown << ": " << Bits{v};
+                EXPECT_TRUE(std::isnan(handedOver(s.section(), s.listRow, s.unknown, s.higher)))
+                    << at << ", eq " << s.listRow << " unknown " << s.unknown << " a little higher";
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+    // The sweep meets the fault: about half its tops read "--" before.
+    EXPECT_GT(mended, tops / 4);
 }
 
 } // namespace
