@@ -108,8 +108,8 @@ long double exact(Decimal d)
     return std::strtold(text(d).c_str(), nullptr);
 }
 
-// Round decimals of one to three digits from 0.01 to 999, and those of the
-// given mantissas.
+// Round decimals: the mantissas 1 to maxMantissa (but those ending in 0,
+// met at the next power) times 10^lowExp to 10^highExp.
 std::vector<Decimal> roundDecimals(int maxMantissa, int lowExp, int highExp)
 {
     std::vector<Decimal> out;
@@ -196,11 +196,20 @@ constexpr long double kAngleTolerance = 5e-3L;
 
 TEST(CatalogueDomainEdges, RangeAtFortyFiveDegrees)
 {
+    // Beside the round speeds, those whose square g = 9.81 (3²·109/100) and
+    // g = 9.80665 (5·7·28019/10⁵) divide: 3.27 m/s and 19.6133 m/s.
+    std::vector<Decimal> speeds = roundDecimals(999, -2, 1);
+    for (int k = 1; k <= 30; ++k)
+        for (int e = -2; e <= 0; ++e)
+            speeds.push_back({327 * k, e});
+    for (int k = 1; k <= 9; ++k)
+        for (int e = -5; e <= -3; ++e)
+            speeds.push_back({196133 * k, e});
     Sweep sweep(projectilesSection(), 4, 2, kAngleTolerance, 0);
     for (Decimal g : kGravities)
-        for (const Decimal vi : roundDecimals(999, -2, 1)) {
+        for (const Decimal vi : speeds) {
             const std::optional<Decimal> dx = over(times(vi, vi), g);
-            if (!dx || significantDigits(*dx) > 7)
+            if (!dx || significantDigits(*dx) > 8)
                 continue;
             const Section &s = projectilesSection();
             sweep.run([&](Decimal x) { return Rows{typed(s, vi), 0, typed(s, g), typed(s, x), 0}; }, *dx, 45.0f, +1,
@@ -215,7 +224,7 @@ TEST(CatalogueDomainEdges, InclineAtZeroDegrees)
     for (Decimal g : kGravities)
         for (const Decimal m : roundDecimals(999, -2, 1)) {
             const Decimal normal = times(m, g);
-            if (significantDigits(normal) > 7)
+            if (significantDigits(normal) > 8)
                 continue;
             const Section &s = dynamicsSection();
             sweep.run([&](Decimal n) { return Rows{typed(s, m), typed(s, g), 0, typed(s, n), 0}; }, normal, 0.0f, +1,
@@ -446,6 +455,21 @@ struct OldAngle {
     double (*old)(double quotient);
 };
 
+// Electric and Magnetic Flux: rows E or B, A, θ, φ.
+Rows fluxRows(NearEdgeRows &g, double ratio)
+{
+    const double field = g.next(), A = g.next();
+    return Rows{field, A, 0, ratio * field * A, 0};
+}
+double fluxQuotient(const Rows &r)
+{
+    return r[3] / (r[1] * r[0]);
+}
+double fluxAngle(double q)
+{
+    return std::acos(q) * kRadToDeg;
+}
+
 const OldAngle kOldAngles[] = {
     {"Horizontal Range θ", projectilesSection, 4, 2, kSingle,
      [](NearEdgeRows &g, double ratio) {
@@ -468,20 +492,8 @@ const OldAngle kOldAngles[] = {
      },
      [](const Rows &r) { return r[4] / ((r[2] * r[0]) * r[1]); },
      [](double q) { return std::asin(q) * kRadToDeg; }},
-    {"Electric Flux θ", electromagnetismSection, 2, 3, kDouble,
-     [](NearEdgeRows &g, double ratio) {
-         const double E = g.next(), A = g.next();
-         return Rows{E, A, 0, ratio * E * A, 0};
-     },
-     [](const Rows &r) { return r[3] / (r[1] * r[0]); },
-     [](double q) { return std::acos(q) * kRadToDeg; }},
-    {"Magnetic Flux θ", electromagnetismSection, 3, 3, kDouble,
-     [](NearEdgeRows &g, double ratio) {
-         const double B = g.next(), A = g.next();
-         return Rows{B, A, 0, ratio * B * A, 0};
-     },
-     [](const Rows &r) { return r[3] / (r[1] * r[0]); },
-     [](double q) { return std::acos(q) * kRadToDeg; }},
+    {"Electric Flux θ", electromagnetismSection, 2, 3, kDouble, fluxRows, fluxQuotient, fluxAngle},
+    {"Magnetic Flux θ", electromagnetismSection, 3, 3, kDouble, fluxRows, fluxQuotient, fluxAngle},
     {"Interference Fringes θ", opticsSection, 3, 3, kSingle,
      [](NearEdgeRows &g, double ratio) {
          const double n = g.order(), lambda = single(g.next(false) * 1e-9);
@@ -505,29 +517,45 @@ const OldAngle kOldAngles[] = {
      [](double q) { return kRadToDeg * std::asin(q); }},
 };
 
+// One form's random rows: each result against the old formula's and the
+// expected one. Both kinds must be met: rows kept, and edge rows that the old
+// formula missed.
+class Tally {
+public:
+    void add(const Rows &r, float got, float old, float expected)
+    {
+        (sameResult(got, old) ? kept_ : moved_)++;
+        if (!sameResult(got, expected) && ++differing_ <= 3)
+            ADD_FAILURE() << "rows " << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << ", " << r[4]
+                          << ": got " << Bits{got} << ", expected " << Bits{expected};
+    }
+    void check() const
+    {
+        EXPECT_EQ(differing_, 0);
+        EXPECT_GT(kept_, kCases / 2);
+        EXPECT_GT(moved_, 0);
+    }
+
+private:
+    int differing_ = 0, kept_ = 0, moved_ = 0;
+};
+
 TEST(CatalogueDomainEdges, OrdinaryAnglesKeepTheirLastBit)
 {
     for (const OldAngle &form : kOldAngles) {
         SCOPED_TRACE(form.what);
         const Section &s = form.section();
         NearEdgeRows gen;
-        int differing = 0, kept = 0, moved = 0;
+        Tally tally;
         for (int i = 0; i < kCases; ++i) {
             const Rows r = asRead(s, form.rows(gen, gen.ratio(form.rounding / 8.0)));
             const float got = handedOver(s, form.listRow, form.unknown, r);
             const double q = form.quotient(r);
             const float old = single(form.old(q));
             const bool nearEdge = std::fabs(std::fabs(q) - 1.0) <= form.rounding;
-            const float expected = nearEdge ? single(form.old(std::copysign(1.0, q))) : old;
-            (sameResult(got, old) ? kept : moved)++;
-            if (!sameResult(got, expected) && ++differing <= 3)
-                ADD_FAILURE() << "rows " << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << ", " << r[4]
-                              << ": got " << Bits{got} << ", expected " << Bits{expected};
+            tally.add(r, got, old, nearEdge ? single(form.old(std::copysign(1.0, q))) : old);
         }
-        EXPECT_EQ(differing, 0);
-        // Both kinds were met: rows kept, and edge rows the old formula missed.
-        EXPECT_GT(kept, kCases / 2);
-        EXPECT_GT(moved, 0);
+        tally.check();
     }
 }
 
@@ -561,7 +589,7 @@ TEST(CatalogueDomainEdges, OrdinaryNetworksKeepTheirLastBit)
     for (const OldNetwork &form : kOldNetworks) {
         SCOPED_TRACE(std::to_string(form.count) + " in parallel, unknown " + std::to_string(form.unknown));
         NearEdgeRows gen;
-        int differing = 0, kept = 0, moved = 0;
+        Tally tally;
         for (int i = 0; i < kCases; ++i) {
             // Positive rows; a third of the time one row (Rt, or R₁ with Rt
             // unknown, then negative) makes the sum nearly 0.
@@ -581,16 +609,10 @@ TEST(CatalogueDomainEdges, OrdinaryNetworksKeepTheirLastBit)
             for (int k : form.used)
                 size += std::fabs(inv(r, k));
             const float old = single(1.0 / sum);
-            const float expected = std::fabs(sum) <= kSingle * size ? kInf : old;
             const float got = handedOver(circuitsSection(), form.count == 3 ? 6 : 7, form.unknown, r);
-            (sameResult(got, old) ? kept : moved)++;
-            if (!sameResult(got, expected) && ++differing <= 3)
-                ADD_FAILURE() << "rows " << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << ", " << r[4]
-                              << ": got " << Bits{got} << ", expected " << Bits{expected};
+            tally.add(r, got, old, std::fabs(sum) <= kSingle * size ? kInf : old);
         }
-        EXPECT_EQ(differing, 0);
-        EXPECT_GT(kept, kCases / 2);
-        EXPECT_GT(moved, 0);
+        tally.check();
     }
 }
 
