@@ -1,8 +1,11 @@
 #include "formulas/catalogue/catalogue.h"
+#include "formulas/catalogue/domain_edge.h"
 #include "formulas/catalogue/fields_angles.h"
 #include "formulas/catalogue/single_step.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 // Circuits read their rows in single precision. Products (and the series
 // sums) are formed in float; quotients and square roots are taken in double
@@ -93,6 +96,23 @@ double inv(const Rows &x, int i) { return 1.0 / static_cast<double>(f(x, i)); }
 double negInv(const Rows &x, int i) { return -1.0 / static_cast<double>(f(x, i)); }
 double close(double sum) { return single(1.0 / sum); }
 
+// 1 / sum for three or four resistors, where `sum` adds the reciprocals of
+// the rows `used`. Where the others already make up the total (R₂ 1, R₃ 4,
+// Rt .8), the sum is 0 by hand and only the rows' rounding is left: 1/.8 in
+// float is 1.2499999814, and R₁ came out -5.37e7. A sum within single-
+// precision rounding of its terms' size is that 0, and the resistor is not
+// needed: INF, as 1/0 gives with two resistors. A row of 0 (an infinite
+// term) keeps its IEEE result.
+double closeNetwork(double sum, const Rows &x, std::initializer_list<int> used)
+{
+    double size = 0.0;
+    for (int i : used)
+        size += std::fabs(inv(x, i));
+    if (std::isfinite(size) && std::fabs(sum) <= kSingleRowsRounding * size)
+        return std::numeric_limits<double>::infinity();
+    return close(sum);
+}
+
 // 1/Rt = 1/R₁ + 1/R₂  (Ω, Ω, Ω)
 // Rows: R₁, R₂, Rt.
 double parallelTwo(int unknown, const Rows &x)
@@ -110,10 +130,10 @@ double parallelTwo(int unknown, const Rows &x)
 double parallelThree(int unknown, const Rows &x)
 {
     switch (unknown) {
-    case 1: return close((inv(x, 3) - inv(x, 1)) - inv(x, 2));
-    case 2: return close((negInv(x, 0) + inv(x, 3)) - inv(x, 2));
-    case 3: return close((negInv(x, 1) - inv(x, 0)) + inv(x, 3));
-    case 4: return close((inv(x, 2) + inv(x, 1)) + inv(x, 0));
+    case 1: return closeNetwork((inv(x, 3) - inv(x, 1)) - inv(x, 2), x, {3, 1, 2});
+    case 2: return closeNetwork((negInv(x, 0) + inv(x, 3)) - inv(x, 2), x, {0, 3, 2});
+    case 3: return closeNetwork((negInv(x, 1) - inv(x, 0)) + inv(x, 3), x, {1, 0, 3});
+    case 4: return closeNetwork((inv(x, 2) + inv(x, 1)) + inv(x, 0), x, {2, 1, 0});
     default: return 0;
     }
 }
@@ -123,11 +143,11 @@ double parallelThree(int unknown, const Rows &x)
 double parallelFour(int unknown, const Rows &x)
 {
     switch (unknown) {
-    case 1: return close(((inv(x, 4) - inv(x, 3)) - inv(x, 2)) - inv(x, 1));
-    case 2: return close(((negInv(x, 0) + inv(x, 4)) - inv(x, 3)) - inv(x, 2));
-    case 3: return close(((negInv(x, 1) - inv(x, 0)) + inv(x, 4)) - inv(x, 3));
-    case 4: return close(((negInv(x, 2) - inv(x, 1)) - inv(x, 0)) + inv(x, 4));
-    case 5: return close(((inv(x, 3) + inv(x, 2)) + inv(x, 1)) + inv(x, 0));
+    case 1: return closeNetwork(((inv(x, 4) - inv(x, 3)) - inv(x, 2)) - inv(x, 1), x, {4, 3, 2, 1});
+    case 2: return closeNetwork(((negInv(x, 0) + inv(x, 4)) - inv(x, 3)) - inv(x, 2), x, {0, 4, 3, 2});
+    case 3: return closeNetwork(((negInv(x, 1) - inv(x, 0)) + inv(x, 4)) - inv(x, 3), x, {1, 0, 4, 3});
+    case 4: return closeNetwork(((negInv(x, 2) - inv(x, 1)) - inv(x, 0)) + inv(x, 4), x, {2, 1, 0, 4});
+    case 5: return closeNetwork(((inv(x, 3) + inv(x, 2)) + inv(x, 1)) + inv(x, 0), x, {3, 2, 1, 0});
     default: return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/catalogue/degrees.h"
+#include "formulas/catalogue/domain_edge.h"
 #include "formulas/catalogue/motion_rows.h"
 
 #include <cmath>
@@ -19,14 +20,14 @@ constexpr double twoPi = 6.283185307179586;
 constexpr double fourPiSquared = 39.47841760435743;
 
 // N = m·g·cos θ  (N, kg, m/s², degrees)
-// Rows: 1 m, 2 g, 3 θ, 4 N.
+// Rows: 1 m, 2 g, 3 θ, 4 N. A flat incline, N = m·g, is 0º (domain_edge.h).
 double solveIncline(int unknown, const Rows &r)
 {
     const float m = row(r, 1), g = row(r, 2), theta = row(r, 3), normal = row(r, 4);
     switch (unknown) {
     case 1: return wide(normal) / (wide(g) * cosDegrees(wide(theta), degree));
     case 2: return wide(normal) / (wide(m) * cosDegrees(wide(theta), degree));
-    case 3: return std::acos(wide(normal) / singleProduct(g, m)) * radianToDegree;
+    case 3: return std::acos(unitEdge(wide(normal) / singleProduct(g, m), kSingleRowsRounding)) * radianToDegree;
     case 4: return singleProduct(g, m) * cosDegrees(wide(theta), degree);
     default: return 0.0;
     }

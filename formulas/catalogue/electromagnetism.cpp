@@ -1,5 +1,6 @@
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/catalogue/degrees.h"
+#include "formulas/catalogue/domain_edge.h"
 #include "formulas/catalogue/fields_angles.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ double coulombsLaw(int unknown, const Rows &x)
 }
 
 // F = q·v·B·sin θ  (N, C, m/s, T, degrees)
-// Rows: q, v, B, θ, F.
+// Rows: q, v, B, θ, F. F = q·v·B is 90º (domain_edge.h; the rows are doubles).
 double magneticForce(int unknown, const Rows &x)
 {
     const double q = x[0], v = x[1], B = x[2], theta = x[3], F = x[4];
@@ -41,7 +42,7 @@ double magneticForce(int unknown, const Rows &x)
     case 1: return F / ((B * v) * sinDegrees(theta, kDegToRad));
     case 2: return F / ((B * q) * sinDegrees(theta, kDegToRad));
     case 3: return F / ((q * v) * sinDegrees(theta, kDegToRad));
-    case 4: return std::asin(F / ((B * q) * v)) * kRadToDeg;
+    case 4: return std::asin(unitEdge(F / ((B * q) * v), kDoubleRowsRounding)) * kRadToDeg;
     case 5: return ((B * q) * v) * sinDegrees(theta, kDegToRad);
     default: return 0;
     }
@@ -49,14 +50,14 @@ double magneticForce(int unknown, const Rows &x)
 
 // φ = E·A·cos θ  (N·m²/C, N/C, m², degrees), or with B  (T·m², T, m², degrees)
 // Electric and magnetic flux share this one form. Rows: field (E or B), A, θ, φ;
-// the fifth row is never read.
+// the fifth row is never read. φ = A times the field is 0º (domain_edge.h).
 double flux(int unknown, const Rows &x)
 {
     const double field = x[0], A = x[1], theta = x[2], phi = x[3];
     switch (unknown) {
     case 1: return phi / (cosDegrees(theta, kDegToRad) * A);
     case 2: return phi / (cosDegrees(theta, kDegToRad) * field);
-    case 3: return std::acos(phi / (A * field)) * kRadToDeg;
+    case 3: return std::acos(unitEdge(phi / (A * field), kDoubleRowsRounding)) * kRadToDeg;
     case 4: return (A * field) * cosDegrees(theta, kDegToRad);
     default: return 0;
     }

@@ -1,5 +1,6 @@
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/catalogue/degrees.h"
+#include "formulas/catalogue/domain_edge.h"
 #include "formulas/catalogue/fields_angles.h"
 #include "formulas/catalogue/single_step.h"
 
@@ -47,22 +48,23 @@ double criticalAngle(int unknown, const Rows &x)
 }
 
 // n₁·sin θ₁ = n₂·sin θ₂  (no unit, degrees, no unit, degrees)
-// Rows: n₁, θ₁, n₂, θ₂.
+// Rows: n₁, θ₁, n₂, θ₂. A sine of 1 by hand is 90º even where the degree
+// factor puts sin 150º a hair above ½ (domain_edge.h): n₁ 1, n₂ 2 at 150º.
 double snellesLaw(int unknown, const Rows &x)
 {
     const double n1 = d(x, 0), theta1 = d(x, 1), n2 = d(x, 2), theta2 = d(x, 3);
     switch (unknown) {
     case 1: return (n2 * sinDegrees(theta2, kDegToRad)) / sinDegrees(theta1, kDegToRad);
-    case 2: return kRadToDeg * std::asin((n2 * sinDegrees(theta2, kDegToRad)) / n1);
+    case 2: return kRadToDeg * std::asin(unitEdge((n2 * sinDegrees(theta2, kDegToRad)) / n1, kSingleRowsRounding));
     case 3: return (n1 * sinDegrees(theta1, kDegToRad)) / sinDegrees(theta2, kDegToRad);
-    case 4: return kRadToDeg * std::asin((n1 * sinDegrees(theta1, kDegToRad)) / n2);
+    case 4: return kRadToDeg * std::asin(unitEdge((n1 * sinDegrees(theta1, kDegToRad)) / n2, kSingleRowsRounding));
     default: return 0;
     }
 }
 
 // n·λ = d·sin θ  (no unit, m, m, degrees)
 // Rows: n, λ, θ, d. The wavelength was never solved before and showed 0; it is
-// solved like n, in double from the widened rows.
+// solved like n, in double from the widened rows. n·λ = d is 90º (domain_edge.h).
 double interferenceFringes(int unknown, const Rows &x)
 {
     const double n = d(x, 0), lambda = d(x, 1), theta = d(x, 2), spacing = d(x, 3);
@@ -70,7 +72,7 @@ double interferenceFringes(int unknown, const Rows &x)
     switch (unknown) {
     case 1: return (spacing * sinDegrees(theta, kDegToRad)) / lambda;
     case 2: return (spacing * sinDegrees(theta, kDegToRad)) / n;
-    case 3: return kRadToDeg * std::asin(nLambda / spacing);
+    case 3: return kRadToDeg * std::asin(unitEdge(nLambda / spacing, kSingleRowsRounding));
     case 4: return nLambda / sinDegrees(theta, kDegToRad);
     default: return 0;
     }

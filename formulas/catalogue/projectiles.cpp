@@ -1,5 +1,6 @@
 #include "formulas/catalogue/catalogue.h"
 #include "formulas/catalogue/degrees.h"
+#include "formulas/catalogue/domain_edge.h"
 #include "formulas/catalogue/motion_rows.h"
 
 #include <cmath>
@@ -120,13 +121,17 @@ double solveVerticalPosition(int unknown, const Rows &r)
 }
 
 // ∆x = vi²·sin 2θ / g  (m, m/s, degrees, m/s²)
-// Rows: 1 vi, 2 θ, 3 g, 4 ∆x.
+// Rows: 1 vi, 2 θ, 3 g, 4 ∆x. The greatest range, g·∆x = vi², is 45º
+// (domain_edge.h).
 double solveRange(int unknown, const Rows &r)
 {
     const float vi = row(r, 1), theta = row(r, 2), g = row(r, 3), dx = row(r, 4);
     switch (unknown) {
     case 1: return std::sqrt(singleProduct(g, dx) / sinDegrees(2.0 * wide(theta), degree));
-    case 2: return (rangeRadianToDegree * std::asin(singleProduct(g, dx) / singleProduct(vi, vi))) / 2.0;
+    case 2: {
+        const double sine = unitEdge(singleProduct(g, dx) / singleProduct(vi, vi), kSingleRowsRounding);
+        return (rangeRadianToDegree * std::asin(sine)) / 2.0;
+    }
     case 3: return (singleProduct(vi, vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(dx);
     case 4: return (singleProduct(vi, vi) * sinDegrees(2.0 * wide(theta), degree)) / wide(g);
     default: return 0.0;

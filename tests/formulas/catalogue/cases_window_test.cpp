@@ -156,3 +156,23 @@ TEST_F(CatalogueWindowCases, TextsNameTheRightQuantityAndUnit)
     velmora::test::saveScreenshot(w, "solver_elastic_collision");
 }
 
+
+// The greatest range typed back: 16.8 m/s at g 9.8 reaches 28.8 m at 45º,
+// and the window solving for the angle says so (it showed "--"); 40.82 m at
+// 20 m/s lies past the greatest range and has no angle.
+TEST_F(CatalogueWindowCases, GreatestRangeTypedBackGivesFortyFiveDegrees)
+{
+    w->show();
+    choose(1, 4);
+    clickBox(1);
+    type(0, "16.8");
+    type(2, "9.8");
+    type(3, "28.8");
+    EXPECT_EQ(text(1), "45.00");
+    velmora::test::saveScreenshot(w, "solver_range_45");
+    type(0, "20");
+    type(3, "40.82");
+    EXPECT_EQ(text(1), "--");
+    type(3, "40.81");
+    EXPECT_EQ(text(1), "44.50");
+}

@@ -775,25 +775,79 @@ std::vector<SolveCase> otherCases()
     };
 }
 
+// Quotients exactly at the edge of their function's domain by hand: an
+// arcsine or arccosine of ±1, and a sum of reciprocals of 0. The rows' own
+// rounding put each a hair outside (shown "--", -5.37e7) or inside (44.99,
+// .02); the controls lie truly past the edge.
+struct EdgeCase {
+    const Section &(*section)();
+    SolveCase c;
+};
+std::vector<EdgeCase> domainEdgeCases()
+{
+    return {
+        // Horizontal Range, θ: g·∆x = vi² is the greatest range, 45º.
+        {projectilesSection, {"the greatest range 28.8 m at 16.8 m/s (was --)", 4, 2, {16.8, 0, 9.8, 28.8, 0}, 45.0f, "45.00"}},
+        {projectilesSection, {"the greatest range 1.8 m at 4.2 m/s (was --)", 4, 2, {4.2, 0, 9.8, 1.8, 0}, 45.0f, "45.00"}},
+        {projectilesSection, {"the greatest range 8.45 m at 9.1 m/s (was 44.99)", 4, 2, {9.1, 0, 9.8, 8.45, 0}, 45.0f, "45.00"}},
+        {projectilesSection, {"control: 40.82 m lies past the greatest range, 40.816 m", 4, 2, {20, 0, 9.8, 40.82, 0}, kNaN, "--"}},
+        {projectilesSection, {"control: 40.81 m is just short of it (44.4956 by hand)", 4, 2, {20, 0, 9.8, 40.81, 0}, 0x1.63f722p+5f, "44.50"}},
+        // Normal Force on an Incline, θ: N = m·g is a flat incline.
+        {dynamicsSection, {"N = m·g of 16.3 kg is 0º (was --)", 4, 3, {16.3, 9.8, 0, 159.74, 0}, 0.0f, "0"}},
+        {dynamicsSection, {"N = m·g of 1.1 kg is 0º (was .02)", 4, 3, {1.1, 9.8, 0, 10.78, 0}, 0.0f, "0"}},
+        {dynamicsSection, {"control: N above m·g has no angle", 4, 3, {1.1, 9.8, 0, 10.79, 0}, kNaN, "--"}},
+        // Magnetic Force, θ: F = q·v·B is 90º, its negative -90º.
+        {electromagnetismSection, {"F = q·v·B is 90º (was --)", 1, 4, {2, 3, 0.3, 0, 1.8}, 90.0f, "90.00"}},
+        {electromagnetismSection, {"F = -q·v·B is -90º", 1, 4, {2, 3, 0.3, 0, -1.8}, -90.0f, "-90.00"}},
+        {electromagnetismSection, {"control: F above q·v·B has no angle", 1, 4, {2, 3, 0.3, 0, 1.81}, kNaN, "--"}},
+        // Electric and Magnetic Flux, θ: φ = A times the field is 0º, its negative 180º.
+        {electromagnetismSection, {"magnetic φ = B·A is 0º (was --)", 3, 3, {0.7, 0.2, 0, 0.14, 0}, 0.0f, "0"}},
+        {electromagnetismSection, {"magnetic φ = -B·A is 180º", 3, 3, {0.7, 0.2, 0, -0.14, 0}, 180.0f, "180.00"}},
+        {electromagnetismSection, {"electric φ = E·A is 0º (was --)", 2, 3, {1.5, 0.3, 0, 0.45, 0}, 0.0f, "0"}},
+        {electromagnetismSection, {"φ = E·A a hair inside the product in double is 0º (was 1.21e-6)", 2, 3, {0.1, 0.1, 0, 0.01, 0}, 0.0f, "0"}},
+        {electromagnetismSection, {"control: φ above E·A has no angle", 2, 3, {1.5, 0.3, 0, 0.4501, 0}, kNaN, "--"}},
+        // Interference Fringes, θ: n·λ = d is 90º.
+        {opticsSection, {"the third line at n·λ = d is 90º (was --)", 3, 3, {3, 600e-9, 0, 1.8e-6, 0}, 90.0f, "90.00"}},
+        {opticsSection, {"control: the fourth line does not exist", 3, 3, {4, 600e-9, 0, 1.8e-6, 0}, kNaN, "--"}},
+        // Snell's Law, θ₁ or θ₂: a sine of 1 by hand, sin 150º a hair above ½.
+        {opticsSection, {"2·sin 150º over 1 is a sine of 1, 90º (was --)", 2, 2, {1, 0, 2, 150, 0}, 90.0f, "90.00"}},
+        {opticsSection, {"2·sin 330º over 1 is a sine of -1, -90º (was --)", 2, 4, {2, 330, 1, 0, 0}, -90.0f, "-90.00"}},
+        // Three and Four Resistors in Parallel: the others make up the total.
+        {circuitsSection, {"R₁ not needed beside 1 and 4 for .8 (was -5.37e7)", 6, 1, {0, 1, 4, 0.8, 0}, kInf, "INF"}},
+        {circuitsSection, {"R₃ not needed beside 1 and 4 for .8", 6, 3, {4, 1, 0, 0.8, 0}, kInf, "INF"}},
+        {circuitsSection, {"control: beside 1 and 4 for .81, R₁ is -64.8", 6, 1, {0, 1, 4, 0.81, 0}, -0x1.03333p+6f, "-64.80"}},
+        {circuitsSection, {"R₁ not needed beside 1, 5 and 20 for .8", 7, 1, {0, 1, 5, 20, 0.8}, kInf, "INF"}},
+        {circuitsSection, {"R₄ not needed beside 1, 5 and 20 for .8", 7, 4, {1, 5, 20, 0, 0.8}, kInf, "INF"}},
+        {circuitsSection, {"control: beside 2, 5 and 20 for .8, R₁ is 2", 7, 1, {0, 2, 5, 20, 0.8}, 2.0f, "2.00"}},
+    };
+}
+
 } // namespace
 
 const std::vector<SectionCases> &sectionCases()
 {
-    static const std::vector<SectionCases> all = {
-        {kinematicsSection, kinematicsCases()},
-        {projectilesSection, projectilesCases()},
-        {dynamicsSection, dynamicsCases()},
-        {workSection, workCases()},
-        {energySection, energyCases()},
-        {momentumSection, momentumCases()},
-        {gravitationSection, gravitationCases()},
-        {opticsSection, opticsCases()},
-        {electromagnetismSection, electromagnetismCases()},
-        {circuitsSection, circuitsCases()},
-        {thermodynamicsSection, thermodynamicsCases()},
-        {modernSection, modernCases()},
-        {otherSection, otherCases()},
-    };
+    static const std::vector<SectionCases> all = [] {
+        std::vector<SectionCases> tables = {
+            {kinematicsSection, kinematicsCases()},
+            {projectilesSection, projectilesCases()},
+            {dynamicsSection, dynamicsCases()},
+            {workSection, workCases()},
+            {energySection, energyCases()},
+            {momentumSection, momentumCases()},
+            {gravitationSection, gravitationCases()},
+            {opticsSection, opticsCases()},
+            {electromagnetismSection, electromagnetismCases()},
+            {circuitsSection, circuitsCases()},
+            {thermodynamicsSection, thermodynamicsCases()},
+            {modernSection, modernCases()},
+            {otherSection, otherCases()},
+        };
+        for (const EdgeCase &e : domainEdgeCases())
+            for (SectionCases &t : tables)
+                if (t.section == e.section)
+                    t.cases.push_back(e.c);
+        return tables;
+    }();
     return all;
 }
 
