@@ -51,16 +51,18 @@ inline double singleDifference(double a, double b)
 // Every row is a typed decimal rounded to single, so a radicand that is 0 by
 // hand comes out up to about three 2⁻²⁴ of size either side of 0 (19.6² −
 // 2·9.8·19.6 is −1.1e-5), and the root of a negative one showed "--", "never
-// reached", at the top of a textbook throw. A radicand below 0 by no more than
-// two units of single precision of size is that 0; one further below keeps its
-// root of a negative, and a radicand of 0 or more keeps its bits. Rounding the
-// two terms to single again is not enough: the rows' own rounding leaves them
-// a unit apart at 8.82 m/s, 9.8 m/s² and 3.969 m, the top after 0.9 s.
+// reached", at the top of a textbook throw; where the rounding fell the other
+// way the root magnified it into a speed, ".01" m/s at the top of a 16.464 m/s
+// throw. A radicand within two units of single precision of size of 0, on
+// either side, is that 0; one further below keeps its root of a negative, and
+// one further above keeps its bits. Rounding the two terms to single again is
+// not enough: the rows' own rounding leaves them a unit apart at 8.82 m/s,
+// 9.8 m/s² and 3.969 m, the top after 0.9 s.
 inline double rootWithinRounding(double square, double term, double size)
 {
     const double radicand = square + term;
-    if (radicand < 0.0 && std::isfinite(radicand)
-        && -radicand <= 2.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * size)
+    if (std::isfinite(radicand)
+        && std::fabs(radicand) <= 2.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * size)
         return 0.0;
     return std::sqrt(radicand);
 }

@@ -75,6 +75,7 @@ std::vector<SolveCase> kinematicsCases()
         {"the top of a throw from a 100 m roof", 1, 4, {100, 7.84f, -9.8f, 0, 103.136f}, 0x1.9999a6p-1f, ".80"},
         {"a body that just stops has no speed left", 5, 4, {9.8f, -9.8f, 4.9f, 0, 0}, 0.0f, "0"},
         {"a body from rest had no speed", 5, 1, {0, 4.9f, 61.25f, 24.5f, 0}, 0.0f, "0"},
+        {"no speed at the top where the rounding left D above 0 (was .01)", 5, 4, {16.464f, -9.8f, 13.82976f, 0, 0}, 0.0f, "0"},
         {"no speed from rest fits a longer run", 5, 1, {0, 4.9f, 61.26f, 24.5f, 0}, kNaN, "--"},
         // Differences of rows on the way to a result, beyond float while the
         // result is not (each was INF or NaN).
@@ -196,6 +197,7 @@ std::vector<SolveCase> projectilesCases()
         {"the later passage of 14.7 m", 3, 3, {0, 19.6f, 0, 9.8f, 14.7f}, 3.0f, "3.00"},
         {"a millimetre above the top of 10 m", 3, 3, {0, 14, 0, 9.8f, 10.001f}, kNaN, "--"},
         {"no speed at the top", 8, 4, {9.8f, 9.8f, 4.9f, 0, 0}, 0.0f, "0"},
+        {"no speed at the top where the rounding left D above 0 (was .01)", 8, 4, {16.464f, 9.8f, 13.82976f, 0, 0}, 0.0f, "0"},
         {"no speed at the start of a fall from rest", 8, 1, {0, 9.8f, -19.6f, 19.6f, 0}, 0.0f, "0"},
         // g typed negative: the (viy + √D)/g root is then the earlier and can
         // lie before the launch; the other, when not, is the time.

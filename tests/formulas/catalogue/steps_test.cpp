@@ -330,8 +330,7 @@ TEST(CatalogueTurningPoints, OrdinarySpeedsKeepTheirLastBit)
 // braking bodies that stop after as long. viy = g·t and the top yi + g·t²/2
 // are exact decimals, so by hand D is 0. The top is reached at its time to
 // the shown digits, and a height 1e-5 of itself higher is never reached. The
-// speed there is 0 where D came out below 0; where the rounding put D above
-// 0 it is that D's root as before, within 1e-3 of the throw's speed.
+// speed there is 0, whichever side of 0 the rounding put D.
 TEST(CatalogueTurningPoints, EveryTopIsReachedAndNothingAbove)
 {
     const long long gravities[] = {98000, 98100, 98066, 16200, 37100, 247900}; // 10^-4 m/s²
@@ -375,7 +374,7 @@ TEST(CatalogueTurningPoints, EveryTopIsReachedAndNothingAbove)
             };
             for (const auto &s : speeds) {
                 const float v = handedOver(s.section(), s.listRow, s.unknown, s.rows);
-                EXPECT_TRUE(std::isfinite(v) && v >= 0.0f && v <= 1e-3 * speed) << at << ", eq " << s.listRow << " unknown "
+                EXPECT_EQ(v, 0.0f) << at << ", eq " << s.listRow << " unknown "
                                                                         << s.unknown << ": " << Bits{v};
                 EXPECT_TRUE(std::isnan(handedOver(s.section(), s.listRow, s.unknown, s.higher)))
                     << at << ", eq " << s.listRow << " unknown " << s.unknown << " a little higher";
