@@ -8,9 +8,11 @@
 
 #include <climits>
 #include <functional>
+#include <iomanip>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 
 using namespace velmora;
 using namespace velmora::waves;
@@ -78,15 +80,15 @@ Span sampledSpan(const std::vector<Hz> &waves, double t0, double t1, double n)
 // change of the rest and of |Z| over one such period, thousandths of a
 // pixel here. Alone, or of one frequency, that is their amplitude; of close
 // frequencies, |Z| is the envelope of their beats, which pinches where they
-// cancel. The rest, slower, and |Z| are sampled 500 times.
-Span trueSpan(const std::vector<Hz> &waves, double t0, double t1)
+// cancel. The rest, slower, and |Z| are sampled `samples` times.
+Span trueSpan(const std::vector<Hz> &waves, double t0, double t1, int samples = 500)
 {
     std::vector<Hz> slow, fast;
     for (const Hz &w : waves)
         (std::abs(w.hertz * (t1 - t0)) >= 100 ? fast : slow).push_back(w);
     Span s;
-    for (int k = 0; k <= 500; ++k) {
-        const double t = t0 + (t1 - t0) * k / 500;
+    for (int k = 0; k <= samples; ++k) {
+        const double t = t0 + (t1 - t0) * k / samples;
         double y = 0, re = 0, im = 0;
         for (const Hz &w : slow)
             y += w.amp * std::sin(2 * std::numbers::pi * w.hertz * t + w.phase);
@@ -95,7 +97,7 @@ Span trueSpan(const std::vector<Hz> &waves, double t0, double t1)
             re += w.amp * std::cos(turned);
             im += w.amp * std::sin(turned);
         }
-        const double envelope = std::hypot(re, im);
+        const double envelope = std::sqrt(re * re + im * im);
         s.lo = std::min(s.lo, y - envelope);
         s.hi = std::max(s.hi, y + envelope);
     }
@@ -416,6 +418,17 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
         {"beats at 5 s", 5, {1e6, 1000000.2, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}},
         {"beats at 100 s", 100, {4100, 4100.01, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}},
         {"the slider's end beating at 1000 s", 1000, {1e4, 10000.001, 1}, {0, 0, 0}, {true, true, false}, {true, false, false}},
+        // Close frequencies on either side of 4,096 periods a column beat
+        // too. The slower, left with the slow waves, added its amplitude to
+        // the faster's in every column: 4,096 and 4,096.01 Hz at 100 s
+        // filled +-100 px where the sum 100 cos(0.01 pi t) sin(...) pinches
+        // to +-1.57 px at 50 s; 409,600 and 409,601 Hz at 1 s beat for two
+        // gridlines, then filled the band, as the rounding of a column's
+        // time took 409,600 Hz as at or just past 4,096 periods.
+        {"4,096 and 4,096.01 Hz at 100 s", 100, {4096, 4096.01, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}},
+        {"4,096.01 and 4,096.02 Hz at 100 s", 100, {4096.01, 4096.02, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}},
+        {"409,600 and 409,601 Hz", 1, {409600, 409601, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}},
+        {"409,599, 409,600 and 409,601 Hz", 1, {409599, 409600, 409601}, {0, 0, 0}, {true, true, true}, {false, false, false}, {50, 50, 50}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -490,6 +503,61 @@ TEST(SuperpositionDrawing, BeatingPairBesideAFarFastWave)
         EXPECT_NEAR(ink.hi, 103.1, 0.5) << col;
         EXPECT_NEAR(ink.lo, dense.lo, 0.5) << col;
         EXPECT_NEAR(ink.hi, dense.hi, 0.5) << col;
+    }
+}
+
+// Close frequencies either side of 4,096 periods a column, or one of them
+// at exactly 4,096, beating from once in a thousand columns to once a
+// column, in pairs and in threes, with random amplitudes (either sign) and
+// phases, at time scales where 4,096 periods a column is a whole number of
+// hertz and one where it is not. The slower wave was left with the slow
+// ones and its amplitude added to the faster's in every column: a full
+// band where the beats pinch, and, where the rounding of a column's time
+// took a wave of exactly 4,096 periods as more in one column and not in
+// the next, beats in some columns and a full band or a sum drawn far short
+// of its swing in others. Every column of the sum now lies within a pixel
+// of the truth either way.
+TEST(SuperpositionDrawing, CloseWavesEitherSideOfThousandsOfPeriodsAColumnBeat)
+{
+    std::mt19937 random(20261215);
+    const auto unit = [&random] { return double(random()) / 4294967296.0; }; // [0, 1)
+    for (double timeScale : {0.25, 1.0, 5.0, 100.0, 1000.0, 0.37}) {
+        const double threshold = 4096 * 100 / timeScale; // Hz of 4,096 periods a column
+        for (int n = 0; n < 6; ++n) {
+            const int count = n % 2 == 0 ? 2 : 3;
+            const double beat = std::pow(10.0, -3 * unit()); // periods a column, 1e-3 to 1
+            // Where 4,096 periods falls between the slowest and the fastest:
+            // at the slowest, at the fastest, or anywhere between.
+            const double below = n < 2 ? 0 : n < 4 ? beat : beat * unit();
+            std::vector<Hz> sum;
+            SuperpositionInputs in = SuperpositionInputs::opening();
+            in.timeadjust = timeScale;
+            in.waves[0].shown = false;
+            for (int i = 0; i < 3; ++i) {
+                in.waves[i].included = i < count;
+                if (i >= count)
+                    continue;
+                const double periods = i == 0 ? 0 : i == count - 1 ? 1 : unit();
+                const double hertz = threshold + (periods * beat - below) * 100 / timeScale;
+                const Hz w{(unit() < 0.5 ? -1 : 1) * (10 + 90 * unit()), hertz, 2 * std::numbers::pi * unit()};
+                in.waves[i].freq = storedFrequency(w.hertz);
+                in.waves[i].amp = w.amp;
+                in.waves[i].offset = w.phase;
+                sum.push_back(w);
+            }
+            SCOPED_TRACE(testing::Message() << std::setprecision(12) << timeScale << " s, " << sum[0].hertz
+                                            << " Hz, beats " << beat << " a column, " << count << " waves");
+            const auto pts = polylines(superpositionDrawing(in)).at(0).points;
+            for (int col = 0; col <= 950; ++col) {
+                const Span ink = inkBetween(pts, col - 0.5, col + 0.5);
+                // Their envelope turns at most once a column: 200 samples
+                // find its greatest within a few hundredths of a pixel.
+                const Span truth =
+                    trueSpan(sum, (col - 0.5) * timeScale / 100, (col + 0.5) * timeScale / 100, 200);
+                ASSERT_NEAR(ink.lo, truth.lo, 1) << "column " << col;
+                ASSERT_NEAR(ink.hi, truth.hi, 1) << "column " << col;
+            }
+        }
     }
 }
 

@@ -441,3 +441,50 @@ TEST_F(SuperpositionWindow, FastWavesOfCloseFrequenciesShowBeats)
         EXPECT_LE(bottom, 163 + 11) << x;
     }
 }
+
+// 4,096 Hz and 4,096.01 Hz of 50 px each at 100 s per gridline, a second a
+// column: 4,096 and 4,096.01 periods a column, on either side of where a
+// wave is taken to fill its band. Their sum 100 cos(0.01 pi t) sin(...)
+// swells to 100 px at each 100 s and pinches to the axis at 50 s, 150 s,
+// 250 s, ...; the slower was added with its whole amplitude in every column,
+// a solid band from row 63 to 263. At 1 s per gridline 409,600 Hz and
+// 409,601 Hz beat the same way, where they beat for two gridlines and then
+// filled the band to the right edge.
+TEST_F(SuperpositionWindow, CloseWavesAtThousandsOfPeriodsAColumnBeat)
+{
+    const QColor black(25, 25, 25);
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    type(w->get(ctl::aamp1), "50");
+    type(w->get(ctl::aamp2), "50");
+    type(w->get(ctl::EditField1), "100");
+    type(w->get(ctl::ff1), "4096");
+    type(w->get(ctl::ff2), "4096.01");
+    w->Show();
+    const auto check = [&](const char *how, std::initializer_list<int> full, std::initializer_list<int> pinched) {
+        SCOPED_TRACE(how);
+        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+        // Full swell: 100 px either side, rows 61 to 265 with the 4 px pen.
+        for (int x : full) {
+            const auto [top, bottom] = rowsOf(canvas, x, black);
+            EXPECT_NEAR(top, 61, 2) << x;
+            EXPECT_NEAR(bottom, 265, 2) << x;
+        }
+        // The pen reaches the columns 2.5 either side of the node, where
+        // the envelope is 100 sin(2.5 pi / 100) = 7.8 px.
+        for (int x : pinched) {
+            const auto [top, bottom] = rowsOf(canvas, x, black);
+            EXPECT_GE(top, 163 - 11) << x;
+            EXPECT_LE(bottom, 163 + 11) << x;
+        }
+    };
+    EXPECT_EQ(w->superPic.ofKind(Op::Kind::DrawString)[0].text, "100 s");
+    test::saveScreenshot(w->grab().toImage(), "superposition_4096_hz_beats");
+    check("4,096 and 4,096.01 Hz at 100 s", {100, 200, 300, 900}, {50, 150, 250, 850});
+
+    type(w->get(ctl::EditField1), "1");
+    type(w->get(ctl::ff1), "409600");
+    type(w->get(ctl::ff2), "409601");
+    test::saveScreenshot(w->grab().toImage(), "superposition_409600_hz_beats");
+    check("409,600 and 409,601 Hz at 1 s", {100, 500, 900}, {50, 250, 650, 850});
+}

@@ -33,6 +33,14 @@ constexpr int kRefineParts = 32;
 // crest and its trough wherever the rest of the sum stands.
 constexpr double kSaturateTurns = 4096;
 
+// A term counts as that fast from a billionth short of it. The time of a
+// column of the picture, the difference of its ends, comes out a few parts
+// in 10^13 either side of its true length; counted from exactly 4,096, a
+// wave of 4,096 periods a column would be fast in one column and not in
+// the next, and drawn with a close neighbour as beats in some columns and
+// as a full band, or far short of its swing, in others.
+constexpr double kSaturateFrom = kSaturateTurns * (1 - 1e-9);
+
 // A term as seen from inside one search: its sign folded in (the least of
 // the sum is the greatest of its negative) and turned so that its phase
 // grows with time, using sin(theta) = sin(pi - theta) for a term whose
@@ -420,16 +428,8 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     std::vector<SineTerm> rest;
     std::vector<std::pair<double, double>> saturated; // |angular|, and the phasor sum's real and imaginary parts
     std::vector<double> satIm;
-    int live = 0;
-    for (const SineTerm &k : terms) {
-        if (!(std::abs(k.amp) > negligible))
-            continue;
+    const auto addPhasor = [&](const SineTerm &k) {
         const double w = std::abs(k.angular);
-        if (!(w * (hi - lo) > 2 * kPi * kSaturateTurns)) {
-            rest.push_back(k);
-            ++live;
-            continue;
-        }
         // A sin(-w t + p) = A sin(w t + pi - p)
         const double p = k.angular < 0 ? kPi - k.phase : k.phase;
         std::size_t i = 0;
@@ -441,6 +441,42 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         }
         saturated[i].second += k.amp * std::cos(p);
         satIm[i] += k.amp * std::sin(p);
+    };
+    int live = 0;
+    for (const SineTerm &k : terms) {
+        if (!(std::abs(k.amp) > negligible))
+            continue;
+        const double w = std::abs(k.angular);
+        if (!(w * (hi - lo) > 2 * kPi * kSaturateFrom)) {
+            rest.push_back(k);
+            ++live;
+            continue;
+        }
+        addPhasor(k);
+    }
+    // A slower term close enough in frequency to beat with one of those
+    // goes with them through the search of their envelope. Left with the
+    // rest, its swing would be added to theirs in every stretch: 4,095.99
+    // and 4,096.01 periods a full band where their sum pinches to nothing.
+    // Close enough: nearer in frequency to a fast term than to
+    // standing still, which keeps it within the distance at which fastReach
+    // follows beats, lets it too turn thousands of periods, and keeps their
+    // envelope turning slower than either. A term of a period or so, which
+    // reaches only part of its swing in the stretch, stays with the rest,
+    // where the envelope would take its whole swing. The search of beats
+    // itself follows no envelope, and moves no term.
+    if (envelope && !saturated.empty()) {
+        double nearest = INFINITY; // the slowest fast term
+        for (const auto &s : saturated)
+            nearest = std::min(nearest, s.first);
+        std::vector<SineTerm> stays;
+        for (const SineTerm &k : rest) {
+            if (2 * std::abs(k.angular) > nearest)
+                addPhasor(k);
+            else
+                stays.push_back(k);
+        }
+        rest = std::move(stays);
     }
     double widen = 0, slowest = INFINITY;
     for (std::size_t i = 0; i < saturated.size(); ++i) {

@@ -16,16 +16,19 @@
 // asked for while the fastest term turns up to 16 periods in the stretch.
 // Beyond that the search starts from samples a thirty-second of a period
 // apart (1024 at most), and from about 32 periods on may fall a few
-// percent short. A term of more than 4096 periods in the stretch is taken
-// to reach its crest and its trough wherever the rest of the sum stands:
-// the range of the rest is widened by its amplitude, after the terms of one
-// frequency are added as phasors, so waves that cancel stay cancelled. Such
-// terms of several close frequencies beat: together they reach only the
-// greatest of their envelope |sum P e^(i w t)| over the stretch, which is
-// searched like the rest (its square is a sum of sines of the differences
-// of their frequencies), so the band pinches where they cancel. Groups of
-// them whose frequencies differ by thousands of periods in the stretch add
-// their envelopes' greatest, as lone terms add their amplitudes. Beside a rest that changes too, the rest's extreme and the
+// percent short. A term of 4096 periods or more in the stretch (to within
+// a billionth, whatever the rounding of the stretch) is taken to reach its
+// crest and its trough wherever the rest of the sum stands: the range of
+// the rest is widened by its amplitude, after the terms of one frequency
+// are added as phasors, so waves that cancel stay cancelled. Such terms of
+// several close frequencies beat: together they reach only the greatest of
+// their envelope |sum P e^(i w t)| over the stretch, which is searched like
+// the rest (its square is a sum of sines of the differences of their
+// frequencies), so the band pinches where they cancel. A slower term
+// nearer in frequency to one of them than to standing still beats with it
+// and joins them in that envelope. Groups of them whose frequencies differ
+// by thousands of periods in the stretch add their envelopes' greatest, as
+// lone terms add their amplitudes. Beside a rest that changes too, the rest's extreme and the
 // envelope's greatest are added although they may fall at different times
 // in the stretch: never short, and over by at most the lesser of their
 // changes across it. Such a widened extreme is no value of the sum at its
