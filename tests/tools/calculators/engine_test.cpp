@@ -13,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -246,6 +251,33 @@ TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
         expectRoots(c);
 }
 
+// A perfect square typed in decimals, (x − 9.8)² as 1, −19.6, 96.04, is no
+// perfect square once its coefficients are singles: it showed 9.801681 and
+// 9.79832, or (19.80 ± 0.006225538i)/2.00 with the complex warning, where the
+// hand has the double root. Its discriminant is 0, so it reads as one.
+TEST(Quadratic, PerfectSquaresTypedInDecimalsHaveTheirDoubleRoot)
+{
+    const RootCase cases[] = {
+        {"1", "-3", "2", "2", "1", QuadraticWarning::None},
+        {"1", "-19.6", "96.04", " (19.60 + .00i)/2.00", " (19.60 - .00i)/2.00", QuadraticWarning::None},
+        {"1", "-19.8", "98.01", " (19.80 + .00i)/2.00", " (19.80 - .00i)/2.00", QuadraticWarning::None},
+        {"1", "-0.6", "0.09", " (0.6 + .00i)/2.00", " (0.6 - .00i)/2.00", QuadraticWarning::None},
+        {"4", "4.4", "1.21", " (-4.40 + .00i)/8.00", " (-4.40 - .00i)/8.00", QuadraticWarning::None},
+        // Opening downward, and −2e-5·(x − 100)².
+        {"-1", "19.6", "-96.04", " (-19.60 + .00i)/-2.00", " (-19.60 - .00i)/-2.00", QuadraticWarning::None},
+        {"-2e-5", "4e-3", "-0.2", " (-0.004 + .00i)/-4e-05", " (-0.004 - .00i)/-4e-05", QuadraticWarning::None},
+        // A hundredth off the square in c: E = ∓0.04, roots 9.8 ± 0.1i
+        // with the warning, or 9.9 and 9.7.
+        {"1", "-19.6", "96.05", " (19.60 + 0.1999931i)/2.00", " (19.60 - 0.1999931i)/2.00",
+         QuadraticWarning::Complex},
+        {"1", "-19.6", "96.03", "9.900025", "9.699975", QuadraticWarning::None},
+        {"1", "-0.6", "0.0901", " (0.6 + 0.01999907i)/2.00", " (0.6 - 0.01999907i)/2.00", QuadraticWarning::Complex},
+        {"1", "-0.6", "0.0899", "0.3100003", "0.2899998", QuadraticWarning::None},
+    };
+    for (const RootCase &c : cases)
+        expectRoots(c);
+}
+
 // The complex pair "(N ± Si)/D" read back as the roots N/D ± (S/D)i.
 struct ReadRoots {
     double re, im;
@@ -292,6 +324,104 @@ TEST(Quadratic, ComplexRootsKeepTheDigitsThatMakeTheRoots)
                 EXPECT_NEAR(r.re, re, 0.01 * scale) << a << " " << b << " " << c;
                 EXPECT_NEAR(r.im, im, 0.01 * scale) << a << " " << b << " " << c;
             }
+}
+
+// Every ±(p·x + q)² with p and q of up to two decimals reads as its double
+// root −q/p, with no warning; c moved off the square by a thousandth of
+// itself gives the complex pair and its warning, or two real roots, at their
+// hand values.
+TEST(Quadratic, SweepOfPerfectSquaresAndTheirNeighbours)
+{
+    auto decimal = [](long long n, int places) {
+        const bool negative = n < 0;
+        std::string s = std::to_string(negative ? -n : n);
+        while (int(s.size()) <= places)
+            s.insert(0, "0");
+        if (places > 0)
+            s.insert(s.size() - std::size_t(places), ".");
+        return negative ? "-" + s : s;
+    };
+    int squares = 0;
+    for (int pd = 0; pd <= 2; ++pd)
+        for (int qd = 0; qd <= 2; ++qd)
+            for (int sign : {1, -1})
+                for (long long P = 1; P <= 40; P += 3)
+                    for (long long Q = -61; Q <= 61; Q += 4) {
+                        const long long A = sign * P * P, B = sign * 2 * P * Q, C = sign * Q * Q;
+                        const std::string a = decimal(A, 2 * pd), b = decimal(B, pd + qd), c = decimal(C, 2 * qd);
+                        SCOPED_TRACE(a + " " + b + " " + c);
+                        ++squares;
+                        const QuadraticSolution s = solveQuadratic(a, b, c);
+                        EXPECT_EQ(s.warning, QuadraticWarning::None);
+                        ASSERT_NE(s.result1.find(" + .00i)/"), std::string::npos) << s.result1;
+                        EXPECT_NE(s.result2.find(" - .00i)/"), std::string::npos) << s.result2;
+                        // −b and 2a to their shown digits: "-#.00" or the plain single.
+                        const ReadRoots r = readComplexPair(s.result1);
+                        const double root = -double(Q) / double(P) * std::pow(10.0, pd - qd);
+                        const double twoA = 2 * double(A) * std::pow(10.0, -2 * pd);
+                        EXPECT_NEAR(r.re, root, (0.005 + 1e-6 * std::fabs(root * twoA)) / std::fabs(twoA));
+
+                        // c by a thousandth of itself (one significant digit) off the square.
+                        long long step = 1;
+                        while (step * 10 <= std::llabs(C))
+                            step *= 10;
+                        for (int side : {1, -1}) {
+                            const std::string c2 = decimal(C * 1000 + side * step, 2 * qd + 3);
+                            SCOPED_TRACE(c2);
+                            const double dc = side * double(step) * std::pow(10.0, -2 * qd - 3);
+                            const double E = -4 * double(A) * std::pow(10.0, -2 * pd) * dc;  // by hand
+                            const double half = std::sqrt(std::fabs(E)) / std::fabs(twoA);  // the roots' ± part
+                            const QuadraticSolution t = solveQuadratic(a, b, c2);
+                            if (E < 0) {
+                                EXPECT_EQ(t.warning, QuadraticWarning::Complex);
+                                const ReadRoots z = readComplexPair(t.result1);
+                                EXPECT_NEAR(std::fabs(z.im), half, 0.01 * half);
+                            } else {
+                                EXPECT_EQ(t.warning, QuadraticWarning::None);
+                                const double r1 = num::val(t.result1), r2 = num::val(t.result2);
+                                EXPECT_NEAR(std::fabs(r1 - r2), 2 * half, 0.02 * half);
+                            }
+                        }
+                    }
+    EXPECT_GT(squares, 2000);
+}
+
+// The discriminant off the edge is the one b² − 4ac always was, bit for bit,
+// over random coefficients of one to seven digits at any decimal place;
+// only within the coefficients' rounding is it 0.
+TEST(Quadratic, DiscriminantKeepsItsBitsAwayFromZero)
+{
+    std::mt19937_64 rng(20261215);
+    auto coefficient = [&rng] {
+        std::uniform_int_distribution<int> digits(0, 7), exponent(-6, 4), coin(0, 1);
+        const int n = digits(rng);
+        if (n == 0)
+            return 0.0f;
+        long long top = 1;
+        for (int i = 0; i < n; ++i)
+            top *= 10;
+        const long long mantissa = std::uniform_int_distribution<long long>(1, top - 1)(rng);
+        const std::string text = std::to_string(coin(rng) ? -mantissa : mantissa) + "e" + std::to_string(exponent(rng));
+        return static_cast<float>(num::val(text));
+    };
+    int zeroed = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float a = coefficient(), b = coefficient(), c = coefficient();
+        SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+        const double bb = double(b) * double(b), ac4 = (4.0 * double(a)) * double(c);
+        const double before = bb - ac4;
+        const double E = quadraticDiscriminant(a, b, c);
+        if (E == 0 && before != 0) {
+            // Dropped only where it is no more than the coefficients'
+            // rounding: two units of single precision, and as much again.
+            EXPECT_LE(std::fabs(before), 4 * std::numeric_limits<float>::epsilon() * std::max(bb, std::fabs(ac4)));
+            ++zeroed;
+        } else {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(E), std::bit_cast<std::uint64_t>(before));
+        }
+    }
+    // Random coefficients are next to never a perfect square.
+    EXPECT_LT(zeroed, 20);
 }
 
 TEST(Quadratic, FormulaTermsCarryTheCoefficients)

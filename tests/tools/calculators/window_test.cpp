@@ -428,6 +428,15 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         {"0.002", "1", "200", " (-1.00 + 0.7745967i)/0.004", " (-1.00 - 0.7745967i)/0.004", QuadraticWarning::Complex},
         {"0.004", "0.1", "1", " (-0.1 + 0.07745967i)/0.008", " (-0.1 - 0.07745967i)/0.008", QuadraticWarning::Complex},
         {"0.001", "0", "0.001", " (.00 + 0.002i)/0.002", " (.00 - 0.002i)/0.002", QuadraticWarning::Complex},
+        // Perfect squares typed in decimals have their double root, (x − 9.8)²
+        // 9.8 and not 9.801681 and 9.79832; a hundredth off, the complex pair
+        // and its warning.
+        {"1", "-19.6", "96.04", " (19.60 + .00i)/2.00", " (19.60 - .00i)/2.00", QuadraticWarning::None},
+        {"1", "-19.8", "98.01", " (19.80 + .00i)/2.00", " (19.80 - .00i)/2.00", QuadraticWarning::None},
+        {"1", "-0.6", "0.09", " (0.6 + .00i)/2.00", " (0.6 - .00i)/2.00", QuadraticWarning::None},
+        {"4", "4.4", "1.21", " (-4.40 + .00i)/8.00", " (-4.40 - .00i)/8.00", QuadraticWarning::None},
+        {"1", "-19.6", "96.05", " (19.60 + 0.1999931i)/2.00", " (19.60 - 0.1999931i)/2.00",
+         QuadraticWarning::Complex},
     };
     for (const Case &c : cases) {
         type(w->get(qd::a_field), q(c.a));
@@ -468,6 +477,20 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         EXPECT_EQ(w->get(qd::resultfield1)->Text(), "3000.3");
         EXPECT_EQ(w->get(qd::resultfield2)->Text(), "0.0003333");
     }
+    // A hundredth off the square shows the complex warning; its last digit
+    // typed over makes the square, whose double root takes the warning away.
+    type(w->get(qd::a_field), "1");
+    type(w->get(qd::b_field), "-19.6");
+    type(w->get(qd::c_field), "96.05");
+    ASSERT_EQ(w->warningtag, QuadraticWarning::Complex);
+    QTest::keyClick(w->get(qd::c_field), Qt::Key_End);
+    QTest::keyClick(w->get(qd::c_field), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(w->get(qd::c_field), "4");
+    EXPECT_EQ(w->get(qd::c_field)->Text(), "96.04");
+    EXPECT_EQ(w->get(qd::resultfield1)->Text(), " (19.60 + .00i)/2.00");
+    EXPECT_EQ(w->get(qd::resultfield2)->Text(), " (19.60 - .00i)/2.00");
+    EXPECT_EQ(w->warningtag, QuadraticWarning::None);
+    velmora::test::saveScreenshot(w, QStringLiteral("quadratic_perfect_square"));
     type(w->get(qd::a_field), "1");
     type(w->get(qd::b_field), "-3");
     type(w->get(qd::c_field), "2");

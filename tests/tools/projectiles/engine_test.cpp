@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 
 using namespace velmora::projectiles;
@@ -1151,6 +1154,180 @@ TEST(ProjectileResults, TinyDragConstantShowsTheIdealFigures)
     };
     for (const auto &[name, text] : shown)
         EXPECT_EQ(m.at(name), text) << name;
+}
+
+// A ball that just reaches its ledge: a landing height at the peak is a
+// double root of the landing equation, T = vy0/g. The degree factor left the
+// discriminant a hair below 0 (sin 90º is 1 - 1.1e-15 there, sin 30º 2.7e-8
+// low) and the flight was refused as impossible; thrown back over the
+// shoulder, a hair above 0, it landed late (150º: 2.001 s and -67.93 m). The
+// drag path peaks lower and never reaches such a ledge.
+TEST(ProjectileResults, ALedgeAtThePeakIsReachedThere)
+{
+    struct Case {
+        double v0, theta, y0, g, landing;
+        const char *T, *X, *Vf;  // T nullptr: refused
+    };
+    const Case cases[] = {
+        {19.6, 90, 0, 9.8, 19.6, "T = 2.000 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {39.2, 30, 0, 9.8, 19.6, "T = 2.000 s\r", "X = 67.90 m\r", "Vf = 33.95 m/s\r"},
+        {14, 90, 0, 9.8, 10, "T = 1.429 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {9.81, 90, 0, 9.81, 4.905, "T = 1.000 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {20, 90, 0, 10, 20, "T = 2.000 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {19.6, 90, 5, 9.8, 24.6, "T = 2.000 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {19.6, 90, 1000.1, 9.8, 1019.7, "T = 2.000 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {20, 45, 0, 10, 10, "T = 1.414 s\r", "X = 20.00 m\r", "Vf = 14.14 m/s\r"},
+        {20, 135, 0, 10, 10, "T = 1.414 s\r", "X = -20.00 m\r", "Vf = 14.14 m/s\r"},
+        {39.2, 150, 0, 9.8, 19.6, "T = 2.000 s\r", "X = -67.90 m\r", "Vf = 33.95 m/s\r"},
+        {7.2, -270, 0, 1.62, 16, "T = 4.444 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {-19.6, -90, 0, 9.8, 19.6, "T = 2.000 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        // Just below the peak and just above it.
+        {19.6, 90, 0, 9.8, 19.59, "T = 2.045 s\r", "X = 0.00 m\r", "Vf = 0.44 m/s\r"},
+        {39.2, 30, 0, 9.8, 19.59, "T = 2.045 s\r", "X = 69.43 m\r", "Vf = 33.95 m/s\r"},
+        {19.6, 90, 0, 9.8, 19.61, nullptr, nullptr, nullptr},
+        {39.2, 30, 0, 9.8, 19.61, nullptr, nullptr, nullptr},
+        // Thrown down, the ball never comes up to a ledge at its speed's height.
+        {19.6, -90, 0, 9.8, 19.6, nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        LaunchInputs in = defaults();
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        in.y0 = c.y0;
+        in.g = c.g;
+        in.landing = c.landing;
+        SCOPED_TRACE(testing::Message() << c.v0 << " " << c.theta << " " << c.y0 << " " << c.g << " " << c.landing);
+        const IdealFlight f = idealFlight(in);
+        if (!c.T) {
+            EXPECT_FALSE(f.possible());
+            continue;
+        }
+        ASSERT_TRUE(f.possible());
+        const auto m = byName(resultTexts(in, f, std::nullopt, true, false));
+        EXPECT_EQ(m.at("timed"), c.T);
+        EXPECT_EQ(m.at("distanced"), c.X);
+        EXPECT_EQ(m.at("finalvelocityd"), c.Vf);
+        if (std::fabs(in.landing - f.Hmax) < 1e-9) {
+            EXPECT_EQ(searchDragFlightTime(in, std::fabs(in.v0)).outcome, SearchOutcome::NeverRises);
+        }
+    }
+}
+
+// Flights whose peak is their landing height, typed in round decimals: the
+// launch speeds in hundredths whose peak above the launch is a decimal of at
+// most four places, at every angle with a rational sin² (and a turn on, and
+// the speed reversed), from six launch heights, under every gravity preset
+// and 9.81, 10 and 9.80665. Each lands at its peak with T, X and Vf at the
+// hand values to their shown digits; a hundredth lower it lands a little
+// later, a hundredth higher it is refused.
+TEST(ProjectileResults, SweepOfLedgesAtThePeak)
+{
+    struct Gravity {
+        long long n;
+        int places;
+    };
+    const Gravity gravities[] = {{37, 1},   {887, 2},  {98, 1},   {3711, 3}, {2479, 2}, {1044, 2}, {1115, 2},
+                                 {58, 2},   {274, 0},  {162, 2},  {981, 2},  {10, 0},   {980665, 5}};
+    struct Angle {
+        double degrees;
+        int sin2Num, sin2Den;  // sin² as a fraction
+        long double sin, cos;
+        int speedSign;
+    };
+    const long double h = std::sqrt(2.0L) / 2, t = std::sqrt(3.0L) / 2;
+    const Angle angles[] = {{30, 1, 4, 0.5L, t, 1},     {45, 1, 2, h, h, 1},       {60, 3, 4, t, 0.5L, 1},
+                            {90, 1, 1, 1, 0, 1},        {120, 3, 4, t, -0.5L, 1},  {135, 1, 2, h, -h, 1},
+                            {150, 1, 4, 0.5L, -t, 1},   {390, 1, 4, 0.5L, t, 1},   {-270, 1, 1, 1, 0, 1},
+                            {-30, 1, 4, -0.5L, t, -1},  {-90, 1, 1, -1, 0, -1}};
+    const double launches[] = {0, 5, -3.5, 15, 100.25, 1000.1};
+    // The shown number within half a unit of its last digit of the hand
+    // value, or within the kept degree factor's reach of a rounding tie.
+    auto near = [](const std::string &text, long double hand, double unit) {
+        const double shown = num::val(text.substr(text.find("= ") + 2));
+        return std::fabs(shown - double(hand)) <= unit / 2 + 1e-6 * std::fabs(double(hand)) + 1e-9;
+    };
+    int flights = 0;
+    for (const Gravity &gr : gravities)
+        for (const Angle &a : angles) {
+            int found = 0;
+            for (long long V = 1; V <= 30000 && found < 6; V += V < 100 ? 1 : 37) {
+                // Peak above the launch, in ten-thousandths of a metre:
+                // (V/100)² sin² / 2g with g = n/10^places.
+                __int128 num = __int128(V) * V * a.sin2Num, den = __int128(a.sin2Den) * 2 * gr.n;
+                for (int i = 0; i < gr.places; ++i)
+                    num *= 10;
+                if (num % den != 0)
+                    continue;
+                ++found;
+                const long long rise = (long long)(num / den);
+                for (double y0 : launches) {
+                    LaunchInputs in = defaults();
+                    in.v0 = a.speedSign * double(V) / 100;
+                    in.theta = a.degrees;
+                    in.y0 = y0;
+                    in.g = double(gr.n) / std::pow(10.0, gr.places);
+                    const long long y0e4 = std::llround(y0 * 10000);
+                    in.landing = num::val(std::to_string(y0e4 + rise) + "e-4");
+                    SCOPED_TRACE(testing::Message() << in.v0 << " " << in.theta << " " << y0 << " " << in.g << " "
+                                                    << in.landing);
+                    ++flights;
+                    const long double v0 = a.speedSign * V / 100.0L;
+                    const long double g = (long double)gr.n / std::pow(10.0L, gr.places);
+                    const long double T = v0 * a.sin / g, vx = v0 * a.cos;
+                    const IdealFlight f = idealFlight(in);
+                    ASSERT_TRUE(f.possible());
+                    const auto m = byName(resultTexts(in, f, std::nullopt, true, false));
+                    EXPECT_TRUE(near(m.at("timed"), T, 0.001)) << m.at("timed");
+                    EXPECT_TRUE(near(m.at("distanced"), vx * T, 0.01)) << m.at("distanced");
+                    EXPECT_TRUE(near(m.at("finalvelocityd"), std::fabs(vx), 0.01)) << m.at("finalvelocityd");
+                    if (rise < 200)
+                        continue;
+                    LaunchInputs higher = in, lower = in;
+                    higher.landing = num::val(std::to_string(y0e4 + rise + 100) + "e-4");
+                    lower.landing = num::val(std::to_string(y0e4 + rise - 100) + "e-4");
+                    EXPECT_FALSE(idealFlight(higher).possible());
+                    const IdealFlight l = idealFlight(lower);
+                    ASSERT_TRUE(l.possible());
+                    EXPECT_NEAR(l.T, double(T + std::sqrt(2 * g * 0.01L) / g), 1e-3 * double(T));
+                }
+            }
+        }
+    EXPECT_GT(flights, 2000);
+}
+
+// Away from the peak the flight time is the root it always was, bit for
+// bit: over random flights of round inputs, the old formula written out.
+TEST(ProjectileFlight, FlightTimeKeepsItsBitsAwayFromThePeak)
+{
+    std::mt19937_64 rng(20261215);
+    auto round = [&rng](double lo, double hi, double unit) {
+        return std::round(std::uniform_real_distribution<double>(lo, hi)(rng) / unit) * unit;
+    };
+    const double presets[] = {3.7, 8.87, 9.8, 3.711, 24.79, 10.44, 11.15, 0.58, 274, 1.62};
+    int changed = 0;
+    for (int i = 0; i < 200000; ++i) {
+        LaunchInputs in = defaults();
+        in.v0 = round(-50, 300, 0.01);
+        in.theta = round(-90, 180, 0.1);
+        in.y0 = round(-20, 200, 0.1);
+        in.g = i % 3 ? presets[i % 10] : round(0, 50, 0.01);
+        in.landing = i % 5 ? round(-20, 500, 0.1) : in.y0;
+        const double theta = kDegToRad * in.theta, g = std::fabs(in.g), vy0 = std::sin(theta) * in.v0;
+        const double root = std::sqrt(vy0 * vy0 - 4 * (g * 0.5) * (-(in.y0 - in.landing)));
+        double T = (vy0 + root) / (2 * (g * 0.5));
+        if (vy0 < 0 && g > 0 && std::isfinite(root))
+            T = 2 * (in.y0 - in.landing) / (root - vy0);
+        const double now = idealFlight(in).T;
+        if (std::bit_cast<std::uint64_t>(now) != std::bit_cast<std::uint64_t>(T)) {
+            // Only a launch at 180º from the landing height itself, a double
+            // root at 0 by hand: the peak of the factor's own rise, 1e-8 s.
+            EXPECT_EQ(in.theta, 180) << in.v0 << " " << in.theta << " " << in.y0 << " " << in.g << " " << in.landing;
+            EXPECT_EQ(in.landing, in.y0);
+            EXPECT_LT(std::fabs(now), 1e-5);
+            ++changed;
+        }
+    }
+    EXPECT_LT(changed, 200000 / 1000);
 }
 
 namespace {

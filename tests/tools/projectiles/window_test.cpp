@@ -556,6 +556,64 @@ TEST_F(TrajectoryWindow, ImpossibleLandingResetsOnce)
     EXPECT_EQ(label(ctl::timed), "T = -- s\r");
 }
 
+// The least speed that reaches a ledge, v = √(2gh), lands there at its
+// peak: 19.6 m/s straight up onto 19.6 m was refused with the message and
+// the landing put back to 0. The drag path peaks lower and has no landing.
+TEST_F(TrajectoryWindow, ALedgeAtThePeakIsReachedThere)
+{
+    dragOn();
+    struct Case {
+        const char *v0, *theta, *landing, *T, *X, *Vf;
+    };
+    const Case cases[] = {
+        {"19.6", "90", "19.6", "T = 2.000 s\r", "X = 0.00 m\r", "Vf = 0.00 m/s\r"},
+        {"39.2", "30", "19.6", "T = 2.000 s\r", "X = 67.90 m\r", "Vf = 33.95 m/s\r"},
+        {"19.6", "90", "19.59", "T = 2.045 s\r", "X = 0.00 m\r", "Vf = 0.44 m/s\r"},
+    };
+    for (const Case &c : cases) {
+        type(w->get(ctl::landing), "0");
+        type(w->get(ctl::initialvelocity), c.v0);
+        type(w->get(ctl::theta), c.theta);
+        type(w->get(ctl::verticaldistance), "0");
+        type(w->get(ctl::landing), c.landing);
+        EXPECT_TRUE(boxes.messages().isEmpty()) << c.v0 << " " << c.theta << " " << c.landing;
+        EXPECT_EQ(w->get(ctl::landing)->Text(), c.landing);
+        EXPECT_EQ(label(ctl::timed), c.T);
+        EXPECT_EQ(label(ctl::distanced), c.X);
+        EXPECT_EQ(label(ctl::finalvelocityd), c.Vf);
+        EXPECT_EQ(label(ctl::heightmaximumdistanced), "Hm = 19.60 m\r");
+        EXPECT_EQ(label(ctl::timedrag), "T = -- s\r");
+        EXPECT_EQ(label(ctl::basictime), QString("T: ") + QString(c.T).mid(4));
+    }
+    // At 30º the table's row at 2 s is the ledge: level, at 67.896 m and 19.6 m.
+    type(w->get(ctl::landing), "0");
+    type(w->get(ctl::initialvelocity), "39.2");
+    type(w->get(ctl::theta), "30");
+    type(w->get(ctl::landing), "19.6");
+    test::saveScreenshot(w, "projectiles_ledge_at_the_peak");
+    page(1);
+    ui::ListBox *table = w->get(ctl::ListBox1);
+    bool seen = false;
+    for (int r = 0; r < table->ListCount(); ++r)
+        if (table->Cell(r, 0) == "2.0") {
+            EXPECT_EQ(row(table, r), (QStringList{"2.0", "0.0", "33.948", "0.0", "67.896", "19.6"}));
+            seen = true;
+        }
+    EXPECT_TRUE(seen);
+    page(0);
+    EXPECT_TRUE(boxes.messages().isEmpty());
+
+    // A hundredth above the peak the ledge is out of reach.
+    type(w->get(ctl::landing), "0");
+    type(w->get(ctl::initialvelocity), "19.6");
+    type(w->get(ctl::theta), "90");
+    type(w->get(ctl::landing), "19.61");
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].startsWith("The parameters you have chosen"));
+    EXPECT_EQ(w->get(ctl::landing)->Text(), "0");
+    EXPECT_EQ(label(ctl::timed), "T = 4.000 s\r");
+}
+
 TEST_F(TrajectoryWindow, RejectedFlightShowsNoNumbersAndNoPath)
 {
     // No flight from the ground with no launch speed: the landing reset

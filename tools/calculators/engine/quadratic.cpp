@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -43,17 +44,32 @@ std::string fractionTerm(double v)
 }
 } // namespace
 
-QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText, std::string_view cText)
+double quadraticDiscriminant(float a, float b, float c)
 {
-    const float a = coefficient(aText), b = coefficient(bText), c = coefficient(cText);
-    QuadraticSolution s;
-
     // E = b·b − 4·a·c in double precision: the square of a single is exact
     // there, and a b·b rounded to single would lose the small root. The
     // choice between real and complex roots looks at E itself: rounded to
     // single, an E below about 7e-46 is 0, which took a = 1e-23, b = −3e-23,
     // c = 2e-23 (E = 1e-46, roots 2 and 1) for a double root.
-    const double E = double(b) * double(b) - (4.0 * double(a)) * double(c);
+    const double bb = double(b) * double(b), ac4 = (4.0 * double(a)) * double(c);
+    const double E = bb - ac4;
+    // A perfect square typed in decimals, (x − 9.8)² as 1, −19.6, 96.04, is
+    // no perfect square once each coefficient is rounded to single: the
+    // roundings leave E at up to two units of single precision of b² (1.1e-5
+    // of 384.16 there), and its root 9.8 ± 0.0017, or ± 0.0017i. Within
+    // twice that E is the 0 the coefficients typed give. An infinite E (b
+    // of 2e38) stays as it is.
+    if (std::isfinite(E) && std::fabs(E) <= 4 * std::numeric_limits<float>::epsilon() * std::max(bb, std::fabs(ac4)))
+        return 0;
+    return E;
+}
+
+QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText, std::string_view cText)
+{
+    const float a = coefficient(aText), b = coefficient(bText), c = coefficient(cText);
+    QuadraticSolution s;
+
+    const double E = quadraticDiscriminant(a, b, c);
 
     const float nb = -b;
     if (a == 0) {

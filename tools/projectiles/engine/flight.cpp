@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace velmora::projectiles {
@@ -28,6 +29,26 @@ double directionOfMotion(double atanDegrees, double vx)
     return atanDegrees > 0 ? atanDegrees - 180 : atanDegrees + 180;
 }
 
+double landingDiscriminantSlack(double v0, double theta, double thetaR, double vy0, double g, double y0, double yl)
+{
+    // The sine is taken of an angle short by s = |theta|*(pi/180 - kDegToRad)
+    // radians, which moves it by at most s*|cos| + s^2/2, so vy0 by at most
+    // vs = |v0|*s*(|cos| + s) and vy0^2 by at most vs*(2|vy0| + vs). Past a
+    // microradian (about 1,900º, five turns) the shortfall is no longer a
+    // rounding of the angle but another angle: the discriminant is then
+    // taken as it comes.
+    const double shortfall = std::fabs(theta) * (std::numbers::pi / 180 - kDegToRad);
+    double speedSlack = 0;
+    if (shortfall <= 1e-6)
+        speedSlack = std::fabs(v0) * shortfall * (std::fabs(std::cos(thetaR)) + shortfall);
+    // Twice what the factor can put there, and sixteen roundings of double
+    // precision of the terms, the heights as typed among them (the 19.6 m
+    // between 1000.1 m and 1019.7 m keeps only the digits those leave).
+    const double rounding = 8 * std::numeric_limits<double>::epsilon() *
+                            (vy0 * vy0 + 2 * g * (std::fabs(y0) + std::fabs(yl)));
+    return 2 * speedSlack * (2 * std::fabs(vy0) + speedSlack) + rounding;
+}
+
 IdealFlight idealFlight(const LaunchInputs &in)
 {
     IdealFlight f;
@@ -40,7 +61,18 @@ IdealFlight idealFlight(const LaunchInputs &in)
     f.g = g;
     f.thetaR = kDegToRad * theta;
     f.vy0 = std::sin(f.thetaR) * v0;
-    const double root = std::sqrt(f.vy0 * f.vy0 - 4 * (g * 0.5) * (-(y0 - yl)));
+    double disc = f.vy0 * f.vy0 - 4 * (g * 0.5) * (-(y0 - yl));
+    // A landing height at the very peak is a double root: the discriminant
+    // is 0 by hand, and a hair either side of it here (19.6 m/s straight up
+    // onto a 19.6 m ledge gives -8.5e-13, whose root no flight has; 39.2 m/s
+    // at 150º onto 19.6 m gives +1e-4 and lands 0.001 s late). Within what
+    // the angle factor and the rounding can put there it is 0, so the flight
+    // reaches its ledge at the peak. A slack too large for a double (heights
+    // of 1e308 m) says nothing.
+    const double slack = landingDiscriminantSlack(v0, theta, f.thetaR, f.vy0, g, y0, yl);
+    if (std::fabs(disc) <= slack && std::isfinite(slack))
+        disc = 0;
+    const double root = std::sqrt(disc);
     f.T = (f.vy0 + root) / (2 * (g * 0.5));
     // Thrown downward, vy0 + root is the difference of two nearly equal
     // speeds once the throw is fast beside the drop (1e9 m/s down at 30º

@@ -70,8 +70,20 @@ struct IdealFlight {
 // is; a value that is not a number stays one.
 double directionOfMotion(double atanDegrees, double vx);
 
+// How far the ideal landing's discriminant vy0^2 - 2g(yl - y0) (m^2/s^2)
+// may lie from its value by hand and still be 0 there: the launch angle's
+// shortfall under the degree factor kDegToRad (sin 90º comes out 1 - 1.1e-15,
+// sin 30º 2.7e-8 low) and the rounding of double precision. A landing height
+// at the peak is a double root of the landing equation; within this slack the
+// discriminant is taken as 0 and the flight lands at its peak. The speed as
+// typed (m/s), the angle in degrees and as the main pass turns it into
+// radians, vy0 (m/s), gravity by magnitude (m/s^2), launch and landing
+// heights (m).
+double landingDiscriminantSlack(double v0, double theta, double thetaR, double vy0, double g, double y0, double yl);
+
 // The ideal flight (m, s): T is the larger root of (g/2)t^2 - vy0*t - (y0 - yl)
-// = 0, R = vx0*T; the peak lies at tH = vy+/g, Hmax = y0 + vy+^2/(2g) with
+// = 0, its discriminant within landingDiscriminantSlack of 0 taken as 0,
+// R = vx0*T; the peak lies at tH = vy+/g, Hmax = y0 + vy+^2/(2g) with
 // vy+ = max(vy0, 0); the drag path peaks at tHd = ln(1 + k*vy+/g)/k, where
 // its vertical velocity (vy0 + g/k)e^(-kt) - g/k comes to 0.
 IdealFlight idealFlight(const LaunchInputs &in);
