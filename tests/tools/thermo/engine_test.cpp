@@ -1046,6 +1046,171 @@ TEST(ThermoEndStates, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
     EXPECT_EQ(typed.rows().size(), 100u);
 }
 
+namespace {
+
+// The heat (cal) that moves a body's float temperature at t by one step.
+double floatStepHeat(const Body &b, float t)
+{
+    const double step = double(std::nextafter(t, std::numeric_limits<float>::infinity())) - double(t);
+    return double(b.mass) * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor) * step;
+}
+
+// The temperature at which a body has taken in `heat` (cal, negative: given
+// off) since its start, by its heat balance.
+double temperatureWithHeat(const Body &b, double heat)
+{
+    const HeatBalance hb(b);
+    double lo = 1e-3, hi = 1e5;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (hb.heatTo(mid) > heat ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// How long a body stays on its plateau at `point` while `latent` cal pass
+// there, by hand: its partner, of heat capacity c (cal/K), stands at
+// `partner` K as the plateau begins and passes g·|partner − point| a second
+// through the contact g = area/R_A, closing the gap by the heat it passes:
+//   t = (c/g)·ln(1 / (1 − latent/(c·|partner − point|))).
+double plateauSeconds(double latent, double c, double partner, double point, double g)
+{
+    return -c / g * std::log1p(-latent / (c * std::fabs(partner - point)));
+}
+
+// How long a column of the table stands at a phase point, s.
+double secondsAt(const std::vector<Sample> &rows, bool columnA, float point, float dt)
+{
+    std::size_t n = 0;
+    for (const Sample &s : rows)
+        n += (columnA ? s.ta : s.tb) == point;
+    return double(n) * dt;
+}
+
+} // namespace
+
+// A heavy A's move in a tick may be only a few float steps of its
+// temperature: one step of 100 kg of water at 300 K is 3 cal, of 100 kg of
+// copper 0.28 cal, the size of a tick's heat. A and B still exchange exactly
+// the contact's heat, (area/R_A)·ΔT a second, so the light body's plateau
+// lasts m·L·R_A/(area·ΔT); the tick in which they meet passes exactly the
+// heat that brings them to one temperature, and no body stepping onto a
+// plateau passes its partner. Each row runs at 0.02, 0.1 and 1 s, and with
+// A and B swapped (the light A given the heavy one's R, for the same
+// contact).
+TEST(ThermoEndStates, AHeavyAPassesTheContactsHeatNotWholeFloatStepsOfItsTemperature)
+{
+    const Medium &aluminium = kMedia[1];
+    const Body tank = body(water, 300, 1e5f);
+    const Body ice = body(water, 273.15f, 10);
+    struct Case {
+        const char *what;
+        Body a, b;
+        float area;
+        double seconds = 0; // the whole run at 0.02 s by hand; 0: not checked
+    };
+    const Case cases[] = {
+        // The contact passes (2.5/4)·26.85 = 16.78 cal/s: melting 798.5 cal
+        // takes 47.6 s, warming the water to 0.01 K of the tank
+        // (10/0.625)·ln(2,684) = 126.3 s more.
+        {"ice in a tank, 2.5 m²", tank, ice, 2.5f, 173.9},
+        // 119.0, 59.5, 39.7, 34.0 and 26.4 s of melting.
+        {"ice in a tank, 1 m²", tank, ice, 1},
+        {"ice in a tank, 2 m²", tank, ice, 2},
+        {"ice in a tank, 3 m²", tank, ice, 3},
+        {"ice in a tank, 3.5 m²", tank, ice, 3.5f},
+        {"ice in a tank, 4.5 m²", tank, ice, 4.5f},
+        // (0.0002/0.0025974)·26.8 = 2.064 cal/s: 386.8 s of melting, then
+        // 129.9·ln(2,676) = 1,024.9 s.
+        {"ice against 100 kg of copper", body(copper, 300, 1e5f), ice, 0.0002f, 1411.7},
+        // The lead needs 0.0035·1,143 = 4.0 cal to reach the steam, and ends
+        // there below its boiling point of 2022 K.
+        {"lead against steam", body(water, 2015, 1e5f), body(lead, 872, 0.1f), 1},
+        // The copper's boiling point lies 0.02 K above the water: it closes
+        // 76.03 K to 0.01 K with a time constant of 1.8 s, in 16.1 s.
+        {"copper below its boiling point", body(water, 2834.98f, 37185.8f), body(copper, 2758.95f, 0.62154f),
+         0.126761f, 16.1},
+        // Tf = (24200·300 + 0.092·350)/24200.092 = 300.00019 K, S_A =
+        // +0.06415, S_B = −0.05934 J/K, in one tick.
+        {"1 g of copper against 100 kg of aluminium", body(aluminium, 300, 1e5f), body(copper, 350, 1), 0.15f},
+        {"0.1 g of copper against 100 kg of aluminium", body(aluminium, 300, 1e5f), body(copper, 350, 0.1f), 0.15f},
+        {"1 g of copper against 100 kg of water", tank, body(copper, 350, 1), 1},
+        // Tf = 300.00072 K, +0.024406 and −0.022573 J/K.
+        {"1 g of lead against 10 kg of aluminium", body(aluminium, 300, 1e4f), body(lead, 350, 1), 0.15f},
+        {"1 g of lead against 100 kg of copper", body(copper, 300, 1e5f), body(lead, 350, 1), 0.15f},
+    };
+    const double J = 4.184;
+    for (const Case &c : cases) {
+        for (const bool swapped : {false, true}) {
+            for (const float dt : {0.02f, 0.1f, 1.0f}) {
+                SCOPED_TRACE(std::string(c.what) + (swapped ? ", swapped" : "") + ", dt " + num::strSingle(dt));
+                Inputs in = finiteRun(c.a, c.b, dt);
+                in.area = c.area;
+                if (swapped) {
+                    std::swap(in.a, in.b);
+                    in.a.resistance = c.a.resistance;
+                }
+                ExchangeRun run;
+                run.start(in.a.t0, in.b.t0);
+                const double side = in.b.t0 > in.a.t0 ? 1 : -1;
+                Ending ending = Ending::Running;
+                double past = 0; // the farthest B went past A (or A past B), K
+                while (ending == Ending::Running) {
+                    ending = run.tick(in).ending;
+                    past = std::max(past, side * (double(run.state().temp1) - double(run.state().temp2)));
+                }
+                EXPECT_LE(past, 0.01);
+                EXPECT_EQ(ending, Ending::Converged);
+                const State &end = run.state();
+                const double tf = equilibrium(in.a, in.b);
+                EXPECT_NEAR(end.temp1, tf, 0.02);
+                EXPECT_NEAR(end.temp2, tf, 0.02);
+
+                // m·C·ln(Tf/T0) and L/T at each point passed, within 1 % and
+                // the last stretch the stop rule leaves.
+                auto lastStretch = [tf, J](const Body &b, float t) {
+                    return J * b.mass * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor) *
+                           std::fabs(double(t) - tf) / tf;
+                };
+                const double sa = HeatBalance(in.a).entropyTo(tf), sb = HeatBalance(in.b).entropyTo(tf);
+                EXPECT_NEAR(end.sa, sa, 0.01 * std::fabs(sa) + lastStretch(in.a, end.temp1));
+                EXPECT_NEAR(end.sb, sb, 0.01 * std::fabs(sb) + lastStretch(in.b, end.temp2));
+
+                // The heat A gives off is the heat B takes in (to the float
+                // rounding of the plateau's m·L): each shows it to within one
+                // float step of its temperature, and holds the rest in
+                // reserve.
+                const double heatA = HeatBalance(in.a).heatTo(end.temp1) + end.restA;
+                const double heatB = HeatBalance(in.b).heatTo(end.temp2) + end.restB;
+                EXPECT_NEAR(heatA, -heatB, 1e-7 * std::fabs(heatB));
+                EXPECT_LE(std::fabs(end.restA), floatStepHeat(in.a, end.temp1));
+                EXPECT_LE(std::fabs(end.restB), floatStepHeat(in.b, end.temp2));
+
+                // The light body's plateau: its partner stands where giving
+                // the heat that brought the light body to the point left it.
+                const Body &light = swapped ? in.a : in.b;
+                const Body &heavy = swapped ? in.b : in.a;
+                const float points[] = {light.melt, light.vapor};
+                for (const float point : points) {
+                    const bool crossed = (light.t0 <= point && tf > point) || (light.t0 >= point && tf < point);
+                    if (!crossed || dt > 0.1f)
+                        continue;
+                    const double latent = light.mass * (point == light.melt ? light.latentMelt : light.latentVapor);
+                    const double partner = temperatureWithHeat(heavy, -HeatBalance(light).heatTo(point));
+                    const double capacity = heavy.mass * phaseCapacity(float(partner), heavy.melt, heavy.vapor,
+                                                                       heavy.cSolid, heavy.cLiquid, heavy.cVapor);
+                    const double hand =
+                        plateauSeconds(latent, capacity, partner, point, double(in.area) / in.a.resistance);
+                    EXPECT_NEAR(secondsAt(run.rows(), swapped, point, dt), hand, 0.02 * hand) << "at " << point;
+                }
+                if (c.seconds > 0 && dt < 0.1f) {
+                    EXPECT_NEAR(double(run.rows().size()) * dt, c.seconds, 0.02 * c.seconds);
+                }
+            }
+        }
+    }
+}
+
 // A metal's R of a few thousandths gives a small piece over a large contact
 // a time constant far below one tick: 2 g of copper through 0.15 m² has
 // τ = 0.0025974·0.092·2/0.15 = 0.0032 s. A tick passes no more heat than
