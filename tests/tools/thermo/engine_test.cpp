@@ -558,14 +558,19 @@ namespace {
 // The heat (cal) a body takes in on its way from its start temperature to
 // T, worked out apart from the model: each phase's capacity over the
 // stretch it covers, and each phase point passed with its latent heat, in
-// while warming past it, out while cooling. A Debye solid's capacity is
-// integrated on a 0.05 K grid.
+// while warming past it, out while cooling. A body that starts on a phase
+// point starts in the phase it leaves: it passes that point's latent heat
+// whichever way it goes. A Debye solid's capacity is integrated on a 0.05 K
+// grid.
 class HeatBalance {
 public:
-    explicit HeatBalance(const Body &b) : m_b(b)
+    // `toward`: where the body heads at its first tick, when not the way to
+    // the temperatures asked for (a run turned back by an edit).
+    explicit HeatBalance(const Body &b, double toward = std::numeric_limits<double>::quiet_NaN())
+        : m_b(b), m_toward(toward)
     {
         if (b.variable && b.debye > 0) {
-            const double top = std::min(double(b.melt), 1100.0);
+            const double top = b.melt;
             m_debye.push_back(0);
             double last = 0;
             for (double t = kGrid; t <= top + kGrid; t += kGrid) {
@@ -576,24 +581,31 @@ public:
         }
     }
 
-    double heatTo(double t) const { return content(t) - content(m_b.t0); }
+    double heatTo(double t) const { return m_b.mass * (perGram(t) - perGram(m_b.t0, cools(t))); }
 
     // The entropy (J/K) a body of fixed capacities gains from its start
     // temperature to t: m·C·ln(T1/T0) over each phase, m·L/T at each point
     // passed.
-    double entropyTo(double t) const { return 4.184 * m_b.mass * (entropyPerGram(t) - entropyPerGram(m_b.t0)); }
+    double entropyTo(double t) const
+    {
+        return 4.184 * m_b.mass * (entropyPerGram(t) - entropyPerGram(m_b.t0, cools(t)));
+    }
 
 private:
     static constexpr double kGrid = 0.05;
 
-    // Heat content per gram above 0 K, counting every plateau below t.
-    double perGram(double t) const
+    // Whether the body leaves its start toward lower temperatures.
+    bool cools(double t) const { return (std::isnan(m_toward) ? t : m_toward) < m_b.t0; }
+
+    // Heat content per gram above 0 K, counting every plateau below t, and
+    // the one at t when `above` (a body at its point in the phase above).
+    double perGram(double t, bool above = false) const
     {
         const Body &b = m_b;
         double h = solid(std::min(t, double(b.melt)));
-        if (t > b.melt)
+        if (t > b.melt || (above && t == b.melt))
             h += b.latentMelt + b.cLiquid * (std::min(t, double(b.vapor)) - b.melt);
-        if (t > b.vapor)
+        if (t > b.vapor || (above && t == b.vapor))
             h += b.latentVapor + b.cVapor * (t - b.vapor);
         return h;
     }
@@ -605,19 +617,19 @@ private:
         const std::size_t i = std::min(std::size_t(at), m_debye.size() - 2);
         return m_debye[i] + (at - double(i)) * (m_debye[i + 1] - m_debye[i]);
     }
-    double content(double t) const { return m_b.mass * perGram(t); }
-    double entropyPerGram(double t) const
+    double entropyPerGram(double t, bool above = false) const
     {
         const Body &b = m_b;
         double e = b.cSolid * std::log(std::min(t, double(b.melt)));
-        if (t > b.melt)
+        if (t > b.melt || (above && t == b.melt))
             e += b.latentMelt / b.melt + b.cLiquid * std::log(std::min(t, double(b.vapor)) / b.melt);
-        if (t > b.vapor)
+        if (t > b.vapor || (above && t == b.vapor))
             e += b.latentVapor / b.vapor + b.cVapor * std::log(t / b.vapor);
         return e;
     }
 
     Body m_b;
+    double m_toward;
     std::vector<double> m_debye;
 };
 
@@ -1068,6 +1080,14 @@ double temperatureWithHeat(const Body &b, double heat)
     return 0.5 * (lo + hi);
 }
 
+// The heat (cal) a body takes in from its start until it stands at a phase
+// point, come from the side it starts on, before that point's latent heat.
+double heatToPoint(const Body &b, float point)
+{
+    const double latent = b.mass * (point == b.melt ? b.latentMelt : b.latentVapor);
+    return HeatBalance(b).heatTo(point) + (b.t0 > point ? latent : 0);
+}
+
 // How long a body stays on its plateau at `point` while `latent` cal pass
 // there, by hand: its partner, of heat capacity c (cal/K), stands at
 // `partner` K as the plateau begins and passes g·|partner − point| a second
@@ -1196,7 +1216,7 @@ TEST(ThermoEndStates, AHeavyAPassesTheContactsHeatNotWholeFloatStepsOfItsTempera
                     if (!crossed || dt > 0.1f)
                         continue;
                     const double latent = light.mass * (point == light.melt ? light.latentMelt : light.latentVapor);
-                    const double partner = temperatureWithHeat(heavy, -HeatBalance(light).heatTo(point));
+                    const double partner = temperatureWithHeat(heavy, -heatToPoint(light, point));
                     const double capacity = heavy.mass * phaseCapacity(float(partner), heavy.melt, heavy.vapor,
                                                                        heavy.cSolid, heavy.cLiquid, heavy.cVapor);
                     const double hand =
@@ -1287,39 +1307,69 @@ TEST(ThermoEndStates, AFastMetalMeetsItsPartnerInATickOrAFew)
     }
 }
 
-// A few hundred random runs of every medium, from 0.1 g to 100 kg, through
-// contact areas from 1e-4 to 100 m², against a finite B or a bath, with the
-// bath's or B's "To:" typed anew part-way through in half of them. No run
+// A few hundred random runs of every medium through contact areas from
+// 1e-4 to 1000 m², a quarter of the bodies starting on a phase point. Half
+// set a heavy finite body against a light one, either way round, their heat
+// capacities 10 to 1e6 apart, most of them across one of the light body's
+// phase points; the others take any two bodies from 0.1 g to a kilogram,
+// against a finite B or a bath, with the bath's or B's "To:" typed anew
+// part-way through in most of them. No run
 // stops short for want of a step that shows, and every run that does not
-// reach the row limit meets: two finite bodies at
-// the heat balance worked out above (B's "To:" does not change B's heat),
-// a body in a bath at the bath's last temperature, with the entropy of the
-// state it ends in, whichever way its heat went in between.
+// reach the row limit meets: two finite bodies at the heat balance worked
+// out above (B's "To:" does not change B's heat), a body in a bath at the
+// bath's last temperature, with the entropy of the state it ends in,
+// whichever way its heat went in between. Two finite bodies left alone
+// also end with the entropies of the balance, the heat one gave off in the
+// other, neither past the other in any row, and each plateau of more than
+// a few ticks lasting as long as the contact takes to pass its latent heat.
 TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
 {
     constexpr std::size_t kRandomRows = 20'000;
     std::mt19937 random(20261215);
     auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
-    auto anyBody = [&](double lightest, double heaviest) {
-        const Medium &m = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
-        Body b = body(m, float(uniform(5, 1000)), float(logUniform(lightest, heaviest)));
+    auto anyMedium = [&random]() -> const Medium & {
+        return kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
+    };
+    auto anyBody = [&](const Medium &m, double mass) {
+        Body b = body(m, float(uniform(5, 1000)), float(mass));
+        if (uniform(0, 1) < 0.25)
+            b.t0 = uniform(0, 1) < 0.5 ? b.melt : b.vapor;
         // Water's box is disabled in the window; for a metal it is ticked or not.
         b.variable = m.debye.has_value() && uniform(0, 1) < 0.5;
         return b;
     };
-    int checked = 0, heavyChecked = 0;
-    for (int i = 0; i < 300; ++i) {
-        // A third of the runs set a heavy body (1 to 100 kg) against a light
-        // one (0.1 to 10 g), either way round; the others take any two
-        // bodies from 0.1 g to a kilogram.
-        const int pairing = std::uniform_int_distribution<int>(0, 5)(random);
-        const Body a = pairing == 0 ? anyBody(1e3, 1e5) : pairing == 1 ? anyBody(0.1, 10) : anyBody(0.1, 1e3);
-        const Body b = pairing == 0 ? anyBody(0.1, 10) : pairing == 1 ? anyBody(1e3, 1e5) : anyBody(0.1, 1e3);
-        const bool finite = uniform(0, 1) < 0.6;
-        // A heavy body shows nothing of a tick's heat through a small contact.
-        const float area = float(pairing < 2 ? logUniform(1e-4, 0.1) : logUniform(1e-4, 100));
-        const bool edited = uniform(0, 1) < 0.5;
+    auto capacity = [](const Body &b, float t) {
+        return double(b.mass) * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor);
+    };
+    int checked = 0, heavyChecked = 0, plateaus = 0;
+    for (int i = 0; i < 400; ++i) {
+        // Half of the runs set a heavy body against a light one (0.1 to
+        // 10 g), either way round; the others take any two bodies from
+        // 0.1 g to a kilogram.
+        const int pairing = std::uniform_int_distribution<int>(0, 3)(random);
+        Body a, b;
+        if (pairing < 2) {
+            Body light = anyBody(anyMedium(), logUniform(0.1, 10));
+            const Medium &heavyMedium = anyMedium();
+            Body heavy = anyBody(heavyMedium, 1);
+            // Most of them across one of the light body's phase points from
+            // it, so that it passes a plateau on its way.
+            const float point = uniform(0, 1) < 0.5 ? light.melt : light.vapor;
+            if (heavy.t0 != heavy.melt && heavy.t0 != heavy.vapor && uniform(0, 1) < 0.75) {
+                const bool above = light.t0 < point || (light.t0 == point && uniform(0, 1) < 0.5);
+                heavy.t0 = float(above ? point + uniform(5, 300) : point * uniform(0.1, 0.98));
+            }
+            heavy.mass = float(logUniform(10, 1e6) * capacity(light, light.t0) / capacity(heavy, heavy.t0));
+            a = pairing == 0 ? heavy : light;
+            b = pairing == 0 ? light : heavy;
+        } else {
+            a = anyBody(anyMedium(), logUniform(0.1, 1e3));
+            b = anyBody(anyMedium(), logUniform(0.1, 1e3));
+        }
+        const bool finite = pairing < 2 || uniform(0, 1) < 0.5;
+        const float area = float(logUniform(1e-4, 1e3));
+        const bool edited = pairing >= 2 && uniform(0, 1) < 0.6;
         const float editAt = edited ? float(uniform(1, 2000)) : 0;
         const float typed = float(uniform(5, 1000));
         const double tf = finite ? equilibrium(a, b) : 0;
@@ -1334,11 +1384,14 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
             in.area = area;
             ExchangeRun run(kRandomRows);
             run.start(a.t0, b.t0);
+            const double side = b.t0 > a.t0 ? 1 : -1;
+            double past = 0; // the farthest either finite body went past the other, K
             Ending ending = Ending::Running;
             while (ending == Ending::Running) {
                 if (edited && run.state().time >= editAt)
                     in.b.t0 = typed;
                 ending = run.tick(in).ending;
+                past = std::max(past, side * (double(run.state().temp1) - double(run.state().temp2)));
             }
             rowsAt1s = run.rows().size();
             if (ending == Ending::RowCap)
@@ -1354,18 +1407,66 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
             const State &s = run.state();
             EXPECT_NEAR(s.temp1, end, 0.05);
             EXPECT_NEAR(s.temp2, end, 0.05);
-            const bool nearAPoint = std::fabs(s.temp1 - a.melt) < 0.05 || std::fabs(s.temp1 - a.vapor) < 0.05;
-            if (!finite && !a.variable && !nearAPoint) {
-                EXPECT_NEAR(s.sa, HeatBalance(a).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
+            auto nearAPoint = [](const Body &x, double t) {
+                return std::fabs(t - x.melt) < 0.05 || std::fabs(t - x.vapor) < 0.05;
+            };
+            if (!finite && !a.variable && !nearAPoint(a, s.temp1)) {
+                EXPECT_NEAR(s.sa, HeatBalance(a, b.t0).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
             }
             ++checked;
             heavyChecked += finite && pairing < 2;
+            if (!finite || edited)
+                continue;
+
+            EXPECT_LE(past, 0.01);
+            if (a.variable || b.variable || nearAPoint(a, tf) || nearAPoint(b, tf))
+                continue;
+            // m·C·ln(Tf/T0) and m·L/T over each body's way to the balance,
+            // within 1 % and the last stretch the stop rule leaves.
+            auto lastStretch = [tf, &capacity](const Body &x, float t) {
+                return 4.184 * capacity(x, t) * std::fabs(double(t) - tf) / tf;
+            };
+            const double sa = HeatBalance(a).entropyTo(tf), sb = HeatBalance(b).entropyTo(tf);
+            EXPECT_NEAR(s.sa, sa, 0.01 * std::fabs(sa) + lastStretch(a, s.temp1) + 1e-9);
+            EXPECT_NEAR(s.sb, sb, 0.01 * std::fabs(sb) + lastStretch(b, s.temp2) + 1e-9);
+            const double heatA = HeatBalance(a).heatTo(s.temp1) + s.restA;
+            const double heatB = HeatBalance(b).heatTo(s.temp2) + s.restB;
+            EXPECT_NEAR(heatA, -heatB, 1e-7 * std::fabs(heatB) + 1e-9);
+
+            // Each plateau passed, where the partner keeps one phase all the
+            // while and changes by less than a fiftieth of its gap a tick.
+            const double g = double(area) / a.resistance;
+            for (const bool onA : {true, false}) {
+                const Body &body = onA ? a : b;
+                const Body &partner = onA ? b : a;
+                for (const float point : {body.melt, body.vapor}) {
+                    if (!((body.t0 <= point && tf > point) || (body.t0 >= point && tf < point)))
+                        continue;
+                    const double heat = heatToPoint(body, point);
+                    const double latent = body.mass * (point == body.melt ? body.latentMelt : body.latentVapor);
+                    const double from = temperatureWithHeat(partner, -heat);
+                    const double to = temperatureWithHeat(partner, -heat - (tf > point ? latent : -latent));
+                    const double c = capacity(partner, float(from));
+                    auto between = [from, to](double p) {
+                        return std::min(from, to) - 0.05 <= p && p <= std::max(from, to) + 0.05;
+                    };
+                    if (between(partner.melt) || between(partner.vapor) || c / g < 50 * dt)
+                        continue;
+                    const double hand = plateauSeconds(latent, c, from, point, g);
+                    if (hand < 20 * dt)
+                        continue;
+                    EXPECT_NEAR(secondsAt(run.rows(), onA, point, dt), hand, 0.02 * hand + 2 * dt)
+                        << (onA ? "A" : "B") << " at " << point << " K, partner from " << from << " to " << to;
+                    ++plateaus;
+                }
+            }
         }
     }
     // Most runs end within the row limit, a heavy body against a light one
-    // among them.
+    // among them, and many pass a plateau on the way.
     EXPECT_GT(checked, 300);
     EXPECT_GT(heavyChecked, 50);
+    EXPECT_GT(plateaus, 30);
 }
 
 // The integrals of the Debye function give its heat and entropy: their
