@@ -606,7 +606,8 @@ Tick step(State &s, const Inputs &in)
         // Against a finite B, A's move of only a few float steps passes
         // exactly the contact's heat, A's rounding kept in its reserve: B
         // takes that heat, not A's move rounded to whole steps of A's
-        // temperature. Against the bath A follows its float step.
+        // temperature. The bath takes in whatever A gives off, so against
+        // it A keeps the exchange law's float step.
         const double few = in.finite ? kFewFloatSteps : 1;
         auto exchange = [&](State &m, double q, double k, double f) {
             Exchanged e;
