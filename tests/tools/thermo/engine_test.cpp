@@ -1012,9 +1012,9 @@ TEST(ThermoEndStates, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
         const Ending ending = runToEnd(run, in).ending;
         const State &end = run.state();
         const std::size_t ticks = run.rows().size();
-        // The light A's plain float steps round its last moves to whole
-        // float steps, which hurries it by about 1 %.
-        EXPECT_NEAR(double(ticks) * c.dt, c.seconds, 0.03 * c.seconds);
+        // A's moves of a few float steps pass the contact's heat, not whole
+        // float steps, so a light A is not hurried either.
+        EXPECT_NEAR(double(ticks) * c.dt, c.seconds, 0.01 * c.seconds);
         if (c.gap > 0) {
             ASSERT_EQ(ending, Ending::RowCap);
             EXPECT_EQ(endingNote(ending, in, run.rowCap()),
