@@ -1231,6 +1231,38 @@ TEST(ThermoEndStates, AHeavyAPassesTheContactsHeatNotWholeFloatStepsOfItsTempera
     }
 }
 
+// On its own plateau a heavy A passes the contact's heat too, not whole
+// float steps of its accumulator: 100 kg of ice at its melting point with
+// 7.9e6 cal melted (a float step of the accumulator is 0.5 cal) against
+// 100 kg of water at 300 K through 2.5 m², 0.1 s a tick. The water closes
+// its gap at g·dt/(m·C) = 6.25e-7 a tick, so 1,000 ticks pass
+// 1e5·26.85·(1 − (1 − 6.25e-7)^1000) = 1,677.6 cal, 1.68 cal a tick, where
+// whole steps of the accumulator would pass 1.5.
+TEST(ThermoEndStates, AHeavyAOnItsPlateauPassesTheContactsHeat)
+{
+    Inputs in = finiteRun(body(water, 273.15f, 1e5f), body(water, 300, 1e5f), 0.1f);
+    in.area = 2.5f;
+    ExchangeRun run;
+    run.start(in.a.t0, in.b.t0);
+    ASSERT_EQ(run.tick(in).ending, Ending::Running);
+    State &s = run.state();
+    ASSERT_EQ(s.dq2Side, 1); // melting
+    s.dq2 = 7.9e6f;
+    const State before = s;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(run.tick(in).ending, Ending::Running);
+    const double capacityB = 1e5;
+    const double gap = 300.0 - double(273.15f);
+    const double hand = capacityB * gap * (1 - std::pow(1 - 0.1 * 2.5 / 4 / capacityB, 1000));
+    const double melted = double(s.dq2) - before.dq2 + (s.restA - before.restA);
+    EXPECT_NEAR(melted, hand, 1e-4 * hand);
+    EXPECT_EQ(s.temp1, 273.15f);
+    // The water gave off what the ice took in.
+    const HeatBalance water(in.b);
+    const double given = water.heatTo(before.temp2) + before.restB - water.heatTo(s.temp2) - s.restB;
+    EXPECT_NEAR(given, melted, 1e-6 * hand);
+}
+
 // A metal's R of a few thousandths gives a small piece over a large contact
 // a time constant far below one tick: 2 g of copper through 0.15 m² has
 // τ = 0.0025974·0.092·2/0.15 = 0.0032 s. A tick passes no more heat than
