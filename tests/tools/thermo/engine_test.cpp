@@ -558,14 +558,19 @@ namespace {
 // The heat (cal) a body takes in on its way from its start temperature to
 // T, worked out apart from the model: each phase's capacity over the
 // stretch it covers, and each phase point passed with its latent heat, in
-// while warming past it, out while cooling. A Debye solid's capacity is
-// integrated on a 0.05 K grid.
+// while warming past it, out while cooling. A body that starts on a phase
+// point starts in the phase it leaves: it passes that point's latent heat
+// whichever way it goes. A Debye solid's capacity is integrated on a 0.05 K
+// grid.
 class HeatBalance {
 public:
-    explicit HeatBalance(const Body &b) : m_b(b)
+    // `toward`: where the body heads at its first tick, when not the way to
+    // the temperatures asked for (a run turned back by an edit).
+    explicit HeatBalance(const Body &b, double toward = std::numeric_limits<double>::quiet_NaN())
+        : m_b(b), m_toward(toward)
     {
         if (b.variable && b.debye > 0) {
-            const double top = std::min(double(b.melt), 1100.0);
+            const double top = b.melt;
             m_debye.push_back(0);
             double last = 0;
             for (double t = kGrid; t <= top + kGrid; t += kGrid) {
@@ -576,24 +581,31 @@ public:
         }
     }
 
-    double heatTo(double t) const { return content(t) - content(m_b.t0); }
+    double heatTo(double t) const { return m_b.mass * (perGram(t) - perGram(m_b.t0, cools(t))); }
 
     // The entropy (J/K) a body of fixed capacities gains from its start
     // temperature to t: m·C·ln(T1/T0) over each phase, m·L/T at each point
     // passed.
-    double entropyTo(double t) const { return 4.184 * m_b.mass * (entropyPerGram(t) - entropyPerGram(m_b.t0)); }
+    double entropyTo(double t) const
+    {
+        return 4.184 * m_b.mass * (entropyPerGram(t) - entropyPerGram(m_b.t0, cools(t)));
+    }
 
 private:
     static constexpr double kGrid = 0.05;
 
-    // Heat content per gram above 0 K, counting every plateau below t.
-    double perGram(double t) const
+    // Whether the body leaves its start toward lower temperatures.
+    bool cools(double t) const { return (std::isnan(m_toward) ? t : m_toward) < m_b.t0; }
+
+    // Heat content per gram above 0 K, counting every plateau below t, and
+    // the one at t when `above` (a body at its point in the phase above).
+    double perGram(double t, bool above = false) const
     {
         const Body &b = m_b;
         double h = solid(std::min(t, double(b.melt)));
-        if (t > b.melt)
+        if (t > b.melt || (above && t == b.melt))
             h += b.latentMelt + b.cLiquid * (std::min(t, double(b.vapor)) - b.melt);
-        if (t > b.vapor)
+        if (t > b.vapor || (above && t == b.vapor))
             h += b.latentVapor + b.cVapor * (t - b.vapor);
         return h;
     }
@@ -605,19 +617,19 @@ private:
         const std::size_t i = std::min(std::size_t(at), m_debye.size() - 2);
         return m_debye[i] + (at - double(i)) * (m_debye[i + 1] - m_debye[i]);
     }
-    double content(double t) const { return m_b.mass * perGram(t); }
-    double entropyPerGram(double t) const
+    double entropyPerGram(double t, bool above = false) const
     {
         const Body &b = m_b;
         double e = b.cSolid * std::log(std::min(t, double(b.melt)));
-        if (t > b.melt)
+        if (t > b.melt || (above && t == b.melt))
             e += b.latentMelt / b.melt + b.cLiquid * std::log(std::min(t, double(b.vapor)) / b.melt);
-        if (t > b.vapor)
+        if (t > b.vapor || (above && t == b.vapor))
             e += b.latentVapor / b.vapor + b.cVapor * std::log(t / b.vapor);
         return e;
     }
 
     Body m_b;
+    double m_toward;
     std::vector<double> m_debye;
 };
 
@@ -1000,9 +1012,9 @@ TEST(ThermoEndStates, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
         const Ending ending = runToEnd(run, in).ending;
         const State &end = run.state();
         const std::size_t ticks = run.rows().size();
-        // The light A's plain float steps round its last moves to whole
-        // float steps, which hurries it by about 1 %.
-        EXPECT_NEAR(double(ticks) * c.dt, c.seconds, 0.03 * c.seconds);
+        // A's moves of a few float steps pass the contact's heat, not whole
+        // float steps, so a light A is not hurried either.
+        EXPECT_NEAR(double(ticks) * c.dt, c.seconds, 0.01 * c.seconds);
         if (c.gap > 0) {
             ASSERT_EQ(ending, Ending::RowCap);
             EXPECT_EQ(endingNote(ending, in, run.rowCap()),
@@ -1044,6 +1056,211 @@ TEST(ThermoEndStates, AHeavyBodyAgainstALightOneGoesOnToTheBalance)
     EXPECT_EQ(endingNote(t.ending, level, typed.rowCap()),
               "The run stopped: one time step is too small to change the temperatures.");
     EXPECT_EQ(typed.rows().size(), 100u);
+}
+
+namespace {
+
+// The heat (cal) that moves a body's float temperature at t by one step.
+double floatStepHeat(const Body &b, float t)
+{
+    const double step = double(std::nextafter(t, std::numeric_limits<float>::infinity())) - double(t);
+    return double(b.mass) * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor) * step;
+}
+
+// The temperature at which a body has taken in `heat` (cal, negative: given
+// off) since its start, by its heat balance.
+double temperatureWithHeat(const Body &b, double heat)
+{
+    const HeatBalance hb(b);
+    double lo = 1e-3, hi = 1e5;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (hb.heatTo(mid) > heat ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The heat (cal) a body takes in from its start until it stands at a phase
+// point, come from the side it starts on, before that point's latent heat.
+double heatToPoint(const Body &b, float point)
+{
+    const double latent = b.mass * (point == b.melt ? b.latentMelt : b.latentVapor);
+    return HeatBalance(b).heatTo(point) + (b.t0 > point ? latent : 0);
+}
+
+// How long a body stays on its plateau at `point` while `latent` cal pass
+// there, by hand: its partner, of heat capacity c (cal/K), stands at
+// `partner` K as the plateau begins and passes g·|partner − point| a second
+// through the contact g = area/R_A, closing the gap by the heat it passes:
+//   t = (c/g)·ln(1 / (1 − latent/(c·|partner − point|))).
+double plateauSeconds(double latent, double c, double partner, double point, double g)
+{
+    return -c / g * std::log1p(-latent / (c * std::fabs(partner - point)));
+}
+
+// How long a column of the table stands at a phase point, s.
+double secondsAt(const std::vector<Sample> &rows, bool columnA, float point, float dt)
+{
+    std::size_t n = 0;
+    for (const Sample &s : rows)
+        n += (columnA ? s.ta : s.tb) == point;
+    return double(n) * dt;
+}
+
+} // namespace
+
+// A heavy A's move in a tick may be only a few float steps of its
+// temperature: one step of 100 kg of water at 300 K is 3 cal, of 100 kg of
+// copper 0.28 cal, the size of a tick's heat. A and B still exchange exactly
+// the contact's heat, (area/R_A)·ΔT a second, so the light body's plateau
+// lasts m·L·R_A/(area·ΔT); the tick in which they meet passes exactly the
+// heat that brings them to one temperature, and no body stepping onto a
+// plateau passes its partner. Each row runs at 0.02, 0.1 and 1 s, and with
+// A and B swapped (the light A given the heavy one's R, for the same
+// contact).
+TEST(ThermoEndStates, AHeavyAPassesTheContactsHeatNotWholeFloatStepsOfItsTemperature)
+{
+    const Medium &aluminium = kMedia[1];
+    const Body tank = body(water, 300, 1e5f);
+    const Body ice = body(water, 273.15f, 10);
+    struct Case {
+        const char *what;
+        Body a, b;
+        float area;
+        double seconds = 0; // the whole run at 0.02 s by hand; 0: not checked
+    };
+    const Case cases[] = {
+        // The contact passes (2.5/4)·26.85 = 16.78 cal/s: melting 798.5 cal
+        // takes 47.6 s, warming the water to 0.01 K of the tank
+        // (10/0.625)·ln(2,684) = 126.3 s more.
+        {"ice in a tank, 2.5 m²", tank, ice, 2.5f, 173.9},
+        // 119.0, 59.5, 39.7, 34.0 and 26.4 s of melting.
+        {"ice in a tank, 1 m²", tank, ice, 1},
+        {"ice in a tank, 2 m²", tank, ice, 2},
+        {"ice in a tank, 3 m²", tank, ice, 3},
+        {"ice in a tank, 3.5 m²", tank, ice, 3.5f},
+        {"ice in a tank, 4.5 m²", tank, ice, 4.5f},
+        // (0.0002/0.0025974)·26.8 = 2.064 cal/s: 386.8 s of melting, then
+        // 129.9·ln(2,676) = 1,024.9 s.
+        {"ice against 100 kg of copper", body(copper, 300, 1e5f), ice, 0.0002f, 1411.7},
+        // The lead needs 0.0035·1,143 = 4.0 cal to reach the steam, and ends
+        // there below its boiling point of 2022 K.
+        {"lead against steam", body(water, 2015, 1e5f), body(lead, 872, 0.1f), 1},
+        // The copper's boiling point lies 0.02 K above the water: it closes
+        // 76.03 K to 0.01 K with a time constant of 1.8 s, in 16.1 s.
+        {"copper below its boiling point", body(water, 2834.98f, 37185.8f), body(copper, 2758.95f, 0.62154f),
+         0.126761f, 16.1},
+        // Tf = (24200·300 + 0.092·350)/24200.092 = 300.00019 K, S_A =
+        // +0.06415, S_B = −0.05934 J/K, in one tick.
+        {"1 g of copper against 100 kg of aluminium", body(aluminium, 300, 1e5f), body(copper, 350, 1), 0.15f},
+        {"0.1 g of copper against 100 kg of aluminium", body(aluminium, 300, 1e5f), body(copper, 350, 0.1f), 0.15f},
+        {"1 g of copper against 100 kg of water", tank, body(copper, 350, 1), 1},
+        // Tf = 300.00072 K, +0.024406 and −0.022573 J/K.
+        {"1 g of lead against 10 kg of aluminium", body(aluminium, 300, 1e4f), body(lead, 350, 1), 0.15f},
+        {"1 g of lead against 100 kg of copper", body(copper, 300, 1e5f), body(lead, 350, 1), 0.15f},
+    };
+    const double J = 4.184;
+    for (const Case &c : cases) {
+        for (const bool swapped : {false, true}) {
+            for (const float dt : {0.02f, 0.1f, 1.0f}) {
+                SCOPED_TRACE(std::string(c.what) + (swapped ? ", swapped" : "") + ", dt " + num::strSingle(dt));
+                Inputs in = finiteRun(c.a, c.b, dt);
+                in.area = c.area;
+                if (swapped) {
+                    std::swap(in.a, in.b);
+                    in.a.resistance = c.a.resistance;
+                }
+                ExchangeRun run;
+                run.start(in.a.t0, in.b.t0);
+                const double side = in.b.t0 > in.a.t0 ? 1 : -1;
+                Ending ending = Ending::Running;
+                double past = 0; // the farthest B went past A (or A past B), K
+                while (ending == Ending::Running) {
+                    ending = run.tick(in).ending;
+                    past = std::max(past, side * (double(run.state().temp1) - double(run.state().temp2)));
+                }
+                EXPECT_LE(past, 0.01);
+                EXPECT_EQ(ending, Ending::Converged);
+                const State &end = run.state();
+                const double tf = equilibrium(in.a, in.b);
+                EXPECT_NEAR(end.temp1, tf, 0.02);
+                EXPECT_NEAR(end.temp2, tf, 0.02);
+
+                // m·C·ln(Tf/T0) and L/T at each point passed, within 1 % and
+                // the last stretch the stop rule leaves.
+                auto lastStretch = [tf, J](const Body &b, float t) {
+                    return J * b.mass * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor) *
+                           std::fabs(double(t) - tf) / tf;
+                };
+                const double sa = HeatBalance(in.a).entropyTo(tf), sb = HeatBalance(in.b).entropyTo(tf);
+                EXPECT_NEAR(end.sa, sa, 0.01 * std::fabs(sa) + lastStretch(in.a, end.temp1));
+                EXPECT_NEAR(end.sb, sb, 0.01 * std::fabs(sb) + lastStretch(in.b, end.temp2));
+
+                // The heat A gives off is the heat B takes in (to the float
+                // rounding of the plateau's m·L): each shows it to within one
+                // float step of its temperature, and holds the rest in
+                // reserve.
+                const double heatA = HeatBalance(in.a).heatTo(end.temp1) + end.restA;
+                const double heatB = HeatBalance(in.b).heatTo(end.temp2) + end.restB;
+                EXPECT_NEAR(heatA, -heatB, 1e-7 * std::fabs(heatB));
+                EXPECT_LE(std::fabs(end.restA), floatStepHeat(in.a, end.temp1));
+                EXPECT_LE(std::fabs(end.restB), floatStepHeat(in.b, end.temp2));
+
+                // The light body's plateau: its partner stands where giving
+                // the heat that brought the light body to the point left it.
+                const Body &light = swapped ? in.a : in.b;
+                const Body &heavy = swapped ? in.b : in.a;
+                const float points[] = {light.melt, light.vapor};
+                for (const float point : points) {
+                    const bool crossed = (light.t0 <= point && tf > point) || (light.t0 >= point && tf < point);
+                    if (!crossed || dt > 0.1f)
+                        continue;
+                    const double latent = light.mass * (point == light.melt ? light.latentMelt : light.latentVapor);
+                    const double partner = temperatureWithHeat(heavy, -heatToPoint(light, point));
+                    const double capacity = heavy.mass * phaseCapacity(float(partner), heavy.melt, heavy.vapor,
+                                                                       heavy.cSolid, heavy.cLiquid, heavy.cVapor);
+                    const double hand =
+                        plateauSeconds(latent, capacity, partner, point, double(in.area) / in.a.resistance);
+                    EXPECT_NEAR(secondsAt(run.rows(), swapped, point, dt), hand, 0.02 * hand) << "at " << point;
+                }
+                if (c.seconds > 0 && dt < 0.1f) {
+                    EXPECT_NEAR(double(run.rows().size()) * dt, c.seconds, 0.02 * c.seconds);
+                }
+            }
+        }
+    }
+}
+
+// On its own plateau a heavy A passes the contact's heat too, not whole
+// float steps of its accumulator: 100 kg of ice at its melting point with
+// 7.9e6 cal melted (a float step of the accumulator is 0.5 cal) against
+// 100 kg of water at 300 K through 2.5 m², 0.1 s a tick. The water closes
+// its gap at g·dt/(m·C) = 6.25e-7 a tick, so 1,000 ticks pass
+// 1e5·26.85·(1 − (1 − 6.25e-7)^1000) = 1,677.6 cal, 1.68 cal a tick, where
+// whole steps of the accumulator would pass 1.5.
+TEST(ThermoEndStates, AHeavyAOnItsPlateauPassesTheContactsHeat)
+{
+    Inputs in = finiteRun(body(water, 273.15f, 1e5f), body(water, 300, 1e5f), 0.1f);
+    in.area = 2.5f;
+    ExchangeRun run;
+    run.start(in.a.t0, in.b.t0);
+    ASSERT_EQ(run.tick(in).ending, Ending::Running);
+    State &s = run.state();
+    ASSERT_EQ(s.dq2Side, 1); // melting
+    s.dq2 = 7.9e6f;
+    const State before = s;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(run.tick(in).ending, Ending::Running);
+    const double capacityB = 1e5;
+    const double gap = 300.0 - double(273.15f);
+    const double hand = capacityB * gap * (1 - std::pow(1 - 0.1 * 2.5 / 4 / capacityB, 1000));
+    const double melted = double(s.dq2) - before.dq2 + (s.restA - before.restA);
+    EXPECT_NEAR(melted, hand, 1e-4 * hand);
+    EXPECT_EQ(s.temp1, 273.15f);
+    // The water gave off what the ice took in.
+    const HeatBalance water(in.b);
+    const double given = water.heatTo(before.temp2) + before.restB - water.heatTo(s.temp2) - s.restB;
+    EXPECT_NEAR(given, melted, 1e-6 * hand);
 }
 
 // A metal's R of a few thousandths gives a small piece over a large contact
@@ -1122,39 +1339,69 @@ TEST(ThermoEndStates, AFastMetalMeetsItsPartnerInATickOrAFew)
     }
 }
 
-// A few hundred random runs of every medium, from 0.1 g to 100 kg, through
-// contact areas from 1e-4 to 100 m², against a finite B or a bath, with the
-// bath's or B's "To:" typed anew part-way through in half of them. No run
+// A few hundred random runs of every medium through contact areas from
+// 1e-4 to 1000 m², a quarter of the bodies starting on a phase point. Half
+// set a heavy finite body against a light one, either way round, their heat
+// capacities 10 to 1e6 apart, most of them across one of the light body's
+// phase points; the others take any two bodies from 0.1 g to a kilogram,
+// against a finite B or a bath, with the bath's or B's "To:" typed anew
+// part-way through in most of them. No run
 // stops short for want of a step that shows, and every run that does not
-// reach the row limit meets: two finite bodies at
-// the heat balance worked out above (B's "To:" does not change B's heat),
-// a body in a bath at the bath's last temperature, with the entropy of the
-// state it ends in, whichever way its heat went in between.
+// reach the row limit meets: two finite bodies at the heat balance worked
+// out above (B's "To:" does not change B's heat), a body in a bath at the
+// bath's last temperature, with the entropy of the state it ends in,
+// whichever way its heat went in between. Two finite bodies left alone
+// also end with the entropies of the balance, the heat one gave off in the
+// other, neither past the other in any row, and each plateau of more than
+// a few ticks lasting as long as the contact takes to pass its latent heat.
 TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
 {
     constexpr std::size_t kRandomRows = 20'000;
     std::mt19937 random(20261215);
     auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
-    auto anyBody = [&](double lightest, double heaviest) {
-        const Medium &m = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
-        Body b = body(m, float(uniform(5, 1000)), float(logUniform(lightest, heaviest)));
+    auto anyMedium = [&random]() -> const Medium & {
+        return kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
+    };
+    auto anyBody = [&](const Medium &m, double mass) {
+        Body b = body(m, float(uniform(5, 1000)), float(mass));
+        if (uniform(0, 1) < 0.25)
+            b.t0 = uniform(0, 1) < 0.5 ? b.melt : b.vapor;
         // Water's box is disabled in the window; for a metal it is ticked or not.
         b.variable = m.debye.has_value() && uniform(0, 1) < 0.5;
         return b;
     };
-    int checked = 0, heavyChecked = 0;
-    for (int i = 0; i < 300; ++i) {
-        // A third of the runs set a heavy body (1 to 100 kg) against a light
-        // one (0.1 to 10 g), either way round; the others take any two
-        // bodies from 0.1 g to a kilogram.
-        const int pairing = std::uniform_int_distribution<int>(0, 5)(random);
-        const Body a = pairing == 0 ? anyBody(1e3, 1e5) : pairing == 1 ? anyBody(0.1, 10) : anyBody(0.1, 1e3);
-        const Body b = pairing == 0 ? anyBody(0.1, 10) : pairing == 1 ? anyBody(1e3, 1e5) : anyBody(0.1, 1e3);
-        const bool finite = uniform(0, 1) < 0.6;
-        // A heavy body shows nothing of a tick's heat through a small contact.
-        const float area = float(pairing < 2 ? logUniform(1e-4, 0.1) : logUniform(1e-4, 100));
-        const bool edited = uniform(0, 1) < 0.5;
+    auto capacity = [](const Body &b, float t) {
+        return double(b.mass) * phaseCapacity(t, b.melt, b.vapor, b.cSolid, b.cLiquid, b.cVapor);
+    };
+    int checked = 0, heavyChecked = 0, plateaus = 0;
+    for (int i = 0; i < 400; ++i) {
+        // Half of the runs set a heavy body against a light one (0.1 to
+        // 10 g), either way round; the others take any two bodies from
+        // 0.1 g to a kilogram.
+        const int pairing = std::uniform_int_distribution<int>(0, 3)(random);
+        Body a, b;
+        if (pairing < 2) {
+            Body light = anyBody(anyMedium(), logUniform(0.1, 10));
+            const Medium &heavyMedium = anyMedium();
+            Body heavy = anyBody(heavyMedium, 1);
+            // Most of them across one of the light body's phase points from
+            // it, so that it passes a plateau on its way.
+            const float point = uniform(0, 1) < 0.5 ? light.melt : light.vapor;
+            if (heavy.t0 != heavy.melt && heavy.t0 != heavy.vapor && uniform(0, 1) < 0.75) {
+                const bool above = light.t0 < point || (light.t0 == point && uniform(0, 1) < 0.5);
+                heavy.t0 = float(above ? point + uniform(5, 300) : point * uniform(0.1, 0.98));
+            }
+            heavy.mass = float(logUniform(10, 1e6) * capacity(light, light.t0) / capacity(heavy, heavy.t0));
+            a = pairing == 0 ? heavy : light;
+            b = pairing == 0 ? light : heavy;
+        } else {
+            a = anyBody(anyMedium(), logUniform(0.1, 1e3));
+            b = anyBody(anyMedium(), logUniform(0.1, 1e3));
+        }
+        const bool finite = pairing < 2 || uniform(0, 1) < 0.5;
+        const float area = float(logUniform(1e-4, 1e3));
+        const bool edited = pairing >= 2 && uniform(0, 1) < 0.6;
         const float editAt = edited ? float(uniform(1, 2000)) : 0;
         const float typed = float(uniform(5, 1000));
         const double tf = finite ? equilibrium(a, b) : 0;
@@ -1169,11 +1416,14 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
             in.area = area;
             ExchangeRun run(kRandomRows);
             run.start(a.t0, b.t0);
+            const double side = b.t0 > a.t0 ? 1 : -1;
+            double past = 0; // the farthest either finite body went past the other, K
             Ending ending = Ending::Running;
             while (ending == Ending::Running) {
                 if (edited && run.state().time >= editAt)
                     in.b.t0 = typed;
                 ending = run.tick(in).ending;
+                past = std::max(past, side * (double(run.state().temp1) - double(run.state().temp2)));
             }
             rowsAt1s = run.rows().size();
             if (ending == Ending::RowCap)
@@ -1189,18 +1439,66 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
             const State &s = run.state();
             EXPECT_NEAR(s.temp1, end, 0.05);
             EXPECT_NEAR(s.temp2, end, 0.05);
-            const bool nearAPoint = std::fabs(s.temp1 - a.melt) < 0.05 || std::fabs(s.temp1 - a.vapor) < 0.05;
-            if (!finite && !a.variable && !nearAPoint) {
-                EXPECT_NEAR(s.sa, HeatBalance(a).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
+            auto nearAPoint = [](const Body &x, double t) {
+                return std::fabs(t - x.melt) < 0.05 || std::fabs(t - x.vapor) < 0.05;
+            };
+            if (!finite && !a.variable && !nearAPoint(a, s.temp1)) {
+                EXPECT_NEAR(s.sa, HeatBalance(a, b.t0).entropyTo(s.temp1), 0.01 + 1e-6 * std::fabs(s.sa));
             }
             ++checked;
             heavyChecked += finite && pairing < 2;
+            if (!finite || edited)
+                continue;
+
+            EXPECT_LE(past, 0.01);
+            if (a.variable || b.variable || nearAPoint(a, tf) || nearAPoint(b, tf))
+                continue;
+            // m·C·ln(Tf/T0) and m·L/T over each body's way to the balance,
+            // within 1 % and the last stretch the stop rule leaves.
+            auto lastStretch = [tf, &capacity](const Body &x, float t) {
+                return 4.184 * capacity(x, t) * std::fabs(double(t) - tf) / tf;
+            };
+            const double sa = HeatBalance(a).entropyTo(tf), sb = HeatBalance(b).entropyTo(tf);
+            EXPECT_NEAR(s.sa, sa, 0.01 * std::fabs(sa) + lastStretch(a, s.temp1) + 1e-9);
+            EXPECT_NEAR(s.sb, sb, 0.01 * std::fabs(sb) + lastStretch(b, s.temp2) + 1e-9);
+            const double heatA = HeatBalance(a).heatTo(s.temp1) + s.restA;
+            const double heatB = HeatBalance(b).heatTo(s.temp2) + s.restB;
+            EXPECT_NEAR(heatA, -heatB, 1e-7 * std::fabs(heatB) + 1e-9);
+
+            // Each plateau passed, where the partner keeps one phase all the
+            // while and changes by less than a fiftieth of its gap a tick.
+            const double g = double(area) / a.resistance;
+            for (const bool onA : {true, false}) {
+                const Body &body = onA ? a : b;
+                const Body &partner = onA ? b : a;
+                for (const float point : {body.melt, body.vapor}) {
+                    if (!((body.t0 <= point && tf > point) || (body.t0 >= point && tf < point)))
+                        continue;
+                    const double heat = heatToPoint(body, point);
+                    const double latent = body.mass * (point == body.melt ? body.latentMelt : body.latentVapor);
+                    const double from = temperatureWithHeat(partner, -heat);
+                    const double to = temperatureWithHeat(partner, -heat - (tf > point ? latent : -latent));
+                    const double c = capacity(partner, float(from));
+                    auto between = [from, to](double p) {
+                        return std::min(from, to) - 0.05 <= p && p <= std::max(from, to) + 0.05;
+                    };
+                    if (between(partner.melt) || between(partner.vapor) || c / g < 50 * dt)
+                        continue;
+                    const double hand = plateauSeconds(latent, c, from, point, g);
+                    if (hand < 20 * dt)
+                        continue;
+                    EXPECT_NEAR(secondsAt(run.rows(), onA, point, dt), hand, 0.02 * hand + 2 * dt)
+                        << (onA ? "A" : "B") << " at " << point << " K, partner from " << from << " to " << to;
+                    ++plateaus;
+                }
+            }
         }
     }
     // Most runs end within the row limit, a heavy body against a light one
-    // among them.
+    // among them, and many pass a plateau on the way.
     EXPECT_GT(checked, 300);
     EXPECT_GT(heavyChecked, 50);
+    EXPECT_GT(plateaus, 30);
 }
 
 // The integrals of the Debye function give its heat and entropy: their

@@ -1090,3 +1090,59 @@ TEST_F(ThermoWindow, CopperMeetsTheBathOrWaterInOneTick)
             velmora::test::saveScreenshot(w, c.shot);
     }
 }
+
+// A heavy A passes the contact's heat, not whole float steps of its own
+// temperature (one of 100 kg of water at 300 K is worth 3 cal).
+// - 10 g of ice at 273.15 K in a 100 kg tank of water at 300 K through
+//   2.5 m²: the contact passes (2.5/4)·26.85 = 16.78 cal/s, so melting
+//   798.5 cal takes 47.6 s, and the water closes its last 26.84 K to
+//   0.01 K in (10/0.625)·ln(2,684) = 126.3 s more: 173.9 s in all.
+// - 1 g of copper at 350 K against 100 kg of aluminium at 300 K through
+//   0.15 m² meets it in one tick at (24200·300 + 0.092·350)/24200.092 =
+//   300.00019 K, having passed 0.092·49.99981 = 4.600 cal: S_A =
+//   4.184·24200·ln(Tf/300) = +0.06415 J/K, S_B = 4.184·0.092·ln(Tf/350) =
+//   −0.05934 J/K.
+TEST_F(ThermoWindow, AHeavyAPassesTheContactsHeat)
+{
+    QTest::mouseClick(w->get(ctl::BevelButton1), Qt::LeftButton); // finite systems
+    type(w->get(ctl::systemtemp), "300");
+    type(w->get(ctl::systemvolume), "100000");
+    type(w->get(ctl::bathtemp), "273.15");
+    type(w->get(ctl::bathvolume), "10");
+    type(w->get(ctl::EditField3), "2.5");
+    w->get(ctl::Slider1)->SetValue(5);
+    start();
+    ASSERT_TRUE(runToEnd());
+    const int rows = w->get(ctl::ListBox1)->ListCount();
+    int melting = 0;
+    for (int r = 0; r < rows; ++r)
+        melting += row(r)[2] == "273.15";
+    EXPECT_NEAR(melting * 0.1, 47.6, 0.02 * 47.6);
+    const QStringList last = row(rows - 1);
+    EXPECT_NEAR(Val(last[0]), 173.9, 0.01 * 173.9);
+    EXPECT_EQ(text(ctl::StaticText28), "T = " + last[0] + " s");
+    EXPECT_NEAR(Val(last[1]), 299.9893, 0.001);
+    EXPECT_LE(std::abs(Val(last[2]) - Val(last[1])), 0.01);
+    EXPECT_EQ(text(ctl::runNote), "");
+    velmora::test::saveScreenshot(w, "thermo_ice_in_a_tank");
+
+    choose(ctl::PopupMenu2, 1); // Aluminum for A
+    choose(ctl::PopupMenu3, 2); // Copper for B
+    type(w->get(ctl::systemvolume), "100000");
+    type(w->get(ctl::bathtemp), "350");
+    type(w->get(ctl::bathvolume), "1");
+    type(w->get(ctl::EditField3), "0.15");
+    start();
+    ASSERT_TRUE(runToEnd());
+    ASSERT_EQ(w->get(ctl::ListBox1)->ListCount(), 1);
+    const QStringList met = row(0);
+    EXPECT_EQ(met[0], "0.1");
+    EXPECT_EQ(met[1], "300.0002");
+    EXPECT_EQ(met[2], "300.0002");
+    EXPECT_NEAR(Val(met[3]), 0.06415, 0.00001);
+    EXPECT_NEAR(Val(met[4]), -0.05934, 0.00001);
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 300.0002 K");
+    EXPECT_EQ(text(ctl::StaticText27), "Tb = 300.0002 K");
+    EXPECT_EQ(text(ctl::runNote), "");
+    velmora::test::saveScreenshot(w, "thermo_copper_meets_heavy_aluminium");
+}

@@ -334,6 +334,23 @@ Passed passLatent(const Stop &s, int dir, double heat)
     return p;
 }
 
+// Whether a float moving from `from` to `to` moves by fewer than `few` of
+// its float steps (with `few` 1: does not move).
+bool fewFloatSteps(float from, float to, double few)
+{
+    if (from == to)
+        return true;
+    const double step = std::fabs(double(std::nextafter(from, to)) - double(from));
+    return std::fabs(double(to) - double(from)) < few * step;
+}
+
+// Moves of fewer float steps than this are taken by their heat when A
+// exchanges with a finite B. Rounded to whole steps, a move of n steps
+// passes up to 1/(2n) more or less heat than the contact does, and a heavy
+// A's move stays the same for many ticks while B is on a plateau, so the
+// error does not average out: from 64 steps on it is under 1 %.
+constexpr double kFewFloatSteps = 64;
+
 // What one tick exchanged: the heat A took in (cal, negative when it gave
 // heat off) and the entropy each side gained (cal/K).
 struct Exchanged {
@@ -384,18 +401,21 @@ void moveByHeat(State &n, const Body &a, int dir, double heat, float bound, Exch
 // one thing: passing latent heat on the plateau it is on, or moving toward
 // the next plateau, where it stops. `plainK`, when not negative, is the
 // factor of an ordinary step of a fixed capacity, which moves A by
-// k·(TB − TA) as the plain exchange law has it. Heat too little to move the
-// float accumulator or temperature waits in A's reserve.
-void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exchanged &x)
+// k·(TB − TA) as the plain exchange law has it. A move of the float
+// accumulator or temperature by fewer than `few` float steps takes exactly
+// `heat`, and what the float cannot show of it waits in A's reserve.
+void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, double few, Exchanged &x)
 {
     const Body &a = in.a;
     const Stop stop = stopOfA(n, a, dir);
     if (stop.acc && stop.point == n.temp1) {
+        const float before = *stop.acc;
         const Passed plain = passLatent(stop, dir, heat);
-        if (plain.shown > 0) {
+        if (plain.shown > 0 && (plain.shown == plain.taken || !fewFloatSteps(before, *stop.acc, few))) {
             // What the accumulator holds is what A passed.
             x.heatA = dir * plain.shown;
         } else {
+            *stop.acc = before;
             const double total = dir * n.restA + heat;
             const Passed kept = total > 0 ? passLatent(stop, dir, total) : Passed{};
             n.restA = dir * (total - kept.shown);
@@ -418,7 +438,7 @@ void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exch
     } else {
         to = temperatureAfter(a, from, dir * heat, bound);
     }
-    if (to == from) {
+    if (fewFloatSteps(from, to, few)) {
         moveByHeat(n, a, dir, heat, bound, x);
     } else {
         const Sensible s = sensible(a, from, to);
@@ -457,8 +477,12 @@ void moveB(State &n, const Inputs &in, int dir, Exchanged &x)
         const float from = n.temp2;
         float to = from;
         if (stop.acc) {
+            // B steps onto a plateau only where A's temperature lets it:
+            // one past A would carry B past its partner.
+            const bool pastA =
+                dir > 0 ? stop.point > std::max(n.temp1, from) : stop.point < std::min(n.temp1, from);
             const Sensible reach = sensible(b, from, stop.point);
-            if (std::fabs(reach.heat) <= std::fabs(left)) {
+            if (!pastA && std::fabs(reach.heat) <= std::fabs(left)) {
                 n.temp2 = stop.point;
                 arriveAt(stop, dir);
                 entropy += reach.entropy;
@@ -579,9 +603,15 @@ Tick step(State &s, const Inputs &in)
         // the exchange law has it; any other is worked out from its heat.
         const double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
         const double passed = heat;
-        auto exchange = [&](State &m, double q, double k) {
+        // Against a finite B, A's move of only a few float steps passes
+        // exactly the contact's heat, A's rounding kept in its reserve: B
+        // takes that heat, not A's move rounded to whole steps of A's
+        // temperature. The bath takes in whatever A gives off, so against
+        // it A keeps the exchange law's float step.
+        const double few = in.finite ? kFewFloatSteps : 1;
+        auto exchange = [&](State &m, double q, double k, double f) {
             Exchanged e;
-            moveA(m, in, dir, q, k, e);
+            moveA(m, in, dir, q, k, f, e);
             if (in.finite)
                 moveB(m, in, -dir, e);
             return e;
@@ -592,17 +622,17 @@ Tick step(State &s, const Inputs &in)
         // only the tick in which the two meet searches for that heat.
         auto met = [dir](const State &m) { return dir * (double(m.temp2) - double(m.temp1)) <= 0; };
         const State before = n;
-        x = exchange(n, passed, plainK);
+        x = exchange(n, passed, plainK, few);
         if (in.finite && met(n)) {
             double lo = 0, hi = passed;
             for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
                 const double mid = 0.5 * (lo + hi);
                 State m = before;
-                exchange(m, mid, -1);
+                exchange(m, mid, -1, few);
                 (met(m) ? hi : lo) = mid;
             }
             n = before;
-            x = exchange(n, hi, -1);
+            x = exchange(n, hi, -1, few);
         }
     }
     if (!in.finite) {
