@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 using namespace velmora;
 using namespace velmora::orbits;
@@ -235,14 +236,29 @@ TEST(OrbitDiagram, AxesSpanTheEllipse)
     EXPECT_EQ((std::array{lines[1].a, lines[1].b, lines[1].c, lines[1].d}), (std::array{200.0, 50.0, 200.0, 350.0}));
 }
 
+// The pointer at column mouseX over an orbit of semi-axes a and b (AU),
+// sliders s1 and s2, and the read-out it shows.
+struct ReadoutCase {
+    double a, b;
+    int s1, s2;
+    long long mouseX;
+    const char *x, *y;
+};
+
+void expectReadouts(std::span<const ReadoutCase> cases)
+{
+    for (const ReadoutCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << " sliders " << c.s1 << "/" << c.s2 << " at "
+                                        << c.mouseX);
+        const Readout r = cursorReadout(c.a, c.b, c.s1, c.s2, c.mouseX);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+    }
+}
+
 TEST(CursorReadout, MeasuresAlongTheAxesDrawn)
 {
-    struct Case {
-        double a, b;
-        int s1, s2;
-        long long mouseX;
-        const char *x, *y;
-    } cases[] = {
+    const ReadoutCase cases[] = {
         // 400 wide, 200 tall: A across, B up
         {2, 1, 400, 200, 100, "X: 1.000 AU", "Y: .866 AU"},
         {2, 1, 400, 200, 300, "X: 1.000 AU", "Y: .866 AU"},
@@ -262,25 +278,14 @@ TEST(CursorReadout, MeasuresAlongTheAxesDrawn)
         {2, 1, 0, 200, 200, "X: NaN AU", "Y: NaN AU"},
         {2, 1, 0, 200, 100, "X: -INF AU", "Y: NaN AU"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << " sliders " << c.s1 << "/" << c.s2 << " at "
-                                        << c.mouseX);
-        const Readout r = cursorReadout(c.a, c.b, c.s1, c.s2, c.mouseX);
-        EXPECT_EQ(r.x, c.x);
-        EXPECT_EQ(r.y, c.y);
-    }
+    expectReadouts(cases);
 }
 
 // At the ellipse's ends, |X − 200| = S1/2, the pointer is where the orbit
 // meets its axis: Y is 0 by hand, whichever way the rounding of x falls.
 TEST(CursorReadout, TheEllipsesEndsReadAHeightOf0)
 {
-    struct Case {
-        double a, b;
-        int s1, s2;
-        long long mouseX;
-        const char *x, *y;
-    } cases[] = {
+    const ReadoutCase cases[] = {
         // Earth with the horizontal slider dragged to 224: B .56 across, A up
         {1, 0.56, 224, 0, 312, "X: .560 AU", "Y: .000 AU"}, // was NaN
         {1, 0.56, 224, 0, 88, "X: .560 AU", "Y: .000 AU"},  // was NaN
@@ -298,13 +303,7 @@ TEST(CursorReadout, TheEllipsesEndsReadAHeightOf0)
         {2, 1, 0, 200, 200, "X: NaN AU", "Y: NaN AU"},
         {0, 0, 400, 200, 0, "X: .000 AU", "Y: NaN AU"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << " sliders " << c.s1 << "/" << c.s2 << " at "
-                                        << c.mouseX);
-        const Readout r = cursorReadout(c.a, c.b, c.s1, c.s2, c.mouseX);
-        EXPECT_EQ(r.x, c.x);
-        EXPECT_EQ(r.y, c.y);
-    }
+    expectReadouts(cases);
 }
 
 // Every planet, the horizontal slider dragged anywhere, the pointer at every
