@@ -570,6 +570,8 @@ TEST(SuperpositionDrawing, CloseWavesEitherSideOfThousandsOfPeriodsAColumnBeat)
     }
 }
 
+namespace {
+
 // The least and greatest of the sum over [t0, t1], sampled 64 times a
 // period of its fastest wave: within 0.12 % of the sum of the amplitudes
 // of the truth, since a crest lies within 1/128 period of a sample.
@@ -580,6 +582,8 @@ Span denseSpan(const std::vector<Hz> &waves, double t0, double t1)
         fastest = std::max(fastest, std::abs(w.hertz));
     return sampledSpan(waves, t0, t1, std::ceil(64 * fastest * std::abs(t1 - t0)) + 64);
 }
+
+} // namespace
 
 // Close frequencies of 16 to 4,096 periods a column, in pairs and threes,
 // beating from once in a thousand columns to once a column, with random
