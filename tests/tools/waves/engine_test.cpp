@@ -429,6 +429,15 @@ TEST(SuperpositionDrawing, FastWavesSpanTheirRangeInEveryColumn)
         {"4,096.01 and 4,096.02 Hz at 100 s", 100, {4096.01, 4096.02, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}},
         {"409,600 and 409,601 Hz", 1, {409600, 409601, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}},
         {"409,599, 409,600 and 409,601 Hz", 1, {409599, 409600, 409601}, {0, 0, 0}, {true, true, true}, {false, false, false}, {50, 50, 50}},
+        // Close frequencies of hundreds of periods a column, sampled at
+        // nearly one phase all through the column, where a wave turns a
+        // whole or half number of periods from one sample to the next: the
+        // columns where the sum swells to its full 100 px were drawn up to
+        // 198 px short. Now each is within the few percent (2 px) the
+        // sampled search may fall short.
+        {"51,200 and 51,200.5 Hz", 1, {51200, 51200.5, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}, 2},
+        {"409,500 and 409,599 Hz", 1, {409500, 409599, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}, 2},
+        {"204,800 and 204,805 Hz", 1, {204800, 204805, 1}, {0, 0, 0}, {true, true, false}, {false, false, false}, {50, 50, 100}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,6 +565,77 @@ TEST(SuperpositionDrawing, CloseWavesEitherSideOfThousandsOfPeriodsAColumnBeat)
                     trueSpan(sum, (col - 0.5) * timeScale / 100, (col + 0.5) * timeScale / 100, 200);
                 ASSERT_NEAR(ink.lo, truth.lo, 1) << "column " << col;
                 ASSERT_NEAR(ink.hi, truth.hi, 1) << "column " << col;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The least and greatest of the sum over [t0, t1], sampled 64 times a
+// period of its fastest wave: within 0.12 % of the sum of the amplitudes
+// of the truth, since a crest lies within 1/128 period of a sample.
+Span denseSpan(const std::vector<Hz> &waves, double t0, double t1)
+{
+    double fastest = 0;
+    for (const Hz &w : waves)
+        fastest = std::max(fastest, std::abs(w.hertz));
+    return sampledSpan(waves, t0, t1, std::ceil(64 * fastest * std::abs(t1 - t0)) + 64);
+}
+
+} // namespace
+
+// Close frequencies of 16 to 4,096 periods a column, in pairs and threes,
+// beating from once in a thousand columns to once a column, with random
+// amplitudes (either sign) and phases, at several time scales; half of
+// them at a whole or a simple fraction of 1,024 periods a column, where the
+// samples of a column fall on nearly one phase of every wave (51,200 Hz and
+// 51,200.5 Hz at 1 s per gridline were drawn 198 px short where their sum
+// swells to 100 px). No column is short by more than the few percent the
+// sampled search may fall short (2 % of the amplitudes, and its quarter
+// pixel), nor more than a pixel too wide.
+TEST(SuperpositionDrawing, CloseWavesOfHundredsOfPeriodsAColumnReachTheirSwell)
+{
+    std::mt19937 random(20261215);
+    const auto unit = [&random] { return double(random()) / 4294967296.0; }; // [0, 1)
+    for (double timeScale : {0.25, 1.0, 5.0, 100.0, 1000.0, 0.37}) {
+        for (int n = 0; n < 6; ++n) {
+            const int count = n % 2 == 0 ? 2 : 3;
+            double carrier = std::pow(2.0, 4 + 8 * unit()); // periods a column, 16 to 4,096
+            if (n < 3) {
+                const double q = 1 + std::floor(4 * unit());
+                carrier = std::max(16.0, std::round(carrier * q / 1024) * 1024 / q);
+            }
+            const double beat = std::pow(10.0, -3 * unit()); // periods a column, 1e-3 to 1
+            std::vector<Hz> sum;
+            double total = 0;
+            SuperpositionInputs in = SuperpositionInputs::opening();
+            in.timeadjust = timeScale;
+            in.waves[0].shown = false;
+            for (int i = 0; i < 3; ++i) {
+                in.waves[i].included = i < count;
+                if (i >= count)
+                    continue;
+                const double periods = i == 0 ? 0 : i == count - 1 ? 1 : unit();
+                const Hz w{(unit() < 0.5 ? -1 : 1) * (10 + 90 * unit()), (carrier + periods * beat) * 100 / timeScale,
+                           unit() < 0.5 ? 0 : 2 * std::numbers::pi * unit()};
+                in.waves[i].freq = storedFrequency(w.hertz);
+                in.waves[i].amp = w.amp;
+                in.waves[i].offset = w.phase;
+                sum.push_back(w);
+                total += std::abs(w.amp);
+            }
+            SCOPED_TRACE(testing::Message() << std::setprecision(12) << timeScale << " s, " << sum[0].hertz
+                                            << " Hz, beats " << beat << " a column, " << count << " waves");
+            const auto pts = polylines(superpositionDrawing(in)).at(0).points;
+            for (int col = n; col <= 950; col += 11) {
+                const Span ink = inkBetween(pts, col - 0.5, col + 0.5);
+                const Span truth = denseSpan(sum, (col - 0.5) * timeScale / 100, (col + 0.5) * timeScale / 100);
+                const double few = 0.02 * total + 0.25, wide = 1 + 0.0012 * total;
+                ASSERT_GE(ink.lo, truth.lo - wide) << "column " << col;
+                ASSERT_LE(ink.hi, truth.hi + wide) << "column " << col;
+                ASSERT_LE(ink.lo, truth.lo + few) << "column " << col;
+                ASSERT_GE(ink.hi, truth.hi - few) << "column " << col;
             }
         }
     }

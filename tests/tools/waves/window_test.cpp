@@ -488,3 +488,38 @@ TEST_F(SuperpositionWindow, CloseWavesAtThousandsOfPeriodsAColumnBeat)
     test::saveScreenshot(w->grab().toImage(), "superposition_409600_hz_beats");
     check("409,600 and 409,601 Hz at 1 s", {100, 500, 900}, {50, 250, 650, 850});
 }
+
+// 51,200 Hz and 51,200.5 Hz of 50 px each at 1 s per gridline: 512 periods
+// a column, beating every 2 s, so the sum 100 cos(0.5 pi t) sin(...) swells
+// to 100 px at 0, 2, 4, ... s and pinches to the axis at 1, 3, 5, ... s.
+// Sampled a half period apart, at their zero crossings, the columns before
+// each swell were drawn above the axis only and those after it below only,
+// up to 99 px short on the other side (the pen's width hid the one column
+// of the swell itself, drawn flat).
+TEST_F(SuperpositionWindow, CloseWavesOfHundredsOfPeriodsAColumnSwell)
+{
+    const QColor black(25, 25, 25);
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    type(w->get(ctl::aamp1), "50");
+    type(w->get(ctl::aamp2), "50");
+    type(w->get(ctl::ff1), "51200");
+    type(w->get(ctl::ff2), "51200.5");
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_51200_hz_beats");
+    // A tenth of a second either side of a swell: 100 cos(0.05 pi) = 98.8 px
+    // either side, rows 62 to 264 with the 4 px pen.
+    for (int x : {190, 210, 390, 410, 590, 610, 790, 810}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 62, 2) << x;
+        EXPECT_NEAR(bottom, 264, 2) << x;
+    }
+    // The pen reaches the columns 2.5 either side of the node, where the
+    // envelope is 100 sin(0.0125 pi) = 3.9 px.
+    for (int x : {100, 300, 500, 700, 900}) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_GE(top, 163 - 7) << x;
+        EXPECT_LE(bottom, 163 + 7) << x;
+    }
+}

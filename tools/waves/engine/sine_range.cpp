@@ -29,6 +29,17 @@ constexpr double kSamplesPerTurn = 32;
 constexpr double kMaxSamples = 1024;
 constexpr int kRefineParts = 32;
 
+// Samples that sparse can fall on nearly one phase of a wave all through
+// the stretch, where it turns close to a whole or half number of periods
+// from one sample to the next: 51,200 Hz and 51,200.5 Hz at 1 s a gridline,
+// half a period a sample, are sampled at their zero crossings where their
+// sum swells to its full 100 px. Where close frequencies beat, the sum is
+// therefore searched again around the swell of their envelope, and that
+// search is taken where it finds more than this share of the amplitudes
+// beyond the first: the few percent the sparse samples may fall short
+// elsewhere are kept as they were.
+constexpr double kFewPercent = 0.02;
+
 // A term of more periods than this in the stretch is taken to reach its
 // crest and its trough wherever the rest of the sum stands.
 constexpr double kSaturateTurns = 4096;
@@ -123,6 +134,7 @@ public:
     }
 
     double bestT() const { return bestT_; }
+    double best() const { return best_; }
 
     // Takes t as the best so far where the sum is greater there.
     void consider(double t)
@@ -328,7 +340,7 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
 }
 
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
-                  bool envelope);
+                  bool envelope, double few);
 
 // A term of thousands of periods in the stretch, as the phasor sum P of
 // those of one angular frequency w: P e^(i w t), whose imaginary part is
@@ -348,28 +360,49 @@ struct Phasor {
 // by their amplitudes, up to E = sum |P_i|, the crests of all terms taken to
 // line up. Worked with the phasors scaled to sum |P_i| = 1, so that no
 // square overflows. Also gives when E is greatest (NaN for a lone term).
-SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, double tolerance)
-{
-    double total = 0;
-    for (const Phasor &p : group)
-        total += std::hypot(p.re, p.im);
-    if (group.size() < 2 || !(total > 0) || !std::isfinite(total))
-        return {NAN, total};
-    double constant = 0;
+SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, double tolerance);
+
+// E^2 of such terms over (sum |P_i|)^2: `constant` plus `beats`, with
+// `total` = sum |P_i|.
+struct EnvelopeSquare {
+    double total = 0, constant = 0;
     std::vector<SineTerm> beats;
+};
+EnvelopeSquare envelopeSquare(std::span<const Phasor> group)
+{
+    EnvelopeSquare e;
+    for (const Phasor &p : group)
+        e.total += std::hypot(p.re, p.im);
+    if (group.size() < 2 || !(e.total > 0) || !std::isfinite(e.total))
+        return e;
+    const double total = e.total;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const double ai = group[i].re / total, bi = group[i].im / total;
-        constant += ai * ai + bi * bi;
+        e.constant += ai * ai + bi * bi;
         for (std::size_t j = i + 1; j < group.size(); ++j) {
             const double aj = group[j].re / total, bj = group[j].im / total;
             // P_i conj(P_j); cos(x) = sin(x + pi/2)
             const double re = ai * aj + bi * bj, im = bi * aj - ai * bj;
-            beats.push_back({2 * std::hypot(re, im), group[i].w - group[j].w, std::atan2(im, re) + kPi / 2});
+            e.beats.push_back({2 * std::hypot(re, im), group[i].w - group[j].w, std::atan2(im, re) + kPi / 2});
         }
     }
-    const double within = tolerance / total; // in E, so within^2 in E^2
-    const SineRange r = rangeOf(beats, lo, hi, within * within, INFINITY, false);
-    return {r.greatest.t, std::min(total, total * std::sqrt(std::clamp(constant + r.greatest.value, 0.0, 1.0)))};
+    return e;
+}
+
+// E from that square's value, within 0 and sum |P_i|.
+double envelopeOf(const EnvelopeSquare &e, double square)
+{
+    return std::min(e.total, e.total * std::sqrt(std::clamp(e.constant + square, 0.0, 1.0)));
+}
+
+SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, double tolerance)
+{
+    const EnvelopeSquare e = envelopeSquare(group);
+    if (e.beats.empty())
+        return {NAN, e.total};
+    const double within = tolerance / e.total; // in E, so within^2 in E^2
+    const SineRange r = rangeOf(e.beats, lo, hi, within * within, INFINITY, false, 0);
+    return {r.greatest.t, envelopeOf(e, r.greatest.value)};
 }
 
 // How far such terms reach together, and when the most: sorted by
@@ -403,11 +436,81 @@ SineValue fastReach(std::vector<Phasor> fast, double lo, double hi, double toler
     return out;
 }
 
+// Where close frequencies among terms of up to thousands of periods in the
+// stretch beat most: sorted by frequency and split where two neighbours
+// differ by more than kScanTurns periods in the stretch, the group of two
+// or more frequencies of at least that many periods each, whose sum then
+// turns at its carrier within the slower envelope of its beats; `t` is when
+// that envelope is greatest (found within `tolerance`), `reach` that
+// greatest plus the amplitudes of the other terms, beyond which the sum
+// cannot go, and `period` that of the group's slowest term, within which,
+// around `t`, the group's carrier reaches its crest and its trough;
+// `others` are the terms outside the group. `t` is NaN where no such group
+// stands.
+struct Swell {
+    double t = NAN, reach = 0, period = 0;
+    std::vector<SineTerm> others;
+};
+Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double tolerance)
+{
+    std::vector<Phasor> ps;
+    for (const SineTerm &k : live) {
+        const double w = std::abs(k.angular);
+        // A sin(-w t + p) = A sin(w t + pi - p)
+        const double p = k.angular < 0 ? kPi - k.phase : k.phase;
+        auto same = std::find_if(ps.begin(), ps.end(), [w](const Phasor &q) { return q.w == w; });
+        if (same == ps.end())
+            same = ps.insert(ps.end(), {w, 0, 0});
+        same->re += k.amp * std::cos(p);
+        same->im += k.amp * std::sin(p);
+    }
+    std::sort(ps.begin(), ps.end(), [](const Phasor &a, const Phasor &b) { return a.w < b.w; });
+    const double close = 2 * kPi * kScanTurns / (hi - lo);
+    std::size_t from = 0, to = 0; // the group, [from, to)
+    for (std::size_t i = 0, start = 0; i < ps.size(); ++i)
+        if (i + 1 == ps.size() || !(ps[i + 1].w - ps[i].w <= close)) {
+            if (i > start && ps[start].w >= close) {
+                from = start;
+                to = i + 1;
+            }
+            start = i + 1;
+        }
+    Swell out;
+    if (to - from < 2)
+        return out;
+    // Only the greatest of E^2 is needed here, not its least, and E within
+    // `within` of sum |P_i| = 1: E^2 short by d leaves E short by at most
+    // d / (2 E), so d = within will do where E reaches a half, and
+    // otherwise d = 2 within E, or within^2 where E is all but nothing.
+    const EnvelopeSquare e = envelopeSquare(std::span(ps).subspan(from, to - from));
+    if (e.beats.empty())
+        return out;
+    const double within = tolerance / e.total;
+    Search greatest(e.beats, 1, lo, hi, 0);
+    greatest.consider(lo);
+    greatest.consider(hi);
+    greatest.branch(lo, hi, kMaxParts, within, INFINITY);
+    if (const double found = envelopeOf(e, greatest.best()) / e.total; found < 0.5)
+        greatest.branch(lo, hi, kMaxParts, std::max(within * within, 2 * within * found), INFINITY);
+    out.t = greatest.bestT();
+    out.reach = envelopeOf(e, greatest.best());
+    for (std::size_t i = 0; i < ps.size(); ++i)
+        if (i < from || i >= to)
+            out.reach += std::hypot(ps[i].re, ps[i].im);
+    out.period = 2 * kPi / ps[from].w;
+    for (const SineTerm &k : live)
+        if (std::abs(k.angular) < ps[from].w || std::abs(k.angular) > ps[to - 1].w)
+            out.others.push_back(k);
+    return out;
+}
+
 // The range of the sum; `envelope` asks for the beats of terms of thousands
 // of periods to be followed, which the search of those beats themselves does
-// not ask again.
+// not ask again, and for the swell of close frequencies to be searched
+// again where that finds more than `few` (kFewPercent of the whole sum's
+// amplitudes, also where only the slower of its terms are searched here).
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
-                  bool envelope)
+                  bool envelope, double few)
 {
     const double lo = std::min(t0, t1), hi = std::max(t0, t1);
     if (!(lo < hi)) {
@@ -495,7 +598,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     }
     if (!saturated.empty()) {
         SineRange r = rest.empty() ? SineRange{{swell, 0}, {swell, 0}}
-                                   : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope);
+                                   : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope, few);
         r.least.value -= widen;
         r.greatest.value += widen;
         // The widened extreme is not the sum's value at the rest's extreme
@@ -547,7 +650,43 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         greatest.branch(s.topT - step, s.topT + step, kRefineParts, tolerance, enough);
         least.branch(s.bottomT - step, s.bottomT + step, kRefineParts, tolerance, enough);
     }
-    const double tLeast = least.bestT(), tGreatest = greatest.bestT();
+    double tLeast = least.bestT(), tGreatest = greatest.bestT();
+    // Samples sparser than kSamplesPerTurn a period may miss the swell of
+    // beats altogether (kFewPercent): searched again, as finely, over the
+    // periods around it, and around where the other terms, slower or
+    // faster, take their extreme, which may lift the sum more there than
+    // the envelope does at its swell. The search of beats themselves asks
+    // no envelope and is not searched again.
+    if (envelope && turns * kSamplesPerTurn > kMaxSamples) {
+        // Found within half of `few`, and searched again only where the
+        // samples may have fallen more than that short of it.
+        const Swell swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+        const double beyond = std::min(swell.reach, enough) - few / 2;
+        if (!std::isnan(swell.t) && (greatest.best() < beyond || least.best() < beyond)) {
+            Search least2(terms, -1, lo, hi, negligible), greatest2(terms, 1, lo, hi, negligible);
+            const auto around = [&](Search &search, double sign, double t) {
+                const double a = std::max(lo, t - swell.period), b = std::min(hi, t + swell.period);
+                const double n =
+                    std::clamp(std::ceil(fastest * (b - a) / (2 * kPi) * kSamplesPerTurn), 1.0, kMaxSamples);
+                const double step = (b - a) / n;
+                const Samples s = sample(terms, a, b, n);
+                const double at = sign > 0 ? s.topT : s.bottomT;
+                search.consider(at);
+                search.branch(at - step, at + step, kRefineParts, tolerance, enough);
+            };
+            around(greatest2, 1, swell.t);
+            around(least2, -1, swell.t);
+            if (!swell.others.empty()) {
+                const SineRange r = rangeOf(swell.others, lo, hi, tolerance, INFINITY, false, 0);
+                around(greatest2, 1, r.greatest.t);
+                around(least2, -1, r.least.t);
+            }
+            if (greatest2.best() > greatest.best() + few)
+                tGreatest = greatest2.bestT();
+            if (least2.best() > least.best() + few)
+                tLeast = least2.bestT();
+        }
+    }
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
 }
 
@@ -563,7 +702,10 @@ double sineSum(std::span<const SineTerm> terms, double t)
 
 SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
 {
-    return rangeOf(terms, t0, t1, tolerance, enough, true);
+    double total = 0;
+    for (const SineTerm &k : terms)
+        total += std::abs(k.amp);
+    return rangeOf(terms, t0, t1, tolerance, enough, true, kFewPercent * total);
 }
 
 } // namespace velmora::waves

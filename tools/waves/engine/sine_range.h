@@ -16,8 +16,11 @@
 // asked for while the fastest term turns up to 16 periods in the stretch.
 // Beyond that the search starts from samples a thirty-second of a period
 // apart (1024 at most), and from about 32 periods on may fall a few
-// percent short. A term of 4096 periods or more in the stretch (to within
-// a billionth, whatever the rounding of the stretch) is taken to reach its
+// percent short; where close frequencies beat, it is searched again as
+// finely around the swell of their envelope, so that samples falling on
+// one phase of them all through the stretch leave it no further short. A
+// term of 4096 periods or more in the stretch (to within a billionth,
+// whatever the rounding of the stretch) is taken to reach its
 // crest and its trough wherever the rest of the sum stands: the range of
 // the rest is widened by its amplitude, after the terms of one frequency
 // are added as phasors, so waves that cancel stay cancelled. Such terms of
