@@ -609,9 +609,9 @@ Tick step(State &s, const Inputs &in)
         // temperature. The bath takes in whatever A gives off, so against
         // it A keeps the exchange law's float step.
         const double few = in.finite ? kFewFloatSteps : 1;
-        auto exchange = [&](State &m, double q, double k, double f) {
+        auto exchange = [&](State &m, double q, double k) {
             Exchanged e;
-            moveA(m, in, dir, q, k, f, e);
+            moveA(m, in, dir, q, k, few, e);
             if (in.finite)
                 moveB(m, in, -dir, e);
             return e;
@@ -622,17 +622,17 @@ Tick step(State &s, const Inputs &in)
         // only the tick in which the two meet searches for that heat.
         auto met = [dir](const State &m) { return dir * (double(m.temp2) - double(m.temp1)) <= 0; };
         const State before = n;
-        x = exchange(n, passed, plainK, few);
+        x = exchange(n, passed, plainK);
         if (in.finite && met(n)) {
             double lo = 0, hi = passed;
             for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
                 const double mid = 0.5 * (lo + hi);
                 State m = before;
-                exchange(m, mid, -1, few);
+                exchange(m, mid, -1);
                 (met(m) ? hi : lo) = mid;
             }
             n = before;
-            x = exchange(n, hi, -1, few);
+            x = exchange(n, hi, -1);
         }
     }
     if (!in.finite) {

@@ -349,6 +349,20 @@ struct Phasor {
     double w, re, im;
 };
 
+// Adds term k to the phasor of its angular frequency in ps (a new one where
+// none has it yet).
+void addPhasor(std::vector<Phasor> &ps, const SineTerm &k)
+{
+    const double w = std::abs(k.angular);
+    // A sin(-w t + p) = A sin(w t + pi - p)
+    const double p = k.angular < 0 ? kPi - k.phase : k.phase;
+    auto same = std::find_if(ps.begin(), ps.end(), [w](const Phasor &q) { return q.w == w; });
+    if (same == ps.end())
+        same = ps.insert(ps.end(), {w, 0, 0});
+    same->re += k.amp * std::cos(p);
+    same->im += k.amp * std::sin(p);
+}
+
 // The greatest over [lo, hi] of the envelope E(t) = |sum P_i e^(i w_i t)| of
 // such terms: their sum Im(sum P_i e^(i w_i t)) reaches +E and -E within a
 // period of any moment. E^2 is a constant plus sines of the differences of
@@ -454,16 +468,8 @@ struct Swell {
 Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double tolerance)
 {
     std::vector<Phasor> ps;
-    for (const SineTerm &k : live) {
-        const double w = std::abs(k.angular);
-        // A sin(-w t + p) = A sin(w t + pi - p)
-        const double p = k.angular < 0 ? kPi - k.phase : k.phase;
-        auto same = std::find_if(ps.begin(), ps.end(), [w](const Phasor &q) { return q.w == w; });
-        if (same == ps.end())
-            same = ps.insert(ps.end(), {w, 0, 0});
-        same->re += k.amp * std::cos(p);
-        same->im += k.amp * std::sin(p);
-    }
+    for (const SineTerm &k : live)
+        addPhasor(ps, k);
     std::sort(ps.begin(), ps.end(), [](const Phasor &a, const Phasor &b) { return a.w < b.w; });
     const double close = 2 * kPi * kScanTurns / (hi - lo);
     std::size_t from = 0, to = 0; // the group, [from, to)
@@ -529,22 +535,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // and their trough wherever the rest stands; those of one frequency
     // are added first, so that waves which cancel stay cancelled.
     std::vector<SineTerm> rest;
-    std::vector<std::pair<double, double>> saturated; // |angular|, and the phasor sum's real and imaginary parts
-    std::vector<double> satIm;
-    const auto addPhasor = [&](const SineTerm &k) {
-        const double w = std::abs(k.angular);
-        // A sin(-w t + p) = A sin(w t + pi - p)
-        const double p = k.angular < 0 ? kPi - k.phase : k.phase;
-        std::size_t i = 0;
-        while (i < saturated.size() && saturated[i].first != w)
-            ++i;
-        if (i == saturated.size()) {
-            saturated.push_back({w, 0});
-            satIm.push_back(0);
-        }
-        saturated[i].second += k.amp * std::cos(p);
-        satIm[i] += k.amp * std::sin(p);
-    };
+    std::vector<Phasor> saturated;
     int live = 0;
     for (const SineTerm &k : terms) {
         if (!(std::abs(k.amp) > negligible))
@@ -555,7 +546,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
             ++live;
             continue;
         }
-        addPhasor(k);
+        addPhasor(saturated, k);
     }
     // A slower term close enough in frequency to beat with one of those
     // goes with them through the search of their envelope. Left with the
@@ -570,28 +561,25 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // itself follows no envelope, and moves no term.
     if (envelope && !saturated.empty()) {
         double nearest = INFINITY; // the slowest fast term
-        for (const auto &s : saturated)
-            nearest = std::min(nearest, s.first);
+        for (const Phasor &s : saturated)
+            nearest = std::min(nearest, s.w);
         std::vector<SineTerm> stays;
         for (const SineTerm &k : rest) {
             if (2 * std::abs(k.angular) > nearest)
-                addPhasor(k);
+                addPhasor(saturated, k);
             else
                 stays.push_back(k);
         }
         rest = std::move(stays);
     }
     double widen = 0, slowest = INFINITY;
-    for (std::size_t i = 0; i < saturated.size(); ++i) {
-        widen += std::hypot(saturated[i].second, satIm[i]);
-        slowest = std::min(slowest, saturated[i].first);
+    for (const Phasor &s : saturated) {
+        widen += std::hypot(s.re, s.im);
+        slowest = std::min(slowest, s.w);
     }
     double swell = lo; // when the fast terms' envelope is greatest
     if (envelope && saturated.size() > 1) {
-        std::vector<Phasor> fast;
-        for (std::size_t i = 0; i < saturated.size(); ++i)
-            fast.push_back({saturated[i].first, saturated[i].second, satIm[i]});
-        const SineValue e = fastReach(std::move(fast), lo, hi, tolerance);
+        const SineValue e = fastReach(saturated, lo, hi, tolerance);
         widen = e.value;
         if (!std::isnan(e.t))
             swell = e.t;
