@@ -515,6 +515,28 @@ TEST(SuperpositionDrawing, BeatingPairBesideAFarFastWave)
     }
 }
 
+namespace {
+
+// The overall wave alone of the sum (up to three waves) at timeScale
+// seconds a gridline.
+SuperpositionInputs overallWaveOf(const std::vector<Hz> &sum, double timeScale)
+{
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.timeadjust = timeScale;
+    in.waves[0].shown = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        in.waves[i].included = i < sum.size();
+        if (!in.waves[i].included)
+            continue;
+        in.waves[i].freq = storedFrequency(sum[i].hertz);
+        in.waves[i].amp = sum[i].amp;
+        in.waves[i].offset = sum[i].phase;
+    }
+    return in;
+}
+
+} // namespace
+
 // Close frequencies either side of 4,096 periods a column, or one of them
 // at exactly 4,096, beating from once in a thousand columns to once a
 // column, in pairs and in threes, with random amplitudes (either sign) and
@@ -539,21 +561,12 @@ TEST(SuperpositionDrawing, CloseWavesEitherSideOfThousandsOfPeriodsAColumnBeat)
             // at the slowest, at the fastest, or anywhere between.
             const double below = n < 2 ? 0 : n < 4 ? beat : beat * unit();
             std::vector<Hz> sum;
-            SuperpositionInputs in = SuperpositionInputs::opening();
-            in.timeadjust = timeScale;
-            in.waves[0].shown = false;
-            for (int i = 0; i < 3; ++i) {
-                in.waves[i].included = i < count;
-                if (i >= count)
-                    continue;
+            for (int i = 0; i < count; ++i) {
                 const double periods = i == 0 ? 0 : i == count - 1 ? 1 : unit();
                 const double hertz = threshold + (periods * beat - below) * 100 / timeScale;
-                const Hz w{(unit() < 0.5 ? -1 : 1) * (10 + 90 * unit()), hertz, 2 * std::numbers::pi * unit()};
-                in.waves[i].freq = storedFrequency(w.hertz);
-                in.waves[i].amp = w.amp;
-                in.waves[i].offset = w.phase;
-                sum.push_back(w);
+                sum.push_back({(unit() < 0.5 ? -1 : 1) * (10 + 90 * unit()), hertz, 2 * std::numbers::pi * unit()});
             }
+            const SuperpositionInputs in = overallWaveOf(sum, timeScale);
             SCOPED_TRACE(testing::Message() << std::setprecision(12) << timeScale << " s, " << sum[0].hertz
                                             << " Hz, beats " << beat << " a column, " << count << " waves");
             const auto pts = polylines(superpositionDrawing(in)).at(0).points;
@@ -609,22 +622,14 @@ TEST(SuperpositionDrawing, CloseWavesOfHundredsOfPeriodsAColumnReachTheirSwell)
             const double beat = std::pow(10.0, -3 * unit()); // periods a column, 1e-3 to 1
             std::vector<Hz> sum;
             double total = 0;
-            SuperpositionInputs in = SuperpositionInputs::opening();
-            in.timeadjust = timeScale;
-            in.waves[0].shown = false;
-            for (int i = 0; i < 3; ++i) {
-                in.waves[i].included = i < count;
-                if (i >= count)
-                    continue;
+            for (int i = 0; i < count; ++i) {
                 const double periods = i == 0 ? 0 : i == count - 1 ? 1 : unit();
                 const Hz w{(unit() < 0.5 ? -1 : 1) * (10 + 90 * unit()), (carrier + periods * beat) * 100 / timeScale,
                            unit() < 0.5 ? 0 : 2 * std::numbers::pi * unit()};
-                in.waves[i].freq = storedFrequency(w.hertz);
-                in.waves[i].amp = w.amp;
-                in.waves[i].offset = w.phase;
                 sum.push_back(w);
                 total += std::abs(w.amp);
             }
+            const SuperpositionInputs in = overallWaveOf(sum, timeScale);
             SCOPED_TRACE(testing::Message() << std::setprecision(12) << timeScale << " s, " << sum[0].hertz
                                             << " Hz, beats " << beat << " a column, " << count << " waves");
             const auto pts = polylines(superpositionDrawing(in)).at(0).points;

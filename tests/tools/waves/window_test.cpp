@@ -283,6 +283,30 @@ std::pair<int, int> rowsOf(const QImage &canvas, int x, QColor colour)
     return {top, bottom};
 }
 
+// The overall wave's (black) ink in each of the columns xs spans rows top
+// to bottom, each within `within` rows.
+void expectOverallRows(const QImage &canvas, std::initializer_list<int> xs, int top, int bottom, double within)
+{
+    const QColor black(25, 25, 25);
+    for (int x : xs) {
+        const auto [from, to] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(from, top, within) << "column " << x;
+        EXPECT_NEAR(to, bottom, within) << "column " << x;
+    }
+}
+
+// The overall wave pinches to the axis (row 163) in each of the columns xs:
+// no ink farther than `reach` rows from it.
+void expectPinched(const QImage &canvas, std::initializer_list<int> xs, int reach)
+{
+    const QColor black(25, 25, 25);
+    for (int x : xs) {
+        const auto [from, to] = rowsOf(canvas, x, black);
+        EXPECT_GE(from, 163 - reach) << "column " << x;
+        EXPECT_LE(to, 163 + reach) << "column " << x;
+    }
+}
+
 // Wave One's orange band, 100 px either side of the axis (rows 63 to 263),
 // in every 31st column of the canvas.
 void expectFullBand(const QImage &canvas, const char *how)
@@ -328,7 +352,6 @@ TEST_F(SuperpositionWindow, FastWaveFillsItsBand)
 // each half second, where one point a column drew a plain 1 Hz sine.
 TEST_F(SuperpositionWindow, CloseFrequenciesShowBeats)
 {
-    const QColor black(25, 25, 25);
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     type(w->get(ctl::ff1), "100");
     type(w->get(ctl::ff2), "101");
@@ -340,18 +363,10 @@ TEST_F(SuperpositionWindow, CloseFrequenciesShowBeats)
     test::saveScreenshot(w->grab().toImage(), "superposition_beats");
     // Full swell at 1 s to 9 s: 100 px either side, rows 63 to 263 with the
     // pen's 2 px.
-    for (int x : {100, 300, 500, 800}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 61, 2) << x;
-        EXPECT_NEAR(bottom, 265, 2) << x;
-    }
+    expectOverallRows(canvas, {100, 300, 500, 800}, 61, 265, 2);
     // Pinched at the half seconds: the 4 px pen reaches the columns 2.5
     // either side, where the envelope is 100 sin(2.5 pi / 100) = 7.8 px.
-    for (int x : {50, 250, 650}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_GE(top, 163 - 11) << x;
-        EXPECT_LE(bottom, 163 + 11) << x;
-    }
+    expectPinched(canvas, {50, 250, 650}, 11);
 }
 
 // Above 4,096 periods a column a wave drew its value at the column's ends
@@ -391,7 +406,6 @@ TEST_F(SuperpositionWindow, WaveOfThousandsOfPeriodsAColumnFillsItsBand)
 // or 211 to 315 (troughs).
 TEST_F(SuperpositionWindow, FastWaveWidensASlowOne)
 {
-    const QColor black(25, 25, 25);
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     type(w->get(ctl::ff2), "500000");
     type(w->get(ctl::aamp2), "50");
@@ -399,16 +413,8 @@ TEST_F(SuperpositionWindow, FastWaveWidensASlowOne)
     w->Show();
     const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     test::saveScreenshot(w->grab().toImage(), "superposition_1_hz_and_500_khz");
-    for (int x : {24, 125, 525, 924}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 11, 1.5) << x;
-        EXPECT_NEAR(bottom, 115, 1.5) << x;
-    }
-    for (int x : {75, 175, 475, 874}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 211, 1.5) << x;
-        EXPECT_NEAR(bottom, 315, 1.5) << x;
-    }
+    expectOverallRows(canvas, {24, 125, 525, 924}, 11, 115, 1.5);
+    expectOverallRows(canvas, {75, 175, 475, 874}, 211, 315, 1.5);
 }
 
 // 1 MHz and 1,000,001 Hz, 100 px each, beat once a second: their envelope
@@ -421,7 +427,6 @@ TEST_F(SuperpositionWindow, FastWaveWidensASlowOne)
 // 100 sin(2.5 pi / 100) = 7.8 px.
 TEST_F(SuperpositionWindow, FastWavesOfCloseFrequenciesShowBeats)
 {
-    const QColor black(25, 25, 25);
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     click(w->get(ctl::CheckBox3), QPoint(8, 10));
     type(w->get(ctl::ff1), "1000000");
@@ -430,16 +435,8 @@ TEST_F(SuperpositionWindow, FastWavesOfCloseFrequenciesShowBeats)
     w->Show();
     const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     test::saveScreenshot(w->grab().toImage(), "superposition_fast_beats");
-    for (int x : {100, 300, 500, 900}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 61, 2) << x;
-        EXPECT_NEAR(bottom, 265, 2) << x;
-    }
-    for (int x : {50, 250, 650, 850}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_GE(top, 163 - 11) << x;
-        EXPECT_LE(bottom, 163 + 11) << x;
-    }
+    expectOverallRows(canvas, {100, 300, 500, 900}, 61, 265, 2);
+    expectPinched(canvas, {50, 250, 650, 850}, 11);
 }
 
 // 4,096 Hz and 4,096.01 Hz of 50 px each at 100 s per gridline, a second a
@@ -452,7 +449,6 @@ TEST_F(SuperpositionWindow, FastWavesOfCloseFrequenciesShowBeats)
 // filled the band to the right edge.
 TEST_F(SuperpositionWindow, CloseWavesAtThousandsOfPeriodsAColumnBeat)
 {
-    const QColor black(25, 25, 25);
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     click(w->get(ctl::CheckBox3), QPoint(8, 10));
     type(w->get(ctl::aamp1), "50");
@@ -465,18 +461,10 @@ TEST_F(SuperpositionWindow, CloseWavesAtThousandsOfPeriodsAColumnBeat)
         SCOPED_TRACE(how);
         const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
         // Full swell: 100 px either side, rows 61 to 265 with the 4 px pen.
-        for (int x : full) {
-            const auto [top, bottom] = rowsOf(canvas, x, black);
-            EXPECT_NEAR(top, 61, 2) << x;
-            EXPECT_NEAR(bottom, 265, 2) << x;
-        }
+        expectOverallRows(canvas, full, 61, 265, 2);
         // The pen reaches the columns 2.5 either side of the node, where
         // the envelope is 100 sin(2.5 pi / 100) = 7.8 px.
-        for (int x : pinched) {
-            const auto [top, bottom] = rowsOf(canvas, x, black);
-            EXPECT_GE(top, 163 - 11) << x;
-            EXPECT_LE(bottom, 163 + 11) << x;
-        }
+        expectPinched(canvas, pinched, 11);
     };
     EXPECT_EQ(w->superPic.ofKind(Op::Kind::DrawString)[0].text, "100 s");
     test::saveScreenshot(w->grab().toImage(), "superposition_4096_hz_beats");
@@ -498,7 +486,6 @@ TEST_F(SuperpositionWindow, CloseWavesAtThousandsOfPeriodsAColumnBeat)
 // of the swell itself, drawn flat).
 TEST_F(SuperpositionWindow, CloseWavesOfHundredsOfPeriodsAColumnSwell)
 {
-    const QColor black(25, 25, 25);
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     click(w->get(ctl::CheckBox3), QPoint(8, 10));
     type(w->get(ctl::aamp1), "50");
@@ -510,16 +497,8 @@ TEST_F(SuperpositionWindow, CloseWavesOfHundredsOfPeriodsAColumnSwell)
     test::saveScreenshot(w->grab().toImage(), "superposition_51200_hz_beats");
     // A tenth of a second either side of a swell: 100 cos(0.05 pi) = 98.8 px
     // either side, rows 62 to 264 with the 4 px pen.
-    for (int x : {190, 210, 390, 410, 590, 610, 790, 810}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 62, 2) << x;
-        EXPECT_NEAR(bottom, 264, 2) << x;
-    }
+    expectOverallRows(canvas, {190, 210, 390, 410, 590, 610, 790, 810}, 62, 264, 2);
     // The pen reaches the columns 2.5 either side of the node, where the
     // envelope is 100 sin(0.0125 pi) = 3.9 px.
-    for (int x : {100, 300, 500, 700, 900}) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_GE(top, 163 - 7) << x;
-        EXPECT_LE(bottom, 163 + 7) << x;
-    }
+    expectPinched(canvas, {100, 300, 500, 700, 900}, 7);
 }
