@@ -387,5 +387,23 @@ TEST(CatalogueTurningPoints, EveryTopIsReachedAndNothingAbove)
     EXPECT_GT(mended, tops / 4);
 }
 
+// The 19.6 m/s throw under 9.8 m/s² with every speed, g and height scaled by
+// 10^k: the top is still reached after 2 s and the speed there is 0, from
+// sizes whose squares underflow single precision to sizes whose squares
+// overflow it.
+TEST(CatalogueTurningPoints, TheTopKeepsItsTimeAtEverySize)
+{
+    for (int k = -30; k <= 30; ++k) {
+        SCOPED_TRACE("scaled by 1e" + std::to_string(k));
+        const double s = std::pow(10.0, k);
+        const float flight = handedOver(projectilesSection(), 3, 3, {0, 19.6 * s, 0, 9.8 * s, 19.6 * s});
+        EXPECT_NEAR(flight, 2.0, 1e-6);
+        const float thrown = handedOver(kinematicsSection(), 1, 4, {0, 19.6 * s, -9.8 * s, 0, 19.6 * s});
+        EXPECT_NEAR(thrown, 2.0, 1e-6);
+        EXPECT_EQ(handedOver(projectilesSection(), 8, 4, {19.6 * s, 9.8 * s, 19.6 * s, 0, 0}), 0.0f);
+        EXPECT_EQ(handedOver(kinematicsSection(), 5, 4, {19.6 * s, -9.8 * s, 19.6 * s, 0, 0}), 0.0f);
+    }
+}
+
 } // namespace
 } // namespace velmora::formulas::test
