@@ -278,6 +278,21 @@ TEST(Quadratic, PerfectSquaresTypedInDecimalsHaveTheirDoubleRoot)
         expectRoots(c);
 }
 
+// (x − 9.8)² with every coefficient scaled by 10^k is still a perfect square,
+// from sizes whose squares underflow single precision to sizes whose squares
+// overflow it, and a hundredth off it in c is still not.
+TEST(Quadratic, PerfectSquaresAtEverySize)
+{
+    for (int k = -30; k <= 30; ++k) {
+        SCOPED_TRACE("scaled by 1e" + std::to_string(k));
+        const double s = std::pow(10.0, k);
+        const float a = float(s), b = float(-19.6 * s);
+        EXPECT_EQ(quadraticDiscriminant(a, b, float(96.04 * s)), 0.0);
+        EXPECT_LT(quadraticDiscriminant(a, b, float(96.05 * s)), 0.0);
+        EXPECT_GT(quadraticDiscriminant(a, b, float(96.03 * s)), 0.0);
+    }
+}
+
 // The complex pair "(N ± Si)/D" read back as the roots N/D ± (S/D)i.
 struct ReadRoots {
     double re, im;

@@ -1213,6 +1213,31 @@ TEST(ProjectileResults, ALedgeAtThePeakIsReachedThere)
     }
 }
 
+// The 19.6 m ledge at the peak of a 19.6 m/s throw, at 90º and at 30º from
+// twice the speed, with speed, gravity and heights scaled by 10^k: the ball
+// still reaches its ledge after 2 s, and a ledge 1e-3 of the height higher
+// is still out of reach.
+TEST(ProjectileResults, ALedgeAtThePeakAtEverySize)
+{
+    for (int k = -30; k <= 30; ++k) {
+        const double s = std::pow(10.0, k);
+        for (const double theta : {90.0, 30.0}) {
+            SCOPED_TRACE(testing::Message() << theta << "º scaled by 1e" << k);
+            LaunchInputs in = defaults();
+            in.v0 = (theta == 90 ? 19.6 : 39.2) * s;
+            in.theta = theta;
+            in.y0 = 0;
+            in.g = 9.8 * s;
+            in.landing = 19.6 * s;
+            const IdealFlight f = idealFlight(in);
+            ASSERT_TRUE(f.possible());
+            EXPECT_NEAR(f.T, 2.0, 1e-6);
+            in.landing = 19.6 * s * 1.001;
+            EXPECT_FALSE(idealFlight(in).possible());
+        }
+    }
+}
+
 // Flights whose peak is their landing height, typed in round decimals: the
 // launch speeds in hundredths whose peak above the launch is a decimal of at
 // most four places, at every angle with a rational sin² (and a turn on, and
