@@ -1107,6 +1107,102 @@ double secondsAt(const std::vector<Sample> &rows, bool columnA, float point, flo
     return double(n) * dt;
 }
 
+// A body of fixed capacities against a bath at a fixed temperature, worked
+// out tick by tick apart from the model: the contact passes
+// (area/R)·|TB − T|·dt calories a tick at the temperature T the body stands
+// at. A tick ends where the body reaches a phase point between it and the
+// bath, or the bath; at a point the body then passes that point's latent
+// heat, tick after tick, before it moves on. A body that starts on a phase
+// point passes its latent heat first, whichever way it goes.
+class BathExchange {
+public:
+    BathExchange(const Body &a, double bath, double area, double dt)
+        : m_a(a), m_bath(bath), m_perKelvin(area / a.resistance * dt), m_t(a.t0), m_dir(bath > a.t0 ? 1 : -1)
+    {
+        if (a.t0 == a.melt || a.t0 == a.vapor)
+            m_latentLeft = latentAt(a.t0);
+    }
+
+    void tick()
+    {
+        const double contact = m_perKelvin * std::fabs(m_bath - m_t);
+        double q = 0;
+        if (m_latentLeft > 0) {
+            q = std::min(contact, m_latentLeft);
+            m_latentLeft -= q;
+        } else {
+            double next = m_bath;
+            for (const double point : {double(m_a.melt), double(m_a.vapor)})
+                if (m_dir * (point - m_t) > 0 && m_dir * (next - point) > 0)
+                    next = point;
+            const float middle = float(0.5 * (m_t + next));
+            const double c = double(m_a.mass) *
+                             phaseCapacity(middle, m_a.melt, m_a.vapor, m_a.cSolid, m_a.cLiquid, m_a.cVapor);
+            const double need = c * std::fabs(next - m_t);
+            if (contact >= need) {
+                q = need;
+                m_t = next;
+                if (next != m_bath)
+                    m_latentLeft = latentAt(next);
+            } else {
+                q = contact;
+                m_t += m_dir * q / c;
+            }
+        }
+        m_heat += m_dir * q;
+        m_last = q;
+    }
+
+    double heat() const { return m_heat; }     // taken in since the start, cal
+    double lastTick() const { return m_last; } // passed in the last tick, cal
+
+private:
+    double latentAt(double point) const
+    {
+        return m_a.mass * double(point == m_a.melt ? m_a.latentMelt : m_a.latentVapor);
+    }
+
+    Body m_a;
+    double m_bath, m_perKelvin, m_t;
+    int m_dir;
+    double m_latentLeft = 0, m_heat = 0, m_last = 0;
+};
+
+// Compares a bath run's rows, every `every`-th and the last, with the same
+// run worked out by BathExchange: A's temperature within the heat of 1 % of
+// what it has taken in, two float steps and one tick (the table's
+// temperature lags its heat by up to a float step, and a move of many float
+// steps keeps the exchange law's rounding), the bath's entropy −4.184·Q/TB
+// with that heat, and A's own, off its plateaus, that of the temperature it
+// shows. Returns the number of rows compared.
+int expectTheBathBalanceAlongTheRun(const std::vector<Sample> &rows, const Inputs &in, std::size_t every)
+{
+    const Body &a = in.a;
+    const double tb = in.b.t0;
+    BathExchange hand(a, tb, in.area, in.dt);
+    const HeatBalance balance(a, tb);
+    int compared = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        hand.tick();
+        if (i % every != 0 && i + 1 != rows.size())
+            continue;
+        const Sample &s = rows[i];
+        const double q = hand.heat();
+        const double slack = 0.01 * std::fabs(q) + 2 * floatStepHeat(a, s.ta) + hand.lastTick();
+        const double low = temperatureWithHeat(a, q - slack), high = temperatureWithHeat(a, q + slack);
+        EXPECT_TRUE(low <= s.ta && s.ta <= high)
+            << "row " << i + 1 << " at " << s.time << " s: " << s.ta << " K, by hand " << low << " to " << high << " K";
+        EXPECT_NEAR(s.sb, -4.184 * q / tb, 4.184 * slack / tb + 1e-6 * std::fabs(s.sb)) << "row " << i + 1;
+        if (s.ta != a.melt && s.ta != a.vapor) {
+            const double sa = balance.entropyTo(s.ta);
+            EXPECT_NEAR(s.sa, sa, 1e-3 * std::fabs(sa) + 4.184 * 2 * floatStepHeat(a, s.ta) / s.ta + 1e-6)
+                << "row " << i + 1;
+        }
+        ++compared;
+    }
+    return compared;
+}
+
 } // namespace
 
 // A heavy A's move in a tick may be only a few float steps of its
@@ -1261,6 +1357,70 @@ TEST(ThermoEndStates, AHeavyAOnItsPlateauPassesTheContactsHeat)
     const HeatBalance water(in.b);
     const double given = water.heatTo(before.temp2) + before.restB - water.heatTo(s.temp2) - s.restB;
     EXPECT_NEAR(given, melted, 1e-6 * hand);
+}
+
+// Against the bath, too, a heavy A's move of a few float steps takes the
+// contact's heat: a litre of water at 300 K in a 330 K bath through the
+// default 0.15 m² moves 3.7 float steps of 3.05e-5 K a 0.1 s tick, which
+// whole steps would round the same way for thousands of ticks. A of a fixed
+// capacity C follows TA(t) = TB + (TA0 − TB)·e^(−t/τ), τ = R·C·m/area; it
+// takes in Q = m·C·(TA − TA0), so S_A = 4.184·m·C·ln(TA/TA0) and the bath's
+// entropy is −4.184·Q/TB. Each run, at 0.02, 0.1 and 1 s, is checked at its
+// row nearest 1,000 s: within 0.5 % of the rise, each entropy within 1 %.
+TEST(ThermoEndStates, AHeavyBodyInABathTakesTheContactsHeat)
+{
+    const Medium &aluminium = kMedia[1];
+    struct Case {
+        const char *what;
+        Body a;
+        float bath, area;
+    };
+    const Case cases[] = {
+        // τ = 4·1·1,000/0.15 = 26,667 s: at 1,000 s 301.1042 K, S_A
+        // +15.371, the bath −13.9995 J/K.
+        {"1 kg of water", body(water, 300, 1000), 330, 0.15f},
+        // τ = 133,333 s: 300.2242 K, +15.625 and −14.210 J/K.
+        {"5 kg of water", body(water, 300, 5000), 330, 0.15f},
+        // τ = 4·1e5/2.5 = 160,000 s: 300.1869 K, +260.60 and −236.99 J/K.
+        {"100 kg of water through 2.5 m²", body(water, 300, 1e5f), 330, 2.5f},
+        // τ = 266,667 s: 349.8129 K, −22.378 and +26.101 J/K.
+        {"10 kg of water cooling into a 300 K bath", body(water, 350, 1e4f), 300, 0.15f},
+        // τ = 0.0045455·0.242·1e5/0.01 = 11,000 s: 302.6070 K, +876.07 and
+        // −799.88 J/K.
+        {"100 kg of aluminium through 0.01 m²", body(aluminium, 300, 1e5f), 330, 0.01f},
+        // The default run's 2 g, τ = 53.3 s: it meets the bath at about
+        // 53.3·ln(3,000) = 427 s, its last row the one nearest 1,000 s.
+        {"2 g of water, the control", body(water, 300, 2), 330, 0.15f},
+    };
+    for (const Case &c : cases) {
+        for (const float dt : {0.02f, 0.1f, 1.0f}) {
+            SCOPED_TRACE(std::string(c.what) + ", dt " + num::strSingle(dt));
+            Inputs in = bathRun(c.a, c.bath);
+            in.area = c.area;
+            in.dt = dt;
+            ExchangeRun run;
+            run.start(in.a.t0, in.b.t0);
+            Ending ending = Ending::Running;
+            while (ending == Ending::Running && run.state().time < 1000)
+                ending = run.tick(in).ending;
+            ASSERT_NE(ending, Ending::Stalled);
+            const std::vector<Sample> &rows = run.rows();
+            ASSERT_GE(rows.size(), 2u);
+            const Sample &last = rows.back(), &before = rows[rows.size() - 2];
+            const Sample &s = std::fabs(before.time - 1000) < std::fabs(last.time - 1000) ? before : last;
+
+            const Body &a = c.a;
+            const double m = a.mass, capacity = phaseCapacity(a.t0, a.melt, a.vapor, a.cSolid, a.cLiquid, a.cVapor);
+            const double tau = a.resistance * capacity * m / c.area;
+            const double t0 = a.t0, tb = c.bath;
+            const double hand = tb + (t0 - tb) * std::exp(-double(s.time) / tau);
+            EXPECT_NEAR(s.ta, hand, 0.005 * std::fabs(hand - t0)) << "at " << s.time << " s";
+            const double sa = 4.184 * m * capacity * std::log(hand / t0);
+            const double sb = -4.184 * m * capacity * (hand - t0) / tb;
+            EXPECT_NEAR(s.sa, sa, 0.01 * std::fabs(sa));
+            EXPECT_NEAR(s.sb, sb, 0.01 * std::fabs(sb));
+        }
+    }
 }
 
 // A metal's R of a few thousandths gives a small piece over a large contact
@@ -1436,6 +1596,8 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
                          << "; area " << area << "; typed " << (edited ? typed : 0) << " K at " << editAt
                          << " s (0: none); end " << end << " K");
             ASSERT_EQ(ending, Ending::Converged);
+            if (!finite && !edited && !a.variable)
+                expectTheBathBalanceAlongTheRun(run.rows(), in, 50);
             const State &s = run.state();
             EXPECT_NEAR(s.temp1, end, 0.05);
             EXPECT_NEAR(s.temp2, end, 0.05);
@@ -1499,6 +1661,52 @@ TEST(ThermoEndStates, RandomRunsEndAtTheirHeatBalance)
     EXPECT_GT(checked, 300);
     EXPECT_GT(heavyChecked, 50);
     EXPECT_GT(plateaus, 30);
+}
+
+// Random heavy bodies against the bath: a kilogram to 100 kg of any medium,
+// warming or cooling, from 5 to 1,000 K, a quarter of them starting on a
+// phase point, through contact areas from 1e-4 to 1,000 m² at 0.02, 0.1 or
+// 1 s a tick. A sixth of them start by moving half a float step to 64 float
+// steps a tick, moves that whole steps would round. Along the whole run, up
+// to 5,000 rows, each run's temperature and entropies follow the heat
+// balance worked out apart from the model; no run stalls, and a run that
+// ends meets the bath.
+TEST(ThermoEndStates, RandomHeavyBodiesInABathFollowTheirHeatBalance)
+{
+    constexpr std::size_t kRows = 5'000;
+    std::mt19937 random(20261216);
+    auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto logUniform = [&uniform](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
+    const float steps[] = {0.02f, 0.1f, 1.0f};
+    int fewSteps = 0, met = 0, crossed = 0;
+    for (int i = 0; i < 150; ++i) {
+        const Medium &medium = kMedia[std::size_t(std::uniform_int_distribution<int>(0, 3)(random))];
+        Body a = body(medium, float(uniform(5, 1000)), float(logUniform(1e3, 1e5)));
+        if (uniform(0, 1) < 0.25)
+            a.t0 = uniform(0, 1) < 0.5 ? a.melt : a.vapor;
+        Inputs in = bathRun(a, float(uniform(5, 1000)));
+        in.area = float(logUniform(1e-4, 1e3));
+        in.dt = steps[std::uniform_int_distribution<int>(0, 2)(random)];
+        SCOPED_TRACE(::testing::Message() << "run " << i << ": " << medium.name << " " << a.mass << " g at " << a.t0
+                                          << " K, bath " << in.b.t0 << " K, area " << in.area << ", dt " << in.dt);
+        ExchangeRun run(kRows);
+        const Ending ending = runToEnd(run, in).ending;
+        ASSERT_TRUE(ending == Ending::Converged || ending == Ending::RowCap) << int(ending);
+        expectTheBathBalanceAlongTheRun(run.rows(), in, 25);
+        if (ending == Ending::Converged) {
+            EXPECT_NEAR(run.state().temp1, in.b.t0, 0.01);
+            ++met;
+        }
+        // The first tick's move in float steps of A's temperature.
+        const double move = double(in.dt) * in.area / a.resistance * std::fabs(in.b.t0 - a.t0) /
+                            floatStepHeat(a, a.t0);
+        fewSteps += move >= 0.5 && move < 64;
+        const double low = std::min(a.t0, in.b.t0), high = std::max(a.t0, in.b.t0);
+        crossed += (low < a.melt && a.melt < high) || (low < a.vapor && a.vapor < high);
+    }
+    EXPECT_GT(fewSteps, 20);
+    EXPECT_GT(met, 20);
+    EXPECT_GT(crossed, 40);
 }
 
 // The integrals of the Debye function give its heat and entropy: their

@@ -634,7 +634,7 @@ TEST_F(ThermoWindow, ARunThatCannotMoveShowsItsStartAndSaysWhy)
         start();
         ASSERT_TRUE(runToEnd());
         ASSERT_EQ(text(ctl::StaticText28), "T = 409.1158 s");
-        ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.01 K");
+        ASSERT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
         // A run that met the bath needs no word.
         EXPECT_EQ(text(ctl::runNote), "");
         if (&c == &cases[0])
@@ -966,7 +966,7 @@ TEST_F(ThermoWindow, APlateauLastsAsLongAsItsLatentHeatTakes)
 
 // A box disabled by choosing Water keeps its tick but is not in force: the
 // run is the Water run to the digit (10 ticks in, A is at about 387.0 K;
-// it meets the bath at 50.01 K after 409.1 s). The same box enabled again,
+// it meets the bath at 50.00999 K after 409.1 s). The same box enabled again,
 // by "Custom" with Lead's Debye temperature, does change the run.
 TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
 {
@@ -981,7 +981,7 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     const QList<QStringList> water = table();
     ASSERT_EQ(water.size(), 4091);
     EXPECT_NEAR(Val(water[9][1]), 387.0, 0.05);
-    EXPECT_EQ(water.back()[1], "50.01");
+    EXPECT_EQ(water.back()[1], "50.00999");
 
     choose(ctl::PopupMenu2, 3); // Lead
     auto *box = w->get(ctl::varcheck1);
@@ -993,7 +993,7 @@ TEST_F(ThermoWindow, ADisabledVariableCapacityBoxIsNotInForce)
     start();
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(table(), water);
-    EXPECT_EQ(text(ctl::StaticText26), "Ta = 50.01 K");
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 50.00999 K");
 
     // Enabled, the ice below 273.15 K follows Debye's law with Θ = 86 K.
     choose(ctl::PopupMenu2, 4); // Custom: Water's values stay

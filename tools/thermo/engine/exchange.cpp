@@ -334,22 +334,22 @@ Passed passLatent(const Stop &s, int dir, double heat)
     return p;
 }
 
-// Whether a float moving from `from` to `to` moves by fewer than `few` of
-// its float steps (with `few` 1: does not move).
-bool fewFloatSteps(float from, float to, double few)
+// Moves of A of fewer float steps than this are taken by their heat.
+// Rounded to whole steps, a move of n steps passes up to 1/(2n) more or less
+// heat than the contact does, and a heavy A's move stays the same for many
+// ticks (while B is on a plateau, or for thousands of ticks against the
+// bath), so the error does not average out: from 64 steps on it is under 1 %.
+constexpr double kFewFloatSteps = 64;
+
+// Whether a float moving from `from` to `to` moves by fewer than
+// kFewFloatSteps of its float steps.
+bool fewFloatSteps(float from, float to)
 {
     if (from == to)
         return true;
     const double step = std::fabs(double(std::nextafter(from, to)) - double(from));
-    return std::fabs(double(to) - double(from)) < few * step;
+    return std::fabs(double(to) - double(from)) < kFewFloatSteps * step;
 }
-
-// Moves of fewer float steps than this are taken by their heat when A
-// exchanges with a finite B. Rounded to whole steps, a move of n steps
-// passes up to 1/(2n) more or less heat than the contact does, and a heavy
-// A's move stays the same for many ticks while B is on a plateau, so the
-// error does not average out: from 64 steps on it is under 1 %.
-constexpr double kFewFloatSteps = 64;
 
 // What one tick exchanged: the heat A took in (cal, negative when it gave
 // heat off) and the entropy each side gained (cal/K).
@@ -402,16 +402,16 @@ void moveByHeat(State &n, const Body &a, int dir, double heat, float bound, Exch
 // the next plateau, where it stops. `plainK`, when not negative, is the
 // factor of an ordinary step of a fixed capacity, which moves A by
 // k·(TB − TA) as the plain exchange law has it. A move of the float
-// accumulator or temperature by fewer than `few` float steps takes exactly
+// accumulator or temperature by only a few float steps takes exactly
 // `heat`, and what the float cannot show of it waits in A's reserve.
-void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, double few, Exchanged &x)
+void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, Exchanged &x)
 {
     const Body &a = in.a;
     const Stop stop = stopOfA(n, a, dir);
     if (stop.acc && stop.point == n.temp1) {
         const float before = *stop.acc;
         const Passed plain = passLatent(stop, dir, heat);
-        if (plain.shown > 0 && (plain.shown == plain.taken || !fewFloatSteps(before, *stop.acc, few))) {
+        if (plain.shown > 0 && (plain.shown == plain.taken || !fewFloatSteps(before, *stop.acc))) {
             // What the accumulator holds is what A passed.
             x.heatA = dir * plain.shown;
         } else {
@@ -438,7 +438,7 @@ void moveA(State &n, const Inputs &in, int dir, double heat, double plainK, doub
     } else {
         to = temperatureAfter(a, from, dir * heat, bound);
     }
-    if (fewFloatSteps(from, to, few)) {
+    if (fewFloatSteps(from, to)) {
         moveByHeat(n, a, dir, heat, bound, x);
     } else {
         const Sensible s = sensible(a, from, to);
@@ -603,15 +603,12 @@ Tick step(State &s, const Inputs &in)
         // the exchange law has it; any other is worked out from its heat.
         const double plainK = heat == contact && !(phaseOf(a, ta, dir).theta > 0) ? kA : -1;
         const double passed = heat;
-        // Against a finite B, A's move of only a few float steps passes
-        // exactly the contact's heat, A's rounding kept in its reserve: B
-        // takes that heat, not A's move rounded to whole steps of A's
-        // temperature. The bath takes in whatever A gives off, so against
-        // it A keeps the exchange law's float step.
-        const double few = in.finite ? kFewFloatSteps : 1;
+        // A's move of only a few float steps passes exactly the contact's
+        // heat, A's rounding kept in its reserve: B or the bath takes that
+        // heat, not A's move rounded to whole steps of A's temperature.
         auto exchange = [&](State &m, double q, double k) {
             Exchanged e;
-            moveA(m, in, dir, q, k, few, e);
+            moveA(m, in, dir, q, k, e);
             if (in.finite)
                 moveB(m, in, -dir, e);
             return e;

@@ -47,17 +47,17 @@
 // back as float. The digits shown follow from that. The entropies are summed
 // in double, tick by tick, and shown as floats. A of a fixed capacity moves
 // by the exchange law's float step, new = old + k·(TB − TA), and on a plateau
-// its accumulator by the tick's heat, whenever that moves the float; against
-// a finite B, whenever it moves the float by many float steps. Near the
-// end of a run with a heavy body or a small contact area, k·ΔT falls below
-// half the float spacing kelvins from the balance; so A keeps in reserve (in
-// double) the heat its float temperature or accumulator cannot show yet, and
-// shows it once it can, as a Debye solid A does always and a finite B does
-// for its own moves. A heavy A's move of a few float steps, rounded to whole
-// steps, would pass up to half a step's heat more or less than the contact:
-// against a finite B such a move takes exactly the contact's heat (in the
-// tick in which the two meet, the heat that brings them to one temperature)
-// and keeps its rounding in the same reserve, so B, whose plateau lasts as
+// its accumulator by the tick's heat, whenever that moves the float by many
+// float steps. Near the end of a run with a heavy body or a small contact
+// area, k·ΔT falls below half the float spacing kelvins from the balance; so
+// A keeps in reserve (in double) the heat its float temperature or
+// accumulator cannot show yet, and shows it once it can, as a Debye solid A
+// does always and a finite B does for its own moves. A heavy A's move of a
+// few float steps, rounded to whole steps, would pass up to half a step's
+// heat more or less than the contact, the same way for thousands of ticks:
+// such a move takes exactly the contact's heat (in the tick in which A meets
+// a finite B, the heat that brings them to one temperature) and keeps its
+// rounding in the same reserve, so the bath, or a B whose plateau lasts as
 // long as the contact takes to pass its latent heat, takes exactly that
 // heat. A tick that moves nothing shown and passes too little
 // heat to show within a run's row limit, on either body's temperature or on
