@@ -1146,3 +1146,46 @@ TEST_F(ThermoWindow, AHeavyAPassesTheContactsHeat)
     EXPECT_EQ(text(ctl::runNote), "");
     velmora::test::saveScreenshot(w, "thermo_copper_meets_heavy_aluminium");
 }
+
+// A litre of water at 300 K in a bath typed to 330 K warms through the
+// default 0.15 m² with τ = 4·1,000/0.15 = 26,667 s, a few float steps a tick.
+// After 10,000 ticks of 0.1 s it stands at 330 − 30·e^(−1,000/26,667) =
+// 301.1042 K, S_A = 4.184·1,000·ln(301.1042/300) = +15.371 J/K and the
+// bath's −4.184·1,000·1.1042/330 = −14.000 J/K. At the slider's left end,
+// 0.02 s, row 37,500 (750 s) reads 330 − 30·e^(−750/26,667) = 300.832 K, and
+// A passes 301 K at 26,667·ln(30/29) = 904 s.
+TEST_F(ThermoWindow, AHeavyBodyInTheBathWarmsAtTheContactsPace)
+{
+    type(w->get(ctl::systemtemp), "300");
+    type(w->get(ctl::systemvolume), "1000");
+    type(w->get(ctl::bathtemp), "330");
+    ASSERT_EQ(text(ctl::EditField3), "0.15");
+    start();
+    ticks(10'000);
+    ASSERT_TRUE(w->running());
+    ASSERT_EQ(w->get(ctl::ListBox1)->ListCount(), 10'000);
+    const QStringList r = row(9'999);
+    EXPECT_EQ(r[0], "999.9029");
+    EXPECT_EQ(r[1], "301.1042");
+    EXPECT_EQ(r[2], "330");
+    EXPECT_NEAR(Val(r[3]), 15.371, 0.01);
+    EXPECT_NEAR(Val(r[4]), -14.000, 0.01);
+    EXPECT_EQ(text(ctl::StaticText26), "Ta = 301.1042 K");
+    EXPECT_EQ(text(ctl::StaticText28), "T = 999.9029 s");
+    velmora::test::saveScreenshot(w, "thermo_litre_in_the_bath");
+    stop();
+
+    w->get(ctl::Slider1)->SetValue(1);
+    ASSERT_EQ(w->get(ctl::StaticText33)->Text(), "( .02 s )");
+    start();
+    ticks(50'000);
+    const QStringList at750 = row(37'499);
+    EXPECT_NEAR(Val(at750[0]), 750, 0.2);
+    EXPECT_NEAR(Val(at750[1]), 300.832, 0.0005);
+    const int rows = w->get(ctl::ListBox1)->ListCount();
+    ASSERT_EQ(rows, 50'000);
+    int first = 0;
+    while (first < rows - 1 && Val(row(first)[1]) < 301)
+        ++first;
+    EXPECT_NEAR(Val(row(first)[0]), 904, 0.005 * 904);
+}
