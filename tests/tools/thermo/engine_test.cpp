@@ -1333,30 +1333,43 @@ TEST(ThermoEndStates, AHeavyAPassesTheContactsHeatNotWholeFloatStepsOfItsTempera
 // 100 kg of water at 300 K through 2.5 m², 0.1 s a tick. The water closes
 // its gap at g·dt/(m·C) = 6.25e-7 a tick, so 1,000 ticks pass
 // 1e5·26.85·(1 − (1 − 6.25e-7)^1000) = 1,677.6 cal, 1.68 cal a tick, where
-// whole steps of the accumulator would pass 1.5.
+// whole steps of the accumulator would pass 1.5. Against a 300 K bath the
+// gap stays, and 1,000 ticks pass 1,000·0.1·(2.5/4)·26.85 = 1,678.1 cal,
+// which the bath gives off at 300 K.
 TEST(ThermoEndStates, AHeavyAOnItsPlateauPassesTheContactsHeat)
 {
-    Inputs in = finiteRun(body(water, 273.15f, 1e5f), body(water, 300, 1e5f), 0.1f);
-    in.area = 2.5f;
-    ExchangeRun run;
-    run.start(in.a.t0, in.b.t0);
-    ASSERT_EQ(run.tick(in).ending, Ending::Running);
-    State &s = run.state();
-    ASSERT_EQ(s.dq2Side, 1); // melting
-    s.dq2 = 7.9e6f;
-    const State before = s;
-    for (int i = 0; i < 1000; ++i)
+    for (const bool finite : {true, false}) {
+        SCOPED_TRACE(finite ? "against 100 kg of water" : "against the bath");
+        Inputs in = finiteRun(body(water, 273.15f, 1e5f), body(water, 300, 1e5f), 0.1f);
+        in.finite = finite;
+        in.area = 2.5f;
+        ExchangeRun run;
+        run.start(in.a.t0, in.b.t0);
         ASSERT_EQ(run.tick(in).ending, Ending::Running);
-    const double capacityB = 1e5;
-    const double gap = 300.0 - double(273.15f);
-    const double hand = capacityB * gap * (1 - std::pow(1 - 0.1 * 2.5 / 4 / capacityB, 1000));
-    const double melted = double(s.dq2) - before.dq2 + (s.restA - before.restA);
-    EXPECT_NEAR(melted, hand, 1e-4 * hand);
-    EXPECT_EQ(s.temp1, 273.15f);
-    // The water gave off what the ice took in.
-    const HeatBalance water(in.b);
-    const double given = water.heatTo(before.temp2) + before.restB - water.heatTo(s.temp2) - s.restB;
-    EXPECT_NEAR(given, melted, 1e-6 * hand);
+        State &s = run.state();
+        ASSERT_EQ(s.dq2Side, 1); // melting
+        s.dq2 = 7.9e6f;
+        const State before = s;
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(run.tick(in).ending, Ending::Running);
+        const double capacityB = 1e5;
+        const double gap = 300.0 - double(273.15f);
+        const double perTick = 0.1 * 2.5 / 4;
+        const double hand =
+            finite ? capacityB * gap * (1 - std::pow(1 - perTick / capacityB, 1000)) : 1000 * perTick * gap;
+        const double melted = double(s.dq2) - before.dq2 + (s.restA - before.restA);
+        EXPECT_NEAR(melted, hand, 1e-4 * hand);
+        EXPECT_EQ(s.temp1, 273.15f);
+        if (finite) {
+            // The water gave off what the ice took in.
+            const HeatBalance water(in.b);
+            const double given = water.heatTo(before.temp2) + before.restB - water.heatTo(s.temp2) - s.restB;
+            EXPECT_NEAR(given, melted, 1e-6 * hand);
+        } else {
+            EXPECT_EQ(s.temp2, 300.0f);
+            EXPECT_NEAR(s.sb - before.sb, -4.184 * melted / 300, 1e-6 * std::fabs(s.sb - before.sb));
+        }
+    }
 }
 
 // Against the bath, too, a heavy A's move of a few float steps takes the
