@@ -373,9 +373,11 @@ double oneFloatStep(const Stop &stop, const Body &b, float t, float toward, int 
 // A's move by its heat: it takes in `heat` (cal, in direction dir) and shows
 // what its float temperature can of that and of the heat it kept from
 // earlier ticks. A Debye solid moves so always; a body of fixed capacity
-// when the exchange law's float step no longer moves it, as near the end of
-// a run with a heavy body or a small contact area, where it would otherwise
-// stop kelvins short of the balance while the contact still passes heat.
+// when the exchange law's float step moves it by only a few float steps or
+// none: a heavy body, whose whole steps would pass more or less heat than
+// the contact, and the end of a run with a small contact area, where it
+// would otherwise stop kelvins short of the balance while the contact still
+// passes heat.
 // Stopped at `bound` (the other side or a plateau), it takes no more than
 // brings it there.
 void moveByHeat(State &n, const Body &a, int dir, double heat, float bound, Exchanged &x)
