@@ -626,7 +626,7 @@ TEST(VisualAdder, TypedRowsAreComponents)
     const Overall o = overallOfComponents({{3, 4}, {2, -1}});
     EXPECT_EQ(o.row, (VectorRowTexts{"", "5.00", "3.00", "5.83", "30.96º"}));
     // Typed rows add as typed, not rounded to two decimals first.
-    EXPECT_EQ(overallOfComponents(std::vector<std::pair<double, double>>(100, {0.004, 0})).row.dx, ".40");
+    EXPECT_EQ(overallOfComponents(std::vector<VectorInUnits>(100, {0.004, 0})).row.dx, ".40");
 }
 
 // A row typed by magnitude and angle on an axis lies exactly on it, so its
