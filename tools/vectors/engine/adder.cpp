@@ -133,21 +133,19 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     const float sx = single(W / g * unit);
     const float sy = single(H / g * unit);
     double dx = 0, dy = 0;
-    // The rounding of the vector in units: that of its start and of the step
-    // in single, in pixels, and that of the factors sx and sy, which turn a
-    // typed vector's pixels back into its units only up to their rounding.
+    // The rounding of the vector in units: that of its start, in pixels, and
+    // that of the factors sx and sy, which turn a typed vector's pixels back
+    // into its units only up to their own rounding.
     Rounding r;
     if (method == Method::HeadToTail) {
         // The step in pixels times the factor in double: in single that
         // product passes 3.4e38 from a unit of about 2e34 on, where the
-        // vector itself is still far inside single precision.
+        // vector itself is still far inside single precision. The step
+        // itself is formed in double, where it keeps the digits of both heads.
         const Rounding &start = s.headRounding[n - 1];
-        const float stepX = s.xfvector[n] - s.xfvector[n - 1];
-        const float stepY = s.yfvector[n - 1] - s.yfvector[n];
-        dx = (withinRounding(stepX, start.x) ? 0 : double(stepX)) * double(sx) / W;
-        dy = (withinRounding(stepY, start.y) ? 0 : double(stepY)) * double(sy) / H;
-        r = {(start.x + kUnitRoundoff * std::fabs(stepX)) * std::fabs(double(sx)) / W,
-             (start.y + kUnitRoundoff * std::fabs(stepY)) * std::fabs(double(sy)) / H};
+        dx = stepFrom(s.xfvector[n - 1], start.x, s.xfvector[n]) * double(sx) / W;
+        dy = (0 - stepFrom(s.yfvector[n - 1], start.y, s.yfvector[n])) * double(sy) / H;
+        r = {start.x * std::fabs(double(sx)) / W, start.y * std::fabs(double(sy)) / H};
     } else {
         dx = double(s.xfvector[n]) * double(sx) / W;
         dy = -double(s.yfvector[n]) * double(sy) / H;
