@@ -626,7 +626,7 @@ TEST(VisualAdder, TypedRowsAreComponents)
     const Overall o = overallOfComponents({{3, 4}, {2, -1}});
     EXPECT_EQ(o.row, (VectorRowTexts{"", "5.00", "3.00", "5.83", "30.96º"}));
     // Typed rows add as typed, not rounded to two decimals first.
-    EXPECT_EQ(overallOfComponents(std::vector<std::pair<double, double>>(100, {0.004, 0})).row.dx, ".40");
+    EXPECT_EQ(overallOfComponents(std::vector<VectorInUnits>(100, {0.004, 0})).row.dx, ".40");
 }
 
 // A row typed by magnitude and angle on an axis lies exactly on it, so its
@@ -1018,6 +1018,176 @@ TEST(VisualAdder, VeryLargeUnitsKeepTheirRowsAndTheirOverallVector)
     ASSERT_TRUE(overall);
     EXPECT_NEAR(overall->c, 435, 0.01);
     EXPECT_NEAR(overall->d, 246.5, 0.01);
+}
+
+// ---- the overall vector of vectors that cancel
+
+// Vectors typed into the manual table as components, their texts each scaled
+// by 10^k ("1.1e-20"), and laid out at a unit of 10^k.
+GridState typedVectors(const std::vector<std::pair<const char *, const char *>> &rows, int k, Method m)
+{
+    const std::string scale = k == 0 ? "" : "e" + std::to_string(k);
+    std::vector<ManualRow> manual;
+    for (const auto &[dx, dy] : rows)
+        manual.push_back({dx + scale, dy + scale, "", ""});
+    GridState s;
+    s.vectorinc = static_cast<std::int64_t>(rows.size());
+    EXPECT_TRUE(placeManualHeads(s, manual, ManualEntry::Components, std::pow(10.0f, float(k)), m));
+    return s;
+}
+
+// Each axis sum counts as 0 within the rounding of its own additions: a
+// closed polygon has no direction, as (1, 2), (2, 3), (−3, −5) never had,
+// while a sum a few times that rounding, or an axis that really sums to
+// something, keeps its direction and digits, at every size.
+TEST(VisualAdder, TheOverallVectorOfAClosedPolygonHasNoDirection)
+{
+    struct Case {
+        std::vector<std::pair<const char *, const char *>> rows;
+        VectorRowTexts shown; // at k = 0; the angle at every k
+    } const cases[] = {
+        // in single these sums leave 2.4e-7 on one axis or both
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.3", "-3.3"}}, {"", ".00", ".00", ".00", ""}},
+        {{{"1.2", "0.4"}, {"2.3", "1.7"}, {"-3.5", "-2.1"}}, {"", ".00", ".00", ".00", ""}},
+        {{{"3", "4"}, {"-1.1", "2.2"}, {"-0.7", "-3.3"}, {"-1.2", "-2.9"}}, {"", ".00", ".00", ".00", ""}},
+        {{{"5", "-1.1"}, {"0", "-2.2"}, {"0", "3.3"}}, {"", "5.00", ".00", "5.00", "0.00º"}},
+        // controls: sums exact in single
+        {{{"1", "2"}, {"2", "3"}, {"-3", "-5"}}, {"", ".00", ".00", ".00", ""}},
+        {{{"5", "0"}}, {"", "5.00", ".00", "5.00", "0.00º"}},
+        // a hundred-thousandth left over, some ten times the rounding: kept
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.3", "-3.29999"}}, {"", ".00", ".00", ".00", "90.00º"}},
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.29999", "-3.29999"}}, {"", ".00", ".00", ".00", "45.00º"}},
+        {{{"1", "2"}, {"2", "3"}, {"-3", "-4.99999"}}, {"", ".00", ".00", ".00", "90.00º"}},
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.30001", "-3.3"}}, {"", ".00", ".00", ".00", "180.00º"}},
+        // far past it
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.3", "-3.2"}}, {"", ".00", ".10", ".10", "90.00º"}},
+        {{{"1.2", "0.4"}, {"2.3", "1.7"}, {"-3.6", "-2.2"}}, {"", "-.10", "-.10", ".14", "225.00º"}},
+    };
+    for (const Case &c : cases)
+        for (int k : {-30, -20, -10, -3, 0, 3, 10, 20, 30})
+            for (Method m : {Method::HeadToTail, Method::FromOrigin}) {
+                SCOPED_TRACE(testing::Message() << c.rows.back().first << ", " << c.rows.back().second << " ×1e" << k);
+                const Overall o = overallOfGrid(typedVectors(c.rows, k, m));
+                EXPECT_EQ(o.row.angle, c.shown.angle);
+                if (k == 0) {
+                    EXPECT_EQ(o.row, c.shown);
+                } else if (c.shown.angle.empty()) {
+                    EXPECT_EQ(o.row, (VectorRowTexts{"", ".00", ".00", ".00", ""}));
+                }
+            }
+}
+
+// Head to tail the pointer's step is measured from the last head, which the
+// typed vectors' additions laid out: at a unit of 0.3 the head of the second
+// polygon above lies 1.5e-5 pixels below the centre. The pointer back on the
+// centre makes a step of 0, with no direction, and a click there a vector of
+// 0; a pixel away the step keeps its direction.
+TEST(VisualAdder, APointerStepBackOntoALaidOutHeadHasNoDirection)
+{
+    GridState s = typedVectors({{"1.2", "0.4"}, {"2.3", "1.7"}, {"-3.5", "-2.1"}}, 0, Method::HeadToTail);
+    ASSERT_TRUE(scaleVectors(s, 0.3f, Method::HeadToTail));
+    ASSERT_NE(s.yfvector[3], 0); // the remainder is there
+
+    PointerReadout r = pointerMoved(s, 335, 246, 0.3f, W, H, Method::HeadToTail);
+    EXPECT_EQ(r.xtext, "∆X = .00");
+    EXPECT_EQ(r.ytext, "∆Y = .00");
+    EXPECT_EQ(r.magnitudetext, "Magnitude = .00");
+    EXPECT_EQ(r.angle, std::nullopt);
+    r = pointerMoved(s, 335, 245, 0.3f, W, H, Method::HeadToTail);
+    EXPECT_EQ(r.ytext, "∆Y = .01");
+    EXPECT_EQ(r.angle, "Angle = 90.00º");
+    r = pointerMoved(s, 336, 246, 0.3f, W, H, Method::HeadToTail);
+    EXPECT_EQ(r.angle, "Angle = 0.00º");
+
+    pointerMoved(s, 335, 246, 0.3f, W, H, Method::HeadToTail);
+    EXPECT_EQ(addClickedVector(s, 0.3f, W, H, Method::HeadToTail), (VectorRowTexts{"4", ".00", ".00", ".00", ""}));
+    EXPECT_EQ(overallOfGrid(s).row, (VectorRowTexts{"", ".00", ".00", ".00", ""}));
+    // the clicked head is exactly the pixel: a pixel off it is a step again
+    r = pointerMoved(s, 335, 247, 0.3f, W, H, Method::HeadToTail);
+    EXPECT_EQ(r.angle, std::nullopt); // rows 246 and 247 are both the centre's
+    r = pointerMoved(s, 334, 246, 0.3f, W, H, Method::HeadToTail);
+    EXPECT_EQ(r.angle, "Angle = 180.00º");
+}
+
+// The angle (∆X, ∆Y) has by hand, counter-clockwise from +x, 0 to 360.
+double angleByHand(double dx, double dy)
+{
+    const double a = std::atan2(dy, dx) * 180 / 3.14159265358979323846;
+    return a < 0 ? a + 360 : a;
+}
+
+// Seeded random closed polygons: one-decimal components typed at a size of
+// 10^k, or head-to-tail clicks back to the centre at a unit of 10^k, or typed
+// vectors that a click closes. No sum zero by hand is written with a
+// direction; the same polygon left open by a tenth or so keeps its angle.
+TEST(VisualAdder, SeededClosedPolygonsHaveNoDirection)
+{
+    std::mt19937 rng(20261216);
+    auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto tenths = [](int t) { return velmora::num::strSingle(float(t) / 10); };
+    const VectorRowTexts none{"", ".00", ".00", ".00", ""};
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int n = uniform(3, 6);
+        const int k = uniform(0, 3) == 0 ? uniform(-20, 20) : 0;
+        const Method m = uniform(0, 1) == 0 ? Method::HeadToTail : Method::FromOrigin;
+        std::vector<std::pair<int, int>> t; // components in tenths
+        int sx = 0, sy = 0;
+        for (int i = 0; i + 1 < n; ++i) {
+            t.emplace_back(uniform(-99, 99), uniform(-99, 99));
+            sx += t.back().first;
+            sy += t.back().second;
+        }
+        t.emplace_back(-sx, -sy);
+        std::vector<std::string> texts;
+        for (auto [x, y] : t) {
+            texts.push_back(tenths(x));
+            texts.push_back(tenths(y));
+        }
+        auto rows = [&texts] {
+            std::vector<std::pair<const char *, const char *>> r;
+            for (size_t i = 0; i < texts.size(); i += 2)
+                r.emplace_back(texts[i].c_str(), texts[i + 1].c_str());
+            return r;
+        };
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << n << " vectors ×1e" << k);
+        GridState s = typedVectors(rows(), k, m);
+        ASSERT_EQ(overallOfGrid(s).row, none);
+
+        // Head to tail the pointer back on the centre closes the polygon again.
+        const float unit = std::pow(10.0f, float(k));
+        layOutTypedHeads(s, Method::HeadToTail);
+        ASSERT_EQ(pointerMoved(s, 335, 246, unit, W, H, Method::HeadToTail).angle, std::nullopt);
+        ASSERT_EQ(addClickedVector(s, unit, W, H, Method::HeadToTail)->angle, "");
+        ASSERT_EQ(overallOfGrid(s).row, none);
+
+        // Left open by (a, b) tenths, it keeps the direction of (a, b).
+        const int a = uniform(-3, 3), b = a == 0 ? 1 : uniform(-3, 3);
+        texts[texts.size() - 2] = tenths(a - sx);
+        texts.back() = tenths(b - sy);
+        const Overall open = overallOfGrid(typedVectors(rows(), k, m));
+        ASSERT_FALSE(open.row.angle.empty());
+        EXPECT_NEAR(velmora::num::val(open.row.angle), angleByHand(a, b), 0.006) << a << ", " << b;
+    }
+
+    // Clicked head to tail, the last click on the centre; after typed vectors
+    // or not.
+    for (int trial = 0; trial < 500; ++trial) {
+        const int k = uniform(-20, 20);
+        const float unit = float(uniform(1, 99)) / 10 * std::pow(10.0f, float(k));
+        SCOPED_TRACE(testing::Message() << "clicks " << trial << ", unit " << unit);
+        GridState s;
+        if (trial % 2 == 1)
+            s = typedVectors({{"1.3", "-0.7"}, {"0.2", "2.9"}}, 0, Method::HeadToTail);
+        scaleVectors(s, unit, Method::HeadToTail);
+        for (int i = uniform(1, 4); i > 0; --i) {
+            pointerMoved(s, uniform(0, W - 1), uniform(0, H - 1), unit, W, H, Method::HeadToTail);
+            addClickedVector(s, unit, W, H, Method::HeadToTail);
+        }
+        pointerMoved(s, 335, 246, unit, W, H, Method::HeadToTail);
+        addClickedVector(s, unit, W, H, Method::HeadToTail);
+        ASSERT_EQ(overallOfGrid(s).row.angle, "");
+        ASSERT_EQ(overallOfGrid(s).row.magnitude, ".00");
+    }
 }
 
 } // namespace

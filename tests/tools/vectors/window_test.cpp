@@ -13,6 +13,7 @@
 #include "tests/support/window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -1523,6 +1524,69 @@ TEST_F(VectorAdder, VectorsPastTheSquaresReach)
     EXPECT_NEAR(Val(pointer.mid(12)), 5e20, 5e14) << pointer.toStdString();
     EXPECT_NEAR(Val(cell(oc::vectorlistbox, 0, 3)), 5e20, 5e14) << cell(oc::vectorlistbox, 0, 3).toStdString();
     EXPECT_NEAR(Val(cell(oc::overalvectorlistbox, 0, 3)), 5e20, 5e14);
+}
+
+// A closed polygon typed into the manual table as a user types it, keys,
+// Tab, Return, Escape and a paste: its sums leave 2.4e-7 on each axis in
+// single, which is no vector, so neither overall row gives it a direction,
+// and the red overall vector ends on the centre. At a unit of 0.7 the chain
+// of its heads ends 7.6e-6 pixels from the centre: the pointer back there
+// reads no direction either, and a click there adds a vector of 0.
+TEST_F(VectorAdder, AClosedPolygonTypedInHasNoDirection)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->get(oc::TabPanel1)->SetValue(1);
+    for (int i = 0; i < 3; ++i)
+        click(w->get(oc::BevelButton1));
+    auto row = [this](int r, const QString &dx, const QString &dy) {
+        clickCell(r, 1);
+        keys(dx);
+        key(Qt::Key_Tab);
+        keys(dy);
+        key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    row(0, "1.1", "2.2");
+    row(1, "2.2", "1.1");
+    // the third row's ∆X pasted in
+    QApplication::clipboard()->setText("-3.3");
+    clickCell(2, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    keys("-3.3");
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cell(oc::vectorlistbox2, 2, 1), "-3.3");
+    ASSERT_EQ(cell(oc::vectorlistbox2, 2, 2), "-3.3");
+
+    const QStringList none{".00", ".00", ".00", ""};
+    EXPECT_EQ(overall(), none);
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), none);
+    EXPECT_EQ(overallEnd(w->foregroundList), QPointF(335, 246.5));
+    test::saveScreenshot(w, "oldvectorWindow-closed-polygon");
+
+    // A tenth left open keeps its direction; Escape takes it back.
+    clickCell(2, 2);
+    keys("-3.2");
+    EXPECT_EQ(overall(), (QStringList{".00", ".10", ".10", "90.00" + kDeg}));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cell(oc::vectorlistbox2, 2, 2), "-3.3");
+    EXPECT_EQ(overall(), none);
+
+    type(w->get(oc::unitlength), "0.7");
+    ASSERT_NE(w->state.xfvector[3], 0); // the chain's remainder
+    w->get(oc::TabPanel1)->SetValue(0);
+    clickAt(335, 246);
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = .00");
+    EXPECT_EQ(w->get(oc::magnitudetext)->Text(), "Magnitude = .00");
+    EXPECT_EQ(w->get(oc::vectorangle)->Text(), "Angle = ");
+    ASSERT_EQ(w->get(oc::vectorlistbox)->ListCount(), 1);
+    EXPECT_EQ(cell(oc::vectorlistbox, 0, 4), "");
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), none);
+    clickAt(360, 246); // a line to the right
+    EXPECT_EQ(cell(oc::vectorlistbox, 1, 4), "0.00" + kDeg);
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), (QStringList{".70", ".00", ".70", "0.00" + kDeg}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/num/num.h"
 #include "tools/vectors/engine/magnitude.h"
+#include "tools/vectors/engine/rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,13 +51,24 @@ std::string magnitudeText(float dx, float dy)
 
 namespace {
 // Vector i's head from its components: head i − 1 + component i head to
-// tail, component i from the origin.
+// tail, component i from the origin; with the rounding of the additions.
 void layOutHead(GridState &s, int i, Method method)
 {
-    const float tx = method == Method::HeadToTail ? s.xfvector[i - 1] : 0;
-    const float ty = method == Method::HeadToTail ? s.yfvector[i - 1] : 0;
-    s.xfvector[i] = tx + s.xcomponent[i];
-    s.yfvector[i] = ty + s.ycomponent[i];
+    const bool chained = method == Method::HeadToTail;
+    SingleSum x{chained ? s.xfvector[i - 1] : 0, chained ? s.headRounding[i - 1].x : 0};
+    SingleSum y{chained ? s.yfvector[i - 1] : 0, chained ? s.headRounding[i - 1].y : 0};
+    x.add(s.xcomponent[i], s.componentRounding[i].x);
+    y.add(s.ycomponent[i], s.componentRounding[i].y);
+    s.xfvector[i] = x.value;
+    s.yfvector[i] = y.value;
+    s.headRounding[i] = {x.rounding, y.rounding};
+}
+
+// The step from a head to a point, 0 where it lies within the head's rounding.
+double stepFrom(float head, double headRounding, double to)
+{
+    const double step = to - double(head);
+    return withinRounding(step, headRounding) ? 0 : step;
 }
 } // namespace
 
@@ -65,6 +77,7 @@ void layOutTypedHeads(GridState &s, Method method)
     const int n = s.count();
     s.xfvector[0] = 0;
     s.yfvector[0] = 0;
+    s.headRounding[0] = {};
     for (int i = 1; i <= n; ++i)
         if (s.typed[i]) // a clicked vector keeps its head
             layOutHead(s, i, method);
@@ -92,8 +105,8 @@ PointerReadout candidateReadout(const GridState &s, float unit, int width, int h
         dy = single(double(fy) * double(0 - s.yposition));
     } else {
         const int n = s.count();
-        dx = single((double(s.xposition) - s.xfvector[n]) * fx);
-        dy = single((s.yfvector[n] - double(s.yposition)) * fy);
+        dx = single(stepFrom(s.xfvector[n], s.headRounding[n].x, double(s.xposition)) * fx);
+        dy = single((0 - stepFrom(s.yfvector[n], s.headRounding[n].y, double(s.yposition))) * fy);
     }
     PointerReadout r;
     r.xtext = "∆X = " + num::format(dx, "-#.00");
@@ -115,22 +128,31 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     s.typed[n] = false;
     s.xfvector[n] = static_cast<float>(s.xposition);
     s.yfvector[n] = static_cast<float>(s.yposition);
+    s.headRounding[n] = {}; // a pixel, exactly
     const double W = width, H = height, g = s.gridsizevalue;
     const float sx = single(W / g * unit);
     const float sy = single(H / g * unit);
     double dx = 0, dy = 0;
+    // The rounding of the vector in units: that of its start, in pixels, and
+    // that of the factors sx and sy, which turn a typed vector's pixels back
+    // into its units only up to their own rounding.
+    Rounding r;
     if (method == Method::HeadToTail) {
         // The step in pixels times the factor in double: in single that
         // product passes 3.4e38 from a unit of about 2e34 on, where the
-        // vector itself is still far inside single precision.
-        dx = double(s.xfvector[n] - s.xfvector[n - 1]) * double(sx) / W;
-        dy = double(s.yfvector[n - 1] - s.yfvector[n]) * double(sy) / H;
+        // vector itself is still far inside single precision. The step
+        // itself is formed in double, where it keeps the digits of both heads.
+        const Rounding &start = s.headRounding[n - 1];
+        dx = stepFrom(s.xfvector[n - 1], start.x, s.xfvector[n]) * double(sx) / W;
+        dy = (0 - stepFrom(s.yfvector[n - 1], start.y, s.yfvector[n])) * double(sy) / H;
+        r = {start.x * std::fabs(double(sx)) / W, start.y * std::fabs(double(sy)) / H};
     } else {
         dx = double(s.xfvector[n]) * double(sx) / W;
         dy = -double(s.yfvector[n]) * double(sy) / H;
     }
     s.xunits[n] = dx;
     s.yunits[n] = dy;
+    s.unitsRounding[n] = {r.x + kUnitRoundoff * std::fabs(dx), r.y + kUnitRoundoff * std::fabs(dy)};
     VectorRowTexts row;
     row.number = num::strInt(n);
     row.dx = num::format(dx, "-#.00");
@@ -140,13 +162,17 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     return row;
 }
 
-Overall overallOfComponents(const std::vector<std::pair<double, double>> &rows)
+Overall overallOfComponents(const std::vector<VectorInUnits> &rows)
 {
-    Overall o;
-    for (const auto &[x, y] : rows) {
-        o.sx = o.sx + single(x);
-        o.sy = o.sy + single(y);
+    SingleSum x, y;
+    for (const VectorInUnits &v : rows) {
+        const float vx = single(v.x), vy = single(v.y);
+        x.add(vx, kUnitRoundoff * std::fabs(double(vx)) + v.rounding.x);
+        y.add(vy, kUnitRoundoff * std::fabs(double(vy)) + v.rounding.y);
     }
+    Overall o;
+    o.sx = x.settled();
+    o.sy = y.settled();
     o.row.dx = num::format(o.sx, "-#.00");
     o.row.dy = num::format(o.sy, "-#.00");
     o.row.magnitude = magnitudeText(o.sx, o.sy);
@@ -165,6 +191,8 @@ bool addTypedVector(GridState &s)
     s.ycomponent[n] = 0;
     s.xunits[n] = 0;
     s.yunits[n] = 0;
+    s.unitsRounding[n] = {};
+    s.componentRounding[n] = {};
     return true;
 }
 
@@ -190,15 +218,17 @@ void keepTypedVectors(GridState &s)
             s.ycomponent[kept] = s.ycomponent[i];
             s.xunits[kept] = s.xunits[i];
             s.yunits[kept] = s.yunits[i];
+            s.unitsRounding[kept] = s.unitsRounding[i];
+            s.componentRounding[kept] = s.componentRounding[i];
         }
     s.vectorinc = kept;
 }
 
 Overall overallOfGrid(const GridState &s)
 {
-    std::vector<std::pair<double, double>> values;
+    std::vector<VectorInUnits> values;
     for (int i = 1; i <= s.count(); ++i)
-        values.emplace_back(s.xunits[i], s.yunits[i]);
+        values.push_back({s.xunits[i], s.yunits[i], s.unitsRounding[i]});
     return overallOfComponents(values);
 }
 
@@ -232,6 +262,7 @@ bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEn
         s.typed[i] = true;
         s.xunits[i] = x;
         s.yunits[i] = y;
+        s.unitsRounding[i] = {};
     }
     return scaleVectors(s, unit, method);
 }
@@ -245,12 +276,16 @@ bool scaleVectors(GridState &s, float unit, Method method)
     // every vector and the rows, the picture and the overall vector agree.
     s.xfvector[0] = 0;
     s.yfvector[0] = 0;
+    s.headRounding[0] = {};
     for (int i = 1; i <= s.count(); ++i) {
         s.xivector[i] = 0;
         s.yivector[i] = 0;
         // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
+        const double perUnit = 25.0 / std::fabs(double(unit));
         s.xcomponent[i] = single(25.0 * s.xunits[i] / double(unit));
         s.ycomponent[i] = single(-25.0 * s.yunits[i] / double(unit));
+        s.componentRounding[i] = {kUnitRoundoff * std::fabs(s.xcomponent[i]) + s.unitsRounding[i].x * perUnit,
+                                  kUnitRoundoff * std::fabs(s.ycomponent[i]) + s.unitsRounding[i].y * perUnit};
         // A clicked vector is laid out as a typed one here, and from then on
         // kept by the head this gives it.
         layOutHead(s, i, method);

@@ -10,7 +10,11 @@
 // Precision: heads, sums and factors are single precision (float); the
 // products of a step and a factor, the divisions by the canvas size, the
 // magnitudes (squares and their sum, the root rounded once to single) and
-// the arctangents run in double, as each function says.
+// the arctangents run in double, as each function says. A sum of vectors
+// that cancel by hand keeps a remainder of the rounding of its additions;
+// each axis's sum within that rounding counts as 0 (rounding.h), so the
+// overall vector of a closed polygon, and a step of the pointer from a head
+// that additions laid out back onto that head, has no direction.
 
 #include <array>
 #include <cstdint>
@@ -24,6 +28,12 @@ inline constexpr int kMaxGridVectors = 128;
 inline constexpr const char *kTooManyVectors = "You cannot have more than 128 vectors!";
 
 enum class Method { HeadToTail = 0, FromOrigin = 1 };
+
+// A bound, to first order, on how far the x and y of a vector or a head may
+// lie from their values by hand.
+struct Rounding {
+    double x = 0, y = 0;
+};
 
 struct GridState {
     std::int64_t xposition = 0; // the pointer's last position, grid pixels
@@ -55,6 +65,14 @@ struct GridState {
     // (its row shows them to two decimals). The overall vector adds these.
     std::array<double, kMaxGridVectors + 1> xunits{};
     std::array<double, kMaxGridVectors + 1> yunits{};
+    // The rounding these carry besides their own rounding to single: none for
+    // a typed vector; a clicked one measured from a head that additions laid
+    // out carries that head's, and the factor's from pixels to units.
+    std::array<Rounding, kMaxGridVectors + 1> unitsRounding{};
+    // The rounding in a vector's components in pixels, and in each head from
+    // the additions that laid it out (none for a head where it was clicked).
+    std::array<Rounding, kMaxGridVectors + 1> componentRounding{};
+    std::array<Rounding, kMaxGridVectors + 1> headRounding{};
 
     // The count as an index into the head arrays, 0 to 128 whatever it holds.
     int count() const;
@@ -87,23 +105,35 @@ struct PointerReadout {
 void layOutTypedHeads(GridState &s, Method method);
 
 // Records the pointer at canvas point (x, y) and reads out the candidate
-// vector from the last head (head to tail) or from the origin.
+// vector from the last head (head to tail) or from the origin. Head to tail,
+// a step within the rounding of the last head is 0.
 PointerReadout pointerMoved(GridState &s, std::int64_t x, std::int64_t y, float unit, int width, int height,
                             Method method);
 // The read-out of the candidate vector to the pointer last recorded.
 PointerReadout candidateReadout(const GridState &s, float unit, int width, int height, Method method);
 
 // A click: appends vector vectorinc + 1 at the recorded pointer and returns
-// its row; nothing (and no change) at 128 vectors.
+// its row; nothing (and no change) at 128 vectors. Head to tail, a step
+// within the rounding of the previous head is 0, as the pointer read it.
 std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int width, int height, Method method);
 
+// A vector's components in units, with the rounding they carry besides
+// their rounding to single.
+struct VectorInUnits {
+    double x = 0, y = 0;
+    Rounding rounding = {};
+};
+
 // The overall vector of vectors given by their components in units: the
-// sums in single (each component taken in single), and the row's cells 1 to 4.
+// sums in single (each component taken in single), each sum counting as 0
+// within the rounding of its own additions (settledSum), and the row's cells
+// 1 to 4 from those sums. (1.1, 2.2), (2.2, 1.1), (−3.3, −3.3) sum to
+// 2.4e-7 on each axis in single: .00, .00, .00 and no angle.
 struct Overall {
     float sx = 0, sy = 0;
     VectorRowTexts row; // number left empty
 };
-Overall overallOfComponents(const std::vector<std::pair<double, double>> &rows);
+Overall overallOfComponents(const std::vector<VectorInUnits> &rows);
 
 // A typed table row, "∆X", "∆Y", "Magnitude" and "Angle (º)" as typed.
 struct ManualRow {

@@ -2,10 +2,10 @@
 
 #include "platform/num/num.h"
 #include "tools/vectors/engine/magnitude.h"
+#include "tools/vectors/engine/rounding.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 namespace velmora::vectors {
@@ -56,9 +56,7 @@ std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant,
 }
 
 namespace {
-// Unit roundoff of single precision: a value rounded to single is off by at
-// most u times itself.
-constexpr double u = std::numeric_limits<float>::epsilon() / 2;
+constexpr double u = kUnitRoundoff;
 
 // Bound, to first order in u, on the rounding in the components (x, y) of a
 // magnitude m at angle a (degrees) and direction θ (radians):
@@ -201,11 +199,8 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
     // sign is noise, and it counts as 0. With one such sum the resultant lies
     // along the other axis as far as the sums can tell; with both (which
     // takes in every resultant no longer than the bound) it has no direction.
-    auto settled = [rounding](float sum) {
-        return std::isfinite(rounding) && std::fabs(double(sum)) <= 2 * rounding ? 0.0f : sum;
-    };
-    sumX = settled(sumX);
-    sumY = settled(sumY);
+    sumX = settledSum(sumX, rounding);
+    sumY = settledSum(sumY, rounding);
     r.xNegative = sumX < 0;
     r.yNegative = sumY < 0;
     // b = atan(Σy / Σx) in degrees, negative in quadrants 2 and 4
@@ -308,10 +303,7 @@ Resultant recompute(VectorTable &table, int currentRow)
         }
         sumX = sumX + x;
         sumY = sumY + y;
-        if (x != 0)
-            rounding += u * std::fabs(sumX);
-        if (y != 0)
-            rounding += u * std::fabs(sumY);
+        rounding += additionRounding(x, sumX) + additionRounding(y, sumY);
     }
     return describeResultant(sumX, sumY, rounding);
 }

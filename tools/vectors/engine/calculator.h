@@ -144,7 +144,8 @@ Resultant recompute(VectorTable &table, int currentRow);
 
 // The wording of a resultant (Σx, Σy): compass texts, colours and pictures.
 // `rounding` bounds, to first order, how far the single-precision sums may
-// lie from the exact sums of the typed vectors. A resultant with
+// lie from the exact sums of the typed vectors (rounding.h, whose rule the
+// visual adder's overall vector takes too). A resultant with
 // √(Σx² + Σy²) ≤ 2·rounding (the factor 2 covering the higher-order terms
 // and the double-precision steps) could be made of rounding alone: like a
 // zero resultant, or one without a number, it has no angle ("θ = --",

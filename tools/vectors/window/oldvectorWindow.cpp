@@ -282,9 +282,11 @@ void oldvectorWindow::PushButton1_Action(ui::PushButton &)
         state.typed[i] = false; // the sample gives heads, not components, and no rows to sum
         state.xunits[i] = 0;
         state.yunits[i] = 0;
+        state.unitsRounding[i] = {};
     }
     state.xfvector[3] = 200;
     state.yfvector[3] = -100;
+    state.headRounding[3] = {};
     vectormethod();
 }
 
