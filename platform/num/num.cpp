@@ -381,6 +381,35 @@ std::string format(double value, std::string_view maskText)
 }
 
 namespace {
+// The significant digits that a fixed-decimal text with `decimals` places
+// keeps of a value below 1: from its first non-zero decimal down to the last
+// place, a trailing zero the mask dropped included (".6" under "#.0##" keeps
+// three, ".001" one, ".0" none); rounded up to 1 it keeps one more than its
+// decimals ("1.0").
+int digitsKeptBelowOne(std::string_view text, int decimals)
+{
+    const size_t point = text.find('.');
+    if (std::any_of(text.begin(), text.begin() + std::min(point, text.size()),
+                    [](char ch) { return ch >= '1' && ch <= '9'; }))
+        return decimals + 1;
+    if (point == std::string_view::npos)
+        return 0;
+    const size_t first = text.find_first_of("123456789", point);
+    return first == std::string_view::npos ? 0 : decimals - static_cast<int>(first - point - 1);
+}
+} // namespace
+
+std::string formatKeepingDigits(double value, std::string_view mask)
+{
+    std::string text = format(value, mask);
+    const Mask m = parseMask(mask);
+    if (!std::isfinite(value) || value == 0 || std::fabs(value) >= 1 || m.scientific
+        || digitsKeptBelowOne(text, m.maxFrac) >= 2)
+        return text;
+    return format(value, m.sign ? "-#.00e" : "#.00e");
+}
+
+namespace {
 // 0..3 for a nonzero whole multiple of 90 degrees (the quarter turns modulo
 // a full turn), -1 for any other angle, zero, infinities and NaN included.
 int quarterTurns(double degrees)

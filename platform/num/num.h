@@ -63,6 +63,17 @@ std::string strDateTime(int year, int month, int day, int hour, int minute, int 
 // Characters other than these in the mask are ignored.
 std::string format(double value, std::string_view mask);
 
+// A read-out through a fixed-decimal mask that still tells a small value from
+// 0. A value below 1 whose mask keeps no significant digit of it or a single
+// one (".0", ".00", "0.000"; ".001" under "#.0##", where ".6" keeps three)
+// reads as 0, or as a value nearly twice its size (0.00051 as "0.001"), so
+// such a value is written instead in the scientific form the solver writes
+// small results in, three significant digits ("1.11e-5"), with a sign only
+// where the mask prints one.
+// Every other value, exactly 0 and the infinities and NaN included, keeps
+// format's text, as does every value under a scientific mask.
+std::string formatKeepingDigits(double value, std::string_view mask);
+
 // Sine, cosine and tangent of an angle typed in degrees. Each tool turns its
 // degrees into radians in a way of its own (most with a factor a hair short
 // of pi/180), and `radians` is that conversion, used as it is. At a nonzero

@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool normal = std::fabs(val(shown)) >= std::numeric_limits<double>::min() || val(shown) == 0.0;
         if (std::isfinite(x) && std::isfinite(val(shown)) && normal && format(val(shown), mask) != shown)
             std::abort();
+        // Only a finite value below 1 that is not 0 ever leaves the mask's text.
+        if (formatKeepingDigits(x, mask) != shown && !(std::isfinite(x) && x != 0 && std::fabs(x) < 1))
+            std::abort();
         const std::string s = strDouble(x);
         if (std::isfinite(x) && std::fabs(val(s) - x) > std::fabs(x) * 1e-14)
             std::abort();

@@ -320,6 +320,97 @@ TEST(NumText, FormatMasks)
     }
 }
 
+TEST(NumText, FormatKeepingDigitsWritesWhatAMaskWouldShowAsZeroScientific)
+{
+    struct Case {
+        double value;
+        const char* mask;
+        const char* expected;
+    } cases[] = {
+        // No digit, or one, of a value below 1: three significant digits.
+        {0.0004, "-#.0##", "4.00e-4"},   // just below the last decimal: ".0"
+        {0.0006, "-#.0##", "6.00e-4"},   // just above it: ".001"
+        {0.0094, "-#.0##", "9.40e-3"},   // ".009"
+        {-1.1055e-5, "-#.0##", "-1.11e-5"},
+        {1.2922e-5, "-#.0###", "1.29e-5"},
+        {9.934e-5, "-#.0###", "9.93e-5"}, // ".0001"
+        {6.4454e-11, "-#.00", "6.45e-11"},
+        {-6.4454e-11, "-#.00", "-6.45e-11"},
+        {0.0949, "-#.00", "9.49e-2"},   // ".09"
+        {0.004, "-#.00", "4.00e-3"},    // ".00"
+        {1.2693e-4, "0.000", "1.27e-4"},
+        {8.2288e-4, "0.000", "8.23e-4"}, // "0.001", 22 % off
+        {0.0018, "0.00", "1.80e-3"},
+        {-0.0018, "0.00", "1.80e-3"},    // an unsigned mask stays unsigned
+        {0.0094, "0.000", "9.40e-3"},   // "0.009"
+        {5e-324, "-#.00", "4.94e-324"},
+        // Two digits or more keep the mask's text, trailing zeros it drops included.
+        {0.6, "-#.0##", ".6"},
+        {-0.8, "-#.0##", "-.8"},
+        {0.01, "-#.0##", ".01"},
+        {0.0104, "-#.0##", ".01"},
+        {0.011, "-#.0##", ".011"},
+        {0.1, "-#.00", ".10"},
+        {0.095, "-#.00", ".10"},
+        {0.0096, "0.000", "0.010"},
+        {0.0001, "#.0###", "1.00e-4"}, // ".0001": the mask keeps one digit
+        {0.00012, "#.0###", "1.20e-4"},
+        {0.00025, "#.0###", "2.50e-4"},
+        {0.0012, "#.0###", ".0012"},
+        {0.9996, "-#.0##", "1.0"},
+        {19.8997, "-#.0##", "19.9"},
+        {50.2519, "-#.0##", "50.252"},
+        {4668434.62, "-#.00", "4668434.62"},
+        {1e20, "-#.00", "100000000000000000000.00"},
+        // Exactly 0, the infinities and NaN keep the mask's text.
+        {0, "-#.0##", ".0"},
+        {-0.0, "-#.00", ".00"},
+        {0, "0.000", "0.000"},
+        {kInf, "-#.0##", "INF"},
+        {-kInf, "0.000", "-INF"},
+        {kNaN, "-#.00", "NaN"},
+        // A scientific mask already shows a small value.
+        {1.2e-7, "#.000e", "1.200e-7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.expected);
+        EXPECT_EQ(num::formatKeepingDigits(c.value, c.mask), c.expected);
+    }
+}
+
+TEST(NumText, FormatKeepingDigitsReadsBackWithinItsRounding)
+{
+    // Every mask the windows use, over values of every size and sign: the
+    // text either is the mask's own, or reads back within the half unit of
+    // its third significant digit (0.5 %) and only where the mask's text
+    // keeps fewer than two digits of the value.
+    std::mt19937_64 rng(86);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 6);
+    for (int i = 0; i < 3000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        for (const char* mask : kMasks) {
+            const std::string_view m(mask);
+            const size_t point = m.find('.');
+            const int decimals = point == std::string_view::npos ? 0 : int(m.size() - point - 1);
+            const double lastPlace = std::pow(10.0, -decimals);
+            const bool scientificMask = m.find('e') != std::string_view::npos;
+            const std::string masked = num::format(v, mask);
+            const std::string shown = num::formatKeepingDigits(v, mask);
+            // Below one unit of the last place the mask keeps a digit at most.
+            if (!scientificMask && std::fabs(v) < lastPlace && std::fabs(v) < 1)
+                ASSERT_NE(shown, masked) << mask << " " << v;
+            if (shown == masked)
+                continue;
+            const double want = mask[0] == '-' ? v : std::fabs(v);
+            ASSERT_LT(std::fabs(v), 1.0) << mask << " " << v;
+            ASSERT_NEAR(num::val(shown), want, 0.005 * std::fabs(v)) << mask << " " << v << " " << shown;
+            // One digit or none: the value is below ten units of the last place.
+            ASSERT_LT(std::fabs(v), 10 * lastPlace) << mask << " " << v << ": " << masked;
+        }
+    }
+}
+
 TEST(NumText, FormatOfHugeValuesPrintsEveryDigit)
 {
     std::string s = num::format(1e300, "#");

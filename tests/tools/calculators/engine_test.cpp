@@ -658,6 +658,36 @@ TEST(CentreOfMass, SumsBeyondSinglePrecision)
     EXPECT_EQ(centre({{"5.972e24", "0"}, {"7.342e22", "3.844e8"}}), "= 4668434.62 m");
 }
 
+TEST(CentreOfMass, SmallCentresReadBackAsTheirHandValues)
+{
+    struct Row {
+        const char *what;
+        std::initializer_list<std::pair<const char *, const char *>> particles;
+        const char *shown;
+        double hand; // m
+    };
+    const Row rows[] = {
+        // Σmx/Σm = 2.657e-26 · 1.128e-10 / 4.650e-26, from the carbon.
+        {"CO", {{"1.993e-26", "0"}, {"2.657e-26", "1.128e-10"}}, "= 6.45e-11 m", 6.4454e-11},
+        {"CO, the oxygen on the left", {{"1.993e-26", "0"}, {"2.657e-26", "-1.128e-10"}}, "= -6.45e-11 m", -6.4454e-11},
+        {"HCl, from the hydrogen", {{"1.674e-27", "0"}, {"5.807e-26", "1.275e-10"}}, "= 1.24e-10 m", 1.2393e-10},
+        {"control: the Earth and the Moon", {{"5.972e24", "0"}, {"7.342e22", "3.844e8"}}, "= 4668434.62 m", 4668434.62},
+        // Around the last decimal of "-#.00" and the second digit it keeps.
+        {"just below .01", {{"1", "0.004"}}, "= 4.00e-3 m", 0.004},
+        {"just above .01", {{"1", "0.006"}}, "= 6.00e-3 m", 0.006},
+        {"one digit, .09", {{"1", "0.094"}}, "= 9.40e-2 m", 0.094},
+        {"two digits, .11", {{"1", "0.11"}}, "= .11 m", 0.11},
+        {"negative, just below .01", {{"1", "-0.004"}}, "= -4.00e-3 m", -0.004},
+    };
+    for (const Row &r : rows) {
+        const std::string shown = centre(r.particles);
+        EXPECT_EQ(shown, r.shown) << r.what;
+        EXPECT_NEAR(num::val(shown.substr(2)), r.hand, 0.01 * std::fabs(r.hand)) << r.what << ": " << shown;
+    }
+    // A centre exactly on the origin keeps the mask's text.
+    EXPECT_EQ(centre({{"1.993e-26", "0"}, {"2.657e-26", "0"}}), "= .00 m");
+}
+
 // ---------------------------------------------------------------- resistor
 
 struct BandCase {

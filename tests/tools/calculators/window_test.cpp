@@ -888,6 +888,28 @@ TEST_F(CentreWindow, MassesAndPositionsOfAnySizeGiveTheCentre)
     }
 }
 
+TEST_F(CentreWindow, AMoleculesCentreReadsAsANumberNotZero)
+{
+    // Carbon monoxide: the oxygen 1.128e-10 m from the carbon, on either side.
+    auto *list = w->get(cm::LabBox);
+    auto *centre = w->get(cm::FinalCalc);
+    clickCell(list, 0, 1);
+    type(editor(list), "1.993e-26");
+    clickCell(list, 1, 1);
+    type(editor(list), "2.657e-26");
+    clickCell(list, 1, 2);
+    type(editor(list), "1.128e-10");
+    EXPECT_EQ(centre->Text(), "= 6.45e-11 m");
+    EXPECT_EQ(centre->shownText(), centre->Text());
+    test::saveScreenshot(w, "centermass_co");
+    type(editor(list), "-1.128e-10");
+    EXPECT_EQ(centre->Text(), "= -6.45e-11 m");
+    EXPECT_EQ(centre->shownText(), centre->Text());
+    // On the carbon itself the centre is exactly 0.
+    type(editor(list), "0");
+    EXPECT_EQ(centre->Text(), "= .00 m");
+}
+
 TEST_F(CentreWindow, TabTakesTheTypingFromTheMassToThePosition)
 {
     activate();

@@ -9,6 +9,10 @@
 #include "tools/periodic/engine/element_data.h"
 #include "tools/periodic/engine/molar_mass.h"
 
+#include "platform/num/num.h"
+
+#include <cmath>
+
 using namespace velmora::periodic;
 
 namespace {
@@ -310,10 +314,53 @@ TEST(MolarMassCalculator, ZeroTotalAndOddInput)
     EXPECT_EQ(molesInMass("100", 0), "INF");
     EXPECT_EQ(molesInMass("0", 0), "NaN");
     EXPECT_EQ(molesInMass("abc", 10), "0.000");
-    // an amount that rounds to zero has no minus sign
-    EXPECT_EQ(gramsOfAmount("-0.0001", 1.00794, "0.00"), "0.00");
-    EXPECT_EQ(molesInMass("-0.0001", 1.00794), "0.000");
+    // a small negative amount is written small, and the unsigned masks give it no minus sign
+    EXPECT_EQ(gramsOfAmount("-0.0001", 1.00794, "0.00"), "1.01e-4");
+    EXPECT_EQ(molesInMass("-0.0001", 1.00794), "9.92e-5");
     EXPECT_EQ(gramsOfAmount("1e400", 1.0, "0.00"), "INF");
+}
+
+TEST(MolarMassCalculator, SmallAmountsReadBackAsTheirHandValues)
+{
+    MolarMass gold, water, magnesium;
+    molarMassOf({{"Gold", 1}}, gold);
+    molarMassOf({{"hydrogen", 2}, {"Oxygen", 1}}, water);
+    molarMassOf({{"Magnesium", 1}}, magnesium);
+    ASSERT_EQ(gold.totalText(), "196.9665 g/mol");
+    ASSERT_EQ(water.totalText(), "18.01528 g/mol");
+    ASSERT_EQ(magnesium.totalText(), "24.305 g/mol");
+    const double H2O = water.accumulator;
+    struct Row {
+        const char* what;
+        std::string shown;
+        const char* expected;
+        double hand;
+    };
+    const Row rows[] = {
+        {"25 mg of gold", molesInMass("0.025", gold.accumulator), "1.27e-4", 1.2693e-4},
+        {"1 mg of water", molesInMass("0.001", H2O), "5.55e-5", 5.5508e-5},
+        {"0.0001 mol of water", gramsOfAmount("0.0001", H2O, "0.00"), "1.80e-3", 1.8015e-3},
+        {"0.00025 mol of water", gramsOfAmount("0.00025", H2O, "0.00"), "4.50e-3", 4.5038e-3},
+        {"a magnesium ribbon, 0.0200 g", molesInMass("0.0200", magnesium.accumulator), "8.23e-4", 8.2288e-4},
+        {"0.00001 mol of water, clicked", gramsOfAmount("0.00001", H2O, "0.000"), "1.80e-4", 1.8015e-4},
+        {"control: 100 g of water", molesInMass("100", H2O), "5.551", 5.551},
+        {"control: 1 mol of water", gramsOfAmount("1", H2O, "0.00"), "18.02", 18.02},
+        // Around the last decimal of "0.000" and "0.00" and the second digit they keep.
+        {"just below 0.001 mol", molesInMass("0.0072", H2O), "4.00e-4", 3.9966e-4},
+        {"just above 0.001 mol", molesInMass("0.0108", H2O), "5.99e-4", 5.9949e-4},
+        {"one digit, 0.009 mol", molesInMass("0.17", H2O), "9.44e-3", 9.4364e-3},
+        {"two digits, 0.011 mol", molesInMass("0.19", H2O), "0.011", 0.011},
+        {"just below 0.01 g", gramsOfAmount("0.0002", H2O, "0.00"), "3.60e-3", 3.6031e-3},
+        {"just above 0.01 g", gramsOfAmount("0.0004", H2O, "0.00"), "7.21e-3", 7.2061e-3},
+        {"two digits, 0.11 g", gramsOfAmount("0.006", H2O, "0.00"), "0.11", 0.11},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.shown, r.expected) << r.what;
+        EXPECT_NEAR(velmora::num::val(r.shown), r.hand, 0.01 * r.hand) << r.what << ": " << r.shown;
+    }
+    // No mass, no moles: exactly 0 keeps the mask's text.
+    EXPECT_EQ(molesInMass("0", gold.accumulator), "0.000");
+    EXPECT_EQ(gramsOfAmount("0", H2O, "0.00"), "0.00");
 }
 
 } // namespace

@@ -129,6 +129,27 @@ TEST_F(PeriodicWindow, ClickFillsDetailsAndAddsToTheTotal)
     EXPECT_EQ(readout(), (QStringList{"--", "--", "--", "--"}));
 }
 
+TEST_F(PeriodicWindow, SmallAmountsReadAsNumbersNotZero)
+{
+    press("Canvas41"); // gold
+    ASSERT_EQ(total(), "196.9665 g/mol");
+    ui::TextField *moles = w->get(ctl::molefield2);
+    type(w->get(ctl::gramfield2), "0.025"); // 25 mg: 1.269e-4 mol
+    EXPECT_EQ(moles->Text(), "1.27e-4");
+    moles->grab(); // the field places its text when it paints
+    const QRect r = moles->contentsRect();
+    EXPECT_EQ(moles->cursorPositionAt(QPoint(r.left() + 1, r.center().y())), 0);
+    EXPECT_EQ(moles->cursorPositionAt(QPoint(r.right() - 1, r.center().y())), moles->text().size())
+        << "the field shows the whole text";
+    test::saveScreenshot(w, "tabulon_gold_25mg");
+    type(w->get(ctl::molefield), "0.0001"); // 0.0197 g
+    EXPECT_EQ(w->get(ctl::moleresult)->Text(), "1.97e-2");
+    type(w->get(ctl::molefield), "0.001"); // 0.197 g: two digits, as the mask writes them
+    EXPECT_EQ(w->get(ctl::moleresult)->Text(), "0.20");
+    type(w->get(ctl::gramfield2), "0");
+    EXPECT_EQ(moles->Text(), "0.000");
+}
+
 TEST_F(PeriodicWindow, MendedMassesReachTheTotal)
 {
     press("Canvas11"); // calcium

@@ -3,6 +3,8 @@
 #include "tools/relativity/engine/converters.h"
 #include "tools/relativity/engine/frames.h"
 
+#include "platform/num/num.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,8 +120,8 @@ TEST(RelativityConverters, MetresPerSecondAndUnitsOfC)
         const char *typed, *shown;
     };
     const Case toC[] = {
-        {"299792458", "1.0"}, {"74948114.5", ".25"}, {"14990", ".0001"}, {"14989", ".0"},
-        {"", ".0"},           {"fast", ".0"},        {"-299792458", "-1.0"}, {"599584916", "2.0"},
+        {"299792458", "1.0"}, {"74948114.5", ".25"}, {"14990", "5.00e-5"}, {"14989", "5.00e-5"},
+        {"", ".0"},           {"fast", ".0"},        {"-299792458", "-1.0"},  {"599584916", "2.0"},
     };
     for (const Case &c : toC)
         EXPECT_EQ(metresPerSecondToC(c.typed), c.shown) << c.typed;
@@ -130,4 +132,51 @@ TEST(RelativityConverters, MetresPerSecondAndUnitsOfC)
     };
     for (const Case &c : toMs)
         EXPECT_EQ(cToMetresPerSecond(c.typed), c.shown) << c.typed;
+}
+
+// A result far below the masks' last decimal is still read as a number, not
+// as 0: each row's text as the user reads it and, read back, its hand value.
+TEST(RelativityReadouts, SmallResultsReadBackAsTheirHandValues)
+{
+    struct Row {
+        const char *what;
+        std::string shown;
+        const char *expected;
+        double hand;
+    };
+    const Plane rest{};
+    // A muon seen from the ground at 0.98 c: s = √(1 − 0.98²) = 0.19900.
+    const Plane muon{0.98, 0, 1.883e-28, 2.2e-6};
+    const Plane rod{0.98, 100, 0, 10};
+    auto time = [&](double t) { return observe(rest, Plane{0, 0, 0, t}).time; };
+    const Row rows[] = {
+        {"muon mass mo/s", observe(rest, muon).mass, "m: 9.46e-28 kg", 9.463e-28},
+        {"muon lifetime to/s", observe(rest, muon).time, "t: 1.11e-5 s", 1.1055e-5},
+        {"control: 100 m at 0.98 c", observe(rest, rod).length, "L: 19.9 m", 19.900},
+        {"control: 10 s at 0.98 c", observe(rest, rod).time, "t: 50.252 s", 50.252},
+        // Around the last decimal of "-#.0##" and the second digit it keeps.
+        {"just below .001", time(0.0004), "t: 4.00e-4 s", 0.0004},
+        {"just above .001", time(0.0006), "t: 6.00e-4 s", 0.0006},
+        {"one digit, .009", time(0.0094), "t: 9.40e-3 s", 0.0094},
+        {"two digits, .011", time(0.011), "t: .011 s", 0.011},
+        {"negative", time(-0.0004), "t: -4.00e-4 s", -0.0004},
+        {"a nucleus's length", observe(rest, Plane{0.6, 1.2e-15, 0, 0}).length, "L: 9.60e-16 m", 9.6e-16},
+        {"a walking pace", observe(rest, Plane{5e-9, 0, 0, 0}).speed, "v: 5.00e-9 c", 5e-9},
+        {"seen from the walker", observe(Plane{5e-9, 0, 0, 0}, rest).speed, "v: -5.00e-9 c", -5e-9},
+        // m/s to c: a GPS satellite, the ISS, escape speed, the Earth's orbit.
+        {"GPS 3874 m/s", metresPerSecondToC("3874"), "1.29e-5", 1.2922e-5},
+        {"ISS 7660 m/s", metresPerSecondToC("7660"), "2.56e-5", 2.5551e-5},
+        {"escape 11200 m/s", metresPerSecondToC("11200"), "3.74e-5", 3.7359e-5},
+        {"Earth 29780 m/s", metresPerSecondToC("29780"), "9.93e-5", 9.9336e-5},
+        {"backwards", metresPerSecondToC("-3874"), "-1.29e-5", -1.2922e-5},
+        {"control: a tenth of c", metresPerSecondToC("29979245.8"), ".1", 0.1},
+        {"two digits, .0011", metresPerSecondToC("329772"), ".0011", 0.0011},
+        {"c to m/s: a picometre of c", cToMetresPerSecond("1e-12"), "3.00e-4", 2.9979e-4},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(r.shown, r.expected) << r.what;
+        const size_t colon = r.shown.find(": ");
+        const double back = velmora::num::val(colon == std::string::npos ? r.shown : r.shown.substr(colon + 2));
+        EXPECT_NEAR(back, r.hand, 0.01 * std::fabs(r.hand)) << r.what << ": " << r.shown;
+    }
 }

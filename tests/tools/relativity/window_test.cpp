@@ -40,6 +40,14 @@ protected:
     QStringList box31() { return box(ctl::bp3p1v1, ctl::bp3p1l1, ctl::bp3p1m1, ctl::bp3p1t1); }
     QStringList box23() { return box(ctl::bp2p3v1, ctl::bp2p3l1, ctl::bp2p3m1, ctl::bp2p3t1); }
     QStringList box32() { return box(ctl::bp3p2v1, ctl::bp3p2l1, ctl::bp3p2m1, ctl::bp3p2t1); }
+    // The field shows its text from the first character to the last.
+    static bool showsWhole(ui::TextField *f)
+    {
+        f->grab(); // the field places its text when it paints
+        const QRect r = f->contentsRect();
+        return f->cursorPositionAt(QPoint(r.left() + 1, r.center().y())) == 0
+               && f->cursorPositionAt(QPoint(r.right() - 1, r.center().y())) == f->text().size();
+    }
 };
 
 const QStringList kPrefixes{"v: ", "L: ", "m: ", "t: "};
@@ -172,6 +180,24 @@ TEST_F(RelativityWindow, CalculateLeavesTheTypedFieldsAsTypedAndTypingGoesOnWher
     EXPECT_EQ(mass->Text(), "-49");
 }
 
+TEST_F(RelativityWindow, AMuonsMassAndLifetimeReadAsNumbersNotZero)
+{
+    // Plane 1 the ground, plane 2 a muon at 0.98 c: s = 0.19900, m = mo/s,
+    // t = to/s, far below the last decimal of the lines.
+    typePlane(1, "0");
+    typePlane(2, "0.98", "", "1.883e-28", "2.2e-6");
+    calculate();
+    EXPECT_EQ(box12(), (QStringList{"v: .98 c", "L: ", "m: 9.46e-28 kg", "t: 1.11e-5 s"}));
+    for (auto line : {ctl::p1p2m1, ctl::p1p2t1})
+        EXPECT_EQ(w->get(line)->shownText(), w->get(line)->Text()) << line.name;
+    test::saveScreenshot(w, "relativitywindow_muon");
+
+    // A rod and a clock at the same speed keep their texts.
+    typePlane(2, "0.98", "100", "", "10");
+    calculate();
+    EXPECT_EQ(box12(), (QStringList{"v: .98 c", "L: 19.9 m", "m: ", "t: 50.252 s"}));
+}
+
 TEST_F(RelativityWindow, ConvertersShowHideAndConvertAtEveryChange)
 {
     click(w->get(ctl::PushButton2));
@@ -181,8 +207,13 @@ TEST_F(RelativityWindow, ConvertersShowHideAndConvertAtEveryChange)
 
     type(w->get(ctl::msc), "299792458");
     EXPECT_EQ(w->get(ctl::cdisplay)->Text(), "1.0");
-    type(w->get(ctl::msc), "14990");
-    EXPECT_EQ(w->get(ctl::cdisplay)->Text(), ".0001");
+    type(w->get(ctl::msc), "3874"); // a GPS satellite
+    EXPECT_EQ(w->get(ctl::cdisplay)->Text(), "1.29e-5");
+    EXPECT_TRUE(showsWhole(w->get(ctl::cdisplay)));
+    test::saveScreenshot(w, "relativitywindow_gps_speed");
+    type(w->get(ctl::msc), "-3874"); // the other way
+    EXPECT_EQ(w->get(ctl::cdisplay)->Text(), "-1.29e-5");
+    EXPECT_TRUE(showsWhole(w->get(ctl::cdisplay)));
     type(w->get(ctl::msc), "");
     EXPECT_EQ(w->get(ctl::cdisplay)->Text(), ".0");
     type(w->get(ctl::cms), "0.3");

@@ -22,7 +22,7 @@ std::string centreOfMassText(const Particle (&particles)[kParticles])
     const double x = moment / total;
     if (!std::isfinite(x))
         return "= ";
-    return "= " + num::format(x, "-#.00") + " m";
+    return "= " + num::formatKeepingDigits(x, "-#.00") + " m";
 }
 
 } // namespace velmora::calculators

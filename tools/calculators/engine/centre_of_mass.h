@@ -6,7 +6,9 @@
 // in double precision, and the moment, the total mass and the quotient are
 // formed in double precision too: the Sun's moment about a point at Jupiter's
 // distance, 1.5e39 kg·m, lies beyond single precision. The result is written
-// through "-#.00".
+// through "-#.00"; a centre within a metre of the origin that it would show
+// as ".00" or a single digit (a molecule's, 6.45e-11 m) goes scientific
+// (num::formatKeepingDigits).
 
 #include <string>
 #include <string_view>

@@ -8,12 +8,12 @@ namespace velmora::periodic {
 
 std::string gramsOfAmount(std::string_view molText, double total, std::string_view mask)
 {
-    return num::format(num::val(molText) * total, mask);
+    return num::formatKeepingDigits(num::val(molText) * total, mask);
 }
 
 std::string molesInMass(std::string_view gramText, double total)
 {
-    return num::format(num::val(gramText) / total, "0.000");
+    return num::formatKeepingDigits(num::val(gramText) / total, "0.000");
 }
 
 std::string MolarMass::add(const ElementRecord& record)

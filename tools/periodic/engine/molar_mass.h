@@ -4,7 +4,9 @@
 // mol in a mass in grams (grams ÷ total). All arithmetic in double precision;
 // typed amounts are read with num::val (text that is no number reads 0).
 // A zero total makes the quotient infinite (or NaN for 0 g): it is shown as
-// num::format's fixed "INF" / "NaN", never computed further.
+// num::format's fixed "INF" / "NaN", never computed further. A result below 1
+// that the mask would show as 0 or with one digit (25 mg of gold, "0.000"
+// mol) is written in scientific form, 1.27e-4 (num::formatKeepingDigits).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -11,12 +11,12 @@ constexpr const char *kMask = "-#.0###";
 
 std::string metresPerSecondToC(std::string_view typed)
 {
-    return num::format(num::val(typed) / kSpeedOfLight, kMask);
+    return num::formatKeepingDigits(num::val(typed) / kSpeedOfLight, kMask);
 }
 
 std::string cToMetresPerSecond(std::string_view typed)
 {
-    return num::format(num::val(typed) * kSpeedOfLight, kMask);
+    return num::formatKeepingDigits(num::val(typed) * kSpeedOfLight, kMask);
 }
 
 } // namespace velmora::relativity

@@ -7,7 +7,9 @@
 namespace velmora::relativity {
 
 namespace {
-// One to three decimals, no leading zero, the sign kept.
+// One to three decimals, no leading zero, the sign kept; a value below 1 that
+// they would show as ".0" or a single digit (a muon's lifetime) goes
+// scientific, "1.11e-5".
 constexpr const char *kMask = "-#.0##";
 
 // The prefix alone when the value is zero (either sign) or NaN.
@@ -15,7 +17,7 @@ std::string line(const char *prefix, double value, const char *unit)
 {
     if (!(value != 0) || std::isnan(value))
         return prefix;
-    return std::string(prefix) + num::format(value, kMask) + unit;
+    return std::string(prefix) + num::formatKeepingDigits(value, kMask) + unit;
 }
 } // namespace
 
@@ -41,7 +43,7 @@ Observation observe(const Plane &observer, const Plane &observed)
     const double u = relativeVelocity(kSpeedOfLight * observer.velocity, kSpeedOfLight * observed.velocity);
     const double s = inverseLorentzFactor(u);
     Observation o;
-    o.speed = "v: " + num::format(u / kSpeedOfLight, kMask) + " c";
+    o.speed = "v: " + num::formatKeepingDigits(u / kSpeedOfLight, kMask) + " c";
     o.length = line("L: ", s * observed.restLength, " m");
     o.mass = line("m: ", observed.restMass / s, " kg");
     o.time = line("t: ", observed.properTime / s, " s");
