@@ -216,6 +216,18 @@ void expectRoots(const RootCase &c)
     EXPECT_EQ(s.warning, c.warning);
 }
 
+// n·10^-places as typed: decimal(-1961, 2) is "-19.61".
+std::string decimal(long long n, int places)
+{
+    const bool negative = n < 0;
+    std::string s = std::to_string(negative ? -n : n);
+    while (int(s.size()) <= places)
+        s.insert(0, "0");
+    if (places > 0)
+        s.insert(s.size() - std::size_t(places), ".");
+    return negative ? "-" + s : s;
+}
+
 TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
 {
     const RootCase cases[] = {
@@ -362,13 +374,6 @@ TEST(Quadratic, ConsecutiveIntegerRootsAtEverySize)
 // 100), with no warning.
 TEST(Quadratic, CloseDecimalRootsStayTwo)
 {
-    auto decimal = [](long long n, int places) {
-        std::string s = std::to_string(n);
-        while (int(s.size()) <= places)
-            s.insert(0, "0");
-        s.insert(s.size() - std::size_t(places), ".");
-        return s;
-    };
     auto expectTwo = [](const std::string &b, const std::string &c, double high, double low) {
         const QuadraticSolution s = solveQuadratic("1", b, c);
         const double r1 = num::val(s.result1), r2 = num::val(s.result2), apart = (high - low) / 5;
@@ -378,7 +383,7 @@ TEST(Quadratic, CloseDecimalRootsStayTwo)
     for (int places = 1; places <= 3; ++places) {
         const double unit = std::pow(10.0, -places);
         for (long long n = 1; n <= 1000; ++n)  // the roots n and n + 1 units
-            expectTwo("-" + decimal(2 * n + 1, places), decimal(n * (n + 1), 2 * places), (n + 1) * unit, n * unit);
+            expectTwo(decimal(-(2 * n + 1), places), decimal(n * (n + 1), 2 * places), (n + 1) * unit, n * unit);
     }
     for (int k = -15; k <= 15; ++k) {
         const std::string e = "e" + std::to_string(k), e2 = "e" + std::to_string(2 * k);
@@ -440,15 +445,6 @@ TEST(Quadratic, ComplexRootsKeepTheDigitsThatMakeTheRoots)
 // hand values.
 TEST(Quadratic, SweepOfPerfectSquaresAndTheirNeighbours)
 {
-    auto decimal = [](long long n, int places) {
-        const bool negative = n < 0;
-        std::string s = std::to_string(negative ? -n : n);
-        while (int(s.size()) <= places)
-            s.insert(0, "0");
-        if (places > 0)
-            s.insert(s.size() - std::size_t(places), ".");
-        return negative ? "-" + s : s;
-    };
     int squares = 0;
     for (int pd = 0; pd <= 2; ++pd)
         for (int qd = 0; qd <= 2; ++qd)
