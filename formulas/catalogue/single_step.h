@@ -47,7 +47,8 @@ inline double rowRounding(float v)
 {
     const float m = std::fabs(v);
     const float out = std::nextafter(m, std::numeric_limits<float>::infinity());
-    const double gap = std::isfinite(out) ? double(out) - double(m) : double(m) - double(std::nextafter(m, 0.0f));
+    const double gap = std::isfinite(out) ? static_cast<double>(out) - static_cast<double>(m)
+                                           : static_cast<double>(m) - static_cast<double>(std::nextafter(m, 0.0f));
     return gap / 2;
 }
 
