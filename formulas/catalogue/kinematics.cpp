@@ -30,8 +30,7 @@ PositionTimes positionTimes(const Rows &r)
     const float xi = row(r, 1), vi = row(r, 2), a = row(r, 3), x = row(r, 5);
     const double q = singleProduct(vi, vi);
     const double d = singleDifference(xi, x);
-    const double root = rootWithinRounding(q, -((2.0 * d) * wide(a)),
-                                           q + std::fabs(2.0 * wide(a)) * (std::fabs(wide(xi)) + std::fabs(wide(x))));
+    const double root = rootWithinRounding(q, -((2.0 * d) * wide(a)), turnRounding(vi, q, xi, x, d, a));
     PositionTimes times{(-wide(vi) + root) / wide(a), (-wide(vi) - root) / wide(a)};
     const auto signedZero = [&](double t) { return t == 0.0 ? 0.0 / wide(a) : t; };
     if (vi > 0.0f)
@@ -131,13 +130,13 @@ double solveVelocityThruDisplacement(int unknown, const Rows &r)
     switch (unknown) {
     case 1: {
         const double vf2 = singleProduct(vf, vf);
-        return rootWithinRounding(vf2, -push, vf2 + std::fabs(push));
+        return rootWithinRounding(vf2, -push, speedRounding(vf, vf2, a, dx));
     }
     case 2: return squareDifference(vf, vi) / (2.0 * wide(dx));
     case 3: return squareDifference(vf, vi) / (2.0 * wide(a));
     case 4: {
         const double vi2 = singleProduct(vi, vi);
-        return rootWithinRounding(vi2, push, vi2 + std::fabs(push));
+        return rootWithinRounding(vi2, push, speedRounding(vi, vi2, a, dx));
     }
     default: return 0.0;
     }

@@ -88,8 +88,7 @@ double solveVerticalPosition(int unknown, const Rows &r)
         // rows (rootWithinRounding): the top is reached, at viy/g.
         const double vv = singleProduct(viy, viy);
         const double drop = singleDifference(yi, y);
-        const double root = rootWithinRounding(vv, (2.0 * drop) * wide(g),
-                                               vv + std::fabs(2.0 * wide(g)) * (std::fabs(wide(yi)) + std::fabs(wide(y))));
+        const double root = rootWithinRounding(vv, (2.0 * drop) * wide(g), turnRounding(viy, vv, yi, y, drop, g));
         const auto signedZero = [&](double t) { return t == 0.0 ? 0.0 / wide(g) : t; };
         const double taken = viy < 0.0f ? signedZero((2.0 * drop) / (root - wide(viy))) : (wide(viy) + root) / wide(g);
         // With g typed negative (a net upward pull, or g written as −9.8) that
@@ -189,13 +188,13 @@ double solveVerticalVelocityDisplacement(int unknown, const Rows &r)
     switch (unknown) {
     case 1: {
         const double vfy2 = singleProduct(vfy, vfy);
-        return rootWithinRounding(vfy2, fall, vfy2 + std::fabs(fall));
+        return rootWithinRounding(vfy2, fall, speedRounding(vfy, vfy2, g, dy));
     }
     case 2: return squareDifference(viy, vfy) / (2.0 * wide(dy));
     case 3: return squareDifference(viy, vfy) / (2.0 * wide(g));
     case 4: {
         const double viy2 = singleProduct(viy, viy);
-        return rootWithinRounding(viy2, -fall, viy2 + std::fabs(fall));
+        return rootWithinRounding(viy2, -fall, speedRounding(viy, viy2, g, dy));
     }
     default: return 0.0;
     }

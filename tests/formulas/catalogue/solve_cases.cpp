@@ -77,6 +77,19 @@ std::vector<SolveCase> kinematicsCases()
         {"a body from rest had no speed", 5, 1, {0, 4.9f, 61.25f, 24.5f, 0}, 0.0f, "0"},
         {"no speed at the top where the rounding left D above 0 (was .01)", 5, 4, {16.464f, -9.8f, 13.82976f, 0, 0}, 0.0f, "0"},
         {"no speed from rest fits a longer run", 5, 1, {0, 4.9f, 61.26f, 24.5f, 0}, kNaN, "--"},
+        // The allowance at a turning point is the rounding the rows carry, no
+        // share of their size. Back at the start x − xi is 0 exactly: pushed
+        // back at .2 m/s against 1 m/s² from 50 km, the body returns after
+        // .40 s, not at the .20 s of its turn. 2.1 m above the top of a throw
+        // from 6,400 km is never reached; a unit of 6,400 km in single is
+        // .5 m. A speed of .01 by hand, √(231.04 − 231.0399), is no 0: single
+        // rows leave 9.17e-3 of it.
+        {"back at the start of 50 km after .4 s (was the turn at .2)", 0, 4, {5e4f, -0.2f, 1, 0, 5e4f}, 0.4f, ".40"},
+        {"2.1 m above the top of a throw from 6,400 km (was 1.43)", 1, 4, {6400000, 9.8f, -9.8f, 0, 6400007}, kNaN, "--"},
+        {"the top of a throw from 6,400 km", 1, 4, {6400000, 14, -9.8f, 0, 6400010}, 0x1.6db6dcp+0f, "1.43"},
+        {"a speed left of .01 by hand (was 0)", 5, 4, {15.2f, -4.9f, 23.5755f, 0, 0}, 0x1.2c54d6p-7f, "9.17e-3"},
+        {"a speed of .01 by hand at the start", 5, 1, {0, 4.9f, 23.5755f, 15.2f, 0}, 0x1.2c54d6p-7f, "9.17e-3"},
+        {"the control of .86 left", 5, 4, {15.2f, -4.9f, 23.5f, 0, 0}, 0x1.b86f8cp-1f, ".86"},
         // Differences of rows on the way to a result, beyond float while the
         // result is not (each was INF or NaN).
         {"t with a = 0 across the whole range", 0, 4, {3e38f, -1e38f, 0, 0, -3e38f}, 6.0f, "6.00"},
@@ -199,6 +212,13 @@ std::vector<SolveCase> projectilesCases()
         {"no speed at the top", 8, 4, {9.8f, 9.8f, 4.9f, 0, 0}, 0.0f, "0"},
         {"no speed at the top where the rounding left D above 0 (was .01)", 8, 4, {16.464f, 9.8f, 13.82976f, 0, 0}, 0.0f, "0"},
         {"no speed at the start of a fall from rest", 8, 1, {0, 9.8f, -19.6f, 19.6f, 0}, 0.0f, "0"},
+        // yi and y the same number: the flight's whole time, 2·viy/g, not the
+        // time of its top, however small the rise beside the height; and a
+        // speed of .02 by hand, √(806.56 − 806.5596), is no 0.
+        {"back at 1000 m after 2·.09/9.8 s (was the top at 9.18e-3)", 3, 3, {1000, 0.09f, 0, 9.8f, 1000}, 0x1.2cee3cp-6f, ".02"},
+        {"back at 1000 m after 2·.1/9.8 s", 3, 3, {1000, 0.1f, 0, 9.8f, 1000}, 0x1.4e5e0ap-6f, ".02"},
+        {"a speed of .02 left (was 0)", 8, 4, {28.4f, 9.8f, 41.151f, 0, 0}, 0x1.380968p-6f, ".02"},
+        {"a speed of .02 at the start", 8, 1, {0, 9.8f, -41.151f, 28.4f, 0}, 0x1.380968p-6f, ".02"},
         // g typed negative: the (viy + √D)/g root is then the earlier and can
         // lie before the launch; the other, when not, is the time.
         {"falling 5 m from rest", 3, 3, {0, 0, 0, 9.8f, -5}, 1.0101526f, "1.01"},

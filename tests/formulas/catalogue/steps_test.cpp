@@ -402,6 +402,31 @@ TEST(CatalogueTurningPoints, TheTopKeepsItsTimeAtEverySize)
         EXPECT_NEAR(thrown, 2.0, 1e-6);
         EXPECT_EQ(handedOver(projectilesSection(), 8, 4, {19.6 * s, 9.8 * s, 19.6 * s, 0, 0}), 0.0f);
         EXPECT_EQ(handedOver(kinematicsSection(), 5, 4, {19.6 * s, -9.8 * s, 19.6 * s, 0, 0}), 0.0f);
+        // 1e-5 of the height above the top is never reached.
+        const double above = 19.6 * s * (1 + 1e-5);
+        EXPECT_TRUE(std::isnan(handedOver(projectilesSection(), 3, 3, {0, 19.6 * s, 0, 9.8 * s, above})));
+        EXPECT_TRUE(std::isnan(handedOver(kinematicsSection(), 1, 4, {0, 19.6 * s, -9.8 * s, 0, above})));
+    }
+}
+
+// Beside the tops, what is no top at any size: back at the start of a
+// throw from 1000 m after 2·.09/9.8 s, not at its top; a body pushed back at
+// .2 m/s against 1 m/s² back at 50 km after .4 s; speeds of .01 and .02 by
+// hand, √(231.04 − 231.0399) and √(806.56 − 806.5596), a speed and no 0
+// (single rows leave them within a quarter of it). Every row scaled by 10^k.
+TEST(CatalogueTurningPoints, AStartAndASpeedAboveZeroAtEverySize)
+{
+    for (int k = -30; k <= 30; ++k) {
+        SCOPED_TRACE("scaled by 1e" + std::to_string(k));
+        const double s = std::pow(10.0, k);
+        EXPECT_NEAR(handedOver(projectilesSection(), 3, 3, {1000 * s, 0.09 * s, 0, 9.8 * s, 1000 * s}),
+                    2 * 0.09 / 9.8, 1e-8);
+        EXPECT_NEAR(handedOver(kinematicsSection(), 0, 4, {5e4 * s, -0.2 * s, s, 0, 5e4 * s}), 0.4, 1e-6);
+        EXPECT_NEAR(handedOver(kinematicsSection(), 1, 4, {5e4 * s, -0.2 * s, s, 0, 5e4 * s}), 0.4, 1e-6);
+        EXPECT_NEAR(handedOver(kinematicsSection(), 5, 4, {15.2 * s, -4.9 * s, 23.5755 * s, 0, 0}) / s, 0.01, 0.0025);
+        EXPECT_NEAR(handedOver(kinematicsSection(), 5, 1, {0, 4.9 * s, 23.5755 * s, 15.2 * s, 0}) / s, 0.01, 0.0025);
+        EXPECT_NEAR(handedOver(projectilesSection(), 8, 4, {28.4 * s, 9.8 * s, 41.151 * s, 0, 0}) / s, 0.02, 0.005);
+        EXPECT_NEAR(handedOver(projectilesSection(), 8, 1, {0, 9.8 * s, -41.151 * s, 28.4 * s, 0}) / s, 0.02, 0.005);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -215,6 +216,18 @@ void expectRoots(const RootCase &c)
     EXPECT_EQ(s.warning, c.warning);
 }
 
+// n·10^-places as typed: decimal(-1961, 2) is "-19.61".
+std::string decimal(long long n, int places)
+{
+    const bool negative = n < 0;
+    std::string s = std::to_string(negative ? -n : n);
+    while (int(s.size()) <= places)
+        s.insert(0, "0");
+    if (places > 0)
+        s.insert(s.size() - std::size_t(places), ".");
+    return negative ? "-" + s : s;
+}
+
 TEST(Quadratic, RootsForRealComplexDoubleAndLinearEquations)
 {
     const RootCase cases[] = {
@@ -286,10 +299,95 @@ TEST(Quadratic, PerfectSquaresAtEverySize)
     for (int k = -30; k <= 30; ++k) {
         SCOPED_TRACE("scaled by 1e" + std::to_string(k));
         const double s = std::pow(10.0, k);
-        const float a = float(s), b = float(-19.6 * s);
-        EXPECT_EQ(quadraticDiscriminant(a, b, float(96.04 * s)), 0.0);
-        EXPECT_LT(quadraticDiscriminant(a, b, float(96.05 * s)), 0.0);
-        EXPECT_GT(quadraticDiscriminant(a, b, float(96.03 * s)), 0.0);
+        EXPECT_EQ(quadraticDiscriminant(s, -19.6 * s, 96.04 * s), 0.0);
+        EXPECT_LT(quadraticDiscriminant(s, -19.6 * s, 96.05 * s), 0.0);
+        EXPECT_GT(quadraticDiscriminant(s, -19.6 * s, 96.03 * s), 0.0);
+    }
+}
+
+// Two distinct roots close beside their size: E is small beside b², but
+// where single holds the coefficients as typed it carries no rounding, and
+// the roots stay two. They read as one double root where E fell within a few
+// units of single of b², 0.07 % apart: 1000 and 1001 read (2001.00 ± .00i)/2.00.
+TEST(Quadratic, CloseDistinctRootsStayTwo)
+{
+    const RootCase cases[] = {
+        {"1", "-2001", "1001000", "1001", "1000", QuadraticWarning::None},
+        {"1", "-1449", "524900", "725", "724", QuadraticWarning::None},
+        {"1", "-1447", "523452", "724", "723", QuadraticWarning::None},
+        {"-1", "8191", "-16773120", "4095", "4096", QuadraticWarning::None},
+        // E = 1 beside b² of 2.8e14, the largest b single holds to the unit.
+        {"8388608", "-16777215", "8388607", "1", "0.9999999", QuadraticWarning::None},
+        // (x − 100)(x − 100.1): two roots, those of b as single holds it
+        // (−200.1000061), which moves E from 0.01 to 0.0124.
+        {"1", "-200.1", "10010", "100.1058", "99.99423", QuadraticWarning::None},
+        {"1", "-0.2001", "0.01001", "0.1001015", "0.09999853", QuadraticWarning::None},
+        // The perfect square keeps its double root.
+        {"1", "-19.6", "96.04", " (19.60 + .00i)/2.00", " (19.60 - .00i)/2.00", QuadraticWarning::None},
+    };
+    for (const RootCase &c : cases)
+        expectRoots(c);
+}
+
+// Every pair of consecutive integer roots up to 4,095 and 4,096, where
+// every coefficient is exact in single, opening up or down and on either
+// side of 0, reads as its two roots exactly; and so does 1000 and 1001
+// scaled by any power of two single's range holds.
+TEST(Quadratic, ConsecutiveIntegerRootsAtEverySize)
+{
+    int wrong = 0;
+    for (long long n = 0; n <= 4095; ++n)
+        for (int side : {1, -1})
+            for (int opening : {1, -1}) {
+                const long long low = side > 0 ? n : -n - 1, high = low + 1;  // the roots
+                const std::string a = std::to_string(opening), b = std::to_string(-opening * (low + high)),
+                                  c = std::to_string(opening * low * high);
+                const QuadraticSolution s = solveQuadratic(a, b, c);
+                // The "+" root is the larger when a > 0.
+                const std::string plus = num::strSingle(float(opening > 0 ? high : low));
+                const std::string minus = num::strSingle(float(opening > 0 ? low : high));
+                if (s.result1 != plus || s.result2 != minus || s.warning != QuadraticWarning::None) {
+                    ADD_FAILURE() << a << " " << b << " " << c << ": " << s.result1 << ", " << s.result2;
+                    if (++wrong > 10)
+                        return;
+                }
+            }
+    auto text = [](double v) {  // digits enough to read back as v
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.17g", v);
+        return std::string(buf);
+    };
+    for (int k = -70; k <= 54; ++k) {
+        const double s = std::ldexp(1.0, k);
+        SCOPED_TRACE("roots scaled by 2^" + std::to_string(k));
+        EXPECT_EQ(quadraticDiscriminant(1, -2001 * s, 1001000 * s * s), s * s);
+        const QuadraticSolution q = solveQuadratic("1", text(-2001 * s), text(1001000 * s * s));
+        EXPECT_EQ(q.result1, num::strSingle(float(1001 * s)));
+        EXPECT_EQ(q.result2, num::strSingle(float(1000 * s)));
+    }
+}
+
+// Roots a tenth, a hundredth or a thousandth apart, typed as decimals, up to
+// 1,000 such steps from 0 and scaled by 1e-15 to 1e15: two real roots, each
+// within a fifth of their distance of its hand value (single's rounding of
+// the coefficients moves them that much, 100.1058 and 99.99423 for 100.1 and
+// 100), with no warning.
+TEST(Quadratic, CloseDecimalRootsStayTwo)
+{
+    auto expectTwo = [](const std::string &b, const std::string &c, double high, double low) {
+        const QuadraticSolution s = solveQuadratic("1", b, c);
+        const double r1 = num::val(s.result1), r2 = num::val(s.result2), apart = (high - low) / 5;
+        EXPECT_TRUE(s.warning == QuadraticWarning::None && std::fabs(r1 - high) < apart && std::fabs(r2 - low) < apart)
+            << "1 " << b << " " << c << ": " << s.result1 << ", " << s.result2;
+    };
+    for (int places = 1; places <= 3; ++places) {
+        const double unit = std::pow(10.0, -places);
+        for (long long n = 1; n <= 1000; ++n)  // the roots n and n + 1 units
+            expectTwo(decimal(-(2 * n + 1), places), decimal(n * (n + 1), 2 * places), (n + 1) * unit, n * unit);
+    }
+    for (int k = -15; k <= 15; ++k) {
+        const std::string e = "e" + std::to_string(k), e2 = "e" + std::to_string(2 * k);
+        expectTwo("-200.1" + e, "10010" + e2, 100.1 * std::pow(10.0, k), 100 * std::pow(10.0, k));
     }
 }
 
@@ -347,15 +445,6 @@ TEST(Quadratic, ComplexRootsKeepTheDigitsThatMakeTheRoots)
 // hand values.
 TEST(Quadratic, SweepOfPerfectSquaresAndTheirNeighbours)
 {
-    auto decimal = [](long long n, int places) {
-        const bool negative = n < 0;
-        std::string s = std::to_string(negative ? -n : n);
-        while (int(s.size()) <= places)
-            s.insert(0, "0");
-        if (places > 0)
-            s.insert(s.size() - std::size_t(places), ".");
-        return negative ? "-" + s : s;
-    };
     int squares = 0;
     for (int pd = 0; pd <= 2; ++pd)
         for (int qd = 0; qd <= 2; ++qd)
@@ -403,7 +492,9 @@ TEST(Quadratic, SweepOfPerfectSquaresAndTheirNeighbours)
 
 // The discriminant off the edge is the one b² − 4ac always was, bit for bit,
 // over random coefficients of one to seven digits at any decimal place;
-// only within the coefficients' rounding is it 0.
+// only within the coefficients' rounding is it 0: a unit of single (two
+// half-units) of b² and of 4ac each at most, and none at all where every
+// coefficient is exact in single.
 TEST(Quadratic, DiscriminantKeepsItsBitsAwayFromZero)
 {
     std::mt19937_64 rng(20261215);
@@ -411,25 +502,25 @@ TEST(Quadratic, DiscriminantKeepsItsBitsAwayFromZero)
         std::uniform_int_distribution<int> digits(0, 7), exponent(-6, 4), coin(0, 1);
         const int n = digits(rng);
         if (n == 0)
-            return 0.0f;
+            return 0.0;
         long long top = 1;
         for (int i = 0; i < n; ++i)
             top *= 10;
         const long long mantissa = std::uniform_int_distribution<long long>(1, top - 1)(rng);
         const std::string text = std::to_string(coin(rng) ? -mantissa : mantissa) + "e" + std::to_string(exponent(rng));
-        return static_cast<float>(num::val(text));
+        return num::val(text);
     };
     int zeroed = 0;
     for (int i = 0; i < 200000; ++i) {
-        const float a = coefficient(), b = coefficient(), c = coefficient();
-        SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+        const double at = coefficient(), bt = coefficient(), ct = coefficient();
+        const float a = float(at), b = float(bt), c = float(ct);
+        SCOPED_TRACE(std::to_string(at) + " " + std::to_string(bt) + " " + std::to_string(ct));
         const double bb = double(b) * double(b), ac4 = (4.0 * double(a)) * double(c);
         const double before = bb - ac4;
-        const double E = quadraticDiscriminant(a, b, c);
+        const double E = quadraticDiscriminant(at, bt, ct);
         if (E == 0 && before != 0) {
-            // Dropped only where it is no more than the coefficients'
-            // rounding: two units of single precision, and as much again.
-            EXPECT_LE(std::fabs(before), 4 * std::numeric_limits<float>::epsilon() * std::max(bb, std::fabs(ac4)));
+            EXPECT_FALSE(a == at && b == bt && c == ct);
+            EXPECT_LE(std::fabs(before), std::numeric_limits<float>::epsilon() * (bb + std::fabs(ac4)) * (1 + 1e-6));
             ++zeroed;
         } else {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(E), std::bit_cast<std::uint64_t>(before));

@@ -437,6 +437,13 @@ TEST_F(QuadraticWindow, SolvesAtEveryKeystroke)
         {"4", "4.4", "1.21", " (-4.40 + .00i)/8.00", " (-4.40 - .00i)/8.00", QuadraticWarning::None},
         {"1", "-19.6", "96.05", " (19.60 + 0.1999931i)/2.00", " (19.60 - 0.1999931i)/2.00",
          QuadraticWarning::Complex},
+        // Two close roots stay two: (x − 1000)(x − 1001) read as the double
+        // root (2001.00 ± .00i)/2.00. With coefficients single holds exactly E
+        // carries no rounding; −200.1 carries some, and its roots move a little.
+        {"1", "-2001", "1001000", "1001", "1000", QuadraticWarning::None},
+        {"1", "-1449", "524900", "725", "724", QuadraticWarning::None},
+        {"1", "-200.1", "10010", "100.1058", "99.99423", QuadraticWarning::None},
+        {"1", "-1447", "523452", "724", "723", QuadraticWarning::None},
     };
     for (const Case &c : cases) {
         type(w->get(qd::a_field), q(c.a));

@@ -44,8 +44,9 @@ std::string fractionTerm(double v)
 }
 } // namespace
 
-double quadraticDiscriminant(float a, float b, float c)
+double quadraticDiscriminant(double aTyped, double bTyped, double cTyped)
 {
+    const float a = static_cast<float>(aTyped), b = static_cast<float>(bTyped), c = static_cast<float>(cTyped);
     // E = b·b − 4·a·c in double precision: the square of a single is exact
     // there, and a b·b rounded to single would lose the small root. The
     // choice between real and complex roots looks at E itself: rounded to
@@ -53,23 +54,35 @@ double quadraticDiscriminant(float a, float b, float c)
     // c = 2e-23 (E = 1e-46, roots 2 and 1) for a double root.
     const double bb = double(b) * double(b), ac4 = (4.0 * double(a)) * double(c);
     const double E = bb - ac4;
+    if (!std::isfinite(E))
+        return E;  // b of 2e38: E stays infinite
     // A perfect square typed in decimals, (x − 9.8)² as 1, −19.6, 96.04, is
     // no perfect square once each coefficient is rounded to single: the
-    // roundings leave E at up to two units of single precision of b² (1.1e-5
-    // of 384.16 there), and its root 9.8 ± 0.0017, or ± 0.0017i. Within
-    // twice that E is the 0 the coefficients typed give. An infinite E (b
-    // of 2e38) stays as it is.
-    if (std::isfinite(E) && std::fabs(E) <= 4 * std::numeric_limits<float>::epsilon() * std::max(bb, std::fabs(ac4)))
+    // roundings move E 1.1e-5 off the 0 the typed numbers give, and its roots
+    // to 9.8 ± 0.0017, or ± 0.0017i. An E no further from 0 than those
+    // roundings moved it is that 0. Near 0, b² and 4ac of singles are close
+    // and their difference is exact, so coefficients that single holds as
+    // typed move nothing and keep their E: x² − 2001x + 1001000 has E = 1
+    // and the roots 1001 and 1000, however large b² is beside it. Measuring
+    // a move in double costs a few units of double of its term.
+    const double unit = std::numeric_limits<double>::epsilon();
+    double moved = 0;
+    if (double(b) != bTyped)
+        moved += std::fabs(bb - bTyped * bTyped) + 4 * unit * bb;
+    if (double(a) != aTyped || double(c) != cTyped)
+        moved += 4.0 * std::fabs(double(a) * double(c) - aTyped * cTyped) + 4 * unit * std::fabs(ac4);
+    if (std::fabs(E) <= moved)
         return 0;
     return E;
 }
 
 QuadraticSolution solveQuadratic(std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    const float a = coefficient(aText), b = coefficient(bText), c = coefficient(cText);
+    const double aTyped = num::val(aText), bTyped = num::val(bText), cTyped = num::val(cText);
+    const float a = static_cast<float>(aTyped), b = static_cast<float>(bTyped), c = static_cast<float>(cTyped);
     QuadraticSolution s;
 
-    const double E = quadraticDiscriminant(a, b, c);
+    const double E = quadraticDiscriminant(aTyped, bTyped, cTyped);
 
     const float nb = -b;
     if (a == 0) {

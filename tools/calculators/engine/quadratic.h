@@ -6,7 +6,7 @@
 // Precision: the coefficients are the decimal parse of their texts rounded to
 // single precision; the discriminant E is formed in double precision, and
 // its sign there, not rounded to single, chooses real or complex roots (an E
-// within the coefficients' rounding is 0, a double root); real
+// within the rounding the coefficients carry is 0, a double root); real
 // roots are computed in double, the one where −b and ±√E would cancel from
 // the product of the roots, then rounded to single precision and written
 // with the plain single conversion. Complex roots stay the unreduced fraction
@@ -38,10 +38,11 @@ struct QuadraticSolution {
 };
 
 // E = b² − 4ac of the coefficients as single precision holds them, formed in
-// double precision. An E within the rounding of the coefficients (a few
-// units of single precision of the larger of b² and |4ac|) is 0: a perfect
-// square typed in decimals has its double root.
-double quadraticDiscriminant(float a, float b, float c);
+// double precision, for the typed coefficients a, b and c (their decimal
+// parse). An E within what single's rounding of the typed coefficients moved
+// it by is 0: a perfect square typed in decimals has its double root, while
+// coefficients single holds exactly keep their E, 1 for x² − 2001x + 1001000.
+double quadraticDiscriminant(double a, double b, double c);
 
 // Solves for the fields' texts (text that is not a number counts as 0).
 // a = b = 0 leaves no equation in x: no roots, no warning.
