@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <random>
+#include <sstream>
 
 using namespace velmora;
 using namespace velmora::oscillations;
@@ -24,6 +28,86 @@ Oscillator osc(double m, double b, double A, double delta, double omega)
 std::vector<Op> curves(const draw::DrawList &g)
 {
     return g.ofKind(Op::Kind::DrawPolyline);
+}
+
+struct Span {
+    double lo = INFINITY, hi = -INFINITY; // rows
+    void take(double y)
+    {
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+    }
+};
+
+// The rows a polyline's ink reaches between x = a and x = b: every point
+// there, and the segments' ends cut at a and b.
+Span inkBetween(const std::vector<draw::Point> &pts, double a, double b)
+{
+    Span s;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        const draw::Point p = pts[i - 1], q = pts[i];
+        if (q.x < a || p.x > b)
+            continue;
+        auto at = [&](double x) { return q.x == p.x ? p.y : p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x); };
+        s.take(p.x >= a ? p.y : at(a));
+        s.take(q.x <= b ? q.y : at(b));
+    }
+    return s;
+}
+
+using Quantity = double MotionValues::*;
+constexpr Quantity kQuantities[] = {&MotionValues::x, &MotionValues::v, &MotionValues::a};
+
+// The rows a curve takes over [t0, t1] (the oscillator's amplitude as the
+// graph draws it, 0.3·A), sampled every 1/10 rad of its turn |−β + iω|·t
+// and at least 16 times; each sample that is a crest or trough among its
+// neighbours (an end among its one) is then polished by a golden-section
+// search between them.
+Span trueRows(const Oscillator &o, Quantity q, double mult, double t0, double t1)
+{
+    const auto rowAt = [&](double t) { return 150 - mult * (motionAt(o, t).*q); };
+    const double rate = std::hypot(o.omega, o.b / (2 * o.m));
+    const int n = std::max(16, int(std::ceil(rate * (t1 - t0) * 10)));
+    std::vector<double> ts(n + 1), rows(n + 1);
+    for (int j = 0; j <= n; ++j) {
+        ts[j] = t0 + (t1 - t0) * j / n;
+        rows[j] = rowAt(ts[j]);
+    }
+    Span s;
+    for (int j = 0; j <= n; ++j)
+        for (double sign : {-1.0, 1.0}) {
+            const auto f = [&](double t) { return sign * rowAt(t); }; // greatest at the extreme
+            if ((j > 0 && sign * rows[j] < sign * rows[j - 1]) || (j < n && sign * rows[j] < sign * rows[j + 1]))
+                continue;
+            double a = ts[std::max(0, j - 1)], b = ts[std::min(n, j + 1)];
+            const double g = (std::sqrt(5.0) - 1) / 2;
+            for (int k = 0; k < 40; ++k) {
+                const double c = b - g * (b - a), d = a + g * (b - a);
+                if (f(c) > f(d))
+                    b = d;
+                else
+                    a = c;
+            }
+            s.take(sign * std::max(sign * rows[j], f((a + b) / 2)));
+        }
+    return s;
+}
+
+// The graph's curve as it has always been drawn: the curve's row at each
+// column, t = i·Δ.
+std::vector<draw::Point> pointPerColumn(const Oscillator &o, Quantity q, int row, double mult)
+{
+    std::vector<draw::Point> pts;
+    for (int i = 0; i <= kGraphWidth; ++i)
+        pts.push_back({double(i), 150 - mult * (motionAt(o, i * timeStep(row)).*q)});
+    return pts;
+}
+
+// The oscillator the graph draws for a request: 0.3·A.
+Oscillator drawn(Oscillator o)
+{
+    o.A *= 0.3;
+    return o;
 }
 
 } // namespace
@@ -145,6 +229,156 @@ TEST(OscillationGraph, ExtremeValuesComplete)
     ASSERT_EQ(c.size(), 5u);
     for (const auto &cv : c)
         EXPECT_EQ(cv.points.size(), 501u);
+}
+
+// Springs of A 10 m, b 0, δ 0 that turn a large part of a period or more
+// a column. One point a column drew the first a velocity that beat between
+// rows 54 and 98 at its top, the second a flat position line at rows
+// 119-120 and a flat velocity, the third a smooth wave of 10 periods in
+// place of 490. Now each column's ink spans the rows the curve takes in the
+// column's time (from half a column before to half a column after, within
+// the graph), to within a quarter pixel and never beyond; and the bands
+// read as by hand. The last two rows were right and stay so: the control
+// turns 0.4 rad a column, and the opening values keep one point a column.
+TEST(OscillationGraph, FastSpringsSpanTheirRangeInEveryColumn)
+{
+    struct Band {
+        int curve;            // 0 position, 1 velocity, 2 acceleration
+        int every;            // reached within every so many neighbouring columns
+        double top, bottom;   // rows, by hand: 150 ∓ 0.3·A·ω^k·zoom
+    };
+    struct Case {
+        const char *what;
+        double k, m, b;       // N/m, kg, kg/s: ω as the field shows it
+        const char *typedOmega; // or ω typed
+        int row;              // time scale
+        double mult;          // zoom / 100
+        bool showA;
+        std::vector<Band> bands;
+        double wider = 0;     // px the ink may reach past the curve, beside the rounding of its rows
+    } cases[] = {
+        {"100 N/m, 0.1 kg at 8π", 100, 0.1, 0, nullptr, 3, 1, false,
+         {{1, 4, 150 - 94.868, 150 + 94.868}, {0, 4, 147, 153}}},
+        {"2500 N/m, 0.01 kg at 2π, 1000 %", 2500, 0.01, 0, nullptr, 0, 10, true,
+         {{0, 1, 120, 180}, {1, 1, 150 - 15000, 150 + 15000}, {2, 1, 150 - 7.5e6, 150 + 7.5e6}}},
+        {"ω typed 490 at 2π, 1000 %", 2500, 0.01, 0, "490", 0, 10, true, {{0, 1, 120, 180}}},
+        {"100 N/m, 0.1 kg at 2π (control)", 100, 0.1, 0, nullptr, 0, 1, true,
+         {{0, 16, 147, 153}, {1, 16, 150 - 94.868, 150 + 94.868}}},
+        // A point a column: the chords bow from the curve by 1e-4 px.
+        {"10 N/m, 5 kg, b 2 (the opening values)", 10, 5, 2, nullptr, 0, 1, true, {}, 1e-3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        GraphRequest req;
+        const char *omegaText = c.typedOmega;
+        const RateTexts rates = ratesFromConstants(c.k, c.m);
+        if (!omegaText)
+            omegaText = rates.omega.c_str();
+        req.osc = osc(c.m, c.b, 10, 0, rateValue(omegaText));
+        req.row = c.row;
+        req.mult = c.mult;
+        req.showA = c.showA;
+        const auto drawnCurves = curves(oscillationGraph(req));
+        ASSERT_EQ(drawnCurves.size(), c.showA ? 5u : 4u);
+        const double dt = timeStep(c.row);
+        std::vector<std::vector<Span>> inks(3);
+        for (int k = 0; k < (c.showA ? 3 : 2); ++k) {
+            SCOPED_TRACE(k == 0 ? "position" : k == 1 ? "velocity" : "acceleration");
+            for (int col = 0; col <= kGraphWidth; ++col) {
+                const double xa = std::max(0.0, col - 0.5), xb = std::min(500.0, col + 0.5);
+                const Span ink = inkBetween(drawnCurves[k].points, xa, xb);
+                const Span truth = trueRows(drawn(req.osc), kQuantities[k], c.mult, xa * dt, xb * dt);
+                const double wider = c.wider + 1e-12 * std::max(std::abs(truth.lo - 150), std::abs(truth.hi - 150));
+                ASSERT_GE(ink.lo, truth.lo - wider) << "column " << col;
+                ASSERT_LE(ink.hi, truth.hi + wider) << "column " << col;
+                ASSERT_LE(ink.lo, truth.lo + 0.25) << "column " << col;
+                ASSERT_GE(ink.hi, truth.hi - 0.25) << "column " << col;
+                inks[k].push_back(ink);
+            }
+        }
+        // Columns 0 and 500 stand for half a column's time each.
+        for (const Band &b : c.bands)
+            for (int col = 1; col + b.every <= kGraphWidth; ++col) {
+                Span reach;
+                for (int j = col; j < col + b.every; ++j) {
+                    reach.take(inks[b.curve][j].lo);
+                    reach.take(inks[b.curve][j].hi);
+                }
+                ASSERT_NEAR(reach.lo, b.top, 0.25 + 1e-6 * std::abs(b.top)) << "curve " << b.curve << " from column " << col;
+                ASSERT_NEAR(reach.hi, b.bottom, 0.25 + 1e-6 * std::abs(b.bottom)) << "curve " << b.curve << " from column " << col;
+            }
+    }
+}
+
+// The opening values (k empty or 10 N/m, 5 kg, A 10 m, b 2) keep their
+// drawing bit for bit at every time scale and zoom: the curve's row at each
+// column, t = i·Δ.
+TEST(OscillationGraph, OpeningValuesKeepOnePointAColumn)
+{
+    for (double omega : {0.0, 1.4142})
+        for (int row = 0; row < 4; ++row)
+            for (double mult : {0.25, 1.0, 20.0, 50.0, -1.0}) {
+                GraphRequest req;
+                req.osc = osc(5, 2, 10, 0, omega);
+                req.row = row;
+                req.mult = mult;
+                const auto c = curves(oscillationGraph(req));
+                ASSERT_EQ(c.size(), 5u);
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(c[k].points, pointPerColumn(drawn(req.osc), kQuantities[k], row, mult))
+                        << "ω " << omega << " row " << row << " zoom " << mult << " curve " << k;
+            }
+}
+
+// Springs and pendulums across their inputs, and ω on and near whole and
+// simple fractions of a turn a column: no column's ink falls short of the
+// rows the curve takes in its time, or reaches past them, by more than 2 %
+// of the curve's height there plus a quarter pixel. (One point a column
+// misses a crest by up to 0.8 % of the height while the curve turns less
+// than a quarter radian a column.)
+TEST(OscillationGraph, SeededSpringsAndPendulumsSpanTheirColumns)
+{
+    std::mt19937_64 gen(20261216);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto logUniform = [&](double a, double b) { return std::exp(uniform(std::log(a), std::log(b))); };
+    const double fractions[] = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1, 4.0 / 3, 1.5, 2, 2.5, 3};
+    const double nearBy[] = {0, 1e-6, -1e-4, 1e-3, -1e-2, 0.05};
+    for (int n = 0; n < 36; ++n) {
+        GraphRequest req;
+        req.row = int(gen() % 4);
+        const double dt = timeStep(req.row);
+        const int kind = n % 3; // a spring, a pendulum, a turn a column
+        const double k = kind == 1 ? 9.8 : logUniform(1, 1000);
+        const double m = kind == 1 ? logUniform(0.05, 10) : logUniform(0.1, 10);
+        double omega = rateValue(ratesFromConstants(k, m).omega);
+        if (kind == 2)
+            omega = fractions[gen() % std::size(fractions)] * 2 * std::numbers::pi / dt *
+                    (1 + nearBy[gen() % std::size(nearBy)]);
+        // Mostly textbook damping; also none, a growing swing and heavy damping.
+        const int damping = int(gen() % 6);
+        const double b = damping == 0 ? 0 : damping == 1 ? uniform(-1, 0) : damping == 2 ? uniform(2, 20) : uniform(0, 2);
+        req.osc = osc(m, b, logUniform(0.1, 10), uniform(-std::numbers::pi, std::numbers::pi), omega);
+        req.mult = logUniform(1, 50);
+        std::ostringstream what;
+        what << "k " << k << " m " << m << " b " << b << " A " << req.osc.A << " δ " << req.osc.delta << " ω "
+             << omega << " row " << req.row << " zoom " << req.mult;
+        SCOPED_TRACE(what.str());
+
+        const Oscillator o = drawn(req.osc);
+        const double beta = b / (2 * m), rate = std::hypot(omega, beta);
+        const auto c = curves(oscillationGraph(req));
+        for (int q = 0; q < 3; ++q)
+            for (int col = 0; col <= kGraphWidth; ++col) {
+                const double xa = std::max(0.0, col - 0.5), xb = std::min(500.0, col + 0.5);
+                const Span ink = inkBetween(c[q].points, xa, xb);
+                const Span truth = trueRows(o, kQuantities[q], req.mult, xa * dt, xb * dt);
+                const double height =
+                    req.mult * o.A * std::pow(rate, q) * std::exp(std::max(-beta * xa * dt, -beta * xb * dt));
+                const double allowed = 0.02 * height + 0.25;
+                ASSERT_NEAR(ink.lo, truth.lo, allowed) << "curve " << q << " column " << col;
+                ASSERT_NEAR(ink.hi, truth.hi, allowed) << "curve " << q << " column " << col;
+            }
+    }
 }
 
 // An ω without a number (a mass of 0, a negative k/m) gives no point of any

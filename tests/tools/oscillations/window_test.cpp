@@ -55,6 +55,22 @@ int curveInk(const QImage &canvas)
     return n;
 }
 
+// The top and bottom rows of canvas column x that carry a colour's ink
+// (-1, -1 where it has none); the graph is drawn without smoothing.
+std::pair<int, int> inkRows(const QImage &canvas, int x, QColor colour)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y)
+        if (canvas.pixelColor(x, y) == colour) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    return {top, bottom};
+}
+
+const QColor kPositionInk(0, 144, 81), kVelocityInk(255, 147, 0);
+
 } // namespace
 
 TEST_F(OscillationsWindow, OpensOnTheGraphAtItsStartingInputs)
@@ -365,4 +381,70 @@ TEST_F(OscillationsWindow, GraphOnScreen)
     const QImage canvas = w->get(ctl::GraphCanvas)->grab().toImage();
     EXPECT_EQ(canvas.pixelColor(62, 5), QColor(180, 222, 255)); // a gridline
     EXPECT_EQ(canvas.pixelColor(0, 5), QColor(0, 0, 0));        // the frame
+}
+
+// A stiff spring, 100 N/m and 0.1 kg (ω 31.6228 rad/s), A 10 m, undamped,
+// at 8π: the velocity swings 0.3 × 10 × 31.62 = 94.9 px either side of the
+// axis, rows 55 to 245, with a crest and a trough every 4 columns. One
+// point a column drew beats that are not there: its top edge swung between
+// rows 54 and 98, its bottom between 195 and 244.
+TEST_F(OscillationsWindow, StiffSpringKeepsItsSwingAcrossTheGraph)
+{
+    w->Show();
+    type(w->get(ctl::optfield1), "100");
+    type(w->get(ctl::optfield2), "0.1");
+    type(w->get(ctl::decayconstant), "0");
+    EXPECT_EQ(text(ctl::omega), "31.6228");
+    click(w->get(ctl::showacceleration), QPoint(8, 10));
+    pick(w->get(ctl::PopupMenu2), 3);
+    analyze();
+    EXPECT_EQ(text(ctl::t9), q("8\u03c0"));
+    EXPECT_EQ(w->get(ctl::ComboBox1)->Text(), "100");
+    const QImage canvas = w->get(ctl::GraphCanvas)->grab().toImage();
+    test::saveScreenshot(w, "oscillations-stiff-spring-8pi");
+    for (int x = 2; x + 4 <= 498; ++x) {
+        int top = 300, bottom = -1;
+        for (int j = x; j < x + 4; ++j) {
+            const auto [from, to] = inkRows(canvas, j, kVelocityInk);
+            ASSERT_GE(from, 0) << "column " << j;
+            top = std::min(top, from);
+            bottom = std::max(bottom, to);
+        }
+        ASSERT_NEAR(top, 55, 2) << "columns " << x << " to " << x + 3;
+        ASSERT_NEAR(bottom, 245, 2) << "columns " << x << " to " << x + 3;
+    }
+}
+
+// 2500 N/m and 0.01 kg (ω 500 rad/s) at 2π and 1000 %: 500 oscillations in
+// the span, one a column. One point a column caught each at the same phase
+// and drew the position as a flat line at rows 119-120 and the velocity
+// flat on the axis. Every column of the position now spans its band, 30 px
+// either side of the axis (rows 120 to 180), and the velocity, 15,000 px
+// either side, fills the canvas.
+TEST_F(OscillationsWindow, SpringOfOneOscillationAColumnFillsItsBand)
+{
+    w->Show();
+    type(w->get(ctl::optfield1), "2500");
+    type(w->get(ctl::optfield2), "0.01");
+    type(w->get(ctl::decayconstant), "0");
+    EXPECT_EQ(text(ctl::omega), "500.0");
+    w->get(ctl::ComboBox1)->SetListIndex(5);
+    EXPECT_EQ(w->get(ctl::ComboBox1)->Text(), "1000");
+    test::saveScreenshot(w, "oscillations-one-oscillation-a-column");
+    click(w->get(ctl::showvelocity), QPoint(8, 10));
+    click(w->get(ctl::showacceleration), QPoint(8, 10));
+    const QImage position = w->get(ctl::GraphCanvas)->grab().toImage();
+    test::saveScreenshot(w, "oscillations-one-oscillation-a-column-position");
+    for (int x = 2; x < 498; ++x) {
+        const auto [top, bottom] = inkRows(position, x, kPositionInk);
+        ASSERT_NEAR(top, 120, 1) << "column " << x;
+        ASSERT_NEAR(bottom, 180, 1) << "column " << x;
+    }
+    click(w->get(ctl::showvelocity), QPoint(8, 10));
+    const QImage velocity = w->get(ctl::GraphCanvas)->grab().toImage();
+    for (int x = 2; x < 498; ++x) {
+        const auto [top, bottom] = inkRows(velocity, x, kVelocityInk);
+        ASSERT_EQ(top, 0) << "column " << x;
+        ASSERT_EQ(bottom, 299) << "column " << x;
+    }
 }

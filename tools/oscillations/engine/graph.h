@@ -6,6 +6,13 @@
 // auxiliary waves of the spare input page. Column i stands for t = i·Δ
 // (Δ = n·2π/500); a value q is drawn on row 150 − mult·q. The curves are
 // computed from 0.3·A, so 1 m (m/s, m/s²) spans 0.3·mult pixels.
+//
+// A curve is drawn through its value at each column while that is true to
+// it: while it turns less than a quarter radian a column and its chords sag
+// from it by less than half a pixel. A curve that turns faster is drawn
+// column by column from its least to its greatest value over the column's
+// time (damped_turns.h), so a stiff spring fills its band rather than
+// showing a flat line, a slow wave or beats that are not there.
 
 #include "platform/draw/drawlist.h"
 #include "tools/oscillations/engine/oscillator.h"
