@@ -1,9 +1,10 @@
 # A tool lives in tools/<topic>/: its physics in engine/ (plain C++, no Qt) and
 # its windows in window/. tools/<topic>/CMakeLists.txt holds one line:
 #
-#   velmora_add_tool(<topic> [WINDOW_LIBS <targets...>])
+#   velmora_add_tool(<topic> [WINDOW_LIBS <targets...>] [ENGINE_LIBS <targets...>])
 #
-# which makes velmora_<topic>_engine (linking only the number text core) and
+# which makes velmora_<topic>_engine (linking the number text core and the
+# drawing lists, plus ENGINE_LIBS: other tools' engines it reuses) and
 # velmora_<topic> (the windows, linking the engine, the platform layer and the
 # pictures plus WINDOW_LIBS). A tool's windows register and open windows by
 # name through the platform (platform/registry.h) and never link the
