@@ -146,7 +146,8 @@ inline int expectColumnsTrue(const std::vector<Hz> &sum, double timeScale, int e
         const bool fine = reach.lo <= truth.lo + few && reach.hi >= truth.hi - few && ink.lo >= truth.lo - 1 &&
                           ink.hi <= truth.hi + 1;
         EXPECT_TRUE(fine) << "column " << col << ": ink " << ink.lo << " to " << ink.hi << " (with its neighbours "
-                          << reach.lo << " to " << reach.hi << "), the sum " << truth.lo << " to " << truth.hi;
+                          << reach.lo << " to " << reach.hi << "), the sum " << truth.lo << " to " << truth.hi
+                          << ", short by at most " << few;
         failed += !fine;
     }
     return failed;
