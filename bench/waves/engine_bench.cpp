@@ -29,8 +29,10 @@ BENCHMARK(BM_PictureDefaultAllShown)->Unit(benchmark::kMicrosecond);
 // gridline; three waves of hundreds of periods a column; 1,000 and 1,024 Hz
 // at 100 s per gridline, 1,024 periods a column, in step with the even
 // samples of a column, only the overall wave shown; and the slowest of a
-// few thousand random sums, two waves of thousands of periods a column and
-// a slow one, only the overall wave shown.
+// few hundred random sums before and after the sum was sampled off the
+// beat too: two waves of thousands of periods a column and a slow one, and
+// two of hundreds (666.7 and 2,003 periods, nearly 1 : 3) beside a slow
+// one, only the overall wave shown.
 void BM_PictureFastWaves(benchmark::State &state)
 {
     struct Sum {
@@ -43,6 +45,8 @@ void BM_PictureFastWaves(benchmark::State &state)
         {100, {1000, 1024, 1}, {50, 50, 0}, {0, 0, 0}, false},
         {0.3909078037, {693401.1068, 767.901955, 568427.22}, {89.7526, -52.4514, -68.9355},
          {6.0963, 5.90144, 0.0265938}, false},
+        {5.086647188, {13107.34014, 39375.47617, 14.78564582}, {35.0403, -57.827, -92.8726},
+         {6.11575, 1.86033, 0.272613}, false},
     };
     const Sum &sum = sums[state.range(0)];
     SuperpositionInputs in = SuperpositionInputs::opening();
@@ -61,6 +65,6 @@ void BM_PictureFastWaves(benchmark::State &state)
         benchmark::DoNotOptimize(g);
     }
 }
-BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
