@@ -3,6 +3,7 @@
 
 #include "tools/waves/engine/sine_range.h"
 #include "tools/waves/engine/superposition.h"
+#include "tests/tools/waves/column_ink.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 using namespace velmora;
 using namespace velmora::waves;
+using namespace velmora::waves::ink;
 using draw::Op;
 
 namespace {
@@ -25,53 +27,8 @@ std::vector<Op> polylines(const draw::DrawList &g)
     return g.ofKind(Op::Kind::DrawPolyline);
 }
 
-struct Span {
-    double lo = INFINITY, hi = -INFINITY;
-};
-
-// The heights (above the axis) a polyline's ink reaches between x = a and
-// x = b: every point there, and the segments' ends cut at a and b.
-Span inkBetween(const std::vector<draw::Point> &pts, double a, double b)
-{
-    Span s;
-    auto take = [&](double y) {
-        s.lo = std::min(s.lo, 163 - y);
-        s.hi = std::max(s.hi, 163 - y);
-    };
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-        draw::Point p = pts[i - 1], q = pts[i];
-        if (p.x > q.x)
-            std::swap(p, q);
-        if (q.x < a || p.x > b)
-            continue;
-        auto at = [&](double x) { return q.x == p.x ? p.y : p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x); };
-        take(p.x >= a ? p.y : at(a));
-        take(q.x <= b ? q.y : at(b));
-    }
-    return s;
-}
-
-struct Hz {
-    double amp, hertz, phase;
-};
-
-// The least and greatest of sum A sin(2 pi F t + phi) over [t0, t1], the sum
-// sampled n + 1 times.
-Span sampledSpan(const std::vector<Hz> &waves, double t0, double t1, double n)
-{
-    Span s;
-    for (double k = 0; k <= n; ++k) {
-        const double t = t0 + (t1 - t0) * k / n;
-        double y = 0;
-        for (const Hz &w : waves)
-            y += w.amp * std::sin(2 * std::numbers::pi * w.hertz * t + w.phase);
-        s.lo = std::min(s.lo, y);
-        s.hi = std::max(s.hi, y);
-    }
-    return s;
-}
-
-// The same by hand, within a hundredth of a pixel for the waves below. The
+// The least and greatest of the sum over [t0, t1] by hand, within a
+// hundredth of a pixel for the waves below. The
 // waves of a hundred periods or more in the stretch add up to
 // Im(Z(t) e^(i w t)) for any one of their frequencies w, where Z, the sum of
 // their phasors A e^(i (2 pi F t + phi)) turned back by w t, changes only at
@@ -515,27 +472,6 @@ TEST(SuperpositionDrawing, BeatingPairBesideAFarFastWave)
     }
 }
 
-namespace {
-
-// The overall wave alone of the sum (up to three waves) at timeScale
-// seconds a gridline.
-SuperpositionInputs overallWaveOf(const std::vector<Hz> &sum, double timeScale)
-{
-    SuperpositionInputs in = SuperpositionInputs::opening();
-    in.timeadjust = timeScale;
-    in.waves[0].shown = false;
-    for (std::size_t i = 0; i < 3; ++i) {
-        in.waves[i].included = i < sum.size();
-        if (!in.waves[i].included)
-            continue;
-        in.waves[i].freq = storedFrequency(sum[i].hertz);
-        in.waves[i].amp = sum[i].amp;
-        in.waves[i].offset = sum[i].phase;
-    }
-    return in;
-}
-
-} // namespace
 
 // Close frequencies either side of 4,096 periods a column, or one of them
 // at exactly 4,096, beating from once in a thousand columns to once a
@@ -583,20 +519,6 @@ TEST(SuperpositionDrawing, CloseWavesEitherSideOfThousandsOfPeriodsAColumnBeat)
     }
 }
 
-namespace {
-
-// The least and greatest of the sum over [t0, t1], sampled 64 times a
-// period of its fastest wave: within 0.12 % of the sum of the amplitudes
-// of the truth, since a crest lies within 1/128 period of a sample.
-Span denseSpan(const std::vector<Hz> &waves, double t0, double t1)
-{
-    double fastest = 0;
-    for (const Hz &w : waves)
-        fastest = std::max(fastest, std::abs(w.hertz));
-    return sampledSpan(waves, t0, t1, std::ceil(64 * fastest * std::abs(t1 - t0)) + 64);
-}
-
-} // namespace
 
 // Close frequencies of 16 to 4,096 periods a column, in pairs and threes,
 // beating from once in a thousand columns to once a column, with random
@@ -644,6 +566,58 @@ TEST(SuperpositionDrawing, CloseWavesOfHundredsOfPeriodsAColumnReachTheirSwell)
             }
         }
     }
+}
+
+// Two fast waves at round frequencies and round time scales, one of them
+// turning a whole or a simple fraction of a period from one even sample of
+// a column to the next (1,024 samples a column), so that those samples see
+// it at one phase or a few all through the column and only the other wave
+// moves: 1,000 and 1,024 Hz at 100 s, a second a column, were drawn
+// +-71.4 px in every column where each column holds a whole beat and
+// reaches +-100 px. Each column now spans the sum's least and greatest
+// within the few percent the sampled search keeps, and never a pixel more.
+TEST(SuperpositionDrawing, WavesInStepWithTheSamplesSpanTheirRange)
+{
+    const double pi = std::numbers::pi;
+    struct Case {
+        const char *what; // as drawn before
+        double timeScale;
+        std::vector<Hz> sum;
+    } const cases[] = {
+        {"rows 90 to 235", 100, {{50, 1000, 0}, {50, 1024, 0}}},
+        {"-100 to +2.2 px", 100, {{50, 1000, 0}, {50, 1024, -0.5 * pi}}},
+        {"+-142.7 px of 200", 100, {{100, 1000, 0}, {100, 1024, 0}}},
+        // 4 : 5, greatest 50 (sin 4x + sin 5x) = 98.50 at x = 0.0549 of a turn
+        {"+-67 px of 98.5", 100, {{50, 512, 0}, {50, 640, 0}}},
+        {"rows 94 to 231", 200, {{50, 256, 0}, {50, 341.3, 0}}},
+        {"rows 82 to 243 of +-97.5", 100, {{50, 384, 0}, {50, 512, 0}}},
+        {"up to 51 px short", 10, {{50, 5120, 0}, {50, 4096, 0}}},
+        {"+-76 px", 1, {{50, 100000, 0}, {50, 102400, 0}}},
+        {"+-76 px", 1, {{50, 200000, 0}, {50, 204800, 0}}},
+        {"column 440: -46.7 to 114.6", 5, {{34, 20088.3148, 0}, {80.6, 20479.9991, 0}}},
+        {"control, full", 100, {{50, 1010, 0}, {50, 1024, 0}}},
+        {"control, full", 10, {{50, 512, 0}, {50, 640, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sum[0].hertz << " and " << c.sum[1].hertz << " Hz at " << c.timeScale
+                                        << " s, before " << c.what);
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale), 0);
+    }
+}
+
+// The 28 pairs of a school set of tuning forks, 50 px each, at 100 and
+// 200 s per gridline, where 12 and 19 of them were drawn more than 5 px
+// short, by up to 59 px: no column short beyond the few percent that the
+// ink of its neighbours does not make up, nor a pixel too wide.
+TEST(SuperpositionDrawing, TuningForkPairsSpanTheirRange)
+{
+    const double forks[] = {256, 288, 320, 341.3, 384, 426.7, 480, 512};
+    for (double timeScale : {100.0, 200.0})
+        for (std::size_t i = 0; i < std::size(forks); ++i)
+            for (std::size_t j = i + 1; j < std::size(forks); ++j) {
+                SCOPED_TRACE(testing::Message() << forks[i] << " and " << forks[j] << " Hz at " << timeScale << " s");
+                EXPECT_EQ(expectColumnsTrue({{50, forks[i], 0}, {50, forks[j], 0}}, timeScale, 5, int(i + j) % 5, true), 0);
+            }
 }
 
 // A phase so large that double precision cannot follow a wave through a

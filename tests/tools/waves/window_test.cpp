@@ -502,3 +502,32 @@ TEST_F(SuperpositionWindow, CloseWavesOfHundredsOfPeriodsAColumnSwell)
     // envelope is 100 sin(0.0125 pi) = 3.9 px.
     expectPinched(canvas, {100, 300, 500, 700, 900}, 7);
 }
+
+// 1,000 Hz and 1,024 Hz of 50 px each at 100 s per gridline, a second a
+// column: each column holds 24 beats, each of about a thousand periods, so
+// every column swells to 100 px either side, rows 63 to 263 (61 to 265 with
+// the 4 px pen). The column's even samples, 1,024 of them, fell on one
+// phase of 1,024 Hz all through it, and the overall wave was drawn from
+// row 90 to row 235 in every column; typing 10 s per gridline, where it
+// was already full, keeps it full.
+TEST_F(SuperpositionWindow, WavesInStepWithAColumnsSamplesFillTheBand)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    type(w->get(ctl::aamp1), "50");
+    type(w->get(ctl::aamp2), "50");
+    type(w->get(ctl::EditField1), "100");
+    type(w->get(ctl::ff1), "1000");
+    type(w->get(ctl::ff2), "1024");
+    w->Show();
+    EXPECT_EQ(w->superPic.ofKind(Op::Kind::DrawString)[0].text, "100 s");
+    test::saveScreenshot(w->grab().toImage(), "superposition_1000_and_1024_hz");
+    const auto full = [&](const char *how) {
+        SCOPED_TRACE(how);
+        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+        expectOverallRows(canvas, {3, 50, 101, 250, 333, 499, 640, 777, 900, 946}, 61, 265, 2);
+    };
+    full("1000 and 1024 Hz at 100 s");
+    type(w->get(ctl::EditField1), "10");
+    full("1000 and 1024 Hz at 10 s");
+}

@@ -1,9 +1,11 @@
 #include "tools/waves/engine/sine_range.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <queue>
+#include <type_traits>
 #include <vector>
 
 namespace velmora::waves {
@@ -135,6 +137,16 @@ public:
 
     double bestT() const { return bestT_; }
     double best() const { return best_; }
+
+    // A bound above every value over the whole stretch.
+    double reach()
+    {
+        if (ks_.empty())
+            return 0;
+        rootR_ = (hi_ - lo_) / 2;
+        halfTurns_.clear();
+        return judge({(lo_ + hi_) / 2, rootR_, INFINITY, 0}).first;
+    }
 
     // Takes t as the best so far where the sum is greater there.
     void consider(double t)
@@ -268,44 +280,113 @@ private:
     double best_ = -INFINITY, bestT_ = 0;
 };
 
-// The best sample of each extreme, the sum sampled n + 1 times from lo to
-// hi, each term's phase carried from one sample to the next by a rotation,
-// which needs no sine.
+// The best sample of each extreme: the greatest and the least value found,
+// and when.
 struct Samples {
     double top = -INFINITY, topT = 0;
     double bottom = INFINITY, bottomT = 0;
 };
-Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n)
+
+// How the samples of a stretch lie.
+enum class Spacing {
+    // n + 1 samples, from lo to hi, a step of (hi - lo) / n apart.
+    even,
+    // n samples from lo, the j-th beyond the j-th even step by the
+    // fractional part of j (phi - 1) of a step: times that no wave keeps in
+    // step with. A wave that turns a whole or half number of periods a step,
+    // which the even samples see at one or two phases only, is seen here at
+    // every phase, spread as evenly as the golden ratio spreads its
+    // multiples; and so are two waves whose frequencies differ by such a
+    // number. From one sample to the next the time grows by phi or by
+    // phi - 1 steps.
+    offBeat,
+};
+
+// The best sample of each extreme, each term's phase carried from one
+// sample to the next by a rotation (of one of two angles off the beat),
+// which needs no sine. N terms, or with N = 0 any number: with their count
+// known when compiled the phases stay in registers, and two samplings of a
+// column take little more time than one did.
+template <std::size_t N, Spacing spacing>
+Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n)
 {
+    using Row = std::conditional_t<N == 0, std::vector<double>, std::array<double, N>>;
+    const std::size_t count = N == 0 ? terms.size() : N;
+    // each term's amplitude, the sine and cosine of its phase, and those of
+    // its turn over the longer and the shorter of the two steps
+    Row amp{}, sj{}, cj{}, cl{}, sl{}, cs{}, ss{};
+    if constexpr (N == 0)
+        for (Row *r : {&amp, &sj, &cj, &cl, &sl, &cs, &ss})
+            r->resize(count);
     const double step = (hi - lo) / n;
-    std::vector<double> sj, cj, cd, sd;
-    for (const SineTerm &k : terms) {
+    constexpr bool offBeat = spacing == Spacing::offBeat;
+    constexpr double up = offBeat ? std::numbers::phi - 1 : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SineTerm &k = terms[i];
         const double th = k.angular * lo + k.phase;
-        sj.push_back(std::sin(th));
-        cj.push_back(std::cos(th));
-        cd.push_back(std::cos(k.angular * step));
-        sd.push_back(std::sin(k.angular * step));
+        amp[i] = k.amp;
+        sj[i] = std::sin(th);
+        cj[i] = std::cos(th);
+        cl[i] = std::cos(k.angular * (step * (1 + up)));
+        sl[i] = std::sin(k.angular * (step * (1 + up)));
+        if constexpr (offBeat) {
+            cs[i] = std::cos(k.angular * (step * up));
+            ss[i] = std::sin(k.angular * (step * up));
+        }
     }
     Samples out{-INFINITY, lo, INFINITY, lo};
-    for (double j = 0; j <= n; ++j) {
+    double top = 0, bottom = 0; // j + offset of each, in steps
+    const double last = offBeat ? n - 1 : n;
+    double offset = 0;
+    for (double j = 0; j <= last; ++j) {
         double v = 0;
-        for (std::size_t i = 0; i < terms.size(); ++i) {
-            v = terms[i].amp * sj[i] + v;
+        for (std::size_t i = 0; i < count; ++i)
+            v = amp[i] * sj[i] + v;
+        if (v > out.top) {
+            out.top = v;
+            top = j + offset;
+        }
+        if (v < out.bottom) {
+            out.bottom = v;
+            bottom = j + offset;
+        }
+        bool longer = true;
+        if constexpr (offBeat) {
+            longer = offset + up < 1;
+            offset = longer ? offset + up : offset + up - 1;
+        }
+        const Row &cd = longer ? cl : cs, &sd = longer ? sl : ss;
+        for (std::size_t i = 0; i < count; ++i) {
             const double sn = sj[i] * cd[i] + cj[i] * sd[i];
             cj[i] = cj[i] * cd[i] - sj[i] * sd[i];
             sj[i] = sn;
         }
-        const double t = std::min(lo + j * step, hi);
-        if (v > out.top) {
-            out.top = v;
-            out.topT = t;
-        }
-        if (v < out.bottom) {
-            out.bottom = v;
-            out.bottomT = t;
-        }
     }
+    out.topT = std::min(lo + top * step, hi);
+    out.bottomT = std::min(lo + bottom * step, hi);
     return out;
+}
+
+template <Spacing spacing>
+Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n)
+{
+    switch (terms.size()) {
+    case 1:
+        return sweep<1, spacing>(terms, lo, hi, n);
+    case 2:
+        return sweep<2, spacing>(terms, lo, hi, n);
+    case 3:
+        return sweep<3, spacing>(terms, lo, hi, n);
+    default:
+        return sweep<0, spacing>(terms, lo, hi, n);
+    }
+}
+
+// The best sample of each extreme of the sum over [lo, hi], n steps.
+Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing = Spacing::even)
+{
+    return spacing == Spacing::even ? sampleSpaced<Spacing::even>(terms, lo, hi, n)
+                                    : sampleSpaced<Spacing::offBeat>(terms, lo, hi, n);
 }
 
 // A term alone: its ends, and its first crest and trough inside, if any.
@@ -673,6 +754,43 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 tGreatest = greatest2.bestT();
             if (least2.best() > least.best() + few)
                 tLeast = least2.bestT();
+        }
+    }
+    // Even samples that sparse fall in step with a wave that turns a whole
+    // or a simple fraction of a period from one to the next, and see it at
+    // one phase or a few all through the stretch: 1,000 and 1,024 periods
+    // a column, 1,024 samples, drew 71 of their 100 px. Where two or more
+    // terms turn that fast, the sum is sampled again off the beat, more
+    // finely for more of them, whose crests are rarer to meet together
+    // (one such term beside slower ones reaches its crest within a step of
+    // the best sample, where the refining finds it). This too is taken only
+    // where it finds more than `few` beyond the first, and is not run where
+    // the first already lies within `few` of the most the terms can reach
+    // here, or of `enough`.
+    int sparse = 0; // terms turning more than a thirty-second of a period a step
+    for (const SineTerm &k : rest)
+        sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
+    if (envelope && sparse > 1) {
+        const double n = std::min(std::ceil(turns * kSamplesPerTurn), (sparse > 2 ? 4 : 2) * kMaxSamples);
+        const double gap = std::numbers::phi * (hi - lo) / n; // the longer one between samples
+        Search least3(terms, -1, lo, hi, negligible), greatest3(terms, 1, lo, hi, negligible);
+        const double top = sineSum(terms, tGreatest), bottom = sineSum(terms, tLeast);
+        const bool higher = top < std::min(greatest3.reach(), enough) - few;
+        const bool lower = -bottom < std::min(least3.reach(), enough) - few;
+        if (higher || lower) {
+            const Samples s = sample(rest, lo, hi, n, Spacing::offBeat);
+            if (higher) {
+                greatest3.consider(s.topT);
+                greatest3.branch(s.topT - gap, s.topT + gap, kRefineParts, tolerance, enough);
+                if (greatest3.best() > top + few)
+                    tGreatest = greatest3.bestT();
+            }
+            if (lower) {
+                least3.consider(s.bottomT);
+                least3.branch(s.bottomT - gap, s.bottomT + gap, kRefineParts, tolerance, enough);
+                if (least3.best() > -bottom + few)
+                    tLeast = least3.bestT();
+            }
         }
     }
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};

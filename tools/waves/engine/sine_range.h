@@ -17,8 +17,10 @@
 // Beyond that the search starts from samples a thirty-second of a period
 // apart (1024 at most), and from about 32 periods on may fall a few
 // percent short; where close frequencies beat, it is searched again as
-// finely around the swell of their envelope, so that samples falling on
-// one phase of them all through the stretch leave it no further short. A
+// finely around the swell of their envelope, and where two or more terms
+// turn faster than its samples follow, the sum is sampled again at uneven
+// times no wave keeps in step with, so that samples falling on one phase
+// of a wave all through the stretch leave it no further short. A
 // term of 4096 periods or more in the stretch (to within a billionth,
 // whatever the rounding of the stretch) is taken to reach its
 // crest and its trough wherever the rest of the sum stands: the range of

@@ -1,0 +1,65 @@
+// Sums of two or three fast waves, one of them in step with the even
+// samples of a column or nearly, checked column by column against the sum
+// sampled densely. The normal suite draws a couple of dozen sums; the long
+// run (label long) draws twenty times as many from the same seed.
+
+#include "tests/tools/waves/column_ink.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <numbers>
+#include <random>
+
+using namespace velmora::waves;
+using namespace velmora::waves::ink;
+
+#ifdef VELMORA_WAVES_LONG
+constexpr int kSums = 480;
+#define IN_STEP_SUITE SuperpositionDrawingLong
+#else
+constexpr int kSums = 24;
+#define IN_STEP_SUITE SuperpositionDrawing
+#endif
+
+// A wave turning a whole number, or a half, a third, a quarter, two thirds
+// or three quarters, of a period from one of a column's 1,024 even samples
+// to the next, exactly or up to three periods a column off; partners 16 to
+// 2,000 periods a column from it either way, some in step too; amplitudes
+// either sign, phases 0 or random, time scales 0.25 to 1,000 s. All stay
+// below 4,096 periods a column, beyond which a wave fills its band whatever
+// the samples see. Every thirteenth column, a different one for each sum,
+// may be short of the sum's least or greatest by no more than the few
+// percent of the sampled search, where its neighbours' ink does not make it
+// up, and is nowhere a pixel too wide.
+TEST(IN_STEP_SUITE, WavesInStepWithTheSamplesOfAColumnReachTheirExtremes)
+{
+    std::mt19937 random(20261216);
+    const auto unit = [&random] { return double(random()) / 4294967296.0; }; // [0, 1)
+    const double inStep[] = {1, 2, 3, 0.5, 1.5, 2.5, 1.0 / 3, 2.0 / 3, 4.0 / 3, 0.25, 0.75, 1.25};
+    const auto pick = [&] { return inStep[std::size_t(unit() * std::size(inStep))] * 1024; };
+    const auto wave = [&](double periods, double timeScale) {
+        return Hz{(unit() < 0.5 ? -1 : 1) * (10 + 90 * unit()), periods * 100 / timeScale,
+                  unit() < 0.5 ? 0 : 2 * std::numbers::pi * unit()};
+    };
+    for (int n = 0; n < kSums; ++n) {
+        const double timeScale = 0.25 * std::pow(4000.0, unit());
+        const double off = unit() < 0.5 ? 0 : (unit() < 0.5 ? -1 : 1) * std::pow(10.0, -3 + 3.5 * unit());
+        const double base = pick() + off; // periods a column
+        std::vector<Hz> sum{wave(base, timeScale)};
+        for (int i = 1 + (unit() < 0.5); i < 3; ++i) {
+            const double apart = 16 * std::pow(2000.0 / 16, unit());
+            double periods = unit() < 0.5 ? base + apart : base - apart;
+            if (unit() < 0.3)
+                periods = pick() + (unit() < 0.5 ? 0 : std::pow(10.0, -3 + 3 * unit()));
+            if (periods < 16 || periods > 4000)
+                periods = base > 2000 ? base - apart : base + apart;
+            sum.push_back(wave(periods, timeScale));
+        }
+        SCOPED_TRACE(testing::Message() << std::setprecision(12) << "sum " << n << " at " << timeScale << " s: "
+                                        << sum[0].hertz << ", " << sum[1].hertz << (sum.size() > 2 ? ", " : "")
+                                        << (sum.size() > 2 ? sum[2].hertz : 0) << " Hz");
+        expectColumnsTrue(sum, timeScale, 13, n % 13, true);
+    }
+}
