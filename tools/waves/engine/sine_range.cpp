@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <queue>
 #include <type_traits>
@@ -287,6 +288,15 @@ struct Samples {
     double bottom = INFINITY, bottomT = 0;
 };
 
+// The few best samples of each extreme, best first, and when: samples half
+// a period of a fast term apart see the other terms at whatever phase they
+// stand then, and the best of them need not lie beside the true extreme.
+constexpr std::size_t kCandidates = 8;
+struct Candidates {
+    std::array<double, kCandidates> topT{}, bottomT{};
+    std::size_t count = 0;
+};
+
 // How the samples of a stretch lie.
 enum class Spacing {
     // n + 1 samples, from lo to hi, a step of (hi - lo) / n apart.
@@ -306,9 +316,10 @@ enum class Spacing {
 // sample to the next by a rotation (of one of two angles off the beat),
 // which needs no sine. N terms, or with N = 0 any number: with their count
 // known when compiled the phases stay in registers, and two samplings of a
-// column take little more time than one did.
-template <std::size_t N, Spacing spacing>
-Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n)
+// column take little more time than one did. With `more`, the few best of
+// each are kept there too.
+template <std::size_t N, Spacing spacing, bool keepMore>
+Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
 {
     using Row = std::conditional_t<N == 0, std::vector<double>, std::array<double, N>>;
     const std::size_t count = N == 0 ? terms.size() : N;
@@ -338,6 +349,10 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n)
     double top = 0, bottom = 0; // j + offset of each, in steps
     const double last = offBeat ? n - 1 : n;
     double offset = 0;
+    // the few best of each, best first: value and j + offset
+    std::array<double, kCandidates> tops, topAt{}, bottoms, bottomAt{};
+    tops.fill(-INFINITY);
+    bottoms.fill(INFINITY);
     for (double j = 0; j <= last; ++j) {
         double v = 0;
         for (std::size_t i = 0; i < count; ++i)
@@ -349,6 +364,21 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n)
         if (v < out.bottom) {
             out.bottom = v;
             bottom = j + offset;
+        }
+        if constexpr (keepMore) {
+            const auto keep = [&](auto &values, auto &at, auto better) {
+                if (!better(v, values.back()))
+                    return;
+                std::size_t i = kCandidates - 1;
+                for (; i > 0 && better(v, values[i - 1]); --i) {
+                    values[i] = values[i - 1];
+                    at[i] = at[i - 1];
+                }
+                values[i] = v;
+                at[i] = j + offset;
+            };
+            keep(tops, topAt, std::greater<>());
+            keep(bottoms, bottomAt, std::less<>());
         }
         bool longer = true;
         if constexpr (offBeat) {
@@ -364,29 +394,41 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n)
     }
     out.topT = std::min(lo + top * step, hi);
     out.bottomT = std::min(lo + bottom * step, hi);
+    if constexpr (keepMore) {
+        more->count = 0;
+        for (std::size_t i = 0; i < kCandidates && tops[i] > -INFINITY && bottoms[i] < INFINITY; ++i) {
+            more->topT[i] = std::min(lo + topAt[i] * step, hi);
+            more->bottomT[i] = std::min(lo + bottomAt[i] * step, hi);
+            more->count = i + 1;
+        }
+    }
     return out;
 }
 
-template <Spacing spacing>
-Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n)
+template <Spacing spacing, bool keepMore>
+Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
 {
     switch (terms.size()) {
     case 1:
-        return sweep<1, spacing>(terms, lo, hi, n);
+        return sweep<1, spacing, keepMore>(terms, lo, hi, n, more);
     case 2:
-        return sweep<2, spacing>(terms, lo, hi, n);
+        return sweep<2, spacing, keepMore>(terms, lo, hi, n, more);
     case 3:
-        return sweep<3, spacing>(terms, lo, hi, n);
+        return sweep<3, spacing, keepMore>(terms, lo, hi, n, more);
     default:
-        return sweep<0, spacing>(terms, lo, hi, n);
+        return sweep<0, spacing, keepMore>(terms, lo, hi, n, more);
     }
 }
 
-// The best sample of each extreme of the sum over [lo, hi], n steps.
-Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing = Spacing::even)
+// The best sample of each extreme of the sum over [lo, hi], n steps; with
+// `more` (even steps only), the few best of each there too.
+Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing = Spacing::even,
+               Candidates *more = nullptr)
 {
-    return spacing == Spacing::even ? sampleSpaced<Spacing::even>(terms, lo, hi, n)
-                                    : sampleSpaced<Spacing::offBeat>(terms, lo, hi, n);
+    if (spacing == Spacing::even)
+        return more ? sampleSpaced<Spacing::even, true>(terms, lo, hi, n, more)
+                    : sampleSpaced<Spacing::even, false>(terms, lo, hi, n, nullptr);
+    return sampleSpaced<Spacing::offBeat, false>(terms, lo, hi, n, nullptr);
 }
 
 // A term alone: its ends, and its first crest and trough inside, if any.
@@ -774,9 +816,10 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         const double n = std::min(std::ceil(turns * kSamplesPerTurn), (sparse > 2 ? 4 : 2) * kMaxSamples);
         const double gap = std::numbers::phi * (hi - lo) / n; // the longer one between samples
         Search least3(terms, -1, lo, hi, negligible), greatest3(terms, 1, lo, hi, negligible);
+        const double most = std::min(greatest3.reach(), enough), mostBelow = std::min(least3.reach(), enough);
         const double top = sineSum(terms, tGreatest), bottom = sineSum(terms, tLeast);
-        const bool higher = top < std::min(greatest3.reach(), enough) - few;
-        const bool lower = -bottom < std::min(least3.reach(), enough) - few;
+        const bool higher = top < most - few;
+        const bool lower = -bottom < mostBelow - few;
         if (higher || lower) {
             const Samples s = sample(rest, lo, hi, n, Spacing::offBeat);
             if (higher) {
@@ -790,6 +833,52 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 least3.branch(s.bottomT - gap, s.bottomT + gap, kRefineParts, tolerance, enough);
                 if (least3.best() > -bottom + few)
                     tLeast = least3.bestT();
+            }
+        }
+        // Three or more such terms, a period or so of the fastest from one
+        // sample to the next, meet at their crests where no sample need
+        // fall, and the best sample may lie beside a lesser meeting:
+        // 278.14, 27.81 and 207.07 Hz at 920 s a gridline drew 136.6 of the
+        // 141.0 px the sum falls to in some columns. Wherever the terms
+        // come near their greatest together, the fastest is near its own
+        // crest, so the sum is sampled again at every crest and trough of
+        // the fastest term, and searched around the few best of those
+        // samples; taken, again, only where it finds more than `few` beyond
+        // what was found.
+        if (sparse > 2) {
+            const double top2 = sineSum(terms, tGreatest), bottom2 = sineSum(terms, tLeast);
+            const bool higher2 = top2 < most - few, lower2 = -bottom2 < mostBelow - few;
+            const SineTerm *fast = &rest[0];
+            for (const SineTerm &k : rest)
+                if (std::abs(k.angular) > std::abs(fast->angular))
+                    fast = &k;
+            const double w = std::abs(fast->angular), half = kPi / w;
+            // its phase at lo, turned to grow with time, and its first
+            // crest or trough from there
+            const double theta = fast->angular * lo + fast->phase;
+            const double at = std::atan2(std::sin(theta), fast->angular < 0 ? -std::cos(theta) : std::cos(theta));
+            double d = std::remainder(kPi / 2 - at, kPi);
+            if (d < 0)
+                d += kPi;
+            const double from = lo + d / w, steps = std::floor((hi - from) / half);
+            if ((higher2 || lower2) && steps >= 1) {
+                Candidates c;
+                sample(rest, from, std::min(from + steps * half, hi), steps, Spacing::even, &c);
+                Search least4(terms, -1, lo, hi, negligible), greatest4(terms, 1, lo, hi, negligible);
+                for (std::size_t i = 0; i < c.count; ++i) {
+                    if (higher2) {
+                        greatest4.consider(c.topT[i]);
+                        greatest4.branch(c.topT[i] - half, c.topT[i] + half, kRefineParts, tolerance, enough);
+                    }
+                    if (lower2) {
+                        least4.consider(c.bottomT[i]);
+                        least4.branch(c.bottomT[i] - half, c.bottomT[i] + half, kRefineParts, tolerance, enough);
+                    }
+                }
+                if (higher2 && greatest4.best() > top2 + few)
+                    tGreatest = greatest4.bestT();
+                if (lower2 && least4.best() > -bottom2 + few)
+                    tLeast = least4.bestT();
             }
         }
     }
