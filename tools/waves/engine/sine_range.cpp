@@ -288,10 +288,10 @@ struct Samples {
     double bottom = INFINITY, bottomT = 0;
 };
 
-// The few best samples of each extreme, best first, and when: samples half
+// When the few best samples of each extreme were taken, best first: samples
 // a period of a fast term apart see the other terms at whatever phase they
 // stand then, and the best of them need not lie beside the true extreme.
-constexpr std::size_t kCandidates = 8;
+constexpr std::size_t kCandidates = 4;
 struct Candidates {
     std::array<double, kCandidates> topT{}, bottomT{};
     std::size_t count = 0;
@@ -841,45 +841,52 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         // 278.14, 27.81 and 207.07 Hz at 920 s a gridline drew 136.6 of the
         // 141.0 px the sum falls to in some columns. Wherever the terms
         // come near their greatest together, the fastest is near its own
-        // crest, so the sum is sampled again at every crest and trough of
-        // the fastest term, and searched around the few best of those
-        // samples; taken, again, only where it finds more than `few` beyond
-        // what was found.
+        // crest, and the others move less than it between, so the sum is
+        // sampled again at every crest of the fastest term (for the least,
+        // every trough) and searched within half its period of the few
+        // best of those samples; taken, again, only where it finds more
+        // than `few` beyond what was found.
         if (sparse > 2) {
             const double top2 = sineSum(terms, tGreatest), bottom2 = sineSum(terms, tLeast);
             const bool higher2 = top2 < most - few, lower2 = -bottom2 < mostBelow - few;
-            const SineTerm *fast = &rest[0];
-            for (const SineTerm &k : rest)
-                if (std::abs(k.angular) > std::abs(fast->angular))
-                    fast = &k;
-            const double w = std::abs(fast->angular), half = kPi / w;
-            // its phase at lo, turned to grow with time, and its first
-            // crest or trough from there
-            const double theta = fast->angular * lo + fast->phase;
-            const double at = std::atan2(std::sin(theta), fast->angular < 0 ? -std::cos(theta) : std::cos(theta));
-            double d = std::remainder(kPi / 2 - at, kPi);
-            if (d < 0)
-                d += kPi;
-            const double from = lo + d / w, steps = std::floor((hi - from) / half);
-            if ((higher2 || lower2) && steps >= 1) {
-                Candidates c;
-                sample(rest, from, std::min(from + steps * half, hi), steps, Spacing::even, &c);
-                Search least4(terms, -1, lo, hi, negligible), greatest4(terms, 1, lo, hi, negligible);
-                for (std::size_t i = 0; i < c.count; ++i) {
-                    if (higher2) {
-                        greatest4.consider(c.topT[i]);
-                        greatest4.branch(c.topT[i] - half, c.topT[i] + half, kRefineParts, tolerance, enough);
-                    }
-                    if (lower2) {
-                        least4.consider(c.bottomT[i]);
-                        least4.branch(c.bottomT[i] - half, c.bottomT[i] + half, kRefineParts, tolerance, enough);
+            std::size_t fast = 0;
+            for (std::size_t i = 1; i < rest.size(); ++i)
+                if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
+                    fast = i;
+            const SineTerm &f = rest[fast];
+            // There it stands at its crest (or its trough) in every sample,
+            // and only the other terms need be sampled, a period apart.
+            std::vector<SineTerm> others(rest);
+            others.erase(others.begin() + std::ptrdiff_t(fast));
+            const double w = std::abs(f.angular), period = 2 * kPi / w;
+            // its phase at lo, turned to grow with time
+            const double theta = f.angular * lo + f.phase;
+            const double at = std::atan2(std::sin(theta), f.angular < 0 ? -std::cos(theta) : std::cos(theta));
+            const auto again = [&](double sign, double was) {
+                // its first crest (sign +1) or trough (-1) from lo
+                const double target = (f.amp < 0 ? -sign : sign) * kPi / 2;
+                double d = std::remainder(target - at, 2 * kPi);
+                if (d < 0)
+                    d += 2 * kPi;
+                const double from = lo + d / w, steps = std::floor((hi - from) / period);
+                Search search(terms, sign, lo, hi, negligible);
+                if (steps >= 1) {
+                    Candidates c;
+                    sample(others, from, std::min(from + steps * period, hi), steps, Spacing::even, &c);
+                    for (std::size_t i = 0; i < c.count; ++i) {
+                        const double t = sign > 0 ? c.topT[i] : c.bottomT[i];
+                        search.consider(t);
+                        search.branch(t - period / 2, t + period / 2, kRefineParts, tolerance, enough);
                     }
                 }
-                if (higher2 && greatest4.best() > top2 + few)
-                    tGreatest = greatest4.bestT();
-                if (lower2 && least4.best() > -bottom2 + few)
-                    tLeast = least4.bestT();
-            }
+                return search.best() > sign * was + few ? search.bestT() : NAN;
+            };
+            if (higher2)
+                if (const double t = again(1, top2); !std::isnan(t))
+                    tGreatest = t;
+            if (lower2)
+                if (const double t = again(-1, bottom2); !std::isnan(t))
+                    tLeast = t;
         }
     }
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};

@@ -20,7 +20,9 @@
 // finely around the swell of their envelope, and where two or more terms
 // turn faster than its samples follow, the sum is sampled again at uneven
 // times no wave keeps in step with, so that samples falling on one phase
-// of a wave all through the stretch leave it no further short. A
+// of a wave all through the stretch leave it no further short; where three
+// or more do, it is also sampled at every crest (for the least, every
+// trough) of the fastest and searched around the best of those. A
 // term of 4096 periods or more in the stretch (to within a billionth,
 // whatever the rounding of the stretch) is taken to reach its
 // crest and its trough wherever the rest of the sum stands: the range of
