@@ -63,3 +63,15 @@ TEST(IN_STEP_SUITE, WavesInStepWithTheSamplesOfAColumnReachTheirExtremes)
         expectColumnsTrue(sum, timeScale, 13, n % 13, true);
     }
 }
+
+// Three waves, 2,560, 256 and 1,906 periods a column, all three at once
+// near their troughs only between the samples a period or so of the
+// fastest apart: the best sample lay beside a lesser meeting, and columns
+// drew -136.6 px of the -141.0 the sum falls to.
+TEST(IN_STEP_SUITE, ThreeWavesMeetingBetweenTheSamplesReachTheirExtremes)
+{
+    const std::vector<Hz> sum{{26.615589840803295, 278.1448228083409, 0},
+                              {32.710376465693116, 27.814482280834088, 0},
+                              {-82.093894921708852, 207.06869589323645, 3.7755432249299932}};
+    EXPECT_EQ(expectColumnsTrue(sum, 920.38383966758192, 13, 2, true), 0);
+}
