@@ -418,8 +418,8 @@ struct SmallCase {
     Rows rows;
     bool friction;
     int line;           // 0 the main result line, 1 to 3 the secondary lines
-    const char *text;   // the whole line
-    const char *before; // the text just before the number read back
+    std::string text;   // the whole line
+    std::string before; // the text just before the number read back
     double byHand;
 };
 
@@ -439,7 +439,7 @@ TEST_P(SmallResults, ReadBackWithinOnePercentOfTheHandValue)
     EXPECT_EQ(*line, c.text);
     const size_t at = line->find(c.before);
     ASSERT_NE(at, std::string::npos) << *line;
-    const std::string number = line->substr(at + std::string(c.before).size());
+    const std::string number = line->substr(at + c.before.size());
     // The small form within 1 %; a text the mask keeps within its half hundredth.
     const bool small = number.find('e') < number.find(' ');
     const double read = velmora::num::val(number);
@@ -452,23 +452,22 @@ INSTANTIATE_TEST_SUITE_P(
     TheIssuesRows, SmallResults,
     ::testing::Values(
         SmallCase{"E 5 g hanger on a 1 kg cart: m2/m1", 5, {1, 0.005f, g, 0, 0}, true, 1,
-                  "Min coefficient of friction for system to remain at rest: 5.00e-3", ": ", 0.005},
+                  eCoeff + "5.00e-3", eCoeff, 0.005},
         SmallCase{"E 5 g hanger: a = .049 / 1.005", 5, {1, 0.005f, g, 0, 0}, true, 0,
                   "a = 4.88e-2 m/s²\rT = 4.88e-2 N", "a = ", 0.049 / 1.005},
         SmallCase{"E 5 g hanger: T = m1·a", 5, {1, 0.005f, g, 0, 0}, true, 0,
                   "a = 4.88e-2 m/s²\rT = 4.88e-2 N", "T = ", 0.049 / 1.005},
-        SmallCase{"E 2 g on .5 kg", 5, {0.5f, 0.002f, g, 0, 0}, true, 1,
-                  "Min coefficient of friction for system to remain at rest: 4.00e-3", ": ", 0.004},
+        SmallCase{"E 2 g on .5 kg", 5, {0.5f, 0.002f, g, 0, 0}, true, 1, eCoeff + "4.00e-3", eCoeff, 0.004},
         SmallCase{"A 2 g block, µs .2, level pull", 1, {0.002f, 0, 0, 0, 0.2f, g}, true, 1,
-                  "Min Tension to overcome static friction: 3.92e-3 N", ": ", 0.2 * 0.002 * 9.8},
+                  staticT + "3.92e-3 N", staticT, 0.2 * 0.002 * 9.8},
         SmallCase{"A 2 g block, its kinetic limit at µk .1", 1, {0.002f, 0, 0, 0.1f, 0.2f, g}, true, 2,
-                  "Min Tension to move at a constant speed: 1.96e-3 N", ": ", 0.1 * 0.002 * 9.8},
+                  steadyT + "1.96e-3 N", steadyT, 0.1 * 0.002 * 9.8},
         SmallCase{"control: E .452 and .353 kg, a", 5, {0.452f, 0.353f, g, 0, 0}, false, 0,
                   "a = 4.30 m/s²\rT = 1.94 N", "a = ", 0.353 * 9.8 / 0.805},
         SmallCase{"control: E .452 and .353 kg, T", 5, {0.452f, 0.353f, g, 0, 0}, false, 0,
                   "a = 4.30 m/s²\rT = 1.94 N", "T = ", 0.452 * 0.353 * 9.8 / 0.805},
         SmallCase{"control: E .452 and .353 kg, m2/m1", 5, {0.452f, 0.353f, g, 0, 0}, false, 1,
-                  "Min coefficient of friction for system to remain at rest: .78", ": ", 0.353 / 0.452}));
+                  eCoeff + ".78", eCoeff, 0.353 / 0.452}));
 
 // Either side of the mask's last decimal (.004 shows .00, .006 shows .01)
 // and of its second digit (.094 shows .09, .096 shows .10): one digit or
@@ -477,13 +476,10 @@ INSTANTIATE_TEST_SUITE_P(
     EitherSideOfTheMasksDigits, SmallResults,
     ::testing::Values(
         SmallCase{"E m2/m1 .004, below the last decimal", 5, {1, 0.004f, g, 0, 0}, true, 1,
-                  "Min coefficient of friction for system to remain at rest: 4.00e-3", ": ", 0.004},
-        SmallCase{"E m2/m1 .006, above it", 5, {1, 0.006f, g, 0, 0}, true, 1,
-                  "Min coefficient of friction for system to remain at rest: 6.00e-3", ": ", 0.006},
-        SmallCase{"E m2/m1 .094, one digit", 5, {1, 0.094f, g, 0, 0}, true, 1,
-                  "Min coefficient of friction for system to remain at rest: 9.40e-2", ": ", 0.094},
-        SmallCase{"E m2/m1 .096, two digits", 5, {1, 0.096f, g, 0, 0}, true, 1,
-                  "Min coefficient of friction for system to remain at rest: .10", ": ", 0.096},
+                  eCoeff + "4.00e-3", eCoeff, 0.004},
+        SmallCase{"E m2/m1 .006, above it", 5, {1, 0.006f, g, 0, 0}, true, 1, eCoeff + "6.00e-3", eCoeff, 0.006},
+        SmallCase{"E m2/m1 .094, one digit", 5, {1, 0.094f, g, 0, 0}, true, 1, eCoeff + "9.40e-2", eCoeff, 0.094},
+        SmallCase{"E m2/m1 .096, two digits", 5, {1, 0.096f, g, 0, 0}, true, 1, eCoeff + ".10", eCoeff, 0.096},
         SmallCase{"L .01 m/s² short of rest: negative, one digit", 12, {1, 9.79f, g}, true, 0,
                   "a = -1.00e-2 m/s²\rT = 9.79 N", "a = ", -0.01},
         SmallCase{"L .25 m/s² short: two digits keep the mask", 12, {1, 9.55f, g}, true, 0,
@@ -497,23 +493,21 @@ INSTANTIATE_TEST_SUITE_P(
         SmallCase{"L a typed tension of 5 mN keeps the mask's text", 12, {0.0005f, 0.005f, g}, true, 0,
                   "a = .20m/s²\rT = .00 N", "a = ", 0.2},
         SmallCase{"B µs .001: the angle of repose .0573º", 2, {30, g, 0, 0.001f}, true, 1,
-                  "Min Angle to overcome static friction > 5.73e-2 º", "> ", 0.0572958},
+                  staticAngle + "5.73e-2 º", staticAngle, 0.0572958},
         SmallCase{"B µk .001 with friction", 2, {30, g, 0.001f, 0}, true, 2,
-                  "Min angle to move at a constant speed > 5.73e-2 º", "> ", 0.0572958},
+                  steadyAngle + "5.73e-2 º", steadyAngle, 0.0572958},
         SmallCase{"C 1 g·sin .01º", 3, {1, 0.01f, 0, 0, g, 0, 0}, false, 0,
                   "a = 1.71e-3 m/s²", "a = ", 9.8 * 1.745329e-4},
         SmallCase{"D a slope of .01º against no pull", 4, {1, 0.01f, 0, 0, g, 0, 0}, false, 0,
                   "a = -1.71e-3 m/s²", "a = ", -9.8 * 1.745329e-4},
-        SmallCase{"E µs·m1: 1.5 g", 5, {0.01f, 0.5f, g, 0, 0.15f}, true, 2,
-                  "Min mass two to overcome static friction > 1.50e-3 kg", "> ", 0.0015},
+        SmallCase{"E µs·m1: 1.5 g", 5, {0.01f, 0.5f, g, 0, 0.15f}, true, 2, eMass + "1.50e-3 kg", eMass, 0.0015},
         SmallCase{"A 3 mN on 1 kg", 1, {1, 0.003f, 0, 0, 0, g}, false, 0, "a = 3.00e-3 m/s²", "a = ", 0.003},
         SmallCase{"F 5 g hanger on the level: m2/m1", 6, {1, 0, 0.005f, g, 0, 0.2f}, true, 1,
-                  "Min static friction for system to remain at rest > 5.00e-3", "> ", 0.005},
+                  fRest + "5.00e-3", fRest, 0.005},
         SmallCase{"F 5 g hanger on the level: a", 6, {1, 0, 0.005f, g, 0, 0.2f}, true, 0,
                   "a = 4.88e-2 m/s²\rT = 4.88e-2 N", "a = ", 0.049 / 1.005},
         SmallCase{"F a 2 g block on a 30º ramp, µk .3", 6, {0.002f, 30, 1, g, 0.3f, 0.2f}, true, 3,
-                  "Mass two such that the system moves at a consant speed = 1.52e-3 kg",
-                  "= ", 0.002 * (0.5 + 0.3 * 0.8660254)},
+                  fMassSteady + "1.52e-3 kg", fMassSteady, 0.002 * (0.5 + 0.3 * 0.8660254)},
         SmallCase{"G .49 kg against 1 kg at 30º: .098 / 1.49", 7, {1, 30, 0.49f, g, 0, 0}, false, 0,
                   "a = 6.58e-2 m/s²\rT = 4.83 N", "a = ", 0.098 / 1.49},
         SmallCase{"H 1 g against 2 kg at 30º and 30º", 8, {2, 30, 1.99f, 30, g, 0, 0}, false, 0,
@@ -525,7 +519,7 @@ INSTANTIATE_TEST_SUITE_P(
         SmallCase{"K 1 against 1.001 kg", 11, {1, 1.001f, g}, true, 0,
                   "a = 4.90e-3 m/s²\rT = 9.80 N", "a = ", 9.8 * 0.001 / 2.001},
         SmallCase{"J 2 g against 1 g: the tension line", 10, {0.002f, 0.001f, g}, true, 1,
-                  "Tension between m₁ and m₂:  T = 1.31e-2 N", "T = ", 2 * 0.002 * 0.001 * 9.8 / 0.003},
+                  jTension + "1.31e-2 N", jTension, 2 * 0.002 * 0.001 * 9.8 / 0.003},
         SmallCase{"M a 5 g mass on 30º and 60º ropes", 13, {0.005f, 30, 60, g}, true, 0,
                   "T₁ = 2.45e-2 N\rT₂ =4.24e-2 N", "T₁ = ", 0.049 / 2},
         SmallCase{"M the second rope", 13, {0.005f, 30, 60, g}, true, 0,
