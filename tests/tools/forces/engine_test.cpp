@@ -9,12 +9,15 @@
 #include "tools/forces/engine/scenarios.h"
 #include "tools/forces/engine/solution.h"
 
+#include "platform/num/num.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 using namespace velmora::forces;
@@ -252,9 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
              "a = 1.96m/s²\rT = INF N", jTension + "INF N", "", ""},
         Case{"A m1 1e38 without friction: T/m1", 1, {1e38f, 1e38f, 0, 0.5f, 0, g}, false, Style::Result,
              "a = 1.00m/s²", staticT + ".00 N", steadyT + ".00 N", ""},
+        // a = g·(m2 - m1/2) / (m1 + m2) = 2.45e-30 and the mass limits m1/2 by hand; T, 1.5e-59, is
+        // below what single precision holds.
         Case{"F every size 1e-30: the weights underflow single, not the ratio", 6,
-             {2e-30f, 30, 2e-30f, 9.8e-30f, 0.5f, 0}, false, Style::Result, "a = .00m/s²\rT = .00 N", fRest + ".58",
-             fMassRest + ".00 kg", fMassSteady + ".00 kg"}));
+             {2e-30f, 30, 2e-30f, 9.8e-30f, 0.5f, 0}, false, Style::Result, "a = 2.45e-30 m/s²\rT = .00 N",
+             fRest + ".58", fMassRest + "1.00e-30 kg", fMassSteady + "1.00e-30 kg"}));
 
 // E, F, H and I at mass ratios from 1e-8 to 1e8, m1 2 kg: each T within 1e-4
 // of the lighter block's equation with its acceleration put in, worked here
@@ -393,6 +398,182 @@ TEST(Scenarios, MaskShowsFractionsWithoutLeadingDigit)
     EXPECT_EQ(shown(std::numeric_limits<float>::infinity()), "INF");
     EXPECT_EQ(shown(-std::numeric_limits<float>::infinity()), "-INF");
     EXPECT_EQ(shown(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    // Within its rounding a remainder keeps the mask's text; beyond it, the small form.
+    EXPECT_EQ(shown(-3e-7f, 1e-6), ".00");
+    EXPECT_EQ(shown(-3e-7f, 1e-7), "-3.00e-7");
+    EXPECT_EQ(echoed(0.006f), ".01");
+    EXPECT_EQ(withUnit(shown(0.004f), "m/s²"), "4.00e-3 m/s²");
+    EXPECT_EQ(withUnit(shown(4.3f), "m/s²"), "4.30m/s²");
+    EXPECT_EQ(withUnit(shown(std::numeric_limits<float>::infinity()), "N"), "INFN");
+}
+
+// Small results a student meets: a 5 g hanger, a 2 g block. A value the
+// mask "-#.00" shows with one significant digit or none reads in the small
+// form; one it shows with two or more keeps its text, as does a typed value
+// shown again. Each number is read back from the text a user sees and
+// checked within 1 % of the value worked by hand.
+struct SmallCase {
+    const char *what;
+    int selection;
+    Rows rows;
+    bool friction;
+    int line;           // 0 the main result line, 1 to 3 the secondary lines
+    std::string text;   // the whole line
+    std::string before; // the text just before the number read back
+    double byHand;
+};
+
+void PrintTo(const SmallCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class SmallResults : public ::testing::TestWithParam<SmallCase> {};
+
+TEST_P(SmallResults, ReadBackWithinOnePercentOfTheHandValue)
+{
+    const SmallCase &c = GetParam();
+    const Solution s = solve(c.selection, c.rows, c.friction);
+    const std::optional<std::string> &line = c.line == 0 ? s.accel : s.sub[static_cast<size_t>(c.line - 1)];
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, c.text);
+    const size_t at = line->find(c.before);
+    ASSERT_NE(at, std::string::npos) << *line;
+    const std::string number = line->substr(at + c.before.size());
+    // The small form within 1 %; a text the mask keeps within its half hundredth.
+    const bool small = number.find('e') < number.find(' ');
+    const double read = velmora::num::val(number);
+    EXPECT_NEAR(read, c.byHand, small ? 0.01 * std::fabs(c.byHand) : 0.005) << *line;
+}
+
+// E: a = m2·g / (m1 + m2) and T = m1·a without friction; rest needs µs >= m2/m1.
+// A pulled level: the static limit µs·m1·g.
+INSTANTIATE_TEST_SUITE_P(
+    TheIssuesRows, SmallResults,
+    ::testing::Values(
+        SmallCase{"E 5 g hanger on a 1 kg cart: m2/m1", 5, {1, 0.005f, g, 0, 0}, true, 1,
+                  eCoeff + "5.00e-3", eCoeff, 0.005},
+        SmallCase{"E 5 g hanger: a = .049 / 1.005", 5, {1, 0.005f, g, 0, 0}, true, 0,
+                  "a = 4.88e-2 m/s²\rT = 4.88e-2 N", "a = ", 0.049 / 1.005},
+        SmallCase{"E 5 g hanger: T = m1·a", 5, {1, 0.005f, g, 0, 0}, true, 0,
+                  "a = 4.88e-2 m/s²\rT = 4.88e-2 N", "T = ", 0.049 / 1.005},
+        SmallCase{"E 2 g on .5 kg", 5, {0.5f, 0.002f, g, 0, 0}, true, 1, eCoeff + "4.00e-3", eCoeff, 0.004},
+        SmallCase{"A 2 g block, µs .2, level pull", 1, {0.002f, 0, 0, 0, 0.2f, g}, true, 1,
+                  staticT + "3.92e-3 N", staticT, 0.2 * 0.002 * 9.8},
+        SmallCase{"A 2 g block, its kinetic limit at µk .1", 1, {0.002f, 0, 0, 0.1f, 0.2f, g}, true, 2,
+                  steadyT + "1.96e-3 N", steadyT, 0.1 * 0.002 * 9.8},
+        SmallCase{"control: E .452 and .353 kg, a", 5, {0.452f, 0.353f, g, 0, 0}, false, 0,
+                  "a = 4.30 m/s²\rT = 1.94 N", "a = ", 0.353 * 9.8 / 0.805},
+        SmallCase{"control: E .452 and .353 kg, T", 5, {0.452f, 0.353f, g, 0, 0}, false, 0,
+                  "a = 4.30 m/s²\rT = 1.94 N", "T = ", 0.452 * 0.353 * 9.8 / 0.805},
+        SmallCase{"control: E .452 and .353 kg, m2/m1", 5, {0.452f, 0.353f, g, 0, 0}, false, 1,
+                  eCoeff + ".78", eCoeff, 0.353 / 0.452}));
+
+// Either side of the mask's last decimal (.004 shows .00, .006 shows .01)
+// and of its second digit (.094 shows .09, .096 shows .10): one digit or
+// none reads in the small form, two keep the mask's text.
+INSTANTIATE_TEST_SUITE_P(
+    EitherSideOfTheMasksDigits, SmallResults,
+    ::testing::Values(
+        SmallCase{"E m2/m1 .004, below the last decimal", 5, {1, 0.004f, g, 0, 0}, true, 1,
+                  eCoeff + "4.00e-3", eCoeff, 0.004},
+        SmallCase{"E m2/m1 .006, above it", 5, {1, 0.006f, g, 0, 0}, true, 1, eCoeff + "6.00e-3", eCoeff, 0.006},
+        SmallCase{"E m2/m1 .094, one digit", 5, {1, 0.094f, g, 0, 0}, true, 1, eCoeff + "9.40e-2", eCoeff, 0.094},
+        SmallCase{"E m2/m1 .096, two digits", 5, {1, 0.096f, g, 0, 0}, true, 1, eCoeff + ".10", eCoeff, 0.096},
+        SmallCase{"L .01 m/s² short of rest: negative, one digit", 12, {1, 9.79f, g}, true, 0,
+                  "a = -1.00e-2 m/s²\rT = 9.79 N", "a = ", -0.01},
+        SmallCase{"L .25 m/s² short: two digits keep the mask", 12, {1, 9.55f, g}, true, 0,
+                  "a = -.25m/s²\rT = 9.55 N", "a = ", -0.25}));
+
+// A small result in every scenario and every kind of line that shows one;
+// a typed value shown again keeps the mask's text.
+INSTANTIATE_TEST_SUITE_P(
+    EveryScenario, SmallResults,
+    ::testing::Values(
+        SmallCase{"L a typed tension of 5 mN keeps the mask's text", 12, {0.0005f, 0.005f, g}, true, 0,
+                  "a = .20m/s²\rT = .00 N", "a = ", 0.2},
+        SmallCase{"B µs .001: the angle of repose .0573º", 2, {30, g, 0, 0.001f}, true, 1,
+                  staticAngle + "5.73e-2 º", staticAngle, 0.0572958},
+        SmallCase{"B µk .001 with friction", 2, {30, g, 0.001f, 0}, true, 2,
+                  steadyAngle + "5.73e-2 º", steadyAngle, 0.0572958},
+        SmallCase{"C 1 g·sin .01º", 3, {1, 0.01f, 0, 0, g, 0, 0}, false, 0,
+                  "a = 1.71e-3 m/s²", "a = ", 9.8 * 1.745329e-4},
+        SmallCase{"D a slope of .01º against no pull", 4, {1, 0.01f, 0, 0, g, 0, 0}, false, 0,
+                  "a = -1.71e-3 m/s²", "a = ", -9.8 * 1.745329e-4},
+        SmallCase{"E µs·m1: 1.5 g", 5, {0.01f, 0.5f, g, 0, 0.15f}, true, 2, eMass + "1.50e-3 kg", eMass, 0.0015},
+        SmallCase{"A 3 mN on 1 kg", 1, {1, 0.003f, 0, 0, 0, g}, false, 0, "a = 3.00e-3 m/s²", "a = ", 0.003},
+        SmallCase{"F 5 g hanger on the level: m2/m1", 6, {1, 0, 0.005f, g, 0, 0.2f}, true, 1,
+                  fRest + "5.00e-3", fRest, 0.005},
+        SmallCase{"F 5 g hanger on the level: a", 6, {1, 0, 0.005f, g, 0, 0.2f}, true, 0,
+                  "a = 4.88e-2 m/s²\rT = 4.88e-2 N", "a = ", 0.049 / 1.005},
+        SmallCase{"F a 2 g block on a 30º ramp, µk .3", 6, {0.002f, 30, 1, g, 0.3f, 0.2f}, true, 3,
+                  fMassSteady + "1.52e-3 kg", fMassSteady, 0.002 * (0.5 + 0.3 * 0.8660254)},
+        SmallCase{"G .49 kg against 1 kg at 30º: .098 / 1.49", 7, {1, 30, 0.49f, g, 0, 0}, false, 0,
+                  "a = 6.58e-2 m/s²\rT = 4.83 N", "a = ", 0.098 / 1.49},
+        SmallCase{"H 1 g against 2 kg at 30º and 30º", 8, {2, 30, 1.99f, 30, g, 0, 0}, false, 0,
+                  "a = 1.23e-2 m/s²\rT = 9.78 N", "a = ", 0.01 * 4.9 / 3.99},
+        SmallCase{"I 1 g against 2 kg at 30º and 30º", 9, {1.99f, 30, 2, 30, g, 0, 0}, false, 0,
+                  "a = 1.23e-2 m/s²\rT = 9.78 N", "a = ", 0.01 * 4.9 / 3.99},
+        SmallCase{"J 1.001 against 1 kg", 10, {1.001f, 1, g}, true, 0,
+                  "a = 4.90e-3 m/s²\rT = 9.80 N", "a = ", 9.8 * 0.001 / 2.001},
+        SmallCase{"K 1 against 1.001 kg", 11, {1, 1.001f, g}, true, 0,
+                  "a = 4.90e-3 m/s²\rT = 9.80 N", "a = ", 9.8 * 0.001 / 2.001},
+        SmallCase{"J 2 g against 1 g: the tension line", 10, {0.002f, 0.001f, g}, true, 1,
+                  jTension + "1.31e-2 N", jTension, 2 * 0.002 * 0.001 * 9.8 / 0.003},
+        SmallCase{"M a 5 g mass on 30º and 60º ropes", 13, {0.005f, 30, 60, g}, true, 0,
+                  "T₁ = 2.45e-2 N\rT₂ =4.24e-2 N", "T₁ = ", 0.049 / 2},
+        SmallCase{"M the second rope", 13, {0.005f, 30, 60, g}, true, 0,
+                  "T₁ = 2.45e-2 N\rT₂ =4.24e-2 N", "T₂ =", 0.049 * 0.8660254}));
+
+// Results that are 0 by hand come out of the single-precision rows as a
+// remainder of their rounding, or of the degree factor's: they keep ".00",
+// as before, rather than showing that remainder in the small form.
+INSTANTIATE_TEST_SUITE_P(
+    ZeroByHandKeepsTheMask, ScenarioTable,
+    ::testing::Values(
+        Case{"F 1 kg balancing 2 kg on a 30º ramp", 6, {2, 30, 1, g, 0, 0}, false, Style::Result,
+             "a = .00m/s²\rT = 9.80 N", fRest + ".00", fMassRest + "1.00 kg", fMassSteady + "1.00 kg"},
+        Case{"L 1.5 kg held by 14.7 N", 12, {1.5f, 14.7f, g}, true, Style::Result, "a = .00m/s²\rT = 14.70 N", "", "",
+             ""},
+        Case{"A a rope straight up, lighter than the block", 1, {2, 10, 90, 0, 0, g}, false, Style::Result,
+             "a = .00m/s²", staticT + ".00 N", steadyT + ".00 N", ""},
+        Case{"H equal masses on two upright ramps with friction", 8, {1, 90, 1, 90, g, 0.2f, 0}, true, Style::Result,
+             "a = .00m/s²\rT = 9.80 N", ""},
+        Case{"M one rope straight up carries it all", 13, {0.005f, 30, 90, g}, true, Style::Result,
+             "T₁ = .00N\rT₂ =4.90e-2 N", "", "", ""}));
+
+// A sum that cancels at every size: a mass on a string held by exactly its
+// weight, and F's m2 = m1·sin 30º, typed as exact decimals from 1e-6 to
+// 1e6 kg, read .00; opened by a thousandth of a term they read that
+// thousandth's share.
+TEST(SmallResults, ZeroByHandAndATinyRealResultAtEverySize)
+{
+    std::mt19937 rng(20261216);
+    std::uniform_int_distribution<int> mantissa(100, 999);
+    auto row = [](long long digits, int exponent) {
+        return static_cast<float>(velmora::num::val(std::to_string(digits) + "e" + std::to_string(exponent)));
+    };
+    auto readAfter = [](const std::string &line, const std::string &before) {
+        return velmora::num::val(line.substr(line.find(before) + before.size()));
+    };
+    for (int k = -8; k <= 4; ++k)
+        for (int trial = 0; trial < 20; ++trial) {
+            const long long n = mantissa(rng);
+            SCOPED_TRACE(testing::Message() << n << "e" << k);
+            // L: T = m1·9.8, a = 0; T·1.001 gives a = 9.8e-3.
+            const std::string held = *solve(12, {row(n, k), row(n * 98, k - 1), g}, true).accel;
+            EXPECT_EQ(held.substr(0, held.find('\r')), "a = .00m/s²");
+            const std::string rising = *solve(12, {row(n, k), row(n * 98 * 1001, k - 4), g}, true).accel;
+            EXPECT_NEAR(readAfter(rising, "a = "), 9.8e-3, 9.8e-5) << rising;
+            // F: m2 = m1/2 on 30º balances; m2 = 1.001·m1/2 gives a = 9.8·.0005/1.5005
+            // and a rest coefficient of .0005 / cos 30º.
+            const Solution balanced = solve(6, {row(2 * n, k), 30, row(n, k), g, 0, 0}, false);
+            EXPECT_EQ(balanced.accel->substr(0, balanced.accel->find('\r')), "a = .00m/s²");
+            EXPECT_EQ(*balanced.sub[0], fRest + ".00");
+            const Solution open = solve(6, {row(2 * n, k), 30, row(n * 1001, k - 3), g, 0, 0}, false);
+            EXPECT_NEAR(readAfter(*open.accel, "a = "), 9.8 * 0.0005 / 1.5005, 9.8e-2 * 0.0005 / 1.5005) << *open.accel;
+            EXPECT_NEAR(readAfter(*open.sub[0], "> "), 0.0005 / 0.8660254, 0.01 * 0.0005 / 0.8660254) << *open.sub[0];
+        }
 }
 
 struct SetUpCase {

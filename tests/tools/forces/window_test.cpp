@@ -12,6 +12,7 @@
 #include "tests/support/window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -603,6 +604,64 @@ TEST_F(ForceWindow, ABlockLiftedOffItsSurfaceHasNoFrictionAndTheWindowSaysSo)
     EXPECT_EQ(sub(0), "Both blocks lift off their surfaces: no friction.");
     EXPECT_EQ(w->get(ctl::subCalcText1)->shownFont().pixelSize(), 14);
     velmora::test::saveScreenshot(w, "fbdsim_H_lifts_off");
+}
+
+// Small results typed as a student would: a 5 g hanger on a 1 kg cart
+// needs a coefficient of m2/m1 = 0.005, which read .00; its acceleration and
+// tension, 0.049 / 1.005 = 0.0488, read .05. Each line is shown whole, the
+// acceleration at its full size.
+TEST_F(ForceWindow, SmallResultsReadInTheSmallFormThroughTheRows)
+{
+    setFriction(false);
+    pick("E");
+    type(0, "1");
+    type(1, "0.005");
+    type(2, "9.8");
+    EXPECT_EQ(sub(0), "Min coefficient of friction for system to remain at rest: 5.00e-3");
+    EXPECT_EQ(accel(), q("a = 4.88e-2 m/s²\rT = 4.88e-2 N"));
+    EXPECT_TRUE(accelIsResult());
+    const ui::Label *a = w->get(ctl::accelText);
+    EXPECT_EQ(a->shownText(), a->text());
+    EXPECT_EQ(a->shownFont().pixelSize(), 20) << "the two lines fit without shrinking";
+    EXPECT_EQ(w->get(ctl::subCalcText1)->shownText(), sub(0));
+    velmora::test::saveScreenshot(w, "fbdsim_E_5g_hanger");
+
+    // A 2 g hanger pasted in under half a kilogram.
+    type(0, "0.5");
+    QApplication::clipboard()->setText("0.002");
+    clickRow(1);
+    field(1)->selectAll();
+    QTest::keyClick(field(1), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field(1)->Text(), "0.002");
+    EXPECT_EQ(sub(0), "Min coefficient of friction for system to remain at rest: 4.00e-3");
+
+    // The control: two and more digits keep the mask's text.
+    type(0, "0.452");
+    type(1, "0.353");
+    EXPECT_EQ(accel(), q("a = 4.30 m/s²\rT = 1.94 N"));
+    EXPECT_EQ(sub(0), "Min coefficient of friction for system to remain at rest: .78");
+
+    // A 2 g block pulled level, µs 0.2: the static limit µs·m·g = 3.92e-3 N, which read .00 N.
+    pick("A");
+    type(0, "0.002");
+    type(1, "0");
+    type(2, "0");
+    type(4, "0.2");
+    EXPECT_EQ(sub(0), "Min Tension to overcome static friction: 3.92e-3 N");
+    EXPECT_EQ(sub(1), "Min Tension to move at a constant speed: .00 N");
+    velmora::test::saveScreenshot(w, "fbdsim_A_2g_block");
+
+    // 1 kg balancing 2 kg on a 30º ramp is at rest by hand: .00, not a remainder of rounding.
+    pick("F");
+    type(0, "2");
+    type(1, "30");
+    type(2, "1");
+    EXPECT_EQ(accel(), q("a = .00m/s²\rT = 9.80 N"));
+    EXPECT_EQ(sub(0), "Min static friction for system to remain at rest > .00");
+    // A gram more on the rope: a = 9.8·.001 / 3.001 = 3.27e-3, with a blank before the unit.
+    type(2, "1.001");
+    EXPECT_EQ(accel(), q("a = 3.27e-3 m/s²\rT = 9.81 N"));
+    velmora::test::saveScreenshot(w, "fbdsim_F_a_gram_more");
 }
 
 namespace {

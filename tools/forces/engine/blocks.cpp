@@ -27,6 +27,19 @@ Solution warning(std::string text)
 }
 
 const char *liftOffText(bool lifted) { return lifted ? kBlockLiftsOff : ""; }
+
+// "a = <a>m/s²".
+std::string acceleration(float a, double rounding)
+{
+    return "a = " + withUnit(shown(a, rounding), "m/s²");
+}
+
+// What rounding leaves of C's or D's acceleration where it is 0 by hand: the
+// weight, the pull and the friction on both, per kilogram.
+double rampRounding(double w, float T, float muK, float m1)
+{
+    return roundingOf((1 + std::fabs(d(muK))) * (std::fabs(w) + std::fabs(d(T)))) / std::fabs(d(m1));
+}
 } // namespace
 
 Solution blockPulledAlong(const Rows &r, bool friction)
@@ -44,7 +57,9 @@ Solution blockPulledAlong(const Rows &r, bool friction)
 
     // The kinetic coefficient alone decides whether the block moves; NaN (no
     // mass, no pull) is no acceleration.
-    Solution s = a >= 0 ? result("a = " + shown(a) + "m/s²") : warning("Not enough tension to cause an acceleration");
+    const double aRounding =
+        roundingOf(std::fabs(d(T)) + std::fabs(d(muKOnSurface)) * (std::fabs(w) + std::fabs(d(T)))) / std::fabs(d(m1));
+    Solution s = a >= 0 ? result(acceleration(a, aRounding)) : warning("Not enough tension to cause an acceleration");
 
     // Both tension limits are shown whatever the block does; the static one
     // always uses the typed µs, also with friction off. They are the tensions
@@ -71,14 +86,15 @@ Solution blockOnRamp(const Rows &r, bool friction)
     const float muKOnSurface = frictionOnSurface(normalPerMass, muK);
     const float a = static_cast<float>(d(g) * (std::sin(rad) - d(muKOnSurface) * std::cos(rad)));
 
-    Solution s = a > 0 ? result("a = " + shown(a) + "m/s²") : warning("Insufficient angle to cause an acceleration");
+    const double aRounding = roundingOf(std::fabs(d(g)) * (1 + std::fabs(d(muKOnSurface))));
+    Solution s = a > 0 ? result(acceleration(a, aRounding)) : warning("Insufficient angle to cause an acceleration");
 
     // tan θ = µ: the steepest ramp the block rests on. An angle, not the
     // typed one, and below 90 degrees, where the block still presses on the
     // ramp: a lifted block leaves these lines true.
     const float reposeStatic = static_cast<float>(kRadToDeg * std::atan(d(muS)));
     const float reposeKinetic = static_cast<float>(kRadToDeg * std::atan(d(muK)));
-    s.sub[0] = "Min Angle to overcome static friction > " + shown(reposeStatic) + "º";
+    s.sub[0] = "Min Angle to overcome static friction > " + withUnit(shown(reposeStatic), "º");
     s.sub[1] = "Min angle to move at a constant speed > " + shown(reposeKinetic) + " º";
     liftOffLine(s, 2, liftOffText(normalPerMass < 0));
     return s;
@@ -94,7 +110,7 @@ Solution blockPulledUpRamp(const Rows &r, bool friction)
     const float muKOnSurface = frictionOnSurface(normal, muK);
     const float a =
         static_cast<float>((w * std::sin(th) - d(T) * std::cos(ph) - d(muKOnSurface) * normal) / d(m1));
-    Solution s = a >= 0 ? result("a = " + shown(a) + "m/s²")
+    Solution s = a >= 0 ? result(acceleration(a, rampRounding(w, T, muKOnSurface, m1)))
                         : warning("Insufficient gravity component to overcome other components");
     liftOffLine(s, 0, liftOffText(normal < 0));
     return s;
@@ -111,7 +127,7 @@ Solution blockPulledDownRamp(const Rows &r, bool friction)
     const float a =
         static_cast<float>((d(T) * std::cos(ph) - w * std::sin(th) - d(muKOnSurface) * normal) / d(m1));
     // No test of the sign: a pull too weak shows as a negative acceleration.
-    Solution s = m1 == 0 ? result("a = -- m/s²") : result("a = " + shown(a) + "m/s²");
+    Solution s = m1 == 0 ? result("a = -- m/s²") : result(acceleration(a, rampRounding(w, T, muKOnSurface, m1)));
     liftOffLine(s, 0, liftOffText(normal < 0));
     return s;
 }

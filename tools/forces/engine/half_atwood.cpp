@@ -18,6 +18,7 @@ struct Pulley {
     double T = 0;       // N
     double normal1 = 0; // N on m1's surface; below zero m1 has left it
     double normal2 = 0; // the same for m2 (0 where m2 hangs)
+    double aRounding = 0, TRounding = 0; // what rounding leaves of a and T where they are 0 by hand
 };
 
 RopeMotion shownMotion(const Pulley &p)
@@ -26,9 +27,10 @@ RopeMotion shownMotion(const Pulley &p)
 }
 
 // "a = <a>m/s²", carriage return, "T = <T> N".
-std::string accelAndTension(const RopeMotion &m)
+std::string accelAndTension(const Pulley &p)
 {
-    return "a = " + shown(m.a) + "m/s²" + "\r" + "T = " + shown(m.T) + " N";
+    const RopeMotion m = shownMotion(p);
+    return "a = " + withUnit(shown(m.a, p.aRounding), "m/s²") + "\r" + "T = " + shown(m.T, p.TRounding) + " N";
 }
 
 Solution styled(Style style, std::string text)
@@ -55,9 +57,12 @@ Pulley solveHalfAtwood(const Rows &r, bool friction)
     Pulley p;
     p.normal1 = singleProduct(m1, g);
     const float muK = frictionOnSurface(p.normal1, friction ? r[3] : 0.0f);
-    const double net = singleSum(singleProduct(m2, g), -singleProduct(singleProduct(muK, m1), g));
-    p.a = net / singleSum(m1, m2);
+    const double pull = singleProduct(m2, g), drag = singleProduct(singleProduct(muK, m1), g);
+    const double total = singleSum(m1, m2);
+    p.a = singleSum(pull, -drag) / total;
+    p.aRounding = roundingOf(std::fabs(pull) + std::fabs(drag)) / std::fabs(total);
     p.T = ropeTension(m2, d(g), m1, -d(muK) * d(g));
+    p.TRounding = ropeTensionRounding(m2, std::fabs(d(g)), m1, std::fabs(d(muK) * d(g)));
     return p;
 }
 
@@ -72,8 +77,11 @@ Pulley solveAngledHalfAtwoodF(const Rows &r, bool friction)
     p.normal1 = m1g * c1;
     const float muK = frictionOnSurface(p.normal1, friction ? r[4] : 0.0f);
     const double drag = singleProduct(singleProduct(m1, muK), g);
-    p.a = (singleProduct(m2, g) - m1g * s1 - drag * c1) / singleSum(m1, m2);
+    const double m2g = singleProduct(m2, g), total = singleSum(m1, m2);
+    p.a = (m2g - m1g * s1 - drag * c1) / total;
+    p.aRounding = roundingOf(std::fabs(m2g) + std::fabs(m1g) + std::fabs(drag)) / std::fabs(total);
     p.T = ropeTension(m2, d(g), m1, -d(g) * s1 - d(muK) * d(g) * c1);
+    p.TRounding = ropeTensionRounding(m2, std::fabs(d(g)), m1, std::fabs(d(g)) * (1 + std::fabs(d(muK))));
     return p;
 }
 
@@ -86,8 +94,12 @@ Pulley solveAngledHalfAtwoodG(const Rows &r, bool friction)
     Pulley p;
     p.normal1 = m1g * c1;
     const float muK = frictionOnSurface(p.normal1, friction ? r[4] : 0.0f);
-    p.a = (m1g * s1 - singleProduct(singleProduct(muK, m1), g) * c1 - singleProduct(m2, g)) / singleSum(m1, m2);
+    const double drag = singleProduct(singleProduct(muK, m1), g), m2g = singleProduct(m2, g);
+    const double total = singleSum(m1, m2);
+    p.a = (m1g * s1 - drag * c1 - m2g) / total;
+    p.aRounding = roundingOf(std::fabs(m1g) + std::fabs(drag) + std::fabs(m2g)) / std::fabs(total);
     p.T = ropeTension(m1, d(g) * s1 - d(muK) * d(g) * c1, m2, -d(g));
+    p.TRounding = ropeTensionRounding(m1, std::fabs(d(g)) * (1 + std::fabs(d(muK))), m2, std::fabs(d(g)));
     return p;
 }
 
@@ -116,6 +128,9 @@ Pulley solveTwoRamps(const Rows &r, bool friction, bool massOneSlidesDown)
         p.a = (-m1g * s1 - f1 * c1 + m2g * s2 - f2 * c2) / total;
         p.T = ropeTension(m2, gs2 - fc2, m1, -gs1 - fc1);
     }
+    p.aRounding = roundingOf(std::fabs(m1g) + std::fabs(f1) + std::fabs(m2g) + std::fabs(f2)) / std::fabs(total);
+    p.TRounding = ropeTensionRounding(m1, std::fabs(d(g)) * (1 + std::fabs(d(muK1))), m2,
+                                      std::fabs(d(g)) * (1 + std::fabs(d(muK2))));
     return p;
 }
 } // namespace
@@ -124,6 +139,11 @@ double ropeTension(double mLead, double pullLead, double mTrail, double pullTrai
 {
     const double a = (mLead * pullLead + mTrail * pullTrail) / (mLead + mTrail);
     return std::fabs(mTrail) <= std::fabs(mLead) ? mTrail * (a - pullTrail) : mLead * (pullLead - a);
+}
+
+double ropeTensionRounding(double mLead, double pullLeadSize, double mTrail, double pullTrailSize)
+{
+    return roundingOf(std::fabs(mLead * mTrail / (mLead + mTrail)) * (pullLeadSize + pullTrailSize));
 }
 
 RopeMotion halfAtwoodMotion(const Rows &r, bool friction)
@@ -141,7 +161,8 @@ Solution halfAtwood(const Rows &r, bool friction)
 
     Solution s;
     if (m.a >= 0)
-        s = styled(Style::Result, "a = " + shown(m.a) + " m/s²" + "\r" + "T = " + shown(m.T) + " N");
+        s = styled(Style::Result,
+                   "a = " + shown(m.a, p.aRounding) + " m/s²" + "\r" + "T = " + shown(m.T, p.TRounding) + " N");
     else if (m.a < 0)
         s = styled(Style::Warning, "Insufficient mass two to overcome static friction");
     else
@@ -182,7 +203,7 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
 
     Solution s;
     if (m.a >= 0)
-        s = styled(Style::Result, accelAndTension(m));
+        s = styled(Style::Result, accelAndTension(p));
     else if (m.a < 0)
         s = styled(Style::Warning, "M₂ is too small to overcome the friction or gravity of m₁");
     else
@@ -196,17 +217,22 @@ Solution angledHalfAtwoodF(const Rows &r, bool friction)
     // masses nothing is defined, and the line keeps NaN beside "a = --".
     // No coefficient holds m1 once it is off the ramp: the warning takes
     // the line, and the mass limits lose their friction terms.
-    const double m1g = singleProduct(m1, g);
-    const double unbalanced = std::fabs(singleProduct(m2, g) - m1g * s1);
+    const double m1g = singleProduct(m1, g), m2g = singleProduct(m2, g);
+    const double unbalanced = std::fabs(m2g - m1g * s1);
     const float restCoefficient = static_cast<float>(unbalanced == 0 && m1g != 0 ? 0.0 : unbalanced / (m1g * c1));
-    const float restMass = static_cast<float>(d(m1) * s1 + singleProduct(m1, muS) * c1);
-    const float steadyMass = static_cast<float>(d(m1) * s1 + singleProduct(m1, muK) * c1);
+    const double restRounding = roundingOf(std::fabs(m2g) + std::fabs(m1g)) / std::fabs(m1g * c1);
+    // Past 90º the cosine turns negative and the two terms of a mass limit cancel.
+    const double restMassTerms = singleProduct(m1, muS), steadyMassTerms = singleProduct(m1, muK);
+    const float restMass = static_cast<float>(d(m1) * s1 + restMassTerms * c1);
+    const float steadyMass = static_cast<float>(d(m1) * s1 + steadyMassTerms * c1);
     if (p.normal1 < 0)
         liftOffLine(s, 0, kMassOneLiftsOff);
     else
-        s.sub[0] = "Min static friction for system to remain at rest > " + shown(restCoefficient);
-    s.sub[1] = "Mass two such that the system remains at rest < " + shown(restMass) + " kg";
-    s.sub[2] = "Mass two such that the system moves at a consant speed = " + shown(steadyMass) + " kg";
+        s.sub[0] = "Min static friction for system to remain at rest > " + shown(restCoefficient, restRounding);
+    s.sub[1] = "Mass two such that the system remains at rest < " +
+               shown(restMass, roundingOf(std::fabs(d(m1)) + std::fabs(restMassTerms))) + " kg";
+    s.sub[2] = "Mass two such that the system moves at a consant speed = " +
+               shown(steadyMass, roundingOf(std::fabs(d(m1)) + std::fabs(steadyMassTerms))) + " kg";
     return s;
 }
 
@@ -219,7 +245,7 @@ Solution angledHalfAtwoodG(const Rows &r, bool friction)
 {
     const Pulley p = solveAngledHalfAtwoodG(r, friction);
     const RopeMotion m = shownMotion(p);
-    Solution s = m.a >= 0 ? styled(Style::Result, accelAndTension(m))
+    Solution s = m.a >= 0 ? styled(Style::Result, accelAndTension(p))
                           : styled(Style::Warning, "M₁ is too small to overcome friction or the weight of m₂");
     liftOffLine(s, 0, liftOffText(p.normal1 < 0));
     return s;
@@ -234,7 +260,7 @@ Solution dualAngledHalfAtwood(const Rows &r, bool friction)
 {
     const Pulley p = solveTwoRamps(r, friction, true);
     // A negative a is the other sense of motion and is shown as it is.
-    Solution s = r[0] > 0 || r[2] > 0 ? styled(Style::Result, accelAndTension(shownMotion(p)))
+    Solution s = r[0] > 0 || r[2] > 0 ? styled(Style::Result, accelAndTension(p))
                                       : styled(Style::Keep, "a = --");
     liftOffLine(s, 0, liftOffText(p.normal1 < 0, p.normal2 < 0));
     return s;
@@ -248,7 +274,7 @@ RopeMotion angledHalfAtwoodUpMotion(const Rows &r, bool friction)
 Solution angledHalfAtwoodUp(const Rows &r, bool friction)
 {
     const Pulley p = solveTwoRamps(r, friction, false);
-    Solution s = r[0] > 0 || r[2] > 0 ? styled(Style::Result, accelAndTension(shownMotion(p)))
+    Solution s = r[0] > 0 || r[2] > 0 ? styled(Style::Result, accelAndTension(p))
                                       : styled(Style::Keep, "a = --");
     liftOffLine(s, 0, liftOffText(p.normal1 < 0, p.normal2 < 0));
     return s;

@@ -60,4 +60,9 @@ Solution angledHalfAtwoodUp(const Rows &rows, bool friction);
 // taken from the lighter block, whose terms are of T's own size.
 double ropeTension(double mLead, double pullLead, double mTrail, double pullTrail);
 
+// What rounding leaves of that tension where it is 0 by hand (equal pulls
+// per kilogram): T = mLead·mTrail·(pullLead - pullTrail) / (mLead + mTrail),
+// taken of the pulls' sizes before any sine or cosine (roundingOf).
+double ropeTensionRounding(double mLead, double pullLeadSize, double mTrail, double pullTrailSize);
+
 } // namespace velmora::forces

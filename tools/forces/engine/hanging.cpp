@@ -16,28 +16,24 @@ double d(float v)
 // The masses on either side of the pulley: mDown's fall counts positive.
 //   a = (mDown·g - mUp·g) / (mDown + mUp)
 //   T from the lighter one: mDown·g - T = mDown·a, or T - mUp·g = mUp·a
-RopeMotion atwoodMotion(float mDown, float mUp, float gRow)
-{
-    const double a = singleSum(singleProduct(mDown, gRow), -singleProduct(mUp, gRow)) / singleSum(mDown, mUp);
-    const double T = ropeTension(d(mDown), d(gRow), d(mUp), -d(gRow));
-    return {static_cast<float>(a), static_cast<float>(T)};
-}
-
 Solution atwood(float mDown, float mUp, float g, const char *warningText)
 {
-    const RopeMotion m = atwoodMotion(mDown, mUp, g);
-    const float a = m.a, T = m.T;
+    const double down = singleProduct(mDown, g), up = singleProduct(mUp, g), total = singleSum(mDown, mUp);
+    const float a = static_cast<float>(singleSum(down, -up) / total);
+    const float T = static_cast<float>(ropeTension(d(mDown), d(g), d(mUp), -d(g)));
+    const std::string shownT = shown(T, ropeTensionRounding(d(mDown), std::fabs(d(g)), d(mUp), std::fabs(d(g))));
 
     Solution s;
     if (a >= 0) {
         s.style = Style::Result;
-        s.accel = "a = " + shown(a) + "m/s²" + "\r" + "T = " + shown(T) + " N";
+        const double aRounding = roundingOf(std::fabs(down) + std::fabs(up)) / std::fabs(total);
+        s.accel = "a = " + withUnit(shown(a, aRounding), "m/s²") + "\r" + "T = " + shownT + " N";
     } else {
         s.style = Style::Warning;
         s.accel = warningText;
     }
     s.showSub1 = true;
-    s.sub[0] = "Tension between m₁ and m₂:  T = " + shown(T) + " N";
+    s.sub[0] = "Tension between m₁ and m₂:  T = " + shownT + " N";
     s.sub[1] = "";
     s.sub[2] = "";
     return s;
@@ -57,10 +53,14 @@ Solution atwoodDown(const Rows &r)
 Solution massOnString(const Rows &r)
 {
     const float m1 = r[0], T = r[1], g = r[2];
-    const float a = static_cast<float>(singleSum(T, -singleProduct(m1, g)) / d(m1));
+    const double weight = singleProduct(m1, g);
+    const float a = static_cast<float>(singleSum(T, -weight) / d(m1));
+    const double aRounding = roundingOf(std::fabs(d(T)) + std::fabs(weight)) / std::fabs(d(m1));
     Solution s;
     s.style = Style::Result;
-    s.accel = m1 > 0 ? "a = " + shown(a) + "m/s²" + "\r" + "T = " + shown(T) + " N" : std::string("a = --");
+    // The tension is the typed one and keeps its text.
+    s.accel = m1 > 0 ? "a = " + withUnit(shown(a, aRounding), "m/s²") + "\r" + "T = " + echoed(T) + " N"
+                     : std::string("a = --");
     s.sub = {std::string(), std::string(), std::string()};
     return s;
 }
@@ -79,10 +79,15 @@ Solution massOnTwoStrings(const Rows &r)
     // The level balance T2·cos θ2 = T1·cos θ1 put into the vertical one.
     const float t1 = static_cast<float>(weight / (s1 + c1 * s2 / c2));
     const float t2 = static_cast<float>(d(t1) * c1 / c2);
+    // T1 = W·cos θ2 / sin(θ1 + θ2) and T2 = W·cos θ1 / sin(θ1 + θ2): a rope
+    // beside one straight up is 0 by hand, which the cosine's remainder
+    // leaves at 3e-14 of the weight.
+    const double rounding = roundingOf(std::fabs(weight)) / std::fabs(s1 * c2 + c1 * s2);
 
     Solution s;
     s.style = Style::Result;
-    s.accel = m1 > 0 ? "T₁ = " + shown(t1) + "N" + "\r" + "T₂ =" + shown(t2) + " N" : std::string("T₁ = --\rT₂ = --");
+    s.accel = m1 > 0 ? "T₁ = " + withUnit(shown(t1, rounding), "N") + "\r" + "T₂ =" + shown(t2, rounding) + " N"
+                     : std::string("T₁ = --\rT₂ = --");
     s.sub = {std::string(), std::string(), std::string()};
     return s;
 }

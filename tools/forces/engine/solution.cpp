@@ -5,11 +5,24 @@
 #include "tools/forces/engine/half_atwood.h"
 #include "tools/forces/engine/hanging.h"
 
+#include <cmath>
+
 namespace velmora::forces {
 
-std::string shown(float value)
+std::string shown(float value, double rounding)
+{
+    const double v = static_cast<double>(value);
+    return std::fabs(v) <= rounding ? num::format(v, "-#.00") : num::formatKeepingDigits(v, "-#.00");
+}
+
+std::string echoed(float value)
 {
     return num::format(static_cast<double>(value), "-#.00");
+}
+
+std::string withUnit(const std::string &number, const char *unit)
+{
+    return number.find('e') == std::string::npos ? number + unit : number + " " + unit;
 }
 
 Solution solve(int selection, const Rows &rows, bool friction)

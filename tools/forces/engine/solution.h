@@ -2,7 +2,9 @@
 
 // What one solve of a force scenario shows: the main result line (or a
 // warning) and the up to three secondary lines under it. Every number is a
-// single-precision result put through the mask "-#.00"; the solutions keep
+// single-precision result put through the mask "-#.00", or through the small
+// form where the mask would keep one significant digit or none (shown), and
+// a typed value shown again keeps the mask's text (echoed); the solutions keep
 // the single/double steps of each formula as the scenario files say, except
 // that a single-precision product or sum that single precision cannot hold
 // is kept in double (singleProduct, singleSum).
@@ -25,7 +27,7 @@ namespace velmora::forces {
 // The seven input rows as read from their fields, single precision.
 using Rows = std::array<float, 7>;
 
-// Two blocks on one rope (scenarios E to K): the numbers behind the shown
+// Two blocks on one rope (scenarios E to I): the numbers behind the shown
 // texts, each rounded once to single precision.
 struct RopeMotion {
     float a = 0; // acceleration in the scenario's assumed sense, m/s²
@@ -106,9 +108,37 @@ inline constexpr double kDegToRad = 0.017453292519943;
 // Radians to degrees, for the angles a solution shows.
 inline constexpr double kRadToDeg = 57.29577951308232;
 
-// A result number under the mask "-#.00" (".50", "-.25", "12.00"); infinity
-// and NaN give the platform's fixed texts.
-std::string shown(float value);
+// A result number under the mask "-#.00" (".50", "-.25", "12.00"). A value
+// the mask would show with one significant digit or none reads in the
+// solver's small-number form instead, so a 5 g hanger's coefficient is
+// "5.00e-3", not ".00" (num::formatKeepingDigits). A result formed from
+// terms that cancel keeps the mask's ".00" while it lies within `rounding`,
+// the most that single precision leaves of a result that is 0 by hand:
+// balanced weights on a 30º ramp show a = .00, not the 5.03e-14 the degree
+// factor leaves. Infinity and NaN give the platform's fixed texts.
+std::string shown(float value, double rounding = 0);
+
+// A typed value shown again beside the results (L's tension): the mask's
+// text, as typed values keep theirs.
+std::string echoed(float value);
+
+// A shown number followed by a unit that the texts write straight after it
+// ("4.30m/s²", "26.57º"); the small-number form takes a blank, so that its
+// exponent does not run into the unit ("4.88e-2 m/s²").
+std::string withUnit(const std::string &number, const char *unit);
+
+// What rounding leaves of a result that is 0 by hand, given the sum of its
+// terms' sizes (divide by a divisor's size after). The rows are rounded to
+// single precision as they are read, and so is each product of them, each
+// by 2^-24 of its size at most: a term gathers five such roundings at most
+// ((µk·m1)·g: three rows, two products), and an angle typed up to a full
+// turn moves its sine or cosine by 6.3 more at most, so sixteen bound every
+// term. The sizes are taken before any sine or cosine, which also covers the
+// remainders of the degree factor (cos 90º comes out as 2.7e-15).
+inline double roundingOf(double termSizes)
+{
+    return 16.0 / 16777216.0 * termSizes;
+}
 
 // The number of scenarios, A (1) to M (13).
 inline constexpr int kScenarioCount = 13;
