@@ -586,6 +586,17 @@ protected:
     }
     static void keys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    // A row of the manual table typed with keys: a click on its ∆X cell, ∆X,
+    // Tab, ∆Y and Return.
+    void typeRow(int r, const QString &dx, const QString &dy)
+    {
+        clickCell(r, 1);
+        keys(dx);
+        key(Qt::Key_Tab);
+        keys(dy);
+        key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     // The manual tab's overall row, ∆X to the angle.
     QStringList overall() const
     {
@@ -1540,16 +1551,8 @@ TEST_F(VectorAdder, AClosedPolygonTypedInHasNoDirection)
     w->get(oc::TabPanel1)->SetValue(1);
     for (int i = 0; i < 3; ++i)
         click(w->get(oc::BevelButton1));
-    auto row = [this](int r, const QString &dx, const QString &dy) {
-        clickCell(r, 1);
-        keys(dx);
-        key(Qt::Key_Tab);
-        keys(dy);
-        key(Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
-    row(0, "1.1", "2.2");
-    row(1, "2.2", "1.1");
+    typeRow(0, "1.1", "2.2");
+    typeRow(1, "2.2", "1.1");
     // the third row's ∆X pasted in
     QApplication::clipboard()->setText("-3.3");
     clickCell(2, 1);
@@ -1677,18 +1680,10 @@ TEST_F(VectorAdder, SmallResultsReadWithTheirDigits)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->get(oc::TabPanel1)->SetValue(1);
-    auto row = [this](int r, const QString &dx, const QString &dy) {
-        clickCell(r, 1);
-        keys(dx);
-        key(Qt::Key_Tab);
-        keys(dy);
-        key(Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
     for (int i = 0; i < 2; ++i)
         click(w->get(oc::BevelButton1));
-    row(0, "8.2e-8", "0");
-    row(1, "0", "8.2e-8");
+    typeRow(0, "8.2e-8", "0");
+    typeRow(1, "0", "8.2e-8");
     ASSERT_EQ(cell(oc::vectorlistbox2, 1, 2), "8.2e-8"); // typed cells keep their text
     const QStringList electric{"8.20e-8", "8.20e-8", "1.16e-7", "45.00" + kDeg};
     EXPECT_EQ(overall(), electric);
@@ -1696,9 +1691,9 @@ TEST_F(VectorAdder, SmallResultsReadWithTheirDigits)
     test::saveScreenshot(w, "oldvectorWindow-small-overall");
 
     click(w->get(oc::BevelButton1));
-    row(0, "50000", "0");
-    row(1, "-50000", "0");
-    row(2, "0.01", "0.05");
+    typeRow(0, "50000", "0");
+    typeRow(1, "-50000", "0");
+    typeRow(2, "0.01", "0.05");
     EXPECT_EQ(overall(), (QStringList{"1.00e-2", "5.00e-2", "5.10e-2", "78.69" + kDeg}));
 
     w->get(oc::TabPanel1)->SetValue(0);

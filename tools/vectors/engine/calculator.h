@@ -126,8 +126,8 @@ std::pair<std::string, std::string> magnitudeCellsOf(float x, float y);
 // the horizontal reference and the quadrant of (x, y); on an axis, whose
 // signs name no quadrant, one whose direction is that axis (its own code when
 // that one already is); and the two cells count as the magnitude and angle
-// they were written from. A component no larger than the rounding the two
-// components carry counts as 0 here: its sign may be that rounding's alone,
+// they were written from. A component no larger than the rounding it carries
+// (cellRounding) counts as 0 here: its sign may be that rounding's alone,
 // so an axis vector keeps its own quadrant and stays on its axis. A row whose
 // cells are still as typed keeps them all.
 void keepVectorForMagnitudeEntry(VectorRow &row);
