@@ -146,14 +146,16 @@ void keepVectorForMagnitudeEntry(VectorRow &row)
     auto settled = [](float c, double r) { return std::isfinite(r) && std::fabs(double(c)) <= r ? 0.0f : c; };
     const float x = settled(typedX, rounding.x), y = settled(typedY, rounding.y);
     // The numbers the cells were written from, with every digit, and their
-    // rounding: their own to single, and the components' (which move |v| by
-    // at most the larger, and the angle by their sum over |v|).
+    // rounding: their own to single, the degree factor's (u·|angle|), and the
+    // components' (which move |v| by at most the larger, and the angle by
+    // their sum over |v|).
     const MagnitudeAngle m = magnitudeAngleOf(x, y);
+    const double angle = std::fabs(m.angle);
     const double largest = std::max(rounding.x, rounding.y);
     const double turn = m.magnitude > 0 ? (rounding.x + rounding.y) / m.magnitude * double(kDr) : 0.0;
     row.writtenMag = WrittenNumber{single(m.magnitude), row.cells.mag, singleRounding(m.magnitude) + largest};
-    row.writtenAngle =
-        WrittenNumber{single(std::fabs(m.angle)), row.cells.angle, singleRounding(std::fabs(m.angle)) + turn};
+    row.writtenAngle = WrittenNumber{single(angle), row.cells.angle,
+                                     singleRounding(angle) + kUnitRoundoff * angle + turn};
     row.fromVertical = false;
     if (auto q = quadrantOfComponents(x, y)) {
         row.quadrant = *q;
