@@ -159,9 +159,9 @@ TEST(VectorCalculator, VectorsThatCancelHaveNoDirection)
         VectorRow first, second;
         const char *magnitude, *one, *two, *origin, *picture;
     } small[] = {
-        {byMagnitude("10", "30", 1, false), byMagnitude("9.99", "30", 3, false), "M = .01", "θ = 30.00º North of East",
+        {byMagnitude("10", "30", 1, false), byMagnitude("9.99", "30", 3, false), "M = 1.00e-2", "θ = 30.00º North of East",
          "ɸ = 60.00º East of North", "θ = 30.00º", "quad1horizontal"},
-        {byComponents("-3", "4"), byComponents("3", "-3.999"), "M = .00", "θ = 90.00º North of East",
+        {byComponents("-3", "4"), byComponents("3", "-3.999"), "M = 1.00e-3", "θ = 90.00º North of East",
          "ɸ = 0.00º, due North", "θ = 90.00º", "quad1horizontal"},
         {byMagnitude("100", "10", 2, true), byMagnitude("99.9", "10", 4, true), "M = .10",
          "θ = 80.00º North of West", "ɸ = 10.00º West of North", "θ = 100.00º", "quad2horizontal"},
@@ -478,14 +478,14 @@ TEST(VisualAdder, AxisVectorsGetTheirAxisAngle)
 
 TEST(VisualAdder, OverallAddsTheVectorsAsDrawn)
 {
-    // five vectors of 3 pixels at 0.1 units a square: each shows .01, and
-    // the five together are 15 pixels, .06
+    // five vectors of 3 pixels at 0.1 units a square: each is 0.012, and
+    // the five together are 15 pixels, 0.06
     std::vector<VectorRowTexts> rows;
     const GridState s =
         clicked({{338, 246}, {341, 246}, {344, 246}, {347, 246}, {350, 246}}, 0.1f, Method::HeadToTail, &rows);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0].dx, ".01");
-    EXPECT_EQ(overallOfGrid(s).row.dx, ".06");
+    EXPECT_EQ(rows[0].dx, "1.20e-2");
+    EXPECT_EQ(overallOfGrid(s).row.dx, "6.00e-2");
     EXPECT_EQ(overallOfGrid(GridState{}).row.dx, ".00");
     EXPECT_EQ(overallOfGrid(GridState{}).row.angle, "");
 }
@@ -1054,11 +1054,12 @@ TEST(VisualAdder, TheOverallVectorOfAClosedPolygonHasNoDirection)
         // controls: sums exact in single
         {{{"1", "2"}, {"2", "3"}, {"-3", "-5"}}, {"", ".00", ".00", ".00", ""}},
         {{{"5", "0"}}, {"", "5.00", ".00", "5.00", "0.00º"}},
-        // a hundred-thousandth left over, some ten times the rounding: kept
-        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.3", "-3.29999"}}, {"", ".00", ".00", ".00", "90.00º"}},
-        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.29999", "-3.29999"}}, {"", ".00", ".00", ".00", "45.00º"}},
-        {{{"1", "2"}, {"2", "3"}, {"-3", "-4.99999"}}, {"", ".00", ".00", ".00", "90.00º"}},
-        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.30001", "-3.3"}}, {"", ".00", ".00", ".00", "180.00º"}},
+        // a hundred-thousandth left over, some ten times the rounding: kept,
+        // to the few digits single precision holds of it beside 3.3
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.3", "-3.29999"}}, {"", ".00", "1.03e-5", "1.03e-5", "90.00º"}},
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.29999", "-3.29999"}}, {"", "1.03e-5", "1.03e-5", "1.45e-5", "45.00º"}},
+        {{{"1", "2"}, {"2", "3"}, {"-3", "-4.99999"}}, {"", ".00", "1.00e-5", "1.00e-5", "90.00º"}},
+        {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.30001", "-3.3"}}, {"", "-9.78e-6", ".00", "9.78e-6", "180.00º"}},
         // far past it
         {{{"1.1", "2.2"}, {"2.2", "1.1"}, {"-3.3", "-3.2"}}, {"", ".00", ".10", ".10", "90.00º"}},
         {{{"1.2", "0.4"}, {"2.3", "1.7"}, {"-3.6", "-2.2"}}, {"", "-.10", "-.10", ".14", "225.00º"}},
@@ -1094,7 +1095,7 @@ TEST(VisualAdder, APointerStepBackOntoALaidOutHeadHasNoDirection)
     EXPECT_EQ(r.magnitudetext, "Magnitude = .00");
     EXPECT_EQ(r.angle, std::nullopt);
     r = pointerMoved(s, 335, 245, 0.3f, W, H, Method::HeadToTail);
-    EXPECT_EQ(r.ytext, "∆Y = .01");
+    EXPECT_EQ(r.ytext, "∆Y = 1.20e-2");
     EXPECT_EQ(r.angle, "Angle = 90.00º");
     r = pointerMoved(s, 336, 246, 0.3f, W, H, Method::HeadToTail);
     EXPECT_EQ(r.angle, "Angle = 0.00º");

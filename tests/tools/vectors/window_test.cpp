@@ -226,12 +226,13 @@ TEST_F(VectorCalculator, SwitchingModesKeepsVectorsTheCellsShowTooFewDigitsOf)
     };
     const Case cases[] = {
         // 0.004 at 30º: X .00346, Y .002
-        {0, "0.004", "30", -1, ".00", ".00", ".00", ".00", "θ = 30.00º North of East", "θ = 30.00º"},
-        {0, "0.004", "30", 2, ".00", ".00", ".00", ".00", "θ = 30.00º South of West", "θ = 210.00º"},
-        // 0.006 east twice: X .01 for each, which together would be .02
-        {0, "0.006", "0", -1, ".01", ".00", ".01", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
+        {0, "0.004", "30", -1, "3.46e-3", "2.00e-3", "3.46e-3", "2.00e-3", "θ = 30.00º North of East", "θ = 30.00º"},
+        {0, "0.004", "30", 2, "-3.46e-3", "-2.00e-3", "-3.46e-3", "-2.00e-3", "θ = 30.00º South of West",
+         "θ = 210.00º"},
+        // 0.006 east twice: X .006 for each, together .012
+        {0, "0.006", "0", -1, "6.00e-3", ".00", "1.20e-2", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
         // (0.0002, 0): M .0002
-        {1, "0.0002", "0", -1, ".000", "0", ".00", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
+        {1, "0.0002", "0", -1, "2.00e-4", "0", "2.00e-4", ".00", "θ = 0.00º, due East", "θ = 0.00º"},
         // (10000, 1): the angle .00573º
         {1, "10000", "1", -1, "10000.000", ".006", "10000.00", "1.00", "θ = .01º North of East", "θ = .01º"},
     };
@@ -523,7 +524,7 @@ TEST_F(VectorCalculator, VectorsThatCancelShowNoDirection)
 
     // A hundredth left over is a resultant of its own, with its direction.
     type(w->get(vc::magField), "9.99");
-    EXPECT_EQ(text(vc::resultantMagnitude), "M = .01");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 1.00e-2");
     EXPECT_EQ(text(vc::resultantAngleOne), "θ = 30.00º North of East");
     EXPECT_EQ(text(vc::resultantAngleTwo), "ɸ = 60.00º East of North");
     EXPECT_EQ(text(vc::anglefromOrigin), "θ = 30.00º");
@@ -585,6 +586,17 @@ protected:
     }
     static void keys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    // A row of the manual table typed with keys: a click on its ∆X cell, ∆X,
+    // Tab, ∆Y and Return.
+    void typeRow(int r, const QString &dx, const QString &dy)
+    {
+        clickCell(r, 1);
+        keys(dx);
+        key(Qt::Key_Tab);
+        keys(dy);
+        key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     // The manual tab's overall row, ∆X to the angle.
     QStringList overall() const
     {
@@ -1430,8 +1442,8 @@ TEST_F(VectorAdder, ANewUnitRereadsThePointer)
 }
 
 // The overall rows add the vectors clicked as they are drawn, not their rows
-// rounded to two decimals: five clicks of 3 pixels at 0.1 units a line each
-// read .01 and together .06, where the red overall vector ends.
+// rounded: five clicks of 3 pixels at 0.1 units a line each read 0.012 and
+// together 0.06, where the red overall vector ends.
 TEST_F(VectorAdder, TheOverallRowAddsTheVectorsAsDrawn)
 {
     struct Case {
@@ -1454,8 +1466,8 @@ TEST_F(VectorAdder, TheOverallRowAddsTheVectorsAsDrawn)
         for (int x : c.x)
             clickAt(x, 246);
         for (int r = 0; r < 5; ++r)
-            EXPECT_EQ(cell(oc::vectorlistbox, r, 1), ".01") << label;
-        const QStringList sum{".06", ".00", ".06", "0.00" + QString::fromUtf8("º")};
+            EXPECT_EQ(cell(oc::vectorlistbox, r, 1), "1.20e-2") << label;
+        const QStringList sum{"6.00e-2", ".00", "6.00e-2", "0.00" + QString::fromUtf8("º")};
         EXPECT_EQ(overallIn(oc::overalvectorlistbox), sum) << label;
         EXPECT_EQ(overallIn(oc::overalvectorlistbox1), sum) << label;
         const auto end = overallEnd(w->foregroundList);
@@ -1539,16 +1551,8 @@ TEST_F(VectorAdder, AClosedPolygonTypedInHasNoDirection)
     w->get(oc::TabPanel1)->SetValue(1);
     for (int i = 0; i < 3; ++i)
         click(w->get(oc::BevelButton1));
-    auto row = [this](int r, const QString &dx, const QString &dy) {
-        clickCell(r, 1);
-        keys(dx);
-        key(Qt::Key_Tab);
-        keys(dy);
-        key(Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
-    row(0, "1.1", "2.2");
-    row(1, "2.2", "1.1");
+    typeRow(0, "1.1", "2.2");
+    typeRow(1, "2.2", "1.1");
     // the third row's ∆X pasted in
     QApplication::clipboard()->setText("-3.3");
     clickCell(2, 1);
@@ -1587,6 +1591,123 @@ TEST_F(VectorAdder, AClosedPolygonTypedInHasNoDirection)
     clickAt(360, 246); // a line to the right
     EXPECT_EQ(cell(oc::vectorlistbox, 1, 4), "0.00" + kDeg);
     EXPECT_EQ(overallIn(oc::overalvectorlistbox), (QStringList{".70", ".00", ".70", "0.00" + kDeg}));
+}
+
+// The net Coulomb force on a 1 nC charge from two 1 nC charges 0.1 m away at
+// right angles, 8.99e-7 N each: every result reads with its digits, M =
+// √2 × 8.99e-7 = 1.27e-6 N at 45º. A small written component keeps its value
+// through both mode switches, and a typed one its text.
+TEST_F(VectorCalculator, SmallResultsReadWithTheirDigits)
+{
+    enter("8.99e-7", "0");
+    EXPECT_EQ(cell(0, 3), "8.99e-7");
+    EXPECT_EQ(cell(0, 4), ".00");
+    click(w->get(vc::nextButton));
+    enter("8.99e-7", "90");
+    auto expectResults = [this](const char *when) {
+        EXPECT_EQ(text(vc::xnetText), "8.99e-7") << when;
+        EXPECT_EQ(text(vc::ynetText), "8.99e-7") << when;
+        EXPECT_EQ(text(vc::resultantMagnitude), "M = 1.27e-6") << when;
+        EXPECT_EQ(text(vc::resultantAngleOne), "θ = 45.00º North of East") << when;
+        EXPECT_EQ(text(vc::anglefromOrigin), "θ = 45.00º") << when;
+    };
+    EXPECT_EQ(cell(1, 3), ".00");
+    EXPECT_EQ(cell(1, 4), "8.99e-7");
+    expectResults("as typed");
+    test::saveScreenshot(w, "vectorWindow-coulomb");
+
+    // the second vector to Components: its written cells fill the fields
+    pickEntry(1);
+    click(w->get(vc::previousButton));
+    click(w->get(vc::nextButton));
+    EXPECT_EQ(w->get(vc::magField)->Text(), ".00");
+    EXPECT_EQ(w->get(vc::angleField)->Text(), "8.99e-7");
+    EXPECT_EQ(cell(1, 1), "8.99e-7");
+    expectResults("in Components");
+    // and back: the Mag cell written from them counts as their magnitude
+    pickEntry(0);
+    click(w->get(vc::previousButton));
+    click(w->get(vc::nextButton));
+    EXPECT_EQ(w->get(vc::magField)->Text(), "8.99e-7");
+    EXPECT_EQ(w->get(vc::angleField)->Text(), "90.000");
+    EXPECT_EQ(w->get(vc::quadrantControl)->Selected(), 0);
+    expectResults("back in Mag+Direction");
+
+    // the electron–proton force in hydrogen, 8.2e-8 N at 30º
+    reopen();
+    enter("8.2e-8", "30");
+    EXPECT_EQ(cell(0, 3), "7.10e-8");
+    EXPECT_EQ(cell(0, 4), "4.10e-8");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 8.20e-8");
+    pickEntry(1);
+    click(w->get(vc::nextButton));
+    click(w->get(vc::previousButton));
+    EXPECT_EQ(w->get(vc::magField)->Text(), "7.10e-8");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 8.20e-8");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 30.00º North of East");
+    // typed over, the cell counts as typed and shows it as typed cells do
+    type(w->get(vc::magField), "7.1e-8");
+    EXPECT_EQ(cell(0, 3), "7.1e-08");
+    EXPECT_EQ(text(vc::xnetText), "7.10e-8");
+}
+
+// 0.01 east and 0.000875 north beside 5000 and −5000 east: Σy is 8.75e-4
+// and the resultant 5.00º North of East, as by hand.
+TEST_F(VectorCalculator, ASmallVectorBesideLargeCancellingOnesKeepsItsDirection)
+{
+    pickEntry(1);
+    enter("5000", "0");
+    click(w->get(vc::nextButton));
+    pickEntry(1);
+    enter("-5000", "0");
+    click(w->get(vc::nextButton));
+    pickEntry(1);
+    enter("0.01", "0.000875");
+    EXPECT_EQ(text(vc::xnetText), "1.00e-2");
+    EXPECT_EQ(text(vc::ynetText), "8.75e-4");
+    EXPECT_EQ(text(vc::resultantMagnitude), "M = 1.00e-2");
+    EXPECT_EQ(text(vc::resultantAngleOne), "θ = 5.00º North of East");
+    EXPECT_EQ(cell(2, 1), ".010");
+    test::saveScreenshot(w, "vectorWindow-small-beside-large");
+}
+
+// Rows typed into the manual table, with Tab and Return: (8.2e-8, 0) and
+// (0, 8.2e-8) sum to 1.16e-7 at 45º; (50000, 0), (−50000, 0), (0.01, 0.05)
+// to 0.051 at 78.69º. At a unit of 0.001 the pointer's strip and a click
+// read a thousandth.
+TEST_F(VectorAdder, SmallResultsReadWithTheirDigits)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->get(oc::TabPanel1)->SetValue(1);
+    for (int i = 0; i < 2; ++i)
+        click(w->get(oc::BevelButton1));
+    typeRow(0, "8.2e-8", "0");
+    typeRow(1, "0", "8.2e-8");
+    ASSERT_EQ(cell(oc::vectorlistbox2, 1, 2), "8.2e-8"); // typed cells keep their text
+    const QStringList electric{"8.20e-8", "8.20e-8", "1.16e-7", "45.00" + kDeg};
+    EXPECT_EQ(overall(), electric);
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), electric);
+    test::saveScreenshot(w, "oldvectorWindow-small-overall");
+
+    click(w->get(oc::BevelButton1));
+    typeRow(0, "50000", "0");
+    typeRow(1, "-50000", "0");
+    typeRow(2, "0.01", "0.05");
+    EXPECT_EQ(overall(), (QStringList{"1.00e-2", "5.00e-2", "5.10e-2", "78.69" + kDeg}));
+
+    w->get(oc::TabPanel1)->SetValue(0);
+    click(w->get(oc::resetbutton));
+    for (int i = 0; i < 3; ++i)
+        click(w->get(oc::BevelButton2));
+    type(w->get(oc::unitlength), "0.001");
+    clickAt(360, 221);
+    EXPECT_EQ(w->get(oc::xtext)->Text(), "∆X = 1.00e-3");
+    EXPECT_EQ(w->get(oc::ytext)->Text(), "∆Y = 1.00e-3");
+    EXPECT_EQ(w->get(oc::magnitudetext)->Text(), "Magnitude = 1.41e-3");
+    const QStringList click{"1.00e-3", "1.00e-3", "1.41e-3", "45.00" + kDeg};
+    EXPECT_EQ(overallIn(oc::vectorlistbox), click);
+    EXPECT_EQ(overallIn(oc::overalvectorlistbox), click);
 }
 
 } // namespace

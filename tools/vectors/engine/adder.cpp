@@ -44,9 +44,14 @@ std::optional<std::string> angleText(float dx, float dy)
     return num::format(angle, "-#.00") + "º";
 }
 
+std::string componentText(double value)
+{
+    return num::formatKeepingDigits(value, "-#.00");
+}
+
 std::string magnitudeText(float dx, float dy)
 {
-    return num::format(magnitudeOf(dx, dy), "-#.00");
+    return componentText(magnitudeOf(dx, dy));
 }
 
 namespace {
@@ -109,8 +114,8 @@ PointerReadout candidateReadout(const GridState &s, float unit, int width, int h
         dy = single((0 - stepFrom(s.yfvector[n], s.headRounding[n].y, double(s.yposition))) * fy);
     }
     PointerReadout r;
-    r.xtext = "∆X = " + num::format(dx, "-#.00");
-    r.ytext = "∆Y = " + num::format(dy, "-#.00");
+    r.xtext = "∆X = " + componentText(dx);
+    r.ytext = "∆Y = " + componentText(dy);
     r.magnitudetext = "Magnitude = " + magnitudeText(dx, dy);
     if (auto a = angleText(dx, dy))
         r.angle = "Angle = " + *a;
@@ -130,8 +135,9 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     s.yfvector[n] = static_cast<float>(s.yposition);
     s.headRounding[n] = {}; // a pixel, exactly
     const double W = width, H = height, g = s.gridsizevalue;
-    const float sx = single(W / g * unit);
-    const float sy = single(H / g * unit);
+    const double exactSx = W / g * unit, exactSy = H / g * unit;
+    const float sx = single(exactSx);
+    const float sy = single(exactSy);
     double dx = 0, dy = 0;
     // The rounding of the vector in units: that of its start, in pixels, and
     // that of the factors sx and sy, which turn a typed vector's pixels back
@@ -152,11 +158,15 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     }
     s.xunits[n] = dx;
     s.yunits[n] = dy;
-    s.unitsRounding[n] = {r.x + kUnitRoundoff * std::fabs(dx), r.y + kUnitRoundoff * std::fabs(dy)};
+    // The factor's rounding moves the vector by the same share of itself.
+    auto byFactor = [](double v, double exact, float factor) {
+        return factor != 0 ? std::fabs(v) * singleRounding(exact) / std::fabs(double(factor)) : 0.0;
+    };
+    s.unitsRounding[n] = {r.x + byFactor(dx, exactSx, sx), r.y + byFactor(dy, exactSy, sy)};
     VectorRowTexts row;
     row.number = num::strInt(n);
-    row.dx = num::format(dx, "-#.00");
-    row.dy = num::format(dy, "-#.00");
+    row.dx = componentText(dx);
+    row.dy = componentText(dy);
     row.magnitude = magnitudeText(single(dx), single(dy));
     row.angle = angleText(single(dx), single(dy)).value_or("");
     return row;
@@ -167,14 +177,14 @@ Overall overallOfComponents(const std::vector<VectorInUnits> &rows)
     SingleSum x, y;
     for (const VectorInUnits &v : rows) {
         const float vx = single(v.x), vy = single(v.y);
-        x.add(vx, kUnitRoundoff * std::fabs(double(vx)) + v.rounding.x);
-        y.add(vy, kUnitRoundoff * std::fabs(double(vy)) + v.rounding.y);
+        x.add(vx, singleRounding(v.x) + v.rounding.x);
+        y.add(vy, singleRounding(v.y) + v.rounding.y);
     }
     Overall o;
     o.sx = x.settled();
     o.sy = y.settled();
-    o.row.dx = num::format(o.sx, "-#.00");
-    o.row.dy = num::format(o.sy, "-#.00");
+    o.row.dx = componentText(o.sx);
+    o.row.dy = componentText(o.sy);
     o.row.magnitude = magnitudeText(o.sx, o.sy);
     o.row.angle = angleText(o.sx, o.sy).value_or("");
     return o;
@@ -282,10 +292,11 @@ bool scaleVectors(GridState &s, float unit, Method method)
         s.yivector[i] = 0;
         // 25 pixels per grid line, `unit` user units per grid line; y up in units, down in pixels
         const double perUnit = 25.0 / std::fabs(double(unit));
-        s.xcomponent[i] = single(25.0 * s.xunits[i] / double(unit));
-        s.ycomponent[i] = single(-25.0 * s.yunits[i] / double(unit));
-        s.componentRounding[i] = {kUnitRoundoff * std::fabs(s.xcomponent[i]) + s.unitsRounding[i].x * perUnit,
-                                  kUnitRoundoff * std::fabs(s.ycomponent[i]) + s.unitsRounding[i].y * perUnit};
+        const double px = 25.0 * s.xunits[i] / double(unit), py = -25.0 * s.yunits[i] / double(unit);
+        s.xcomponent[i] = single(px);
+        s.ycomponent[i] = single(py);
+        s.componentRounding[i] = {singleRounding(px) + s.unitsRounding[i].x * perUnit,
+                                  singleRounding(py) + s.unitsRounding[i].y * perUnit};
         // A clicked vector is laid out as a typed one here, and from then on
         // kept by the head this gives it.
         layOutHead(s, i, method);

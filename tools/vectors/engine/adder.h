@@ -16,6 +16,8 @@
 // overall vector of a closed polygon, and a step of the pointer from a head
 // that additions laid out back onto that head, has no direction.
 
+#include "tools/vectors/engine/rounding.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,12 +30,6 @@ inline constexpr int kMaxGridVectors = 128;
 inline constexpr const char *kTooManyVectors = "You cannot have more than 128 vectors!";
 
 enum class Method { HeadToTail = 0, FromOrigin = 1 };
-
-// A bound, to first order, on how far the x and y of a vector or a head may
-// lie from their values by hand.
-struct Rounding {
-    double x = 0, y = 0;
-};
 
 struct GridState {
     std::int64_t xposition = 0; // the pointer's last position, grid pixels
@@ -89,8 +85,13 @@ struct VectorRowTexts {
 // axis the axis angle 0, 90, 180 or 270; nothing for the zero vector.
 std::optional<std::string> angleText(float dx, float dy);
 
+// A component or a length in units as its cells and read-outs write it:
+// "-#.00", and a value that mask would show with no significant digit or one
+// in the form "-#.00e" (0.003 as "3.00e-3", where ".00" would read as 0).
+std::string componentText(double value);
+
 // |v| = √(∆X² + ∆Y²)  (squares and sum in double, root rounded once to
-// single), "-#.00"
+// single), as componentText writes it
 std::string magnitudeText(float dx, float dy);
 
 // What the strip under the grid reads for the pointer.

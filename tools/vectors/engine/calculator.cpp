@@ -17,6 +17,10 @@ constexpr float kDr = static_cast<float>(180.0 / 3.14159265358979323846);
 float single(double v) { return static_cast<float>(v); }
 float readSingle(const std::string &text) { return single(num::val(text)); }
 std::string F(double v) { return num::format(v, "#.00"); }
+// A component, a sum or a length: "-#.00" (a magnitude "#.000"), and one that
+// mask would show with no significant digit or one in the solver's small
+// form, since a student takes it for the answer (8.2e-8 N as "8.20e-8", not ".00").
+std::string component(double v) { return num::formatKeepingDigits(v, "-#.00"); }
 } // namespace
 
 double directionDegrees(float angle, int quadrant, bool fromVertical)
@@ -45,43 +49,41 @@ float directionRadians(float angle, int quadrant, bool fromVertical)
     return single(directionDegrees(angle, quadrant, fromVertical) * double(kRd));
 }
 
-std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical)
+namespace {
+// x = M·cos θ and y = M·sin θ, each product formed in double and rounded
+// once to single, with a bound, to first order, on how far each lies from
+// its value by hand for the typed magnitude and angle: m's own rounding
+// `mRounding` scales both; each product's rounding to single stays on its
+// axis; and θ's error ∆θ, from a's own rounding `aRounding` (degrees), the
+// degree factor and θ's rounding to single (2u·|θ|), moves x by |y|·∆θ and y
+// by |x|·∆θ. On an axis cos and sin are exact and θ brings only a's rounding:
+// 500 typed at 90º is (0, 500) with no rounding at all.
+struct Components {
+    float x, y;
+    Rounding rounding;
+};
+Components componentsWithRounding(float magnitude, double mRounding, float angle, double aRounding, int quadrant,
+                                  bool fromVertical)
 {
     // On an axis cos and sin are exact: of θ in single precision, cos 90º is
     // -4.4e-8, which a magnitude of 1e6 already shows as an X of -.04.
     const double degrees = directionDegrees(angle, quadrant, fromVertical);
     const double theta = directionRadians(angle, quadrant, fromVertical);
-    return {single(double(magnitude) * num::cosDegrees(degrees, theta)),
-            single(double(magnitude) * num::sinDegrees(degrees, theta))};
-}
-
-namespace {
-constexpr double u = kUnitRoundoff;
-
-// Bound, to first order in u, on the rounding in the components (x, y) of a
-// magnitude m at angle a (degrees) and direction θ (radians):
-// u·(|x| + |y|)·(2 + |a|·π/180 + 2|θ|). m and the products m·cos θ, m·sin θ
-// are each rounded once, and θ carries the rounding of a, of the degree
-// factor and of θ itself, which moves x by |y|·∆θ and y by |x|·∆θ.
-double directionRounding(float x, float y, float a, double theta)
-{
-    return u * (std::fabs(x) + std::fabs(y)) * (2 + std::fabs(double(a)) * double(kRd) + 2 * std::fabs(theta));
-}
-
-// Bound on the rounding in the components (x, y) a row entered by components
-// counts: a typed one is rounded once, u·(|x| + |y|); one written from the
-// row's magnitude and angle at a mode switch carries the rounding of that
-// direction.
-double componentsRounding(const VectorRow &row, float x, float y)
-{
-    double r = u * (std::fabs(x) + std::fabs(y));
-    if (readsAsWritten(row.cells.x, row.writtenX))
-        r = std::max(r, row.writtenX->rounding);
-    if (readsAsWritten(row.cells.y, row.writtenY))
-        r = std::max(r, row.writtenY->rounding);
-    return r;
+    const double c = num::cosDegrees(degrees, theta), s = num::sinDegrees(degrees, theta);
+    const double px = double(magnitude) * c, py = double(magnitude) * s;
+    const bool onAxis = std::fmod(degrees, 90.0) == 0.0;
+    const double dTheta = aRounding * double(kRd) + (onAxis ? 0.0 : 2 * kUnitRoundoff * std::fabs(theta));
+    return {single(px), single(py),
+            {mRounding * std::fabs(c) + singleRounding(px) + std::fabs(py) * dTheta,
+             mRounding * std::fabs(s) + singleRounding(py) + std::fabs(px) * dTheta}};
 }
 } // namespace
+
+std::pair<float, float> componentsOf(float magnitude, float angle, int quadrant, bool fromVertical)
+{
+    const Components c = componentsWithRounding(magnitude, 0, angle, 0, quadrant, fromVertical);
+    return {c.x, c.y};
+}
 
 std::optional<int> quadrantOfComponents(float x, float y)
 {
@@ -112,7 +114,8 @@ MagnitudeAngle magnitudeAngleOf(float x, float y)
 std::pair<std::string, std::string> magnitudeCellsOf(float x, float y)
 {
     const MagnitudeAngle m = magnitudeAngleOf(x, y);
-    return {num::format(m.magnitude, "#.000"), m.angle != 0 ? num::format(m.angle, "#.000") : std::string("0")};
+    return {num::formatKeepingDigits(m.magnitude, "#.000"),
+            m.angle != 0 ? num::format(m.angle, "#.000") : std::string("0")};
 }
 
 bool readsAsWritten(const std::string &cell, const std::optional<WrittenNumber> &written)
@@ -125,6 +128,11 @@ float cellNumber(const std::string &cell, const std::optional<WrittenNumber> &wr
     return readsAsWritten(cell, written) ? written->value : readSingle(cell);
 }
 
+double cellRounding(const std::string &cell, const std::optional<WrittenNumber> &written)
+{
+    return readsAsWritten(cell, written) ? written->rounding : singleRounding(num::val(cell));
+}
+
 void keepVectorForMagnitudeEntry(VectorRow &row)
 {
     const float typedX = cellNumber(row.cells.x, row.writtenX), typedY = cellNumber(row.cells.y, row.writtenY);
@@ -132,18 +140,22 @@ void keepVectorForMagnitudeEntry(VectorRow &row)
     row.writtenAngle.reset();
     if (magnitudeCellsOf(typedX, typedY) != std::pair(row.cells.mag, row.cells.angle))
         return;
-    // A component within the rounding may be that rounding alone (10 at 90º
-    // written as components is x = -4.4e-7): its sign would name a quadrant
-    // across the axis, so it counts as 0.
-    const double rounding = componentsRounding(row, typedX, typedY);
-    auto settled = [rounding](float c) {
-        return std::isfinite(rounding) && std::fabs(double(c)) <= rounding ? 0.0f : c;
-    };
-    const float x = settled(typedX), y = settled(typedY);
-    // The numbers the cells were written from, with every digit.
+    // A component within its rounding may be that rounding alone: its sign
+    // would name a quadrant across the axis, so it counts as 0.
+    const Rounding rounding{cellRounding(row.cells.x, row.writtenX), cellRounding(row.cells.y, row.writtenY)};
+    auto settled = [](float c, double r) { return std::isfinite(r) && std::fabs(double(c)) <= r ? 0.0f : c; };
+    const float x = settled(typedX, rounding.x), y = settled(typedY, rounding.y);
+    // The numbers the cells were written from, with every digit, and their
+    // rounding: their own to single, the degree factor's (u·|angle|), and the
+    // components' (which move |v| by at most the larger, and the angle by
+    // their sum over |v|).
     const MagnitudeAngle m = magnitudeAngleOf(x, y);
-    row.writtenMag = WrittenNumber{single(m.magnitude), row.cells.mag};
-    row.writtenAngle = WrittenNumber{single(std::fabs(m.angle)), row.cells.angle};
+    const double angle = std::fabs(m.angle);
+    const double largest = std::max(rounding.x, rounding.y);
+    const double turn = m.magnitude > 0 ? (rounding.x + rounding.y) / m.magnitude * double(kDr) : 0.0;
+    row.writtenMag = WrittenNumber{single(m.magnitude), row.cells.mag, singleRounding(m.magnitude) + largest};
+    row.writtenAngle = WrittenNumber{single(angle), row.cells.angle,
+                                     singleRounding(angle) + kUnitRoundoff * angle + turn};
     row.fromVertical = false;
     if (auto q = quadrantOfComponents(x, y)) {
         row.quadrant = *q;
@@ -168,14 +180,14 @@ void keepVectorForMagnitudeEntry(VectorRow &row)
 
 void keepVectorForComponentEntry(VectorRow &row)
 {
-    const float magnitude = cellNumber(row.cells.mag, row.writtenMag);
-    const float angle = cellNumber(row.cells.angle, row.writtenAngle);
-    const auto [x, y] = componentsOf(magnitude, angle, row.quadrant, row.fromVertical);
-    const double rounding = directionRounding(x, y, angle, directionRadians(angle, row.quadrant, row.fromVertical));
-    row.cells.x = num::format(x, "-#.00");
-    row.cells.y = num::format(y, "-#.00");
-    row.writtenX = WrittenNumber{x, row.cells.x, rounding};
-    row.writtenY = WrittenNumber{y, row.cells.y, rounding};
+    const Components c = componentsWithRounding(
+        cellNumber(row.cells.mag, row.writtenMag), cellRounding(row.cells.mag, row.writtenMag),
+        cellNumber(row.cells.angle, row.writtenAngle), cellRounding(row.cells.angle, row.writtenAngle), row.quadrant,
+        row.fromVertical);
+    row.cells.x = component(c.x);
+    row.cells.y = component(c.y);
+    row.writtenX = WrittenNumber{c.x, row.cells.x, c.rounding.x};
+    row.writtenY = WrittenNumber{c.y, row.cells.y, c.rounding.y};
 }
 
 std::string quadrantPicture(int quadrant, bool fromVertical)
@@ -185,22 +197,23 @@ std::string quadrantPicture(int quadrant, bool fromVertical)
     return "quad" + std::to_string(quadrant) + (fromVertical ? "vertical" : "horizontal");
 }
 
-Resultant describeResultant(float sumX, float sumY, double rounding)
+Resultant describeResultant(float sumX, float sumY, Rounding rounding)
 {
+    // A sum within its axis's rounding bound may be nothing but that
+    // rounding: its sign is noise, and it counts as 0, in its text too (the
+    // remainder 2.4e-7 of 10 at 30º and 10 at 210º would read as a result).
+    // With one such sum the resultant lies along the other axis as far as the
+    // sums can tell; with both it has no direction.
     Resultant r;
     r.sumX = sumX;
     r.sumY = sumY;
-    r.xnetText = num::format(sumX, "-#.00");
-    r.ynetText = num::format(sumY, "-#.00");
+    sumX = settledSum(sumX, rounding.x);
+    sumY = settledSum(sumY, rounding.y);
+    r.xnetText = component(sumX);
+    r.ynetText = component(sumY);
     // M = √(Σx² + Σy²)
     r.magnitude = magnitudeOf(sumX, sumY);
-    r.magnitudeText = "M = " + num::format(r.magnitude, "-#.00");
-    // A sum within the rounding bound may be nothing but that rounding: its
-    // sign is noise, and it counts as 0. With one such sum the resultant lies
-    // along the other axis as far as the sums can tell; with both (which
-    // takes in every resultant no longer than the bound) it has no direction.
-    sumX = settledSum(sumX, rounding);
-    sumY = settledSum(sumY, rounding);
+    r.magnitudeText = "M = " + component(r.magnitude);
     r.xNegative = sumX < 0;
     r.yNegative = sumY < 0;
     // b = atan(Σy / Σx) in degrees, negative in quadrants 2 and 4
@@ -277,35 +290,36 @@ Resultant describeResultant(float sumX, float sumY, double rounding)
 
 Resultant recompute(VectorTable &table, int currentRow)
 {
-    // Running bound on the rounding in Σx and Σy, to first order in the unit
-    // roundoff u: each row adds the rounding its components carry (see
-    // directionRounding and componentsRounding), and each sum adds u·|sum| at
-    // every addition of a non-zero term.
-    double rounding = 0;
-    float sumX = 0, sumY = 0;
+    // Σx and Σy, each with the bound on its own rounding: each row adds the
+    // rounding its component on that axis carries (componentsWithRounding,
+    // cellRounding), and each addition its own error.
+    SingleSum sumX, sumY;
     for (int r = 0; r < kVectorCount; ++r) {
         VectorRow &row = table[static_cast<size_t>(r)];
         float x = 0, y = 0;
+        Rounding rounding;
         if (row.entry == Entry::MagDirection) {
-            const float magnitude = cellNumber(row.cells.mag, row.writtenMag);
-            const float a = cellNumber(row.cells.angle, row.writtenAngle);
-            std::tie(x, y) = componentsOf(magnitude, a, row.quadrant, row.fromVertical);
+            const Components c = componentsWithRounding(
+                cellNumber(row.cells.mag, row.writtenMag), cellRounding(row.cells.mag, row.writtenMag),
+                cellNumber(row.cells.angle, row.writtenAngle), cellRounding(row.cells.angle, row.writtenAngle),
+                row.quadrant, row.fromVertical);
+            x = c.x;
+            y = c.y;
+            rounding = c.rounding;
             if (r == currentRow) {
-                row.cells.x = num::format(x, "-#.00");
-                row.cells.y = num::format(y, "-#.00");
+                row.cells.x = component(x);
+                row.cells.y = component(y);
             }
-            rounding += directionRounding(x, y, a, directionRadians(a, row.quadrant, row.fromVertical));
         } else {
             x = cellNumber(row.cells.x, row.writtenX);
             y = cellNumber(row.cells.y, row.writtenY);
             std::tie(row.cells.mag, row.cells.angle) = magnitudeCellsOf(x, y);
-            rounding += componentsRounding(row, x, y);
+            rounding = {cellRounding(row.cells.x, row.writtenX), cellRounding(row.cells.y, row.writtenY)};
         }
-        sumX = sumX + x;
-        sumY = sumY + y;
-        rounding += additionRounding(x, sumX) + additionRounding(y, sumY);
+        sumX.add(x, rounding.x);
+        sumY.add(y, rounding.y);
     }
-    return describeResultant(sumX, sumY, rounding);
+    return describeResultant(sumX.value, sumY.value, {sumX.rounding, sumY.rounding});
 }
 
 } // namespace velmora::vectors

@@ -13,7 +13,11 @@
 // neither a component past 1.84e19 nor one below 3e-23 loses it; the Mag
 // cell writes that double root, "M =" and every kept magnitude round it
 // once to single. The degree factors are π/180 and 180/π rounded to
-// single.
+// single. Components, sums and lengths are written "-#.00" (the Mag cell
+// "#.000"), and one that mask would show with no significant digit or one
+// in the solver's small form: 8.2e-8 at 30º has X "7.10e-8", not ".00".
+
+#include "tools/vectors/engine/rounding.h"
 
 #include <array>
 #include <cstdint>
@@ -43,9 +47,9 @@ struct WrittenNumber {
     float value = 0;
     std::string text;
     // How far value may lie from the exact number of the vector it was
-    // written from: components worked out from a magnitude and angle carry
-    // the rounding of their direction (cos 90º in single precision is
-    // -4.4e-8, not 0).
+    // written from: a component worked out from a magnitude and angle carries
+    // the rounding of that product and of the direction on its own axis, a
+    // magnitude or angle worked out from components that of the components.
     double rounding = 0;
 };
 
@@ -66,6 +70,9 @@ struct VectorRow {
 // What a cell counts as: the number written into it while it still reads as
 // written, else its text read as a single.
 float cellNumber(const std::string &cell, const std::optional<WrittenNumber> &written);
+// How far that number may lie from the one meant: a written number's
+// rounding, or a typed text's rounding to single (none for 50000).
+double cellRounding(const std::string &cell, const std::optional<WrittenNumber> &written);
 bool readsAsWritten(const std::string &cell, const std::optional<WrittenNumber> &written);
 
 using VectorTable = std::array<VectorRow, kVectorCount>;
@@ -74,9 +81,9 @@ using VectorTable = std::array<VectorRow, kVectorCount>;
 enum class Heading { None, Quadrant1, Quadrant2, Quadrant3, Quadrant4, East, North, West, South };
 
 struct Resultant {
-    float sumX = 0;
+    float sumX = 0;            // the sums as formed in single
     float sumY = 0;
-    float magnitude = 0;
+    float magnitude = 0;       // of the sums, each 0 within its rounding
     std::string xnetText;      // Σx, "-#.00"
     std::string ynetText;      // Σy
     std::string magnitudeText; // "M = …"
@@ -119,8 +126,8 @@ std::pair<std::string, std::string> magnitudeCellsOf(float x, float y);
 // the horizontal reference and the quadrant of (x, y); on an axis, whose
 // signs name no quadrant, one whose direction is that axis (its own code when
 // that one already is); and the two cells count as the magnitude and angle
-// they were written from. A component no larger than the rounding the two
-// components carry counts as 0 here: its sign may be that rounding's alone,
+// they were written from. A component no larger than the rounding it carries
+// (cellRounding) counts as 0 here: its sign may be that rounding's alone,
 // so an axis vector keeps its own quadrant and stays on its axis. A row whose
 // cells are still as typed keeps them all.
 void keepVectorForMagnitudeEntry(VectorRow &row);
@@ -138,21 +145,21 @@ std::string quadrantPicture(int quadrant, bool fromVertical);
 // by magnitude and angle get their X and Y cells rewritten only when they are
 // the current row; rows entered by components get their Mag and Angle cells
 // (|v| and the angle from the horizontal axis without sign) rewritten always.
-// The resultant comes with a bound on the rounding in its sums (see
-// describeResultant), so vectors that cancel show no direction.
+// Each sum comes with a bound on its own rounding (see describeResultant),
+// so vectors that cancel show no direction while a small vector beside large
+// cancelling ones keeps its own.
 Resultant recompute(VectorTable &table, int currentRow);
 
-// The wording of a resultant (Σx, Σy): compass texts, colours and pictures.
-// `rounding` bounds, to first order, how far the single-precision sums may
-// lie from the exact sums of the typed vectors (rounding.h, whose rule the
-// visual adder's overall vector takes too). A resultant with
-// √(Σx² + Σy²) ≤ 2·rounding (the factor 2 covering the higher-order terms
-// and the double-precision steps) could be made of rounding alone: like a
-// zero resultant, or one without a number, it has no angle ("θ = --",
-// "ɸ = --", "θ = --"), no result pictures, and neither sum in red. A single
-// sum within that bound counts as 0 for the wording, the angles, its colour
-// and the pictures (its text stays as summed), so such a resultant lies on
-// the other axis.
-Resultant describeResultant(float sumX, float sumY, double rounding = 0);
+// The wording of a resultant (Σx, Σy): sums, magnitude, compass texts,
+// colours and pictures. `rounding` bounds, for each axis, how far its
+// single-precision sum may lie from the exact sum of the typed vectors
+// (rounding.h, whose rule the visual adder's overall vector takes too). A sum
+// no larger than twice its bound (the factor 2 covering the higher-order
+// terms and the double-precision steps) could be made of rounding alone and
+// counts as 0, in its text, the magnitude, the wording, its colour and the
+// pictures, so such a resultant lies on the other axis; with both sums so, as
+// with a zero resultant or one without a number, it has no angle ("θ = --",
+// "ɸ = --", "θ = --"), no result pictures, and neither sum in red.
+Resultant describeResultant(float sumX, float sumY, Rounding rounding = {});
 
 } // namespace velmora::vectors

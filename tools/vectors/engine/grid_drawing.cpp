@@ -119,8 +119,8 @@ void gridForeground(draw::DrawList &d, const GridState &s, const GridOptions &o,
     d.DrawRect(0, 0, W, H);
 
     d.ForeColor(rgb(55, 55, 55));
-    d.DrawString("From Origin: X =" + num::format(double(fx) * px / W, "-#.00") + ", " +
-                     num::format(-double(fy) * py / H, "-#.00"),
+    d.DrawString("From Origin: X =" + componentText(double(fx) * px / W) + ", " +
+                     componentText(-double(fy) * py / H),
                  25, 20);
 
     if (o.overallVector && unit != 0 && std::isfinite(unit)) {

@@ -6,10 +6,13 @@
 // its pointer's steps from a head that additions laid out) tell vectors that
 // cancel from a small vector.
 //
-// Precision: the terms and the sums are singles; the bounds are doubles, to
-// first order in the unit roundoff u of single precision. A term's own
-// rounding is what its caller knows of it (u·|term| for a number typed and
-// rounded once to single); each addition adds at most u·|sum|.
+// Precision: the terms and the sums are singles; the bounds are doubles. Each
+// axis carries its own bound and counts only the rounding that happened on
+// it: a term brings the rounding its caller knows of (none for a number that
+// single holds exactly, a typed 50000 or a component on an axis), and an
+// addition brings its own error, which double holds exactly. A bound that
+// counted u·|sum| at every addition would take 0.01 beside 50000 and −50000
+// for rounding.
 
 #include <cmath>
 #include <limits>
@@ -20,11 +23,34 @@ namespace velmora::vectors {
 // most u times itself.
 inline constexpr double kUnitRoundoff = std::numeric_limits<float>::epsilon() / 2;
 
-// The rounding of one addition sum = previous + term in single: at most
-// u·|sum|, and none for a term of 0, which leaves the sum as it was.
-inline double additionRounding(float term, float sum)
+// A bound on how far the x and y of a vector, a head or a sum may lie from
+// their values by hand, one for each axis.
+struct Rounding {
+    double x = 0, y = 0;
+};
+
+// How far a double moves when it is rounded to single: 0 where single holds
+// it. Past the largest single the rounding is unbounded.
+inline double singleRounding(double exact)
 {
-    return term != 0 ? kUnitRoundoff * std::fabs(double(sum)) : 0;
+    // The single goes through memory: GCC 12's vectoriser, pairing the x and
+    // y of a vector, takes the round trip double → single → double for no
+    // change at all and gives 0 here for every value.
+    const volatile float rounded = static_cast<float>(exact);
+    return std::fabs(double(rounded) - exact);
+}
+
+// The error of one addition sum = previous + term in single, |previous +
+// term − sum|. The exact sum of two singles may need more digits than double
+// has (1e30 + 1e-30), so it is split into its double and the remainder of
+// that (Knuth's two-sum), each exact. 0 where single adds exactly.
+inline double additionRounding(float previous, float term, float sum)
+{
+    const double a = previous, b = term;
+    const double s = a + b;
+    const double bb = s - a;
+    const double lost = (a - (s - bb)) + (b - bb); // a + b = s + lost, exactly
+    return std::fabs(s - double(sum)) + std::fabs(lost);
 }
 
 // Whether a value no larger than twice the bound on its rounding (the factor
@@ -41,16 +67,17 @@ inline float settledSum(float sum, double rounding)
     return withinRounding(sum, rounding) ? 0.0f : sum;
 }
 
-// A sum of singles accumulated in single from 0, with the bound on its
-// rounding: each term brings its own and each addition its u·|sum|.
+// A sum of singles accumulated in single from 0 along one axis, with the
+// bound on its rounding: each term brings its own and each addition its error.
 struct SingleSum {
     float value = 0;
     double rounding = 0;
 
     void add(float term, double termRounding)
     {
+        const float previous = value;
         value = value + term;
-        rounding += termRounding + additionRounding(term, value);
+        rounding += termRounding + additionRounding(previous, term, value);
     }
     float settled() const { return settledSum(value, rounding); }
 };
