@@ -1,5 +1,6 @@
 #include "fuzz/format_reference.h"
 #include "platform/numtext.h"
+#include "tests/platform/services/single_pair.h"
 #include "tests/support/german_locale.h"
 
 #include <QDateTime>
@@ -153,6 +154,18 @@ TEST(NumText, SingleStepKeepsFloatsBitsAndWhatFloatCannotHold)
     EXPECT_EQ(num::singleStep(denormal), denormal);
     EXPECT_EQ(num::singleStep(-kInf), -kInf);
     EXPECT_TRUE(std::isnan(num::singleStep(kNaN)));
+}
+
+// Every single-precision formula is a round trip through float. The build
+// must keep both when an x and a y are paired into one vector register: GCC
+// 12 dropped them there and left double's digits.
+TEST(NumText, APairOfRoundTripsThroughSingleIsKept)
+{
+    const test::SinglePair p = test::pairThroughSingle(0.1, 0.3);
+    EXPECT_EQ(p.x, std::fabs(double(0.1f) - 0.1));
+    EXPECT_EQ(p.y, std::fabs(double(0.3f) - 0.3));
+    EXPECT_NE(p.x, 0.0);
+    EXPECT_NE(p.y, 0.0);
 }
 
 TEST(NumText, CDblReadsThePointFormWhateverTheLocale)

@@ -33,10 +33,11 @@ struct Rounding {
 // it. Past the largest single the rounding is unbounded.
 inline double singleRounding(double exact)
 {
-    // The single goes through memory: GCC 12's vectoriser, pairing the x and
-    // y of a vector, takes the round trip double → single → double for no
-    // change at all and gives 0 here for every value.
-    const volatile float rounded = static_cast<float>(exact);
+    // Where the x and y of a vector are paired into one vector register, GCC
+    // 12 dropped this round trip and gave 0 for every value: the build
+    // switches that pairing off (CMakeLists.txt), and the vector tests fail
+    // without it.
+    const float rounded = static_cast<float>(exact);
     return std::fabs(double(rounded) - exact);
 }
 
