@@ -29,7 +29,7 @@ constexpr int kMaxParts = 160;
 // and the extremes may fall a few percent short.
 constexpr double kScanTurns = 16;
 constexpr double kSamplesPerTurn = 32;
-constexpr double kMaxSamples = 1024;
+constexpr double kMaxSamples = kSamplesPerTurn * kFinelySampledTurns;
 constexpr int kRefineParts = 32;
 
 // Samples that sparse can fall on nearly one phase of a wave all through
@@ -45,7 +45,7 @@ constexpr double kFewPercent = 0.02;
 
 // A term of more periods than this in the stretch is taken to reach its
 // crest and its trough wherever the rest of the sum stands.
-constexpr double kSaturateTurns = 4096;
+constexpr double kSaturateTurns = kFillingTurns;
 
 // A term counts as that fast from a billionth short of it. The time of a
 // column of the picture, the difference of its ends, comes out a few parts
@@ -53,7 +53,7 @@ constexpr double kSaturateTurns = 4096;
 // wave of 4,096 periods a column would be fast in one column and not in
 // the next, and drawn with a close neighbour as beats in some columns and
 // as a full band, or far short of its swing, in others.
-constexpr double kSaturateFrom = kSaturateTurns * (1 - 1e-9);
+constexpr double kSaturateFrom = kFillingFrom;
 
 // A term as seen from inside one search: its sign folded in (the least of
 // the sum is the greatest of its negative) and turned so that its phase

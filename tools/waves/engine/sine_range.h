@@ -49,6 +49,17 @@
 
 namespace velmora::waves {
 
+// A term of kFillingTurns periods or more in a stretch is taken to reach
+// its crest and its trough wherever the rest stands; counted from a
+// billionth short of it, kFillingFrom, since the length of a stretch
+// between two computed times comes out a few parts in 10^13 off.
+inline constexpr double kFillingTurns = 4096;
+inline constexpr double kFillingFrom = kFillingTurns * (1 - 1e-9);
+
+// A stretch of up to this many periods of its fastest term is sampled a
+// thirty-second of a period apart or finer; a longer one more sparsely.
+inline constexpr double kFinelySampledTurns = 32;
+
 // One term: amp sin(angular t + phase).
 struct SineTerm {
     double amp = 0;     // height
