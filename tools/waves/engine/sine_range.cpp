@@ -132,8 +132,8 @@ public:
             }
         }
         fastest_ = std::size_t(byW.back() - ks_.data());
-        s_.resize(ks_.size());
-        c_.resize(ks_.size());
+        for (std::vector<double> *v : {&s_, &c_, &cd_, &sd_})
+            v->resize(ks_.size());
     }
 
     double bestT() const { return bestT_; }
@@ -158,14 +158,15 @@ public:
         }
     }
 
-    // Splits [a, b] (within the stretch) in halves, best bound first,
-    // judging at most `limit` parts, until no part can beat the best by the
-    // tolerance or the best reaches `enough`.
+    // Takes the best within the tolerance over [a, b] (within the stretch)
+    // from even samples where few will do; else splits it in halves, best
+    // bound first, judging at most `limit` parts, until no part can beat
+    // the best by the tolerance or the best reaches `enough`.
     void branch(double a, double b, int limit, double tolerance, double enough)
     {
         a = std::max(a, lo_);
         b = std::min(b, hi_);
-        if (ks_.empty() || !(a < b))
+        if (ks_.empty() || !(a < b) || scanned(a, b, tolerance))
             return;
         rootR_ = (b - a) / 2;
         halfTurns_.clear();
@@ -189,6 +190,56 @@ public:
     }
 
 private:
+    // Within r of a sample the sum is its quadratic f + f' u + f'' u^2 / 2
+    // to within e = m3 r^3 / 6, m3 = sum |A| w^3, so the greatest vertex of
+    // the samples' quadratics, each over the r either side, lies within 2 e
+    // of the greatest of the sum: within the tolerance where r = cbrt(3
+    // tolerance / m3), some 23 samples a period of the fastest term for
+    // 300 px of amplitudes and a quarter pixel. Each term's phase is carried
+    // from one sample to the next by a rotation. Not done (false) where
+    // that would take more than kMaxSamples samples.
+    bool scanned(double a, double b, double tolerance)
+    {
+        double m3 = 0;
+        for (const Turned &k : ks_)
+            m3 += std::abs(k.amp) * k.w * k.w * k.w;
+        const double n = std::max(1.0, std::ceil((b - a) / (2 * std::cbrt(3 * tolerance / m3))));
+        if (!(n <= kMaxSamples))
+            return false;
+        const double step = (b - a) / n, r = step / 2;
+        for (std::size_t i = 0; i < ks_.size(); ++i) {
+            const SineTerm &k = *ks_[i].term;
+            s_[i] = std::sin(k.angular * (a + r) + k.phase);
+            c_[i] = std::cos(k.angular * (a + r) + k.phase);
+            cd_[i] = std::cos(k.angular * step);
+            sd_[i] = std::sin(k.angular * step);
+        }
+        double most = -INFINITY, at = a;
+        for (double j = 0; j < n; ++j) {
+            double f = 0, f1 = 0, f2 = 0;
+            for (std::size_t i = 0; i < ks_.size(); ++i) {
+                const Turned &k = ks_[i];
+                f += k.amp * s_[i];
+                f1 += k.amp * k.w * (k.flipped ? -c_[i] : c_[i]);
+                f2 -= k.amp * k.w * k.w * s_[i];
+                const double sn = s_[i] * cd_[i] + c_[i] * sd_[i];
+                c_[i] = c_[i] * cd_[i] - s_[i] * sd_[i];
+                s_[i] = sn;
+            }
+            double u = f1 >= 0 ? r : -r, q = f + std::abs(f1) * r + f2 * r * r / 2;
+            if (f2 < 0 && std::abs(f1) <= -f2 * r) {
+                u = -f1 / f2;
+                q = f + f1 * u / 2;
+            }
+            if (q > most) {
+                most = q;
+                at = a + (j + 0.5) * step + u;
+            }
+        }
+        consider(std::clamp(at, lo_, hi_));
+        return true;
+    }
+
     // The half-turns of every term, then of the carrier, at a depth.
     const HalfTurn *halfTurns(const Part &p)
     {
@@ -275,7 +326,7 @@ private:
     std::vector<Turned> ks_;
     double wc_ = 0;
     std::size_t fastest_ = 0;
-    std::vector<double> s_, c_;
+    std::vector<double> s_, c_, cd_, sd_;
     std::vector<HalfTurn> halfTurns_;
     double rootR_ = 0;
     double best_ = -INFINITY, bestT_ = 0;
