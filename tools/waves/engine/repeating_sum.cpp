@@ -80,7 +80,8 @@ double commonPeriod(std::span<const SineTerm> terms)
             return 0;
         w0 /= q;
     }
-    return w0 > 0 ? 2 * kPi / w0 : 0;
+    // the fastest a whole multiple of w0 up to kFillingTurns, and not above
+    return w0 > 0 && fastest <= (kFillingTurns + 0.5) * w0 ? 2 * kPi / w0 : 0;
 }
 
 SineSumRanges::SineSumRanges(std::span<const SineTerm> terms, double tolerance, double enough)
