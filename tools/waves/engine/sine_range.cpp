@@ -15,9 +15,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Parts judged per extreme before the best value found is taken. A sum of
-// up to 16 periods of its fastest term in the stretch settles in at most a
-// few dozen.
+// Stretches searched again, finer, per extreme before the best value
+// found is taken (Search::branch).
 constexpr int kMaxParts = 160;
 
 // Beyond that many periods the sum is first sampled kSamplesPerTurn times a
@@ -66,38 +65,19 @@ struct Turned {
     const SineTerm *term;
 };
 
-// sin and cos of h, for the half-widths h of the parts at one depth: every
-// part at a depth has the same half-width, so each is worked out once.
-struct HalfTurn {
-    double h, cos, sin;
-};
-HalfTurn halfTurn(double h)
-{
-    return {h, std::cos(h), std::sin(h)};
-}
-
 // The greatest of sin over [beta - h, beta + h], beta given by its sine and
 // cosine: 1 where the crest at pi/2 lies within h of beta, else the value at
 // the end nearer to it.
-double greatestSine(double sb, double cb, const HalfTurn &h)
+double greatestSine(double sb, double cb, double h)
 {
-    if (h.h >= kPi || sb >= h.cos)
+    if (h >= kPi || sb >= std::cos(h))
         return 1;
-    return sb * h.cos + std::abs(cb) * h.sin;
+    return sb * std::cos(h) + std::abs(cb) * std::sin(h);
 }
 
-// Where, within h of beta, sin takes that greatest: the offset from beta.
-double greatestSineAt(double sb, double cb, double h)
-{
-    const double fromCrest = std::atan2(std::abs(cb), sb); // in [0, pi]
-    const double d = std::min(fromCrest, h);
-    return cb >= 0 ? d : -d;
-}
-
+// A stretch still to be searched, and a bound above every value in it.
 struct Part {
-    double m, r; // centre and half-width, s
-    double ub;   // a bound above every value inside
-    int depth;
+    double a, b, ub;
     bool operator<(const Part &o) const { return ub < o.ub; }
 };
 
@@ -107,31 +87,11 @@ public:
     Search(std::span<const SineTerm> terms, double sign, double lo, double hi, double negligible)
         : terms_(terms), sign_(sign), lo_(lo), hi_(hi), bestT_(lo)
     {
-        double total = 0;
         for (const SineTerm &k : terms)
             if (std::abs(k.amp) > negligible) {
                 ks_.push_back({sign * k.amp, std::abs(k.angular), k.angular < 0, &k});
-                total += std::abs(k.amp);
+                m3_ += std::abs(k.amp) * std::pow(std::abs(k.angular), 3);
             }
-        if (ks_.empty())
-            return;
-        // The carrier that keeps the envelope slowest: the weighted median
-        // of the frequencies, weighted by amplitude, which makes
-        // sum |A| |w - wc| least.
-        std::vector<const Turned *> byW;
-        for (const Turned &k : ks_)
-            byW.push_back(&k);
-        std::sort(byW.begin(), byW.end(), [](const Turned *a, const Turned *b) { return a->w < b->w; });
-        wc_ = byW.back()->w;
-        double running = 0;
-        for (const Turned *k : byW) {
-            running += std::abs(k->amp);
-            if (running >= total / 2) {
-                wc_ = k->w;
-                break;
-            }
-        }
-        fastest_ = std::size_t(byW.back() - ks_.data());
         for (std::vector<double> *v : {&s_, &c_, &cd_, &sd_})
             v->resize(ks_.size());
     }
@@ -139,14 +99,18 @@ public:
     double bestT() const { return bestT_; }
     double best() const { return best_; }
 
-    // A bound above every value over the whole stretch.
-    double reach()
+    // A bound above every value over the whole stretch: each term at its
+    // own greatest there.
+    double reach() const
     {
-        if (ks_.empty())
-            return 0;
-        rootR_ = (hi_ - lo_) / 2;
-        halfTurns_.clear();
-        return judge({(lo_ + hi_) / 2, rootR_, INFINITY, 0}).first;
+        double ub = 0;
+        for (const Turned &k : ks_) {
+            const double theta = k.term->angular * (lo_ + hi_) / 2 + k.term->phase;
+            const double s = std::sin(theta), c = k.flipped ? -std::cos(theta) : std::cos(theta);
+            const double h = k.w * (hi_ - lo_) / 2;
+            ub += k.amp < 0 ? -k.amp * greatestSine(-s, -c, h) : k.amp * greatestSine(s, c, h);
+        }
+        return ub;
     }
 
     // Takes t as the best so far where the sum is greater there.
@@ -158,54 +122,47 @@ public:
         }
     }
 
-    // Takes the best within the tolerance over [a, b] (within the stretch)
-    // from even samples where few will do; else splits it in halves, best
-    // bound first, judging at most `limit` parts, until no part can beat
-    // the best by the tolerance or the best reaches `enough`.
+    // The greatest over [a, b] (within the stretch) within the tolerance,
+    // or, before, the best value found once `limit` stretches have been
+    // sampled or it reaches `enough`. Within r of a sample the sum is its
+    // quadratic f + f' u + f'' u^2 / 2 to within e = m3 r^3 / 6, m3 =
+    // sum |A| w^3, so the greatest vertex of the samples' quadratics, each
+    // over the r either side, lies within 2 e of the greatest: within the
+    // tolerance where r = cbrt(3 tolerance / m3), some 23 samples a period
+    // of the fastest term for 300 px of amplitudes and a quarter pixel.
+    // Where that would take more than kMaxSamples samples, the stretch is
+    // sampled that often, and the gaps whose quadratic, with e, may still
+    // hold a better value are sampled again in turn, the highest first.
     void branch(double a, double b, int limit, double tolerance, double enough)
     {
         a = std::max(a, lo_);
         b = std::min(b, hi_);
-        if (ks_.empty() || !(a < b) || scanned(a, b, tolerance))
+        if (ks_.empty() || !(a < b))
             return;
-        rootR_ = (b - a) / 2;
-        halfTurns_.clear();
         std::priority_queue<Part> parts;
-        parts.push({(a + b) / 2, rootR_, INFINITY, 0});
-        for (int n = 0; n < limit && !parts.empty(); ++n) {
+        parts.push({a, b, INFINITY});
+        for (int n = 0; n < limit && !parts.empty() && best_ < enough; ++n) {
             const Part p = parts.top();
             parts.pop();
-            if (p.ub <= best_ + tolerance || best_ >= enough)
-                break; // no part left may hold a better value, or none that matters
-            const auto [ub, u] = judge(p);
-            consider(std::clamp(p.m + std::clamp(u, -p.r, p.r), lo_, hi_));
-            if (ub <= best_ + tolerance)
-                continue;
-            const double h = p.r / 2;
-            if (!(p.m - h < p.m && p.m < p.m + h))
-                continue; // too short to split in double precision
-            parts.push({p.m - h, h, ub, p.depth + 1});
-            parts.push({p.m + h, h, ub, p.depth + 1});
+            if (p.ub <= best_ + tolerance)
+                break;
+            const double r = std::cbrt(3 * tolerance / m3_);
+            scan(p.a, p.b, std::clamp(std::ceil((p.b - p.a) / (2 * r)), 1.0, kMaxSamples));
+            const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * std::pow(gap / 2, 3) / 6;
+            if (e > tolerance / 2)
+                for (std::size_t j = 0; j < tops_.size(); ++j)
+                    if (const double ub = tops_[j] + e; ub > best_ + tolerance && p.a + j * gap < p.a + (j + 1) * gap)
+                        parts.push({p.a + j * gap, p.a + (j + 1) * gap, ub});
         }
     }
 
 private:
-    // Within r of a sample the sum is its quadratic f + f' u + f'' u^2 / 2
-    // to within e = m3 r^3 / 6, m3 = sum |A| w^3, so the greatest vertex of
-    // the samples' quadratics, each over the r either side, lies within 2 e
-    // of the greatest of the sum: within the tolerance where r = cbrt(3
-    // tolerance / m3), some 23 samples a period of the fastest term for
-    // 300 px of amplitudes and a quarter pixel. Each term's phase is carried
-    // from one sample to the next by a rotation. Not done (false) where
-    // that would take more than kMaxSamples samples.
-    bool scanned(double a, double b, double tolerance)
+    // Samples [a, b] at the midpoints of n even gaps, each term's phase
+    // carried from one to the next by a rotation; keeps the greatest of
+    // each sample's quadratic over its gap in tops_, and considers the
+    // highest vertex.
+    void scan(double a, double b, double n)
     {
-        double m3 = 0;
-        for (const Turned &k : ks_)
-            m3 += std::abs(k.amp) * k.w * k.w * k.w;
-        const double n = std::max(1.0, std::ceil((b - a) / (2 * std::cbrt(3 * tolerance / m3))));
-        if (!(n <= kMaxSamples))
-            return false;
         const double step = (b - a) / n, r = step / 2;
         for (std::size_t i = 0; i < ks_.size(); ++i) {
             const SineTerm &k = *ks_[i].term;
@@ -214,8 +171,9 @@ private:
             cd_[i] = std::cos(k.angular * step);
             sd_[i] = std::sin(k.angular * step);
         }
+        tops_.resize(std::size_t(n));
         double most = -INFINITY, at = a;
-        for (double j = 0; j < n; ++j) {
+        for (std::size_t j = 0; j < tops_.size(); ++j) {
             double f = 0, f1 = 0, f2 = 0;
             for (std::size_t i = 0; i < ks_.size(); ++i) {
                 const Turned &k = ks_[i];
@@ -231,104 +189,20 @@ private:
                 u = -f1 / f2;
                 q = f + f1 * u / 2;
             }
+            tops_[j] = q;
             if (q > most) {
                 most = q;
-                at = a + (j + 0.5) * step + u;
+                at = a + (double(j) + 0.5) * step + u;
             }
         }
         consider(std::clamp(at, lo_, hi_));
-        return true;
-    }
-
-    // The half-turns of every term, then of the carrier, at a depth.
-    const HalfTurn *halfTurns(const Part &p)
-    {
-        const std::size_t n = ks_.size() + 1;
-        if (halfTurns_.size() < (std::size_t(p.depth) + 1) * n) {
-            const std::size_t from = halfTurns_.size() / n;
-            halfTurns_.resize((std::size_t(p.depth) + 1) * n);
-            for (std::size_t d = from; d <= std::size_t(p.depth); ++d) {
-                const double r = std::ldexp(rootR_, -int(d));
-                for (std::size_t i = 0; i < ks_.size(); ++i)
-                    halfTurns_[d * n + i] = halfTurn(ks_[i].w * r);
-                halfTurns_[d * n + ks_.size()] = halfTurn(wc_ * r);
-            }
-        }
-        return &halfTurns_[std::size_t(p.depth) * n];
-    }
-
-    // A bound above the greatest within the part, the tightest of three,
-    // and the offset from its centre where that bound expects it.
-    std::pair<double, double> judge(const Part &p)
-    {
-        const HalfTurn *ht = halfTurns(p);
-        double f = 0, f1 = 0, f2 = 0, m3 = 0, zc = 0, zs = 0, rho = 0, ubTerms = 0;
-        for (std::size_t i = 0; i < ks_.size(); ++i) {
-            const Turned &k = ks_[i];
-            const double theta = k.term->angular * p.m + k.term->phase;
-            const double a = k.amp, s = std::sin(theta), c = k.flipped ? -std::cos(theta) : std::cos(theta);
-            s_[i] = s;
-            c_[i] = c;
-            f += a * s;
-            f1 += a * k.w * c;
-            f2 -= a * k.w * k.w * s;
-            m3 += std::abs(a) * k.w * k.w * k.w;
-            zc += a * c;
-            zs += a * s;
-            rho += std::abs(a) * std::min(2.0, std::abs(k.w - wc_) * p.r);
-            ubTerms += a < 0 ? -a * greatestSine(-s, -c, ht[i]) : a * greatestSine(s, c, ht[i]);
-        }
-
-        // Each term at its own greatest.
-        double ub = ubTerms;
-        int which = 0;
-
-        // All terms turned at the carrier: sum = Im(e^(i wc u) Z(u)), Z
-        // within rho of its value at the centre.
-        const double z = std::hypot(zc, zs);
-        const double ubCarrier = z > 0 ? z * greatestSine(zs / z, zc / z, ht[ks_.size()]) + rho : rho;
-        if (ubCarrier < ub) {
-            ub = ubCarrier;
-            which = 1;
-        }
-
-        // f + f1 u + f2 u^2 / 2, off by at most m3 |u|^3 / 6.
-        double uTaylor = f1 >= 0 ? p.r : -p.r;
-        double q = f + f1 * uTaylor + f2 * p.r * p.r / 2;
-        if (f2 < 0) {
-            const double vertex = -f1 / f2;
-            if (std::abs(vertex) <= p.r) {
-                uTaylor = vertex;
-                q = f + f1 * vertex / 2;
-            }
-        }
-        const double ubTaylor = q + m3 * p.r * p.r * p.r / 6;
-        if (ubTaylor < ub) {
-            ub = ubTaylor;
-            which = 2;
-        }
-        if (std::isnan(ub)) // bounds of no number: judged by splitting alone
-            ub = INFINITY;
-
-        double u = uTaylor;
-        if (which == 0) { // the fastest term's crest
-            const Turned &k = ks_[fastest_];
-            const double sg = k.amp < 0 ? -1 : 1;
-            u = k.w > 0 ? greatestSineAt(sg * s_[fastest_], sg * c_[fastest_], ht[fastest_].h) / k.w : 0;
-        } else if (which == 1) { // the carrier's crest
-            u = z > 0 && wc_ > 0 ? greatestSineAt(zs / z, zc / z, ht[ks_.size()].h) / wc_ : 0;
-        }
-        return {ub, u};
     }
 
     std::span<const SineTerm> terms_;
     double sign_, lo_, hi_;
     std::vector<Turned> ks_;
-    double wc_ = 0;
-    std::size_t fastest_ = 0;
-    std::vector<double> s_, c_, cd_, sd_;
-    std::vector<HalfTurn> halfTurns_;
-    double rootR_ = 0;
+    double m3_ = 0;
+    std::vector<double> s_, c_, cd_, sd_, tops_;
     double best_ = -INFINITY, bestT_ = 0;
 };
 
