@@ -727,18 +727,19 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // or a simple fraction of a period from one to the next, and see it at
     // one phase or a few all through the stretch: 1,000 and 1,024 periods
     // a column, 1,024 samples, drew 71 of their 100 px. Where two or more
-    // terms turn that fast, the sum is sampled again off the beat, more
-    // finely for more of them, whose crests are rarer to meet together
-    // (one such term beside slower ones reaches its crest within a step of
-    // the best sample, where the refining finds it). This too is taken only
-    // where it finds more than `few` beyond the first, and is not run where
-    // the first already lies within `few` of the most the terms can reach
-    // here, or of `enough`.
+    // terms turn that fast, the sum is sampled again off the beat, twice as
+    // often, and searched within the tolerance between the samples either
+    // side of the best (one such term beside slower ones reaches its crest
+    // within a step of the best sample, where that finds it; three meet
+    // where the crests of the fastest are sampled, below). This too is
+    // taken only where it finds more than `few` beyond the first, and is
+    // not run where the first already lies within `few` of the most the
+    // terms can reach here, or of `enough`.
     int sparse = 0; // terms turning more than a thirty-second of a period a step
     for (const SineTerm &k : rest)
         sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
     if (envelope && sparse > 1) {
-        const double n = std::min(std::ceil(turns * kSamplesPerTurn), (sparse > 2 ? 4 : 2) * kMaxSamples);
+        const double n = std::min(std::ceil(turns * kSamplesPerTurn), 2 * kMaxSamples);
         const double gap = std::numbers::phi * (hi - lo) / n; // the longer one between samples
         Search least3(terms, -1, lo, hi, negligible), greatest3(terms, 1, lo, hi, negligible);
         const double most = std::min(greatest3.reach(), enough), mostBelow = std::min(least3.reach(), enough);
