@@ -147,7 +147,8 @@ void BM_PictureSlowestRandomSum(benchmark::State &state)
                 const auto start = std::chrono::steady_clock::now();
                 draw::DrawList g = superpositionDrawing(in);
                 benchmark::DoNotOptimize(g);
-                fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                fastest = std::min(fastest, took.count());
             }
             if (fastest > most) {
                 most = fastest;

@@ -98,9 +98,10 @@ SineRange SineSumRanges::operator()(double t0, double t1)
     if (!searched_) {
         searched_ = true;
         const double turns = fastest_ * period_ / (2 * kPi);
-        const double pieces = std::max(1.0, std::ceil(turns / kFinelySampledTurns));
-        for (double i = 0; i < pieces; ++i) {
-            const SineRange r = sineSumRange(terms_, period_ * i / pieces, period_ * (i + 1) / pieces, tolerance_, enough_);
+        const double parts = std::max(1.0, std::ceil(turns / kFinelySampledTurns));
+        for (double i = 0; i < parts; ++i) {
+            const SineRange r =
+                sineSumRange(terms_, period_ * i / parts, period_ * (i + 1) / parts, tolerance_, enough_);
             if (i == 0 || r.least.value < one_.least.value)
                 one_.least = r.least;
             if (i == 0 || r.greatest.value > one_.greatest.value)

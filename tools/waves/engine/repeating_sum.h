@@ -28,7 +28,7 @@ double commonPeriod(std::span<const SineTerm> terms);
 // within the same `tolerance` and `enough`. Over a stretch of a common
 // period or more, in which no term turns kFillingFrom periods (the ones
 // sineSumRange takes to fill their band whatever the rest does), the least
-// and greatest over one period, searched once in pieces of
+// and greatest over one period, searched once in stretches of
 // kFinelySampledTurns periods of the fastest term at most, are reported at
 // their times moved by whole periods into the stretch, each with the sum's
 // own value there.
