@@ -6,6 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <random>
+
 using namespace velmora;
 using namespace velmora::waves;
 
@@ -33,22 +39,14 @@ BENCHMARK(BM_PictureDefaultAllShown)->Unit(benchmark::kMicrosecond);
 // beat too: two waves of thousands of periods a column and a slow one, and
 // two of hundreds (666.7 and 2,003 periods, nearly 1 : 3) beside a slow
 // one, only the overall wave shown.
-void BM_PictureFastWaves(benchmark::State &state)
+struct Sum {
+    double timeScale;
+    double hertz[3], amp[3], phase[3];
+    bool shown;
+};
+
+SuperpositionInputs inputsOf(const Sum &sum)
 {
-    struct Sum {
-        double timeScale;
-        double hertz[3], amp[3], phase[3];
-        bool shown;
-    } const sums[] = {
-        {1, {100, 101, 1}, {100, 100, 100}, {0, 0, 0}, true},
-        {1, {10000, 13000, 7000}, {100, 100, 100}, {0, 0, 0}, true},
-        {100, {1000, 1024, 1}, {50, 50, 0}, {0, 0, 0}, false},
-        {0.3909078037, {693401.1068, 767.901955, 568427.22}, {89.7526, -52.4514, -68.9355},
-         {6.0963, 5.90144, 0.0265938}, false},
-        {5.086647188, {13107.34014, 39375.47617, 14.78564582}, {35.0403, -57.827, -92.8726},
-         {6.11575, 1.86033, 0.272613}, false},
-    };
-    const Sum &sum = sums[state.range(0)];
     SuperpositionInputs in = SuperpositionInputs::opening();
     in.timeadjust = sum.timeScale;
     for (int i = 0; i < 3; ++i) {
@@ -57,6 +55,13 @@ void BM_PictureFastWaves(benchmark::State &state)
         in.waves[i].amp = sum.amp[i];
         in.waves[i].offset = sum.phase[i];
     }
+    return in;
+}
+
+// A keystroke into the first amplitude, redrawing the whole picture.
+void redraws(benchmark::State &state, const Sum &sum)
+{
+    SuperpositionInputs in = inputsOf(sum);
     bool odd = false;
     for (auto _ : state) {
         in.waves[0].amp = sum.amp[0] + (odd ? 1 : 0);
@@ -65,6 +70,96 @@ void BM_PictureFastWaves(benchmark::State &state)
         benchmark::DoNotOptimize(g);
     }
 }
+
+void BM_PictureFastWaves(benchmark::State &state)
+{
+    const Sum sums[] = {
+        {1, {100, 101, 1}, {100, 100, 100}, {0, 0, 0}, true},
+        {1, {10000, 13000, 7000}, {100, 100, 100}, {0, 0, 0}, true},
+        {100, {1000, 1024, 1}, {50, 50, 0}, {0, 0, 0}, false},
+        {0.3909078037, {693401.1068, 767.901955, 568427.22}, {89.7526, -52.4514, -68.9355},
+         {6.0963, 5.90144, 0.0265938}, false},
+        {5.086647188, {13107.34014, 39375.47617, 14.78564582}, {35.0403, -57.827, -92.8726},
+         {6.11575, 1.86033, 0.272613}, false},
+    };
+    redraws(state, sums[state.range(0)]);
+}
 BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The sums a physics course draws first, the sum and the waves shown, phases
+// 0: a wave and its second and third harmonics, 1,000 to 3,000 Hz at 10 and
+// 100 s a gridline, hundreds to thousands of periods a column; 440 Hz and
+// its harmonics at 1, 10 and 100 s; the first three terms of a square wave;
+// two tuning forks' worth of beats, 1,000 and 1,024 Hz at 100 s; and the
+// opening's slow waves, 1, 2 and 3 Hz at 1 s, as a control.
+void BM_PictureHarmonics(benchmark::State &state)
+{
+    const Sum sums[] = {
+        {100, {1000, 2000, 3000}, {100, 50, 33}, {0, 0, 0}, true},
+        {10, {1000, 2000, 3000}, {100, 50, 33}, {0, 0, 0}, true},
+        {100, {440, 880, 1320}, {100, 50, 33}, {0, 0, 0}, true},
+        {10, {440, 880, 1320}, {100, 50, 33}, {0, 0, 0}, true},
+        {1, {440, 880, 1320}, {100, 50, 33}, {0, 0, 0}, true},
+        {100, {100, 300, 500}, {100, 33, 20}, {0, 0, 0}, true},
+        {100, {1000, 1024, 1}, {50, 50, 0}, {0, 0, 0}, true},
+        {1, {1, 2, 3}, {100, 50, 33}, {0, 0, 0}, true},
+    };
+    redraws(state, sums[state.range(0)]);
+}
+BENCHMARK(BM_PictureHarmonics)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// Sum n of a seeded set: time scales 0.01 to 1,000 s a gridline; two or
+// three waves, each 0.01 to 8,000 periods a column, and four in ten of them
+// in step with a column's 1,024 even samples (a whole number or a simple
+// fraction of a period a sample, exactly or nearly); amplitudes of either
+// sign, phases random; only the overall wave shown.
+Sum randomSum(int n)
+{
+    std::mt19937 random(20261218u + unsigned(n));
+    const auto unit = [&random] { return double(random()) / 4294967296.0; }; // [0, 1)
+    const double inStep[] = {1, 2, 3, 0.5, 1.5, 2.5, 1.0 / 3, 2.0 / 3, 4.0 / 3, 0.25, 0.75, 1.25};
+    Sum sum{0.01 * std::pow(1e5, unit()), {}, {}, {}, false};
+    const int waves = unit() < 0.3 ? 2 : 3;
+    for (int i = 0; i < waves; ++i) {
+        double periods = 0.01 * std::pow(8e5, unit()); // a column
+        if (unit() < 0.4)
+            periods = inStep[std::size_t(unit() * std::size(inStep))] * 1024 +
+                      (unit() < 0.5 ? 0 : (unit() < 0.5 ? -1 : 1) * std::pow(10.0, -3 + 3.5 * unit()));
+        sum.hertz[i] = periods * 100 / sum.timeScale;
+        sum.amp[i] = (unit() < 0.5 ? -1 : 1) * (10 + 90 * unit());
+        sum.phase[i] = 2 * std::numbers::pi * unit();
+    }
+    return sum;
+}
+
+// The slowest of 1,000 such sums: each drawn twice and timed by its faster
+// drawing, then the slowest timed as the rows above are. Its number is the
+// counter `sum`.
+void BM_PictureSlowestRandomSum(benchmark::State &state)
+{
+    static const int slowest = [] {
+        int worst = 0;
+        double most = 0;
+        for (int n = 0; n < 1000; ++n) {
+            const SuperpositionInputs in = inputsOf(randomSum(n));
+            double fastest = INFINITY;
+            for (int k = 0; k < 2; ++k) {
+                const auto start = std::chrono::steady_clock::now();
+                draw::DrawList g = superpositionDrawing(in);
+                benchmark::DoNotOptimize(g);
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                fastest = std::min(fastest, took.count());
+            }
+            if (fastest > most) {
+                most = fastest;
+                worst = n;
+            }
+        }
+        return worst;
+    }();
+    state.counters["sum"] = slowest;
+    redraws(state, randomSum(slowest));
+}
+BENCHMARK(BM_PictureSlowestRandomSum)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -49,6 +49,22 @@ void BM_RedrawHugeFrequencyAndZoom(benchmark::State &state)
 }
 BENCHMARK(BM_RedrawHugeFrequencyAndZoom)->Unit(benchmark::kMillisecond);
 
+// A wave and its second and third harmonics, 1,000, 2,000 and 3,000 Hz at
+// 100, 50 and 33 px, at 100 s a gridline: thousands of periods a column,
+// the sum drawn by its range.
+void BM_RedrawHarmonicSeries(benchmark::State &state)
+{
+    superposition &w = bench::freshWindow<superposition>();
+    w.get(ctl::ff1)->SetText("1000");
+    w.get(ctl::ff2)->SetText("2000");
+    w.get(ctl::ff3)->SetText("3000");
+    w.get(ctl::aamp2)->SetText("50");
+    w.get(ctl::aamp3)->SetText("33");
+    w.get(ctl::EditField1)->SetText("100");
+    redraws(state, w);
+}
+BENCHMARK(BM_RedrawHarmonicSeries)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
 // The superposition picture and the texts its sliders write, from the
 // window's worked values.
 
+#include "tools/waves/engine/repeating_sum.h"
 #include "tools/waves/engine/sine_range.h"
 #include "tools/waves/engine/superposition.h"
 #include "tests/tools/waves/column_ink.h"
@@ -726,4 +727,79 @@ TEST(SineSumRange, ReportsValuesTheSumTakes)
     const SineTerm one[] = {{100, w, 0.5}};
     const SineRange at = sineSumRange(one, 0.25, 0.25, 0.25);
     EXPECT_EQ(at.least.value, at.greatest.value);
+}
+
+// Frequencies that are whole multiples of one, F0, repeat every 1 / F0, up
+// to 4,096 periods of the fastest in it; a stretch of a period or more
+// then takes the least and greatest of one period, each at a time inside
+// it and as the sum's own value there.
+TEST(RepeatingSum, WholeMultiplesOfOneFrequencyRepeat)
+{
+    const double w = 2 * std::numbers::pi;
+    struct Case {
+        const char *what;
+        std::vector<SineTerm> terms;
+        double period; // s, 0 for none
+    } const cases[] = {
+        {"a wave and its harmonics", {{100, w * 1000, 0}, {50, w * 2000, 0}, {33, w * 3000, 0}}, 0.001},
+        {"440 Hz and its harmonics", {{100, w * 440, 0}, {50, w * 880, 0}, {33, w * 1320, 0}}, 1 / 440.0},
+        {"a square wave's terms", {{100, w * 100, 0}, {33, w * 300, 0}, {20, w * 500, 0}}, 0.01},
+        {"125 and 128 times 8 Hz", {{50, w * 1000, 0}, {50, w * 1024, 0}}, 0.125},
+        {"3413 and 2560 times 0.1 Hz", {{50, w * 341.3, 0}, {50, w * 256, 1}}, 10},
+        {"one wave", {{50, w * 5, 2}}, 0.2},
+        {"either sign of frequency", {{50, -w * 2000, 0}, {50, w * 3000, 0}}, 0.001},
+        {"a wave of no height does not count", {{50, w * 1000, 0}, {0, w * 7.3, 0}, {50, w * 3000, 0}}, 0.001},
+        {"nor a constant", {{50, w * 1000, 0}, {50, 0, 1}}, 0.001},
+        {"1 : root 2", {{50, w * 1000, 0}, {50, w * 1000 * std::numbers::sqrt2, 0}}, 0},
+        {"a ten-billionth off 1 : 2", {{50, w * 1000.0000001, 0}, {50, w * 2000, 0}}, 0},
+        {"5,000 periods of the fastest in one", {{50, w * 1, 0}, {50, w * 5000, 0}}, 0},
+        {"nothing", {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const double period = commonPeriod(c.terms);
+        EXPECT_NEAR(period, c.period, 1e-12 * c.period);
+        if (c.period == 0)
+            continue;
+        SineSumRanges ranges(c.terms, 0.25);
+        std::vector<Hz> waves;
+        for (const SineTerm &k : c.terms)
+            waves.push_back({k.amp, k.angular / w, k.phase});
+        for (double t0 : {0.3, 977.7}) {
+            const double t1 = t0 + 1.1 * period;
+            const SineRange r = ranges(t0, t1);
+            const Span truth = sampledSpan(waves, t0, t1, 400000);
+            for (const SineValue &v : {r.least, r.greatest}) {
+                EXPECT_GE(v.t, t0);
+                EXPECT_LE(v.t, t1);
+                EXPECT_EQ(v.value, sineSum(c.terms, v.t));
+            }
+            EXPECT_NEAR(r.least.value, truth.lo, 0.3) << t0;
+            EXPECT_NEAR(r.greatest.value, truth.hi, 0.3) << t0;
+        }
+    }
+}
+
+// The sums a physics course draws first, whose waves turn tens to thousands
+// of periods a column and whose sum never reaches the sum of their
+// amplitudes: every seventh column within the few percent of the sampled
+// search of the sum sampled densely, and no pixel wider.
+TEST(SuperpositionDrawing, HarmonicSeriesSpanTheirRange)
+{
+    struct Case {
+        double timeScale;
+        std::vector<Hz> sum;
+    } const cases[] = {
+        {100, {{100, 1000, 0}, {50, 2000, 0}, {33, 3000, 0}}},
+        {10, {{100, 1000, 0}, {50, 2000, 0}, {33, 3000, 0}}},
+        {100, {{100, 440, 0}, {50, 880, 0}, {33, 1320, 0}}},
+        {10, {{100, 440, 0}, {50, 880, 0}, {33, 1320, 0}}},
+        {1, {{100, 440, 0}, {50, 880, 0}, {33, 1320, 0}}},
+        {100, {{100, 100, 0}, {33, 300, 0}, {20, 500, 0}}},
+        {100, {{50, 1000, 0}, {50, 1024, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sum[0].hertz << " Hz and its partners at " << c.timeScale << " s");
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, 7), 0);
+    }
 }

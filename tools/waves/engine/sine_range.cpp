@@ -15,9 +15,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Parts judged per extreme before the best value found is taken. A sum of
-// up to 16 periods of its fastest term in the stretch settles in at most a
-// few dozen.
+// Stretches searched again, finer, per extreme before the best value
+// found is taken (Search::branch).
 constexpr int kMaxParts = 160;
 
 // Beyond that many periods the sum is first sampled kSamplesPerTurn times a
@@ -29,7 +28,7 @@ constexpr int kMaxParts = 160;
 // and the extremes may fall a few percent short.
 constexpr double kScanTurns = 16;
 constexpr double kSamplesPerTurn = 32;
-constexpr double kMaxSamples = 1024;
+constexpr double kMaxSamples = kSamplesPerTurn * kFinelySampledTurns;
 constexpr int kRefineParts = 32;
 
 // Samples that sparse can fall on nearly one phase of a wave all through
@@ -45,7 +44,7 @@ constexpr double kFewPercent = 0.02;
 
 // A term of more periods than this in the stretch is taken to reach its
 // crest and its trough wherever the rest of the sum stands.
-constexpr double kSaturateTurns = 4096;
+constexpr double kSaturateTurns = kFillingTurns;
 
 // A term counts as that fast from a billionth short of it. The time of a
 // column of the picture, the difference of its ends, comes out a few parts
@@ -53,7 +52,7 @@ constexpr double kSaturateTurns = 4096;
 // wave of 4,096 periods a column would be fast in one column and not in
 // the next, and drawn with a close neighbour as beats in some columns and
 // as a full band, or far short of its swing, in others.
-constexpr double kSaturateFrom = kSaturateTurns * (1 - 1e-9);
+constexpr double kSaturateFrom = kFillingFrom;
 
 // A term as seen from inside one search: its sign folded in (the least of
 // the sum is the greatest of its negative) and turned so that its phase
@@ -66,38 +65,19 @@ struct Turned {
     const SineTerm *term;
 };
 
-// sin and cos of h, for the half-widths h of the parts at one depth: every
-// part at a depth has the same half-width, so each is worked out once.
-struct HalfTurn {
-    double h, cos, sin;
-};
-HalfTurn halfTurn(double h)
-{
-    return {h, std::cos(h), std::sin(h)};
-}
-
 // The greatest of sin over [beta - h, beta + h], beta given by its sine and
 // cosine: 1 where the crest at pi/2 lies within h of beta, else the value at
 // the end nearer to it.
-double greatestSine(double sb, double cb, const HalfTurn &h)
+double greatestSine(double sb, double cb, double h)
 {
-    if (h.h >= kPi || sb >= h.cos)
+    if (h >= kPi || sb >= std::cos(h))
         return 1;
-    return sb * h.cos + std::abs(cb) * h.sin;
+    return sb * std::cos(h) + std::abs(cb) * std::sin(h);
 }
 
-// Where, within h of beta, sin takes that greatest: the offset from beta.
-double greatestSineAt(double sb, double cb, double h)
-{
-    const double fromCrest = std::atan2(std::abs(cb), sb); // in [0, pi]
-    const double d = std::min(fromCrest, h);
-    return cb >= 0 ? d : -d;
-}
-
+// A stretch still to be searched, and a bound above every value in it.
 struct Part {
-    double m, r; // centre and half-width, s
-    double ub;   // a bound above every value inside
-    int depth;
+    double a, b, ub;
     bool operator<(const Part &o) const { return ub < o.ub; }
 };
 
@@ -107,46 +87,30 @@ public:
     Search(std::span<const SineTerm> terms, double sign, double lo, double hi, double negligible)
         : terms_(terms), sign_(sign), lo_(lo), hi_(hi), bestT_(lo)
     {
-        double total = 0;
         for (const SineTerm &k : terms)
             if (std::abs(k.amp) > negligible) {
                 ks_.push_back({sign * k.amp, std::abs(k.angular), k.angular < 0, &k});
-                total += std::abs(k.amp);
+                m3_ += std::abs(k.amp) * std::pow(std::abs(k.angular), 3);
             }
-        if (ks_.empty())
-            return;
-        // The carrier that keeps the envelope slowest: the weighted median
-        // of the frequencies, weighted by amplitude, which makes
-        // sum |A| |w - wc| least.
-        std::vector<const Turned *> byW;
-        for (const Turned &k : ks_)
-            byW.push_back(&k);
-        std::sort(byW.begin(), byW.end(), [](const Turned *a, const Turned *b) { return a->w < b->w; });
-        wc_ = byW.back()->w;
-        double running = 0;
-        for (const Turned *k : byW) {
-            running += std::abs(k->amp);
-            if (running >= total / 2) {
-                wc_ = k->w;
-                break;
-            }
-        }
-        fastest_ = std::size_t(byW.back() - ks_.data());
-        s_.resize(ks_.size());
-        c_.resize(ks_.size());
+        for (std::vector<double> *v : {&s_, &c_, &cd_, &sd_})
+            v->resize(ks_.size());
     }
 
     double bestT() const { return bestT_; }
     double best() const { return best_; }
 
-    // A bound above every value over the whole stretch.
-    double reach()
+    // A bound above every value over the whole stretch: each term at its
+    // own greatest there.
+    double reach() const
     {
-        if (ks_.empty())
-            return 0;
-        rootR_ = (hi_ - lo_) / 2;
-        halfTurns_.clear();
-        return judge({(lo_ + hi_) / 2, rootR_, INFINITY, 0}).first;
+        double ub = 0;
+        for (const Turned &k : ks_) {
+            const double theta = k.term->angular * (lo_ + hi_) / 2 + k.term->phase;
+            const double s = std::sin(theta), c = k.flipped ? -std::cos(theta) : std::cos(theta);
+            const double h = k.w * (hi_ - lo_) / 2;
+            ub += k.amp < 0 ? -k.amp * greatestSine(-s, -c, h) : k.amp * greatestSine(s, c, h);
+        }
+        return ub;
     }
 
     // Takes t as the best so far where the sum is greater there.
@@ -158,126 +122,87 @@ public:
         }
     }
 
-    // Splits [a, b] (within the stretch) in halves, best bound first,
-    // judging at most `limit` parts, until no part can beat the best by the
-    // tolerance or the best reaches `enough`.
+    // The greatest over [a, b] (within the stretch) within the tolerance,
+    // or, before, the best value found once `limit` stretches have been
+    // sampled or it reaches `enough`. Within r of a sample the sum is its
+    // quadratic f + f' u + f'' u^2 / 2 to within e = m3 r^3 / 6, m3 =
+    // sum |A| w^3, so the greatest vertex of the samples' quadratics, each
+    // over the r either side, lies within 2 e of the greatest: within the
+    // tolerance where r = cbrt(3 tolerance / m3), some 23 samples a period
+    // of the fastest term for 300 px of amplitudes and a quarter pixel.
+    // Where that would take more than kMaxSamples samples, the stretch is
+    // sampled that often, and the gaps whose quadratic, with e, may still
+    // hold a better value are sampled again in turn, the highest first.
     void branch(double a, double b, int limit, double tolerance, double enough)
     {
         a = std::max(a, lo_);
         b = std::min(b, hi_);
         if (ks_.empty() || !(a < b))
             return;
-        rootR_ = (b - a) / 2;
-        halfTurns_.clear();
         std::priority_queue<Part> parts;
-        parts.push({(a + b) / 2, rootR_, INFINITY, 0});
-        for (int n = 0; n < limit && !parts.empty(); ++n) {
+        parts.push({a, b, INFINITY});
+        for (int n = 0; n < limit && !parts.empty() && best_ < enough; ++n) {
             const Part p = parts.top();
             parts.pop();
-            if (p.ub <= best_ + tolerance || best_ >= enough)
-                break; // no part left may hold a better value, or none that matters
-            const auto [ub, u] = judge(p);
-            consider(std::clamp(p.m + std::clamp(u, -p.r, p.r), lo_, hi_));
-            if (ub <= best_ + tolerance)
-                continue;
-            const double h = p.r / 2;
-            if (!(p.m - h < p.m && p.m < p.m + h))
-                continue; // too short to split in double precision
-            parts.push({p.m - h, h, ub, p.depth + 1});
-            parts.push({p.m + h, h, ub, p.depth + 1});
+            if (p.ub <= best_ + tolerance)
+                break;
+            const double r = std::cbrt(3 * tolerance / m3_);
+            scan(p.a, p.b, std::clamp(std::ceil((p.b - p.a) / (2 * r)), 1.0, kMaxSamples));
+            const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * std::pow(gap / 2, 3) / 6;
+            if (e > tolerance / 2)
+                for (std::size_t j = 0; j < tops_.size(); ++j)
+                    if (const double ub = tops_[j] + e; ub > best_ + tolerance && p.a + j * gap < p.a + (j + 1) * gap)
+                        parts.push({p.a + j * gap, p.a + (j + 1) * gap, ub});
         }
     }
 
 private:
-    // The half-turns of every term, then of the carrier, at a depth.
-    const HalfTurn *halfTurns(const Part &p)
+    // Samples [a, b] at the midpoints of n even gaps, each term's phase
+    // carried from one to the next by a rotation; keeps the greatest of
+    // each sample's quadratic over its gap in tops_, and considers the
+    // highest vertex.
+    void scan(double a, double b, double n)
     {
-        const std::size_t n = ks_.size() + 1;
-        if (halfTurns_.size() < (std::size_t(p.depth) + 1) * n) {
-            const std::size_t from = halfTurns_.size() / n;
-            halfTurns_.resize((std::size_t(p.depth) + 1) * n);
-            for (std::size_t d = from; d <= std::size_t(p.depth); ++d) {
-                const double r = std::ldexp(rootR_, -int(d));
-                for (std::size_t i = 0; i < ks_.size(); ++i)
-                    halfTurns_[d * n + i] = halfTurn(ks_[i].w * r);
-                halfTurns_[d * n + ks_.size()] = halfTurn(wc_ * r);
-            }
-        }
-        return &halfTurns_[std::size_t(p.depth) * n];
-    }
-
-    // A bound above the greatest within the part, the tightest of three,
-    // and the offset from its centre where that bound expects it.
-    std::pair<double, double> judge(const Part &p)
-    {
-        const HalfTurn *ht = halfTurns(p);
-        double f = 0, f1 = 0, f2 = 0, m3 = 0, zc = 0, zs = 0, rho = 0, ubTerms = 0;
+        const double step = (b - a) / n, r = step / 2;
         for (std::size_t i = 0; i < ks_.size(); ++i) {
-            const Turned &k = ks_[i];
-            const double theta = k.term->angular * p.m + k.term->phase;
-            const double a = k.amp, s = std::sin(theta), c = k.flipped ? -std::cos(theta) : std::cos(theta);
-            s_[i] = s;
-            c_[i] = c;
-            f += a * s;
-            f1 += a * k.w * c;
-            f2 -= a * k.w * k.w * s;
-            m3 += std::abs(a) * k.w * k.w * k.w;
-            zc += a * c;
-            zs += a * s;
-            rho += std::abs(a) * std::min(2.0, std::abs(k.w - wc_) * p.r);
-            ubTerms += a < 0 ? -a * greatestSine(-s, -c, ht[i]) : a * greatestSine(s, c, ht[i]);
+            const SineTerm &k = *ks_[i].term;
+            s_[i] = std::sin(k.angular * (a + r) + k.phase);
+            c_[i] = std::cos(k.angular * (a + r) + k.phase);
+            cd_[i] = std::cos(k.angular * step);
+            sd_[i] = std::sin(k.angular * step);
         }
-
-        // Each term at its own greatest.
-        double ub = ubTerms;
-        int which = 0;
-
-        // All terms turned at the carrier: sum = Im(e^(i wc u) Z(u)), Z
-        // within rho of its value at the centre.
-        const double z = std::hypot(zc, zs);
-        const double ubCarrier = z > 0 ? z * greatestSine(zs / z, zc / z, ht[ks_.size()]) + rho : rho;
-        if (ubCarrier < ub) {
-            ub = ubCarrier;
-            which = 1;
-        }
-
-        // f + f1 u + f2 u^2 / 2, off by at most m3 |u|^3 / 6.
-        double uTaylor = f1 >= 0 ? p.r : -p.r;
-        double q = f + f1 * uTaylor + f2 * p.r * p.r / 2;
-        if (f2 < 0) {
-            const double vertex = -f1 / f2;
-            if (std::abs(vertex) <= p.r) {
-                uTaylor = vertex;
-                q = f + f1 * vertex / 2;
+        tops_.resize(std::size_t(n));
+        double most = -INFINITY, at = a;
+        for (std::size_t j = 0; j < tops_.size(); ++j) {
+            double f = 0, f1 = 0, f2 = 0;
+            for (std::size_t i = 0; i < ks_.size(); ++i) {
+                const Turned &k = ks_[i];
+                f += k.amp * s_[i];
+                f1 += k.amp * k.w * (k.flipped ? -c_[i] : c_[i]);
+                f2 -= k.amp * k.w * k.w * s_[i];
+                const double sn = s_[i] * cd_[i] + c_[i] * sd_[i];
+                c_[i] = c_[i] * cd_[i] - s_[i] * sd_[i];
+                s_[i] = sn;
+            }
+            double u = f1 >= 0 ? r : -r, q = f + std::abs(f1) * r + f2 * r * r / 2;
+            if (f2 < 0 && std::abs(f1) <= -f2 * r) {
+                u = -f1 / f2;
+                q = f + f1 * u / 2;
+            }
+            tops_[j] = q;
+            if (q > most) {
+                most = q;
+                at = a + (double(j) + 0.5) * step + u;
             }
         }
-        const double ubTaylor = q + m3 * p.r * p.r * p.r / 6;
-        if (ubTaylor < ub) {
-            ub = ubTaylor;
-            which = 2;
-        }
-        if (std::isnan(ub)) // bounds of no number: judged by splitting alone
-            ub = INFINITY;
-
-        double u = uTaylor;
-        if (which == 0) { // the fastest term's crest
-            const Turned &k = ks_[fastest_];
-            const double sg = k.amp < 0 ? -1 : 1;
-            u = k.w > 0 ? greatestSineAt(sg * s_[fastest_], sg * c_[fastest_], ht[fastest_].h) / k.w : 0;
-        } else if (which == 1) { // the carrier's crest
-            u = z > 0 && wc_ > 0 ? greatestSineAt(zs / z, zc / z, ht[ks_.size()].h) / wc_ : 0;
-        }
-        return {ub, u};
+        consider(std::clamp(at, lo_, hi_));
     }
 
     std::span<const SineTerm> terms_;
     double sign_, lo_, hi_;
     std::vector<Turned> ks_;
-    double wc_ = 0;
-    std::size_t fastest_ = 0;
-    std::vector<double> s_, c_;
-    std::vector<HalfTurn> halfTurns_;
-    double rootR_ = 0;
+    double m3_ = 0;
+    std::vector<double> s_, c_, cd_, sd_, tops_;
     double best_ = -INFINITY, bestT_ = 0;
 };
 
@@ -802,18 +727,19 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // or a simple fraction of a period from one to the next, and see it at
     // one phase or a few all through the stretch: 1,000 and 1,024 periods
     // a column, 1,024 samples, drew 71 of their 100 px. Where two or more
-    // terms turn that fast, the sum is sampled again off the beat, more
-    // finely for more of them, whose crests are rarer to meet together
-    // (one such term beside slower ones reaches its crest within a step of
-    // the best sample, where the refining finds it). This too is taken only
-    // where it finds more than `few` beyond the first, and is not run where
-    // the first already lies within `few` of the most the terms can reach
-    // here, or of `enough`.
+    // terms turn that fast, the sum is sampled again off the beat, twice as
+    // often, and searched within the tolerance between the samples either
+    // side of the best (one such term beside slower ones reaches its crest
+    // within a step of the best sample, where that finds it; three meet
+    // where the crests of the fastest are sampled, below). This too is
+    // taken only where it finds more than `few` beyond the first, and is
+    // not run where the first already lies within `few` of the most the
+    // terms can reach here, or of `enough`.
     int sparse = 0; // terms turning more than a thirty-second of a period a step
     for (const SineTerm &k : rest)
         sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
     if (envelope && sparse > 1) {
-        const double n = std::min(std::ceil(turns * kSamplesPerTurn), (sparse > 2 ? 4 : 2) * kMaxSamples);
+        const double n = std::min(std::ceil(turns * kSamplesPerTurn), 2 * kMaxSamples);
         const double gap = std::numbers::phi * (hi - lo) / n; // the longer one between samples
         Search least3(terms, -1, lo, hi, negligible), greatest3(terms, 1, lo, hi, negligible);
         const double most = std::min(greatest3.reach(), enough), mostBelow = std::min(least3.reach(), enough);

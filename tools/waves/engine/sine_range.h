@@ -49,6 +49,17 @@
 
 namespace velmora::waves {
 
+// A term of kFillingTurns periods or more in a stretch is taken to reach
+// its crest and its trough wherever the rest stands; counted from a
+// billionth short of it, kFillingFrom, since the length of a stretch
+// between two computed times comes out a few parts in 10^13 off.
+inline constexpr double kFillingTurns = 4096;
+inline constexpr double kFillingFrom = kFillingTurns * (1 - 1e-9);
+
+// A stretch of up to this many periods of its fastest term is sampled a
+// thirty-second of a period apart or finer; a longer one more sparsely.
+inline constexpr double kFinelySampledTurns = 32;
+
 // One term: amp sin(angular t + phase).
 struct SineTerm {
     double amp = 0;     // height
@@ -75,12 +86,12 @@ struct SineRange {
 // picture a better value would change nothing drawn.
 //
 // A sine's extremes over a stretch are exact: its ends and any crest or
-// trough inside. For a sum the stretch is split in halves, keeping only the
-// parts that may still hold a better value than the best found; a part is
-// judged by the tightest of three upper bounds: each term at its own
-// greatest over the part; the terms turned together at one carrier
-// frequency, whose slowly turning sum is the envelope of beats; and the
-// Taylor polynomial of second degree with the third derivative's bound.
+// trough inside. A sum is sampled evenly, so finely that each sample's
+// Taylor polynomial of second degree, with the third derivative's bound,
+// holds the sum within the tolerance over the gap around it: the highest
+// vertex of those polynomials is then within the tolerance of the
+// greatest. Where that would take too many samples, the gaps whose bound
+// still exceeds the best found are sampled again, the highest first.
 SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance,
                        double enough = INFINITY);
 

@@ -1,6 +1,7 @@
 #include "tools/waves/engine/superposition.h"
 
 #include "platform/num/num.h"
+#include "tools/waves/engine/repeating_sum.h"
 #include "tools/waves/engine/sine_range.h"
 
 #include <algorithm>
@@ -107,10 +108,11 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
     pts.reserve(3 * (kSuperWidth + 1) + 1);
     auto add = [&](double x, double height) { pts.push_back({x, kAxis - height}); };
     add(-0.5, sineSum(terms, timeAt(-0.5, timeadjust)));
+    SineSumRanges ranges(terms, tolerance, kBeyondPicture);
     for (int c = 0; c <= kSuperWidth; ++c) {
         const double xa = c - 0.5, xb = c + 0.5;
         const double ta = timeAt(xa, timeadjust), tb = timeAt(xb, timeadjust);
-        const SineRange r = sineSumRange(terms, ta, tb, tolerance, kBeyondPicture);
+        const SineRange r = ranges(ta, tb);
         SineValue inside[2];
         int n = 0;
         for (const SineValue &v : {r.least, r.greatest})

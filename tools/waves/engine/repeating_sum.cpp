@@ -1,0 +1,119 @@
+#include "tools/waves/engine/repeating_sum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace velmora::waves {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The ratio x > 0 as p / q in lowest terms with q at most maxQ, found by
+// its continued fraction, where one lies within a trillionth of x; q is 0
+// where none does. Frequencies typed as whole multiples of one come out
+// within a few parts in 10^16 of it. Over a picture whose columns hold
+// fewer than 4,096 periods, 2.4e7 radians in its 951 columns, a trillionth
+// drifts a term by 2.4e-5 radians from its period, 0.0024 px of 100.
+std::pair<double, double> wholeRatio(double x, double maxQ)
+{
+    double h0 = 1, h = std::floor(x), k0 = 0, k = 1, rest = x - h;
+    while (std::abs(x - h / k) > 1e-12 * x) {
+        if (!(rest > 0))
+            return {0, 0};
+        const double y = 1 / rest, a = std::floor(y);
+        rest = y - a;
+        h0 = std::exchange(h, a * h + h0);
+        k0 = std::exchange(k, a * k + k0);
+        if (k > maxQ)
+            return {0, 0};
+    }
+    return {h, k};
+}
+
+// Whether a term is large enough beside the others to move the sum in
+// double precision; the range search leaves out those that are not.
+bool counts(const SineTerm &k, double total)
+{
+    return std::abs(k.amp) > total * 1e-17;
+}
+
+double totalAmplitude(std::span<const SineTerm> terms)
+{
+    double total = 0;
+    for (const SineTerm &k : terms)
+        total += std::abs(k.amp);
+    return total;
+}
+
+double fastestOf(std::span<const SineTerm> terms)
+{
+    const double total = totalAmplitude(terms);
+    double fastest = 0;
+    for (const SineTerm &k : terms)
+        if (counts(k, total))
+            fastest = std::max(fastest, std::abs(k.angular));
+    return fastest;
+}
+
+} // namespace
+
+double commonPeriod(std::span<const SineTerm> terms)
+{
+    const double total = totalAmplitude(terms), fastest = fastestOf(terms);
+    if (!std::isfinite(total) || !std::isfinite(fastest))
+        return 0;
+    double w0 = 0; // every term so far a whole multiple of it
+    for (const SineTerm &k : terms) {
+        const double w = std::abs(k.angular);
+        if (!counts(k, total) || w == 0)
+            continue;
+        if (w0 == 0) {
+            w0 = w;
+            continue;
+        }
+        // w0 / q stays at least fastest / kFillingTurns
+        const double q = wholeRatio(w / w0, w0 * kFillingTurns / fastest).second;
+        if (q == 0)
+            return 0;
+        w0 /= q;
+    }
+    // the fastest a whole multiple of w0 up to kFillingTurns, and not above
+    return w0 > 0 && fastest <= (kFillingTurns + 0.5) * w0 ? 2 * kPi / w0 : 0;
+}
+
+SineSumRanges::SineSumRanges(std::span<const SineTerm> terms, double tolerance, double enough)
+    : terms_(terms.begin(), terms.end()), tolerance_(tolerance), enough_(enough), period_(commonPeriod(terms)),
+      fastest_(fastestOf(terms))
+{
+}
+
+SineRange SineSumRanges::operator()(double t0, double t1)
+{
+    const double lo = std::min(t0, t1), hi = std::max(t0, t1);
+    if (!(period_ > 0 && hi - lo >= period_ && !(fastest_ * (hi - lo) > 2 * kPi * kFillingFrom)))
+        return sineSumRange(terms_, t0, t1, tolerance_, enough_);
+    if (!searched_) {
+        searched_ = true;
+        const double turns = fastest_ * period_ / (2 * kPi);
+        const double parts = std::max(1.0, std::ceil(turns / kFinelySampledTurns));
+        for (double i = 0; i < parts; ++i) {
+            const SineRange r =
+                sineSumRange(terms_, period_ * i / parts, period_ * (i + 1) / parts, tolerance_, enough_);
+            if (i == 0 || r.least.value < one_.least.value)
+                one_.least = r.least;
+            if (i == 0 || r.greatest.value > one_.greatest.value)
+                one_.greatest = r.greatest;
+        }
+    }
+    // Moved by whole periods to the first such time in the stretch.
+    const auto into = [&](const SineValue &v) {
+        const double t = std::clamp(v.t + period_ * std::ceil((lo - v.t) / period_), lo, hi);
+        return SineValue{t, sineSum(terms_, t)};
+    };
+    return {into(one_.least), into(one_.greatest)};
+}
+
+} // namespace velmora::waves

@@ -1,0 +1,49 @@
+#pragma once
+
+// A sum of sines whose frequencies are all whole multiples of one
+// frequency F0 (a wave and its harmonics, the odd terms of a square wave,
+// 1,000 and 1,024 Hz as 125 and 128 times 8 Hz) repeats every 1 / F0, and
+// over any stretch of that period or more takes the least and the greatest
+// it takes over one period. Its many stretches, the columns of a picture,
+// need that one period searched once.
+//
+// Units as in sine_range.h: time in seconds, angular frequency in radians
+// per second, heights in the amplitudes' unit.
+
+#include "tools/waves/engine/sine_range.h"
+
+#include <span>
+#include <vector>
+
+namespace velmora::waves {
+
+// The least time after which every term repeats, 2 pi / w0, where each
+// term's |angular| is a whole multiple n w0 within a trillionth, and the
+// fastest at most kFillingTurns w0; 0 where no such w0 is. Terms of no
+// amplitude, or too small to move the sum in double precision, and
+// constant terms do not count.
+double commonPeriod(std::span<const SineTerm> terms);
+
+// The ranges of one sum over many stretches, each as sineSumRange gives it
+// within the same `tolerance` and `enough`. Over a stretch of a common
+// period or more, in which no term turns kFillingFrom periods (the ones
+// sineSumRange takes to fill their band whatever the rest does), the least
+// and greatest over one period, searched once in stretches of
+// kFinelySampledTurns periods of the fastest term at most, are reported at
+// their times moved by whole periods into the stretch, each with the sum's
+// own value there.
+class SineSumRanges {
+public:
+    SineSumRanges(std::span<const SineTerm> terms, double tolerance, double enough = INFINITY);
+    SineRange operator()(double t0, double t1);
+
+private:
+    std::vector<SineTerm> terms_;
+    double tolerance_, enough_;
+    double period_ = 0;  // the common period, s; 0 where the terms have none
+    double fastest_ = 0; // the greatest |angular| that counts, rad/s
+    bool searched_ = false;
+    SineRange one_; // over one period from time 0
+};
+
+} // namespace velmora::waves
