@@ -12,9 +12,11 @@ namespace velmora::waves {
 namespace {
 
 // Samples taken at once, one to a lane: the sampling of a column is most of
-// the time a picture of fast waves takes, and lanes turn every term's phase
-// for four samples in the time one took. A lane carries its phases four
-// steps on at a time.
+// the time a picture of fast waves takes, and four single-precision lanes
+// turn every term's phase for four samples in the time one took. A lane
+// carries its phases four samples on at a time; over a few thousand samples
+// single precision drifts by some hundred-thousandths of a period and of a
+// step, and the search around the best sample starts a step either side.
 constexpr std::size_t kLanes = 4;
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 
@@ -50,9 +52,15 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     Lanes offset{}; // each lane's first sample, beyond its even step
     for (std::size_t l = 1; l < kLanes; ++l)
         offset[l] = offBeat ? double(l) * up - std::floor(double(l) * up) : 0;
+    // Amplitudes in single precision as shares of the largest, so that
+    // neither 1e300 px nor 1e-300 px leaves its range.
+    double largest = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        largest = std::max(largest, std::abs(terms[i].amp));
+    const double unit = largest > 0 && std::isfinite(largest) ? largest : 1;
     for (std::size_t i = 0; i < count; ++i) {
         const SineTerm &k = terms[i];
-        amp[i] = splat(k.amp);
+        amp[i] = splat(k.amp / unit);
         for (std::size_t l = 0; l < kLanes; ++l) {
             const double th = k.angular * (lo + (double(l) + offset[l]) * step) + k.phase;
             sj[i][l] = float(std::sin(th));
@@ -124,6 +132,8 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
             sj[i] = sn;
         }
     }
+    out.top *= unit;
+    out.bottom *= unit;
     out.topT = std::min(lo + top * step, hi);
     out.bottomT = std::min(lo + bottom * step, hi);
     if constexpr (keepMore) {

@@ -43,10 +43,10 @@ enum class Spacing {
 };
 
 // The best sample of each extreme of the sum over [lo, hi], n steps; with
-// `more` (even steps only), the few best of each there too. The values
-// only choose where to search: each term's phase is carried from sample to
-// sample by rotations, a few samples at once, so they may differ from the
-// sum's own in the last few digits.
+// `more` (even steps only), the few best of each there too. The samples
+// only choose where to search, and the search reports the sum's own values:
+// they are taken four at once in single precision, each term's phase carried
+// by rotations, within a few millionths of the amplitudes of the sum.
 Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing = Spacing::even,
                Candidates *more = nullptr);
 
