@@ -20,6 +20,25 @@ namespace {
 constexpr std::size_t kLanes = 4;
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 
+// Whether any lane of a comparison holds, without leaving the registers.
+using Mask = decltype(Lanes{} < Lanes{});
+bool anyOf(Mask m)
+{
+    m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
+    m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
+    return m[0] != 0;
+}
+
+// A turn by angle a, as its cosine and sine, after a turn by b.
+struct Turn {
+    double c = 1, s = 0;
+    Turn operator*(const Turn &o) const { return {c * o.c - s * o.s, s * o.c + c * o.s}; }
+};
+Turn turnBy(double angle)
+{
+    return {std::cos(angle), std::sin(angle)};
+}
+
 Lanes splat(double x)
 {
     return Lanes{} + float(x);
@@ -61,17 +80,23 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     for (std::size_t i = 0; i < count; ++i) {
         const SineTerm &k = terms[i];
         amp[i] = splat(k.amp / unit);
+        // The lanes' first samples and their turns, from the turns over
+        // one step and the longer and shorter one off the beat: from one
+        // lane's sample to its next, two of each, or one longer and three
+        // shorter.
+        const Turn longer = turnBy(k.angular * (step * (1 + up))), shorter = turnBy(k.angular * (step * up));
+        Turn at = turnBy(k.angular * lo + k.phase);
         for (std::size_t l = 0; l < kLanes; ++l) {
-            const double th = k.angular * (lo + (double(l) + offset[l]) * step) + k.phase;
-            sj[i][l] = float(std::sin(th));
-            cj[i][l] = float(std::cos(th));
+            sj[i][l] = float(at.s);
+            cj[i][l] = float(at.c);
+            at = at * (offset[l] + up < 1 ? longer : shorter);
         }
-        cl[i] = splat(std::cos(k.angular * (step * (kLanes + up4))));
-        sl[i] = splat(std::sin(k.angular * (step * (kLanes + up4))));
-        if constexpr (offBeat) {
-            cs[i] = splat(std::cos(k.angular * (step * (kLanes + up4 - 1))));
-            ss[i] = splat(std::sin(k.angular * (step * (kLanes + up4 - 1))));
-        }
+        const Turn far = offBeat ? longer * longer * shorter * shorter : longer * longer * longer * longer;
+        const Turn near = longer * shorter * shorter * shorter;
+        cl[i] = splat(far.c);
+        sl[i] = splat(far.s);
+        cs[i] = splat(near.c);
+        ss[i] = splat(near.s);
     }
     Samples out{-INFINITY, lo, INFINITY, lo};
     double top = 0, bottom = 0; // j + offset of each, in steps
@@ -82,13 +107,12 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     bottoms.fill(INFINITY);
     for (double j0 = 0; j0 <= last; j0 += kLanes) {
         Lanes v{};
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < count; ++i)
             v = amp[i] * sj[i] + v;
         const double above = keepMore ? tops.back() : out.top, below = keepMore ? bottoms.back() : out.bottom;
         const auto beyond = (v > float(above)) | (v < float(below));
-        bool any = false;
-        for (std::size_t l = 0; l < kLanes; ++l)
-            any |= beyond[l] != 0;
+        const bool any = anyOf(beyond);
         for (std::size_t l = 0; any && l < kLanes && j0 + double(l) <= last; ++l) {
             const double x = v[l], at = j0 + double(l) + offset[l];
             if (x > out.top) {
@@ -119,6 +143,7 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
         const auto longer = offset + float(up4) < 1;
         if constexpr (offBeat)
             offset = longer ? offset + float(up4) : offset + float(up4) - 1;
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < count; ++i) {
             if constexpr (offBeat) {
                 c = longer ? cl[i] : cs[i];
