@@ -650,6 +650,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 Search search(terms, sign, lo, hi, negligible);
                 if (steps >= 1) {
                     Candidates c;
+                    c.side = sign > 0 ? 1 : -1;
                     sample(others, from, std::min(from + steps * period, hi), steps, Spacing::even, &c);
                     for (std::size_t i = 0; i < c.count; ++i) {
                         const double t = sign > 0 ? c.topT[i] : c.bottomT[i];

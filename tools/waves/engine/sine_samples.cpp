@@ -110,7 +110,8 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
 #pragma GCC unroll 4
         for (std::size_t i = 0; i < count; ++i)
             v = amp[i] * sj[i] + v;
-        const double above = keepMore ? tops.back() : out.top, below = keepMore ? bottoms.back() : out.bottom;
+        const double above = keepMore ? (more->side < 0 ? INFINITY : tops.back()) : out.top;
+        const double below = keepMore ? (more->side > 0 ? -INFINITY : bottoms.back()) : out.bottom;
         const auto beyond = (v > float(above)) | (v < float(below));
         const bool any = anyOf(beyond);
         for (std::size_t l = 0; any && l < kLanes && j0 + double(l) <= last; ++l) {
@@ -163,7 +164,9 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     out.bottomT = std::min(lo + bottom * step, hi);
     if constexpr (keepMore) {
         more->count = 0;
-        for (std::size_t i = 0; i < kCandidates && tops[i] > -INFINITY && bottoms[i] < INFINITY; ++i) {
+        for (std::size_t i = 0;
+             i < kCandidates && (more->side < 0 || tops[i] > -INFINITY) && (more->side > 0 || bottoms[i] < INFINITY);
+             ++i) {
             more->topT[i] = std::min(lo + topAt[i] * step, hi);
             more->bottomT[i] = std::min(lo + bottomAt[i] * step, hi);
             more->count = i + 1;

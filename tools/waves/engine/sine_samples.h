@@ -23,9 +23,12 @@ struct Samples {
 // a period of a fast term apart see the other terms at whatever phase they
 // stand then, and the best of them need not lie beside the true extreme.
 inline constexpr std::size_t kCandidates = 4;
+// With `side` +1 only the greatest are looked for, with -1 only the least,
+// which spares looking at the samples that only the other side would keep.
 struct Candidates {
     std::array<double, kCandidates> topT{}, bottomT{};
     std::size_t count = 0;
+    int side = 0;
 };
 
 // How the samples of a stretch lie.
