@@ -143,14 +143,14 @@ public:
             return;
         std::priority_queue<Part> parts;
         parts.push({a, b, INFINITY});
+        const double r = std::cbrt(3 * tolerance / m3_);
         for (int n = 0; n < limit && !parts.empty() && best_ < enough; ++n) {
             const Part p = parts.top();
             parts.pop();
             if (p.ub <= best_ + tolerance)
                 break;
-            const double r = std::cbrt(3 * tolerance / m3_);
             scan(p.a, p.b, std::clamp(std::ceil((p.b - p.a) / (2 * r)), 1.0, kMaxSamples));
-            const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * std::pow(gap / 2, 3) / 6;
+            const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * (gap / 2) * (gap / 2) * (gap / 2) / 6;
             if (e > tolerance / 2)
                 for (std::size_t j = 0; j < tops_.size(); ++j)
                     if (const double ub = tops_[j] + e; ub > best_ + tolerance && p.a + j * gap < p.a + (j + 1) * gap)
