@@ -729,6 +729,27 @@ TEST(SineSumRange, ReportsValuesTheSumTakes)
     EXPECT_EQ(at.least.value, at.greatest.value);
 }
 
+// The samples that choose where to search are taken in single precision,
+// as shares of the largest amplitude: waves of 1e-200 or 1e200 px, far
+// outside single precision's range, are searched as the same waves of a
+// few dozen pixels are, and reach as far in their own unit.
+TEST(SineSumRange, AmplitudesOfAnySizeSearchedAlike)
+{
+    const double w = 2 * std::numbers::pi;
+    // 667 and 2,003 periods in the stretch beside a slow wave
+    const std::vector<SineTerm> terms = {{35, w * 66700, 0.3}, {-58, w * 200300, 1.1}, {-93, w * 75, 2}};
+    const SineRange base = sineSumRange(terms, 0, 0.01, 0.25, INFINITY);
+    for (const double scale : {1e-200, 1e-30, 1e30, 1e200}) {
+        SCOPED_TRACE(scale);
+        std::vector<SineTerm> scaled = terms;
+        for (SineTerm &k : scaled)
+            k.amp *= scale;
+        const SineRange r = sineSumRange(scaled, 0, 0.01, 0.25 * scale, INFINITY);
+        EXPECT_NEAR(r.greatest.value / scale, base.greatest.value, 0.02 * 186);
+        EXPECT_NEAR(r.least.value / scale, base.least.value, 0.02 * 186);
+    }
+}
+
 // Frequencies that are whole multiples of one, F0, repeat every 1 / F0, up
 // to 4,096 periods of the fastest in it; a stretch of a period or more
 // then takes the least and greatest of one period, each at a time inside

@@ -1,5 +1,7 @@
 #include "tools/waves/engine/sine_range.h"
 
+#include "tools/waves/engine/sine_samples.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -141,14 +143,14 @@ public:
             return;
         std::priority_queue<Part> parts;
         parts.push({a, b, INFINITY});
+        const double r = std::cbrt(3 * tolerance / m3_);
         for (int n = 0; n < limit && !parts.empty() && best_ < enough; ++n) {
             const Part p = parts.top();
             parts.pop();
             if (p.ub <= best_ + tolerance)
                 break;
-            const double r = std::cbrt(3 * tolerance / m3_);
             scan(p.a, p.b, std::clamp(std::ceil((p.b - p.a) / (2 * r)), 1.0, kMaxSamples));
-            const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * std::pow(gap / 2, 3) / 6;
+            const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * (gap / 2) * (gap / 2) * (gap / 2) / 6;
             if (e > tolerance / 2)
                 for (std::size_t j = 0; j < tops_.size(); ++j)
                     if (const double ub = tops_[j] + e; ub > best_ + tolerance && p.a + j * gap < p.a + (j + 1) * gap)
@@ -205,156 +207,6 @@ private:
     std::vector<double> s_, c_, cd_, sd_, tops_;
     double best_ = -INFINITY, bestT_ = 0;
 };
-
-// The best sample of each extreme: the greatest and the least value found,
-// and when.
-struct Samples {
-    double top = -INFINITY, topT = 0;
-    double bottom = INFINITY, bottomT = 0;
-};
-
-// When the few best samples of each extreme were taken, best first: samples
-// a period of a fast term apart see the other terms at whatever phase they
-// stand then, and the best of them need not lie beside the true extreme.
-constexpr std::size_t kCandidates = 4;
-struct Candidates {
-    std::array<double, kCandidates> topT{}, bottomT{};
-    std::size_t count = 0;
-};
-
-// How the samples of a stretch lie.
-enum class Spacing {
-    // n + 1 samples, from lo to hi, a step of (hi - lo) / n apart.
-    even,
-    // n samples from lo, the j-th beyond the j-th even step by the
-    // fractional part of j (phi - 1) of a step: times that no wave keeps in
-    // step with. A wave that turns a whole or half number of periods a step,
-    // which the even samples see at one or two phases only, is seen here at
-    // every phase, spread as evenly as the golden ratio spreads its
-    // multiples; and so are two waves whose frequencies differ by such a
-    // number. From one sample to the next the time grows by phi or by
-    // phi - 1 steps.
-    offBeat,
-};
-
-// The best sample of each extreme, each term's phase carried from one
-// sample to the next by a rotation (of one of two angles off the beat),
-// which needs no sine. N terms, or with N = 0 any number: with their count
-// known when compiled the phases stay in registers, and two samplings of a
-// column take little more time than one did. With `more`, the few best of
-// each are kept there too.
-template <std::size_t N, Spacing spacing, bool keepMore>
-Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
-{
-    using Row = std::conditional_t<N == 0, std::vector<double>, std::array<double, N>>;
-    const std::size_t count = N == 0 ? terms.size() : N;
-    // each term's amplitude, the sine and cosine of its phase, and those of
-    // its turn over the longer and the shorter of the two steps
-    Row amp{}, sj{}, cj{}, cl{}, sl{}, cs{}, ss{};
-    if constexpr (N == 0)
-        for (Row *r : {&amp, &sj, &cj, &cl, &sl, &cs, &ss})
-            r->resize(count);
-    const double step = (hi - lo) / n;
-    constexpr bool offBeat = spacing == Spacing::offBeat;
-    constexpr double up = offBeat ? std::numbers::phi - 1 : 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const SineTerm &k = terms[i];
-        const double th = k.angular * lo + k.phase;
-        amp[i] = k.amp;
-        sj[i] = std::sin(th);
-        cj[i] = std::cos(th);
-        cl[i] = std::cos(k.angular * (step * (1 + up)));
-        sl[i] = std::sin(k.angular * (step * (1 + up)));
-        if constexpr (offBeat) {
-            cs[i] = std::cos(k.angular * (step * up));
-            ss[i] = std::sin(k.angular * (step * up));
-        }
-    }
-    Samples out{-INFINITY, lo, INFINITY, lo};
-    double top = 0, bottom = 0; // j + offset of each, in steps
-    const double last = offBeat ? n - 1 : n;
-    double offset = 0;
-    // the few best of each, best first: value and j + offset
-    std::array<double, kCandidates> tops, topAt{}, bottoms, bottomAt{};
-    tops.fill(-INFINITY);
-    bottoms.fill(INFINITY);
-    for (double j = 0; j <= last; ++j) {
-        double v = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            v = amp[i] * sj[i] + v;
-        if (v > out.top) {
-            out.top = v;
-            top = j + offset;
-        }
-        if (v < out.bottom) {
-            out.bottom = v;
-            bottom = j + offset;
-        }
-        if constexpr (keepMore) {
-            const auto keep = [&](auto &values, auto &at, auto better) {
-                if (!better(v, values.back()))
-                    return;
-                std::size_t i = kCandidates - 1;
-                for (; i > 0 && better(v, values[i - 1]); --i) {
-                    values[i] = values[i - 1];
-                    at[i] = at[i - 1];
-                }
-                values[i] = v;
-                at[i] = j + offset;
-            };
-            keep(tops, topAt, std::greater<>());
-            keep(bottoms, bottomAt, std::less<>());
-        }
-        bool longer = true;
-        if constexpr (offBeat) {
-            longer = offset + up < 1;
-            offset = longer ? offset + up : offset + up - 1;
-        }
-        const Row &cd = longer ? cl : cs, &sd = longer ? sl : ss;
-        for (std::size_t i = 0; i < count; ++i) {
-            const double sn = sj[i] * cd[i] + cj[i] * sd[i];
-            cj[i] = cj[i] * cd[i] - sj[i] * sd[i];
-            sj[i] = sn;
-        }
-    }
-    out.topT = std::min(lo + top * step, hi);
-    out.bottomT = std::min(lo + bottom * step, hi);
-    if constexpr (keepMore) {
-        more->count = 0;
-        for (std::size_t i = 0; i < kCandidates && tops[i] > -INFINITY && bottoms[i] < INFINITY; ++i) {
-            more->topT[i] = std::min(lo + topAt[i] * step, hi);
-            more->bottomT[i] = std::min(lo + bottomAt[i] * step, hi);
-            more->count = i + 1;
-        }
-    }
-    return out;
-}
-
-template <Spacing spacing, bool keepMore>
-Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
-{
-    switch (terms.size()) {
-    case 1:
-        return sweep<1, spacing, keepMore>(terms, lo, hi, n, more);
-    case 2:
-        return sweep<2, spacing, keepMore>(terms, lo, hi, n, more);
-    case 3:
-        return sweep<3, spacing, keepMore>(terms, lo, hi, n, more);
-    default:
-        return sweep<0, spacing, keepMore>(terms, lo, hi, n, more);
-    }
-}
-
-// The best sample of each extreme of the sum over [lo, hi], n steps; with
-// `more` (even steps only), the few best of each there too.
-Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing = Spacing::even,
-               Candidates *more = nullptr)
-{
-    if (spacing == Spacing::even)
-        return more ? sampleSpaced<Spacing::even, true>(terms, lo, hi, n, more)
-                    : sampleSpaced<Spacing::even, false>(terms, lo, hi, n, nullptr);
-    return sampleSpaced<Spacing::offBeat, false>(terms, lo, hi, n, nullptr);
-}
 
 // A term alone: its ends, and its first crest and trough inside, if any.
 SineRange singleRange(const SineTerm &k, double lo, double hi)
@@ -798,6 +650,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 Search search(terms, sign, lo, hi, negligible);
                 if (steps >= 1) {
                     Candidates c;
+                    c.side = sign > 0 ? 1 : -1;
                     sample(others, from, std::min(from + steps * period, hi), steps, Spacing::even, &c);
                     for (std::size_t i = 0; i < c.count; ++i) {
                         const double t = sign > 0 ? c.topT[i] : c.bottomT[i];

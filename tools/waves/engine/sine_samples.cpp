@@ -1,0 +1,203 @@
+#include "tools/waves/engine/sine_samples.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <type_traits>
+#include <vector>
+
+namespace velmora::waves {
+
+namespace {
+
+// Samples taken at once, one to a lane: the sampling of a column is most of
+// the time a picture of fast waves takes, and four single-precision lanes
+// turn every term's phase for four samples in the time one took. A lane
+// carries its phases four samples on at a time; over a few thousand samples
+// single precision drifts by some hundred-thousandths of a period and of a
+// step, and the search around the best sample starts a step either side.
+constexpr std::size_t kLanes = 4;
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+
+// Whether any lane of a comparison holds, without leaving the registers.
+using Mask = decltype(Lanes{} < Lanes{});
+bool anyOf(Mask m)
+{
+    m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
+    m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
+    return m[0] != 0;
+}
+
+// A turn by angle a, as its cosine and sine, after a turn by b.
+struct Turn {
+    double c = 1, s = 0;
+    Turn operator*(const Turn &o) const { return {c * o.c - s * o.s, s * o.c + c * o.s}; }
+};
+Turn turnBy(double angle)
+{
+    return {std::cos(angle), std::sin(angle)};
+}
+
+Lanes splat(double x)
+{
+    return Lanes{} + float(x);
+}
+
+// The best sample of each extreme, N terms, or with N = 0 any number: with
+// their count known when compiled the phases stay in registers. With
+// `more`, the few best of each are kept there too. A lane's samples are
+// looked at one by one only where one of them may beat the best (or the
+// few best) so far, so the samples are taken in order as one at a time.
+template <std::size_t N, Spacing spacing, bool keepMore>
+Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
+{
+    using Row = std::conditional_t<N == 0, std::vector<Lanes>, std::array<Lanes, N>>;
+    const std::size_t count = N == 0 ? terms.size() : N;
+    // each term's amplitude, the sine and cosine of its phase in each lane,
+    // and those of its turn from a lane's sample to its next, over the
+    // longer and the shorter of two such turns off the beat
+    Row amp{}, sj{}, cj{}, cl{}, sl{}, cs{}, ss{};
+    if constexpr (N == 0)
+        for (Row *r : {&amp, &sj, &cj, &cl, &sl, &cs, &ss})
+            r->resize(count);
+    const double step = (hi - lo) / n;
+    constexpr bool offBeat = spacing == Spacing::offBeat;
+    // From one sample to the next the time grows by 1 + up or by up steps;
+    // from a lane's sample to its next, kLanes samples on, by kLanes + up4
+    // or kLanes + up4 - 1.
+    constexpr double up = offBeat ? std::numbers::phi - 1 : 0;
+    const double up4 = offBeat ? kLanes * up - std::floor(kLanes * up) : 0;
+    Lanes offset{}; // each lane's first sample, beyond its even step
+    for (std::size_t l = 1; l < kLanes; ++l)
+        offset[l] = offBeat ? double(l) * up - std::floor(double(l) * up) : 0;
+    // Amplitudes in single precision as shares of the largest, so that
+    // neither 1e300 px nor 1e-300 px leaves its range.
+    double largest = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        largest = std::max(largest, std::abs(terms[i].amp));
+    const double unit = largest > 0 && std::isfinite(largest) ? largest : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SineTerm &k = terms[i];
+        amp[i] = splat(k.amp / unit);
+        // The lanes' first samples and their turns, from the turns over
+        // one step and the longer and shorter one off the beat: from one
+        // lane's sample to its next, two of each, or one longer and three
+        // shorter.
+        const Turn longer = turnBy(k.angular * (step * (1 + up))), shorter = turnBy(k.angular * (step * up));
+        Turn at = turnBy(k.angular * lo + k.phase);
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            sj[i][l] = float(at.s);
+            cj[i][l] = float(at.c);
+            at = at * (offset[l] + up < 1 ? longer : shorter);
+        }
+        const Turn far = offBeat ? longer * longer * shorter * shorter : longer * longer * longer * longer;
+        const Turn near = longer * shorter * shorter * shorter;
+        cl[i] = splat(far.c);
+        sl[i] = splat(far.s);
+        cs[i] = splat(near.c);
+        ss[i] = splat(near.s);
+    }
+    Samples out{-INFINITY, lo, INFINITY, lo};
+    double top = 0, bottom = 0; // j + offset of each, in steps
+    const double last = offBeat ? n - 1 : n;
+    // the few best of each, best first: value and j + offset
+    std::array<double, kCandidates> tops, topAt{}, bottoms, bottomAt{};
+    tops.fill(-INFINITY);
+    bottoms.fill(INFINITY);
+    for (double j0 = 0; j0 <= last; j0 += kLanes) {
+        Lanes v{};
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < count; ++i)
+            v = amp[i] * sj[i] + v;
+        const double above = keepMore ? (more->side < 0 ? INFINITY : tops.back()) : out.top;
+        const double below = keepMore ? (more->side > 0 ? -INFINITY : bottoms.back()) : out.bottom;
+        const auto beyond = (v > float(above)) | (v < float(below));
+        const bool any = anyOf(beyond);
+        for (std::size_t l = 0; any && l < kLanes && j0 + double(l) <= last; ++l) {
+            const double x = v[l], at = j0 + double(l) + offset[l];
+            if (x > out.top) {
+                out.top = x;
+                top = at;
+            }
+            if (x < out.bottom) {
+                out.bottom = x;
+                bottom = at;
+            }
+            if constexpr (keepMore) {
+                const auto keep = [&](auto &values, auto &when, auto better) {
+                    if (!better(x, values.back()))
+                        return;
+                    std::size_t i = kCandidates - 1;
+                    for (; i > 0 && better(x, values[i - 1]); --i) {
+                        values[i] = values[i - 1];
+                        when[i] = when[i - 1];
+                    }
+                    values[i] = x;
+                    when[i] = at;
+                };
+                keep(tops, topAt, std::greater<>());
+                keep(bottoms, bottomAt, std::less<>());
+            }
+        }
+        Lanes c{}, s{};
+        const auto longer = offset + float(up4) < 1;
+        if constexpr (offBeat)
+            offset = longer ? offset + float(up4) : offset + float(up4) - 1;
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < count; ++i) {
+            if constexpr (offBeat) {
+                c = longer ? cl[i] : cs[i];
+                s = longer ? sl[i] : ss[i];
+            } else {
+                c = cl[i];
+                s = sl[i];
+            }
+            const Lanes sn = sj[i] * c + cj[i] * s;
+            cj[i] = cj[i] * c - sj[i] * s;
+            sj[i] = sn;
+        }
+    }
+    out.top *= unit;
+    out.bottom *= unit;
+    out.topT = std::min(lo + top * step, hi);
+    out.bottomT = std::min(lo + bottom * step, hi);
+    if constexpr (keepMore) {
+        more->count = 0;
+        for (std::size_t i = 0;
+             i < kCandidates && (more->side < 0 || tops[i] > -INFINITY) && (more->side > 0 || bottoms[i] < INFINITY);
+             ++i) {
+            more->topT[i] = std::min(lo + topAt[i] * step, hi);
+            more->bottomT[i] = std::min(lo + bottomAt[i] * step, hi);
+            more->count = i + 1;
+        }
+    }
+    return out;
+}
+
+template <Spacing spacing, bool keepMore>
+Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
+{
+    switch (terms.size()) {
+    case 1:
+        return sweep<1, spacing, keepMore>(terms, lo, hi, n, more);
+    case 2:
+        return sweep<2, spacing, keepMore>(terms, lo, hi, n, more);
+    case 3:
+        return sweep<3, spacing, keepMore>(terms, lo, hi, n, more);
+    default:
+        return sweep<0, spacing, keepMore>(terms, lo, hi, n, more);
+    }
+}
+
+} // namespace
+
+Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing, Candidates *more)
+{
+    if (spacing == Spacing::even)
+        return more ? sampleSpaced<Spacing::even, true>(terms, lo, hi, n, more)
+                    : sampleSpaced<Spacing::even, false>(terms, lo, hi, n, nullptr);
+    return sampleSpaced<Spacing::offBeat, false>(terms, lo, hi, n, nullptr);
+}
+
+} // namespace velmora::waves
