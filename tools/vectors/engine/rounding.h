@@ -35,8 +35,8 @@ inline double singleRounding(double exact)
 {
     // Where the x and y of a vector are paired into one vector register, GCC
     // 12 dropped this round trip and gave 0 for every value: the build
-    // switches that pairing off (CMakeLists.txt), and the vector tests fail
-    // without it.
+    // switches that pairing off (CMakeLists.txt), and
+    // NumText.APairOfRoundTripsThroughSingleIsKept fails without it.
     const float rounded = static_cast<float>(exact);
     return std::fabs(double(rounded) - exact);
 }
