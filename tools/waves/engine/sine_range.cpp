@@ -100,6 +100,10 @@ public:
 
     double bestT() const { return bestT_; }
     double best() const { return best_; }
+    // A bound above every value over what the last branch searched: the
+    // best found and the tolerance, or, where its limit or `enough` ended
+    // it first, the highest bound of the stretches it left.
+    double ceiling() const { return ceiling_; }
 
     // A bound above every value over the whole stretch: each term at its
     // own greatest there.
@@ -139,6 +143,7 @@ public:
     {
         a = std::max(a, lo_);
         b = std::min(b, hi_);
+        ceiling_ = INFINITY;
         if (ks_.empty() || !(a < b))
             return;
         std::priority_queue<Part> parts;
@@ -146,9 +151,9 @@ public:
         const double r = std::cbrt(3 * tolerance / m3_);
         for (int n = 0; n < limit && !parts.empty() && best_ < enough; ++n) {
             const Part p = parts.top();
-            parts.pop();
             if (p.ub <= best_ + tolerance)
                 break;
+            parts.pop();
             scan(p.a, p.b, std::clamp(std::ceil((p.b - p.a) / (2 * r)), 1.0, kMaxSamples));
             const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * (gap / 2) * (gap / 2) * (gap / 2) / 6;
             if (e > tolerance / 2)
@@ -156,6 +161,7 @@ public:
                     if (const double ub = tops_[j] + e; ub > best_ + tolerance && p.a + j * gap < p.a + (j + 1) * gap)
                         parts.push({p.a + j * gap, p.a + (j + 1) * gap, ub});
         }
+        ceiling_ = std::max(best_ + tolerance, parts.empty() ? -INFINITY : parts.top().ub);
     }
 
 private:
@@ -205,7 +211,7 @@ private:
     std::vector<Turned> ks_;
     double m3_ = 0;
     std::vector<double> s_, c_, cd_, sd_, tops_;
-    double best_ = -INFINITY, bestT_ = 0;
+    double best_ = -INFINITY, bestT_ = 0, ceiling_ = INFINITY;
 };
 
 // A term alone: its ends, and its first crest and trough inside, if any.
@@ -360,11 +366,23 @@ SineValue fastReach(std::vector<Phasor> fast, double lo, double hi, double toler
 // cannot go, and `period` that of the group's slowest term, within which,
 // around `t`, the group's carrier reaches its crest and its trough;
 // `others` are the terms outside the group. `t` is NaN where no such group
-// stands.
+// stands. `above` and `below` bound the sum's greatest and minus its least
+// over the stretch: the group's greatest envelope, never short of it, and
+// each other frequency's greatest and least there, its terms added as
+// phasors; so a sum that never lines up its crests is seen not to, and the
+// searches that could find no more are not run.
 struct Swell {
-    double t = NAN, reach = 0, period = 0;
+    double t = NAN, reach = 0, period = 0, above = INFINITY, below = INFINITY;
     std::vector<SineTerm> others;
 };
+
+// The greatest over [lo, hi] of sign |P| sin(w t + arg P), a phasor's part.
+double phasorGreatest(const Phasor &p, double sign, double lo, double hi)
+{
+    const double theta = p.w * (lo + hi) / 2 + std::atan2(p.im, p.re);
+    return std::hypot(p.re, p.im) *
+           greatestSine(sign * std::sin(theta), sign * std::cos(theta), p.w * (hi - lo) / 2);
+}
 Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double tolerance)
 {
     std::vector<Phasor> ps;
@@ -382,15 +400,27 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
             start = i + 1;
         }
     Swell out;
-    if (to - from < 2)
+    const auto outside = [&](std::size_t from, std::size_t to) {
+        out.above = out.below = 0;
+        for (std::size_t i = 0; i < ps.size(); ++i)
+            if (i < from || i >= to) {
+                out.above += phasorGreatest(ps[i], 1, lo, hi);
+                out.below += phasorGreatest(ps[i], -1, lo, hi);
+            }
+    };
+    if (to - from < 2) {
+        outside(0, 0);
         return out;
+    }
     // Only the greatest of E^2 is needed here, not its least, and E within
     // `within` of sum |P_i| = 1: E^2 short by d leaves E short by at most
     // d / (2 E), so d = within will do where E reaches a half, and
     // otherwise d = 2 within E, or within^2 where E is all but nothing.
     const EnvelopeSquare e = envelopeSquare(std::span(ps).subspan(from, to - from));
-    if (e.beats.empty())
+    if (e.beats.empty()) {
+        outside(0, 0);
         return out;
+    }
     const double within = tolerance / e.total;
     Search greatest(e.beats, 1, lo, hi, 0);
     greatest.consider(lo);
@@ -403,11 +433,82 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     for (std::size_t i = 0; i < ps.size(); ++i)
         if (i < from || i >= to)
             out.reach += std::hypot(ps[i].re, ps[i].im);
+    outside(from, to);
+    // the square's bound taken to E, and widened by a few parts in 10^12
+    // for the roundings of taking it there
+    const double envelope = envelopeOf(e, greatest.ceiling()) * (1 + 1e-12);
+    out.above += envelope;
+    out.below += envelope;
     out.period = 2 * kPi / ps[from].w;
     for (const SineTerm &k : live)
         if (std::abs(k.angular) < ps[from].w || std::abs(k.angular) > ps[to - 1].w)
             out.others.push_back(k);
     return out;
+}
+
+// Terms that turn nearly whole multiples n_i of one angular frequency w0:
+// a wave and its harmonics, a little out of tune, or waves in step with
+// the samples of a column, which are such multiples of a twelfth of 1,024
+// periods a column. With d_i = |w_i| - n_i w0 their drifts, the sum is
+// f(t) = H(t, t), H(x, tau) = sum A_i sin(n_i w0 x + p_i + d_i tau), which
+// repeats every period P of w0 in x and changes slowly in tau. Sampled over
+// one period at each of m + 1 moments evenly across the stretch, S samples
+// a period, the samples hold every phase of H at those moments, and
+//   f <= the greatest sample + e + drift P + M2 (P / S)^2 / 8 + Q (L / m)^2 / 8
+// over the whole stretch L: e for the samples' single precision; drift =
+// sum |A_i d_i|, for a sample's tau lying within a period of its moment;
+// M2 = sum |A_i| (n_i w0)^2, between samples a period apart; and Q = sum
+// |A_i| d_i^2, between moments, where each phase of H is at most that far
+// above the greater of its values at the moments either side. The same
+// holds for the least. So where the greatest sample lies within `few` of
+// that bound, it is the sum's greatest within `few`, and no other search
+// need run; elsewhere the bound still stops the searches that cannot find
+// more. Chosen: the w0 that takes the fewest samples, within 2,048 a
+// stretch, to bring the bound within half of `few` of the samples; the
+// drift of the sum of the terms' amplitudes is least at some w0 = |w_k| / n
+// (it is a sum of |.| of lines in w0), so those are the ones tried. `parts`
+// is m, 0 where no w0 will do.
+struct Harmonics {
+    double w0 = 0, parts = 0, samples = 0, slack = INFINITY;
+};
+constexpr int kMostMultiple = 32;
+Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, double few)
+{
+    const double length = hi - lo;
+    double total = 0;
+    for (const SineTerm &k : terms)
+        total += std::abs(k.amp);
+    const double single = 1e-4 * total; // the samples' rounding, with room
+    Harmonics best;
+    double cost = 2 * kMaxSamples;
+    for (const SineTerm &k : terms)
+        for (int n = 1; n <= kMostMultiple; ++n) {
+            const double w0 = std::abs(k.angular) / n, period = 2 * kPi / w0;
+            if (!(period <= length))
+                break;
+            double drift = 0, m2 = 0, q = 0, most = 0;
+            for (const SineTerm &j : terms) {
+                const double multiple = std::floor(std::abs(j.angular) / w0 + 0.5);
+                const double d = std::abs(j.angular) - multiple * w0;
+                drift += std::abs(j.amp * d);
+                m2 += std::abs(j.amp) * (multiple * w0) * (multiple * w0);
+                q += std::abs(j.amp) * d * d;
+                most = std::max(most, multiple);
+            }
+            if (most > kMostMultiple || most < 1)
+                continue;
+            const double samples = kSamplesPerTurn * most, gap = period / samples;
+            const double room = few / 2 - single - drift * period - m2 * gap * gap / 8;
+            if (!(room > 0))
+                continue;
+            const double parts = std::max(1.0, std::ceil(length * std::sqrt(q / (8 * room))));
+            if (!(length / parts >= period) || !((parts + 1) * (samples + 1) < cost))
+                continue;
+            cost = (parts + 1) * (samples + 1);
+            const double between = length / parts;
+            best = {w0, parts, samples, single + drift * period + m2 * gap * gap / 8 + q * between * between / 8};
+        }
+    return best;
 }
 
 // The range of the sum; `envelope` asks for the beats of terms of thousands
@@ -526,17 +627,58 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     for (const SineTerm &k : rest)
         fastest = std::max(fastest, std::abs(k.angular));
     const double turns = fastest * (hi - lo) / (2 * kPi);
+    // Even samples as sparse as kMaxSamples a stretch fall in step with a
+    // wave that turns a whole or a simple fraction of a period from one to
+    // the next, and see it at one phase or a few all through the stretch:
+    // 1,000 and 1,024 periods a column, 1,024 samples, drew 71 of their
+    // 100 px. One such term beside slower ones reaches its crest within a
+    // step of the best sample, where the search around it finds it; where
+    // two or more terms turn that fast, the sum is sampled off the beat
+    // instead, twice as often, and searched within the tolerance between
+    // the samples either side of the best (three meet where the crests of
+    // the fastest are sampled, below).
+    int sparse = 0; // terms turning more than a thirty-second of a period a step
+    for (const SineTerm &k : rest)
+        sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
+    const bool offBeat = envelope && sparse > 1;
+    // the near harmonics' bounds on the greatest and minus the least
+    double above = INFINITY, below = INFINITY;
+    if (offBeat)
+        if (const Harmonics h = nearHarmonics(rest, lo, hi, few); h.parts > 0) {
+            const double period = 2 * kPi / h.w0, moments = h.parts + 1;
+            double top = -INFINITY, topT = lo, bottom = INFINITY, bottomT = lo;
+            for (double j = 0; j < moments; ++j) {
+                const double a = std::clamp(lo + j * (hi - lo) / h.parts - period / 2, lo, hi - period);
+                const Samples s = sample(rest, a, a + period, h.samples);
+                if (s.top > top) {
+                    top = s.top;
+                    topT = s.topT;
+                }
+                if (s.bottom < bottom) {
+                    bottom = s.bottom;
+                    bottomT = s.bottomT;
+                }
+            }
+            greatest.consider(topT);
+            least.consider(bottomT);
+            above = top + h.slack;
+            below = -bottom + h.slack;
+            if (above - greatest.best() <= few && below - least.best() <= few)
+                return {{least.bestT(), sineSum(terms, least.bestT())},
+                        {greatest.bestT(), sineSum(terms, greatest.bestT())}};
+        }
     if (!(turns > kScanTurns)) {
         least.branch(lo, hi, kMaxParts, tolerance, enough);
         greatest.branch(lo, hi, kMaxParts, tolerance, enough);
     } else {
-        const double n = std::min(std::ceil(turns * kSamplesPerTurn), kMaxSamples);
-        const double step = (hi - lo) / n;
-        const Samples s = sample(terms, lo, hi, n);
+        const double n = std::min(std::ceil(turns * kSamplesPerTurn), offBeat ? 2 * kMaxSamples : kMaxSamples);
+        // the longer gap between samples
+        const double gap = (offBeat ? std::numbers::phi : 1) * (hi - lo) / n;
+        const Samples s = offBeat ? sample(rest, lo, hi, n, Spacing::offBeat) : sample(terms, lo, hi, n);
         greatest.consider(s.topT);
         least.consider(s.bottomT);
-        greatest.branch(s.topT - step, s.topT + step, kRefineParts, tolerance, enough);
-        least.branch(s.bottomT - step, s.bottomT + step, kRefineParts, tolerance, enough);
+        greatest.branch(s.topT - gap, s.topT + gap, kRefineParts, tolerance, enough);
+        least.branch(s.bottomT - gap, s.bottomT + gap, kRefineParts, tolerance, enough);
     }
     double tLeast = least.bestT(), tGreatest = greatest.bestT();
     // Samples sparser than kSamplesPerTurn a period may miss the swell of
@@ -549,6 +691,8 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         // Found within half of `few`, and searched again only where the
         // samples may have fallen more than that short of it.
         const Swell swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+        above = std::min(above, swell.above);
+        below = std::min(below, swell.below);
         const double beyond = std::min(swell.reach, enough) - few / 2;
         if (!std::isnan(swell.t) && (greatest.best() < beyond || least.best() < beyond)) {
             Search least2(terms, -1, lo, hi, negligible), greatest2(terms, 1, lo, hi, negligible);
@@ -575,98 +719,62 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 tLeast = least2.bestT();
         }
     }
-    // Even samples that sparse fall in step with a wave that turns a whole
-    // or a simple fraction of a period from one to the next, and see it at
-    // one phase or a few all through the stretch: 1,000 and 1,024 periods
-    // a column, 1,024 samples, drew 71 of their 100 px. Where two or more
-    // terms turn that fast, the sum is sampled again off the beat, twice as
-    // often, and searched within the tolerance between the samples either
-    // side of the best (one such term beside slower ones reaches its crest
-    // within a step of the best sample, where that finds it; three meet
-    // where the crests of the fastest are sampled, below). This too is
-    // taken only where it finds more than `few` beyond the first, and is
-    // not run where the first already lies within `few` of the most the
-    // terms can reach here, or of `enough`.
-    int sparse = 0; // terms turning more than a thirty-second of a period a step
-    for (const SineTerm &k : rest)
-        sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
-    if (envelope && sparse > 1) {
-        const double n = std::min(std::ceil(turns * kSamplesPerTurn), 2 * kMaxSamples);
-        const double gap = std::numbers::phi * (hi - lo) / n; // the longer one between samples
-        Search least3(terms, -1, lo, hi, negligible), greatest3(terms, 1, lo, hi, negligible);
-        const double most = std::min(greatest3.reach(), enough), mostBelow = std::min(least3.reach(), enough);
+    // Three or more such terms, a period or so of the fastest from one
+    // sample to the next, meet at their crests where no sample need fall,
+    // and the best sample may lie beside a lesser meeting: 278.14, 27.81
+    // and 207.07 Hz at 920 s a gridline drew 136.6 of the 141.0 px the sum
+    // falls to in some columns. Wherever the terms come near their greatest
+    // together, the fastest is near its own crest, and the others move less
+    // than it between, so the sum is sampled again at every crest of the
+    // fastest term (for the least, every trough) and searched within half
+    // its period of the few best of those samples; taken only where it
+    // finds more than `few` beyond what was found, and not run where that
+    // already lies within `few` of the most the sum can reach here: each
+    // term at its greatest, or the bounds above, or `enough`.
+    if (offBeat && sparse > 2) {
+        const double most = std::min({greatest.reach(), above, enough});
+        const double mostBelow = std::min({least.reach(), below, enough});
         const double top = sineSum(terms, tGreatest), bottom = sineSum(terms, tLeast);
-        const bool higher = top < most - few;
-        const bool lower = -bottom < mostBelow - few;
-        if (higher || lower) {
-            const Samples s = sample(rest, lo, hi, n, Spacing::offBeat);
-            if (higher) {
-                greatest3.consider(s.topT);
-                greatest3.branch(s.topT - gap, s.topT + gap, kRefineParts, tolerance, enough);
-                if (greatest3.best() > top + few)
-                    tGreatest = greatest3.bestT();
-            }
-            if (lower) {
-                least3.consider(s.bottomT);
-                least3.branch(s.bottomT - gap, s.bottomT + gap, kRefineParts, tolerance, enough);
-                if (least3.best() > -bottom + few)
-                    tLeast = least3.bestT();
-            }
-        }
-        // Three or more such terms, a period or so of the fastest from one
-        // sample to the next, meet at their crests where no sample need
-        // fall, and the best sample may lie beside a lesser meeting:
-        // 278.14, 27.81 and 207.07 Hz at 920 s a gridline drew 136.6 of the
-        // 141.0 px the sum falls to in some columns. Wherever the terms
-        // come near their greatest together, the fastest is near its own
-        // crest, and the others move less than it between, so the sum is
-        // sampled again at every crest of the fastest term (for the least,
-        // every trough) and searched within half its period of the few
-        // best of those samples; taken, again, only where it finds more
-        // than `few` beyond what was found.
-        if (sparse > 2) {
-            const double top2 = sineSum(terms, tGreatest), bottom2 = sineSum(terms, tLeast);
-            const bool higher2 = top2 < most - few, lower2 = -bottom2 < mostBelow - few;
-            std::size_t fast = 0;
-            for (std::size_t i = 1; i < rest.size(); ++i)
-                if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
-                    fast = i;
-            const SineTerm &f = rest[fast];
-            // There it stands at its crest (or its trough) in every sample,
-            // and only the other terms need be sampled, a period apart.
-            std::vector<SineTerm> others(rest);
-            others.erase(others.begin() + std::ptrdiff_t(fast));
-            const double w = std::abs(f.angular), period = 2 * kPi / w;
-            // its phase at lo, turned to grow with time
-            const double theta = f.angular * lo + f.phase;
-            const double at = std::atan2(std::sin(theta), f.angular < 0 ? -std::cos(theta) : std::cos(theta));
-            const auto again = [&](double sign, double was) {
-                // its first crest (sign +1) or trough (-1) from lo
-                const double target = (f.amp < 0 ? -sign : sign) * kPi / 2;
-                double d = std::remainder(target - at, 2 * kPi);
-                if (d < 0)
-                    d += 2 * kPi;
-                const double from = lo + d / w, steps = std::floor((hi - from) / period);
-                Search search(terms, sign, lo, hi, negligible);
-                if (steps >= 1) {
-                    Candidates c;
-                    c.side = sign > 0 ? 1 : -1;
-                    sample(others, from, std::min(from + steps * period, hi), steps, Spacing::even, &c);
-                    for (std::size_t i = 0; i < c.count; ++i) {
-                        const double t = sign > 0 ? c.topT[i] : c.bottomT[i];
-                        search.consider(t);
-                        search.branch(t - period / 2, t + period / 2, kRefineParts, tolerance, enough);
-                    }
+        const bool higher = top < most - few, lower = -bottom < mostBelow - few;
+        std::size_t fast = 0;
+        for (std::size_t i = 1; i < rest.size(); ++i)
+            if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
+                fast = i;
+        const SineTerm &f = rest[fast];
+        // There it stands at its crest (or its trough) in every sample,
+        // and only the other terms need be sampled, a period apart.
+        std::vector<SineTerm> others(rest);
+        others.erase(others.begin() + std::ptrdiff_t(fast));
+        const double w = std::abs(f.angular), period = 2 * kPi / w;
+        // its phase at lo, turned to grow with time
+        const double theta = f.angular * lo + f.phase;
+        const double at = std::atan2(std::sin(theta), f.angular < 0 ? -std::cos(theta) : std::cos(theta));
+        const auto again = [&](double sign, double was) {
+            // its first crest (sign +1) or trough (-1) from lo
+            const double target = (f.amp < 0 ? -sign : sign) * kPi / 2;
+            double d = std::remainder(target - at, 2 * kPi);
+            if (d < 0)
+                d += 2 * kPi;
+            const double from = lo + d / w, steps = std::floor((hi - from) / period);
+            Search search(terms, sign, lo, hi, negligible);
+            if (steps >= 1) {
+                Candidates c;
+                c.side = sign > 0 ? 1 : -1;
+                sample(others, from, std::min(from + steps * period, hi), steps, Spacing::even, &c);
+                for (std::size_t i = 0; i < c.count; ++i) {
+                    const double t = sign > 0 ? c.topT[i] : c.bottomT[i];
+                    search.consider(t);
+                    search.branch(t - period / 2, t + period / 2, kRefineParts, tolerance, enough);
                 }
-                return search.best() > sign * was + few ? search.bestT() : NAN;
-            };
-            if (higher2)
-                if (const double t = again(1, top2); !std::isnan(t))
-                    tGreatest = t;
-            if (lower2)
-                if (const double t = again(-1, bottom2); !std::isnan(t))
-                    tLeast = t;
-        }
+            }
+            return search.best() > sign * was + few ? search.bestT() : NAN;
+        };
+        if (higher)
+            if (const double t = again(1, top); !std::isnan(t))
+                tGreatest = t;
+        if (lower)
+            if (const double t = again(-1, bottom); !std::isnan(t))
+                tLeast = t;
     }
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
 }
