@@ -77,6 +77,15 @@ double greatestSine(double sb, double cb, double h)
     return sb * std::cos(h) + std::abs(cb) * std::sin(h);
 }
 
+// The greatest of sign A sin(w t + p) over [lo, hi].
+double termGreatest(const SineTerm &k, double sign, double lo, double hi)
+{
+    const double theta = k.angular * (lo + hi) / 2 + k.phase;
+    return std::abs(k.amp) * greatestSine(sign * (k.amp < 0 ? -1 : 1) * std::sin(theta),
+                                          sign * (k.amp < 0 ? -1 : 1) * std::cos(theta),
+                                          std::abs(k.angular) * (hi - lo) / 2);
+}
+
 // A stretch still to be searched, and a bound above every value in it.
 struct Part {
     double a, b, ub;
@@ -468,47 +477,112 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
 // drift of the sum of the terms' amplitudes is least at some w0 = |w_k| / n
 // (it is a sum of |.| of lines in w0), so those are the ones tried. `parts`
 // is m, 0 where no w0 will do.
+//
+// Where no w0 will do for all the terms, those of them that drift less
+// than half a period over the stretch from some multiple, two or more,
+// are bounded so, within 1,024 samples, and the rest added at their
+// greatest there: 2,560 and 512 periods a column beside 101.8 reach the
+// greatest of the first two plus the third's amplitude, no more. Only a
+// bound then, `in` the terms sampled.
 struct Harmonics {
     double w0 = 0, parts = 0, samples = 0, slack = INFINITY;
+    double single = 0, drift = 0, m2 = 0, q = 0; // the parts of the slack
+    std::vector<SineTerm> in, out;
+    bool all = true; // no term left out
 };
 constexpr int kMostMultiple = 32;
-Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, double few)
+constexpr double kNearTurns = 0.5;
+Harmonics chooseHarmonics(std::span<const SineTerm> terms, double length, double few)
 {
-    const double length = hi - lo;
     double total = 0;
     for (const SineTerm &k : terms)
         total += std::abs(k.amp);
     const double single = 1e-4 * total; // the samples' rounding, with room
     Harmonics best;
-    double cost = 2 * kMaxSamples;
-    for (const SineTerm &k : terms)
-        for (int n = 1; n <= kMostMultiple; ++n) {
-            const double w0 = std::abs(k.angular) / n, period = 2 * kPi / w0;
-            if (!(period <= length))
-                break;
-            double drift = 0, m2 = 0, q = 0, most = 0;
-            for (const SineTerm &j : terms) {
-                const double multiple = std::floor(std::abs(j.angular) / w0 + 0.5);
-                const double d = std::abs(j.angular) - multiple * w0;
-                drift += std::abs(j.amp * d);
-                m2 += std::abs(j.amp) * (multiple * w0) * (multiple * w0);
-                q += std::abs(j.amp) * d * d;
-                most = std::max(most, multiple);
+    for (bool all : {true, false}) {
+        double cost = all ? 2 * kMaxSamples : kMaxSamples;
+        for (const SineTerm &k : terms)
+            for (int n = 1; n <= kMostMultiple; ++n) {
+                const double w0 = std::abs(k.angular) / n, period = 2 * kPi / w0;
+                if (!(period <= length))
+                    break;
+                double drift = 0, m2 = 0, q = 0, most = 0;
+                int in = 0;
+                for (const SineTerm &j : terms) {
+                    const double multiple = std::floor(std::abs(j.angular) / w0 + 0.5);
+                    const double d = std::abs(j.angular) - multiple * w0;
+                    if (!all && !(multiple >= 1 && std::abs(d) * length <= 2 * kPi * kNearTurns))
+                        continue;
+                    ++in;
+                    drift += std::abs(j.amp * d);
+                    m2 += std::abs(j.amp) * (multiple * w0) * (multiple * w0);
+                    q += std::abs(j.amp) * d * d;
+                    most = std::max(most, multiple);
+                }
+                if (most > kMostMultiple || most < 1 || in < 2 || (!all && in == int(terms.size())))
+                    continue;
+                const double samples = kSamplesPerTurn * most, gap = period / samples;
+                const double room = few / 2 - single - drift * period - m2 * gap * gap / 8;
+                if (!(room > 0))
+                    continue;
+                const double parts = std::max(1.0, std::ceil(length * std::sqrt(q / (8 * room))));
+                if (!(length / parts >= period) || !((parts + 1) * (samples + 1) < cost))
+                    continue;
+                cost = (parts + 1) * (samples + 1);
+                const double between = length / parts;
+                best.w0 = w0;
+                best.parts = parts;
+                best.samples = samples;
+                best.slack = single + drift * period + m2 * gap * gap / 8 + q * between * between / 8;
+                best.single = single;
+                best.drift = drift;
+                best.m2 = m2;
+                best.q = q;
+                best.all = all;
             }
-            if (most > kMostMultiple || most < 1)
-                continue;
-            const double samples = kSamplesPerTurn * most, gap = period / samples;
-            const double room = few / 2 - single - drift * period - m2 * gap * gap / 8;
-            if (!(room > 0))
-                continue;
-            const double parts = std::max(1.0, std::ceil(length * std::sqrt(q / (8 * room))));
-            if (!(length / parts >= period) || !((parts + 1) * (samples + 1) < cost))
-                continue;
-            cost = (parts + 1) * (samples + 1);
-            const double between = length / parts;
-            best = {w0, parts, samples, single + drift * period + m2 * gap * gap / 8 + q * between * between / 8};
-        }
+        if (best.parts > 0)
+            break;
+    }
+    for (const SineTerm &j : terms) {
+        const double multiple = std::floor(std::abs(j.angular) / best.w0 + 0.5);
+        const bool near = multiple >= 1 &&
+                          std::abs(std::abs(j.angular) - multiple * best.w0) * length <= 2 * kPi * kNearTurns;
+        (best.all || near ? best.in : best.out).push_back(j);
+    }
     return best;
+}
+
+// The same for a stretch from lo to hi. The columns of a picture are
+// stretches of one length, give or take a few parts in 10^13, of one sum:
+// the choice is made once for a length rounded to 30 bits, so that it is
+// the same for all of them whichever is searched first, and only its
+// slack worked out for each.
+Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, double few)
+{
+    struct Chosen {
+        std::vector<SineTerm> terms;
+        double length = 0, few = 0;
+        Harmonics h;
+    };
+    static thread_local Chosen last;
+    const double length = hi - lo;
+    int exponent = 0;
+    const double mantissa = std::frexp(length, &exponent);
+    const double rounded = std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
+    const auto same = [](const SineTerm &a, const SineTerm &b) {
+        return a.amp == b.amp && a.angular == b.angular && a.phase == b.phase;
+    };
+    if (!(last.length == rounded && last.few == few &&
+          std::equal(terms.begin(), terms.end(), last.terms.begin(), last.terms.end(), same)))
+        last = {{terms.begin(), terms.end()}, rounded, few, chooseHarmonics(terms, rounded, few)};
+    Harmonics h = last.h;
+    if (h.parts > 0) {
+        const double period = 2 * kPi / h.w0, gap = period / h.samples, between = length / h.parts;
+        if (!(between >= period))
+            return {};
+        h.slack = h.single + h.drift * period + h.m2 * gap * gap / 8 + h.q * between * between / 8;
+    }
+    return h;
 }
 
 // The range of the sum; `envelope` asks for the beats of terms of thousands
@@ -649,7 +723,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
             double top = -INFINITY, topT = lo, bottom = INFINITY, bottomT = lo;
             for (double j = 0; j < moments; ++j) {
                 const double a = std::clamp(lo + j * (hi - lo) / h.parts - period / 2, lo, hi - period);
-                const Samples s = sample(rest, a, a + period, h.samples);
+                const Samples s = sample(h.in, a, a + period, h.samples);
                 if (s.top > top) {
                     top = s.top;
                     topT = s.topT;
@@ -659,11 +733,17 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                     bottomT = s.bottomT;
                 }
             }
-            greatest.consider(topT);
-            least.consider(bottomT);
             above = top + h.slack;
             below = -bottom + h.slack;
-            if (above - greatest.best() <= few && below - least.best() <= few)
+            for (const SineTerm &k : h.out) {
+                above += termGreatest(k, 1, lo, hi);
+                below += termGreatest(k, -1, lo, hi);
+            }
+            if (h.all) {
+                greatest.consider(topT);
+                least.consider(bottomT);
+            }
+            if (h.all && above - greatest.best() <= few && below - least.best() <= few)
                 return {{least.bestT(), sineSum(terms, least.bestT())},
                         {greatest.bestT(), sineSum(terms, greatest.bestT())}};
         }
