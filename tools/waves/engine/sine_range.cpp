@@ -719,20 +719,11 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     double above = INFINITY, below = INFINITY;
     if (offBeat)
         if (const Harmonics h = nearHarmonics(rest, lo, hi, few); h.parts > 0) {
-            const double period = 2 * kPi / h.w0, moments = h.parts + 1;
-            double top = -INFINITY, topT = lo, bottom = INFINITY, bottomT = lo;
-            for (double j = 0; j < moments; ++j) {
-                const double a = std::clamp(lo + j * (hi - lo) / h.parts - period / 2, lo, hi - period);
-                const Samples s = sample(h.in, a, a + period, h.samples);
-                if (s.top > top) {
-                    top = s.top;
-                    topT = s.topT;
-                }
-                if (s.bottom < bottom) {
-                    bottom = s.bottom;
-                    bottomT = s.bottomT;
-                }
-            }
+            // one period at each of m + 1 moments, the first at lo and the
+            // last ending at hi, each within a period of its moment
+            const double period = 2 * kPi / h.w0;
+            const Samples s = sampleWindows(h.in, lo, period, h.samples, h.parts + 1, (hi - lo - period) / h.parts);
+            const double top = s.top, topT = s.topT, bottom = s.bottom, bottomT = s.bottomT;
             above = top + h.slack;
             below = -bottom + h.slack;
             for (const SineTerm &k : h.out) {

@@ -49,8 +49,11 @@ Lanes splat(double x)
 // `more`, the few best of each are kept there too. A lane's samples are
 // looked at one by one only where one of them may beat the best (or the
 // few best) so far, so the samples are taken in order as one at a time.
+// With `windows` over 1 (even steps only), [lo, hi] is the first of that
+// many stretches, each `apart` from the one before, all sampled alike.
 template <std::size_t N, Spacing spacing, bool keepMore>
-Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
+Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more,
+              double windows = 1, double apart = 0)
 {
     using Row = std::conditional_t<N == 0, std::vector<Lanes>, std::array<Lanes, N>>;
     const std::size_t count = N == 0 ? terms.size() : N;
@@ -61,6 +64,13 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     if constexpr (N == 0)
         for (Row *r : {&amp, &sj, &cj, &cl, &sl, &cs, &ss})
             r->resize(count);
+    // each term's phase at the start of the next window, its turn from one
+    // window to the next, and over a step
+    using Turns = std::conditional_t<N == 0, std::vector<Turn>, std::array<Turn, N>>;
+    Turns next{}, jump{}, over{};
+    if constexpr (N == 0)
+        for (Turns *t : {&next, &jump, &over})
+            t->resize(count);
     const double step = (hi - lo) / n;
     constexpr bool offBeat = spacing == Spacing::offBeat;
     // From one sample to the next the time grows by 1 + up or by up steps;
@@ -85,7 +95,10 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
         // lane's sample to its next, two of each, or one longer and three
         // shorter.
         const Turn longer = turnBy(k.angular * (step * (1 + up))), shorter = turnBy(k.angular * (step * up));
-        Turn at = turnBy(k.angular * lo + k.phase);
+        next[i] = turnBy(k.angular * lo + k.phase);
+        jump[i] = windows > 1 ? turnBy(k.angular * apart) : Turn{};
+        over[i] = longer;
+        Turn at = next[i];
         for (std::size_t l = 0; l < kLanes; ++l) {
             sj[i][l] = float(at.s);
             cj[i][l] = float(at.c);
@@ -105,63 +118,78 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     std::array<double, kCandidates> tops, topAt{}, bottoms, bottomAt{};
     tops.fill(-INFINITY);
     bottoms.fill(INFINITY);
-    for (double j0 = 0; j0 <= last; j0 += kLanes) {
-        Lanes v{};
+    for (double window = 0; window < windows; ++window) {
+        if (window > 0)
+            for (std::size_t i = 0; i < count; ++i) {
+                next[i] = next[i] * jump[i];
+                Turn at = next[i];
+                for (std::size_t l = 0; l < kLanes; ++l) {
+                    sj[i][l] = float(at.s);
+                    cj[i][l] = float(at.c);
+                    at = at * over[i];
+                }
+            }
+        // the window's first step, in steps from lo
+        const double first = window * apart / step;
+        for (double j0 = 0; j0 <= last; j0 += kLanes) {
+            Lanes v{};
 #pragma GCC unroll 4
-        for (std::size_t i = 0; i < count; ++i)
-            v = amp[i] * sj[i] + v;
-        const double above = keepMore ? (more->side < 0 ? INFINITY : tops.back()) : out.top;
-        const double below = keepMore ? (more->side > 0 ? -INFINITY : bottoms.back()) : out.bottom;
-        const auto beyond = (v > float(above)) | (v < float(below));
-        const bool any = anyOf(beyond);
-        for (std::size_t l = 0; any && l < kLanes && j0 + double(l) <= last; ++l) {
-            const double x = v[l], at = j0 + double(l) + offset[l];
-            if (x > out.top) {
-                out.top = x;
-                top = at;
+            for (std::size_t i = 0; i < count; ++i)
+                v = amp[i] * sj[i] + v;
+            const double above = keepMore ? (more->side < 0 ? INFINITY : tops.back()) : out.top;
+            const double below = keepMore ? (more->side > 0 ? -INFINITY : bottoms.back()) : out.bottom;
+            const auto beyond = (v > float(above)) | (v < float(below));
+            const bool any = anyOf(beyond);
+            for (std::size_t l = 0; any && l < kLanes && j0 + double(l) <= last; ++l) {
+                const double x = v[l], at = first + j0 + double(l) + offset[l];
+                if (x > out.top) {
+                    out.top = x;
+                    top = at;
+                }
+                if (x < out.bottom) {
+                    out.bottom = x;
+                    bottom = at;
+                }
+                if constexpr (keepMore) {
+                    const auto keep = [&](auto &values, auto &when, auto better) {
+                        if (!better(x, values.back()))
+                            return;
+                        std::size_t i = kCandidates - 1;
+                        for (; i > 0 && better(x, values[i - 1]); --i) {
+                            values[i] = values[i - 1];
+                            when[i] = when[i - 1];
+                        }
+                        values[i] = x;
+                        when[i] = at;
+                    };
+                    keep(tops, topAt, std::greater<>());
+                    keep(bottoms, bottomAt, std::less<>());
+                }
             }
-            if (x < out.bottom) {
-                out.bottom = x;
-                bottom = at;
-            }
-            if constexpr (keepMore) {
-                const auto keep = [&](auto &values, auto &when, auto better) {
-                    if (!better(x, values.back()))
-                        return;
-                    std::size_t i = kCandidates - 1;
-                    for (; i > 0 && better(x, values[i - 1]); --i) {
-                        values[i] = values[i - 1];
-                        when[i] = when[i - 1];
-                    }
-                    values[i] = x;
-                    when[i] = at;
-                };
-                keep(tops, topAt, std::greater<>());
-                keep(bottoms, bottomAt, std::less<>());
-            }
-        }
-        Lanes c{}, s{};
-        const auto longer = offset + float(up4) < 1;
-        if constexpr (offBeat)
-            offset = longer ? offset + float(up4) : offset + float(up4) - 1;
+            Lanes c{}, s{};
+            const auto longer = offset + float(up4) < 1;
+            if constexpr (offBeat)
+                offset = longer ? offset + float(up4) : offset + float(up4) - 1;
 #pragma GCC unroll 4
-        for (std::size_t i = 0; i < count; ++i) {
-            if constexpr (offBeat) {
-                c = longer ? cl[i] : cs[i];
-                s = longer ? sl[i] : ss[i];
-            } else {
-                c = cl[i];
-                s = sl[i];
+            for (std::size_t i = 0; i < count; ++i) {
+                if constexpr (offBeat) {
+                    c = longer ? cl[i] : cs[i];
+                    s = longer ? sl[i] : ss[i];
+                } else {
+                    c = cl[i];
+                    s = sl[i];
+                }
+                const Lanes sn = sj[i] * c + cj[i] * s;
+                cj[i] = cj[i] * c - sj[i] * s;
+                sj[i] = sn;
             }
-            const Lanes sn = sj[i] * c + cj[i] * s;
-            cj[i] = cj[i] * c - sj[i] * s;
-            sj[i] = sn;
         }
     }
     out.top *= unit;
     out.bottom *= unit;
-    out.topT = std::min(lo + top * step, hi);
-    out.bottomT = std::min(lo + bottom * step, hi);
+    const double end = hi + (windows - 1) * apart;
+    out.topT = std::min(lo + top * step, end);
+    out.bottomT = std::min(lo + bottom * step, end);
     if constexpr (keepMore) {
         more->count = 0;
         for (std::size_t i = 0;
@@ -176,17 +204,18 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
 }
 
 template <Spacing spacing, bool keepMore>
-Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more)
+Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more,
+                     double windows = 1, double apart = 0)
 {
     switch (terms.size()) {
     case 1:
-        return sweep<1, spacing, keepMore>(terms, lo, hi, n, more);
+        return sweep<1, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
     case 2:
-        return sweep<2, spacing, keepMore>(terms, lo, hi, n, more);
+        return sweep<2, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
     case 3:
-        return sweep<3, spacing, keepMore>(terms, lo, hi, n, more);
+        return sweep<3, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
     default:
-        return sweep<0, spacing, keepMore>(terms, lo, hi, n, more);
+        return sweep<0, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
     }
 }
 
@@ -198,6 +227,12 @@ Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, 
         return more ? sampleSpaced<Spacing::even, true>(terms, lo, hi, n, more)
                     : sampleSpaced<Spacing::even, false>(terms, lo, hi, n, nullptr);
     return sampleSpaced<Spacing::offBeat, false>(terms, lo, hi, n, nullptr);
+}
+
+Samples sampleWindows(std::span<const SineTerm> terms, double lo, double length, double n, double windows,
+                      double apart)
+{
+    return sampleSpaced<Spacing::even, false>(terms, lo, lo + length, n, nullptr, std::max(windows, 1.0), apart);
 }
 
 } // namespace velmora::waves

@@ -53,4 +53,10 @@ enum class Spacing {
 Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing = Spacing::even,
                Candidates *more = nullptr);
 
+// The same, evenly, over `windows` stretches of `length`, the first from lo
+// and each `apart` from the one before: a few periods of a sum spread over
+// a long stretch, taken for the cost of sampling them side by side.
+Samples sampleWindows(std::span<const SineTerm> terms, double lo, double length, double n, double windows,
+                      double apart);
+
 } // namespace velmora::waves
