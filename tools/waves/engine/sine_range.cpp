@@ -65,6 +65,9 @@ struct Turned {
     double w;     // |angular|, rad/s
     bool flipped; // angular < 0
     const SineTerm *term;
+    // while a stretch is scanned: the sine and cosine of its phase, and
+    // those of its turn from one sample to the next
+    double s = 0, c = 0, sd = 0, cd = 0;
 };
 
 // The greatest of sin over [beta - h, beta + h], beta given by its sine and
@@ -100,11 +103,10 @@ public:
     {
         for (const SineTerm &k : terms)
             if (std::abs(k.amp) > negligible) {
-                ks_.push_back({sign * k.amp, std::abs(k.angular), k.angular < 0, &k});
-                m3_ += std::abs(k.amp) * std::pow(std::abs(k.angular), 3);
+                const double w = std::abs(k.angular);
+                ks_.push_back({sign * k.amp, w, k.angular < 0, &k});
+                m3_ += std::abs(k.amp) * (w * w * w);
             }
-        for (std::vector<double> *v : {&s_, &c_, &cd_, &sd_})
-            v->resize(ks_.size());
     }
 
     double bestT() const { return bestT_; }
@@ -128,10 +130,11 @@ public:
         return ub;
     }
 
-    // Takes t as the best so far where the sum is greater there.
-    void consider(double t)
+    // Takes t as the best so far where the sum, `sum` there, is greater.
+    void consider(double t) { consider(t, sineSum(terms_, t)); }
+    void consider(double t, double sum)
     {
-        if (const double v = sign_ * sineSum(terms_, t); v > best_ || std::isnan(best_)) {
+        if (const double v = sign_ * sum; v > best_ || std::isnan(best_)) {
             best_ = v;
             bestT_ = t;
         }
@@ -181,25 +184,23 @@ private:
     void scan(double a, double b, double n)
     {
         const double step = (b - a) / n, r = step / 2;
-        for (std::size_t i = 0; i < ks_.size(); ++i) {
-            const SineTerm &k = *ks_[i].term;
-            s_[i] = std::sin(k.angular * (a + r) + k.phase);
-            c_[i] = std::cos(k.angular * (a + r) + k.phase);
-            cd_[i] = std::cos(k.angular * step);
-            sd_[i] = std::sin(k.angular * step);
+        for (Turned &k : ks_) {
+            k.s = std::sin(k.term->angular * (a + r) + k.term->phase);
+            k.c = std::cos(k.term->angular * (a + r) + k.term->phase);
+            k.cd = std::cos(k.term->angular * step);
+            k.sd = std::sin(k.term->angular * step);
         }
         tops_.resize(std::size_t(n));
         double most = -INFINITY, at = a;
         for (std::size_t j = 0; j < tops_.size(); ++j) {
             double f = 0, f1 = 0, f2 = 0;
-            for (std::size_t i = 0; i < ks_.size(); ++i) {
-                const Turned &k = ks_[i];
-                f += k.amp * s_[i];
-                f1 += k.amp * k.w * (k.flipped ? -c_[i] : c_[i]);
-                f2 -= k.amp * k.w * k.w * s_[i];
-                const double sn = s_[i] * cd_[i] + c_[i] * sd_[i];
-                c_[i] = c_[i] * cd_[i] - s_[i] * sd_[i];
-                s_[i] = sn;
+            for (Turned &k : ks_) {
+                f += k.amp * k.s;
+                f1 += k.amp * k.w * (k.flipped ? -k.c : k.c);
+                f2 -= k.amp * k.w * k.w * k.s;
+                const double sn = k.s * k.cd + k.c * k.sd;
+                k.c = k.c * k.cd - k.s * k.sd;
+                k.s = sn;
             }
             double u = f1 >= 0 ? r : -r, q = f + std::abs(f1) * r + f2 * r * r / 2;
             if (f2 < 0 && std::abs(f1) <= -f2 * r) {
@@ -219,7 +220,7 @@ private:
     double sign_, lo_, hi_;
     std::vector<Turned> ks_;
     double m3_ = 0;
-    std::vector<double> s_, c_, cd_, sd_, tops_;
+    std::vector<double> tops_;
     double best_ = -INFINITY, bestT_ = 0, ceiling_ = INFINITY;
 };
 
@@ -692,9 +693,10 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         return singleRange(rest[0], lo, hi);
 
     Search least(terms, -1, lo, hi, negligible), greatest(terms, 1, lo, hi, negligible);
+    const double atLo = sineSum(terms, lo), atHi = sineSum(terms, hi);
     for (Search *s : {&least, &greatest}) {
-        s->consider(lo);
-        s->consider(hi);
+        s->consider(lo, atLo);
+        s->consider(hi, atHi);
     }
 
     double fastest = 0;
