@@ -3,6 +3,7 @@
 
 #include "tools/waves/engine/repeating_sum.h"
 #include "tools/waves/engine/sine_range.h"
+#include "tools/waves/engine/sine_samples.h"
 #include "tools/waves/engine/superposition.h"
 #include "tests/tools/waves/column_ink.h"
 
@@ -822,5 +823,59 @@ TEST(SuperpositionDrawing, HarmonicSeriesSpanTheirRange)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.sum[0].hertz << " Hz and its partners at " << c.timeScale << " s");
         EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, 7), 0);
+    }
+}
+
+// Waves that turn nearly whole multiples of one frequency, drifting from
+// them by hundredths to a few tenths of a period a column (a harmonic
+// series a little out of tune, waves in step with the samples and a beating
+// pair among them, and two such waves beside a third that is not), and so
+// drawn from a few of their periods sampled across each column: every
+// third column within the few percent of the sampled search of the sum
+// sampled densely, and no pixel wider.
+TEST(SuperpositionDrawing, NearHarmonicSumsSpanTheirRange)
+{
+    struct Case {
+        double timeScale;
+        std::vector<Hz> sum;
+    } const cases[] = {
+        {0.3645924217, {{20.7674, 187241.0467, 4.53293}, {90.9923, 374477.5364, 0.941537}, {20.9464, 842572.2088, 4.02939}}},
+        {48.72307688, {{81.1399, 2101.67351, 4.67735}, {-83.1517, 1050.827911, 2.91222}, {73.1472, 4203.524704, 0.0542615}}},
+        {1.678308834, {{83.8964, 91520.7004, 0.205393}, {90.2109, 152511.5987, 5.10689}, {86.6874, 152546.6942, 3.99547}}},
+        {260.9406403, {{49.9188, 1177.279245, 3.3075}, {64.4356, 1176.603167, 0.192964}, {10.6743, 1.217655499, 3.30815}}},
+        {0.0213167844, {{-87.9748, 12009316, 0.911159}, {94.3745, 2401863.2, 2.8502}, {-18.5145, 477581.5853, 2.25637}}},
+        {22.02694316, {{-81.6708, 6973.517934, 1.98802}, {25.2922, 4648.852055, 1.31037}, {17.599, 2324.973158, 5.57448}}},
+        {85.89150882, {{95.6843, 3576.596336, 4.3286}, {-30.6771, 0.05867444648, 3.65635}, {-55.1314, 3576.400703, 1.82363}}},
+        {100, {{100, 1000.01, 0}, {50, 2000, 0}, {33, 2999.98, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sum[0].hertz << " Hz and its partners at " << c.timeScale << " s");
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, 3, 1), 0);
+    }
+}
+
+// Windows sampled in one sweep find what each sampled alone finds: the
+// same best samples, at the same times.
+TEST(SineSamples, WindowsSampledTogetherAsAlone)
+{
+    const double w = 2 * std::numbers::pi;
+    const std::vector<SineTerm> terms = {{35, w * 1000.3, 0.3}, {-58, w * 2000.1, 1.1}, {-93, w * 7.5, 2}};
+    const double length = 0.001, apart = 0.0137, n = 96;
+    for (const double windows : {1.0, 2.0, 7.0}) {
+        SCOPED_TRACE(windows);
+        Samples alone;
+        for (double j = 0; j < windows; ++j) {
+            const double lo = 3 + j * apart;
+            const Samples s = sample(terms, lo, lo + length, n);
+            if (s.top > alone.top)
+                alone.top = s.top, alone.topT = s.topT;
+            if (s.bottom < alone.bottom)
+                alone.bottom = s.bottom, alone.bottomT = s.bottomT;
+        }
+        const Samples together = sampleWindows(terms, 3, length, n, windows, apart);
+        EXPECT_NEAR(together.top, alone.top, 1e-4);
+        EXPECT_NEAR(together.bottom, alone.bottom, 1e-4);
+        EXPECT_NEAR(together.topT, alone.topT, 1e-12);
+        EXPECT_NEAR(together.bottomT, alone.bottomT, 1e-12);
     }
 }
