@@ -759,7 +759,9 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // periods around it, and around where the other terms, slower or
     // faster, take their extreme, which may lift the sum more there than
     // the envelope does at its swell. The search of beats themselves asks
-    // no envelope and is not searched again.
+    // no envelope and is not searched again. Where three or more terms turn
+    // that fast, the crests of the fastest are sampled instead (below),
+    // which also sees every swell, wherever the bounds leave room for it.
     if (envelope && turns * kSamplesPerTurn > kMaxSamples) {
         // Found within half of `few`, and searched again only where the
         // samples may have fallen more than that short of it.
@@ -767,7 +769,8 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         above = std::min(above, swell.above);
         below = std::min(below, swell.below);
         const double beyond = std::min(swell.reach, enough) - few / 2;
-        if (!std::isnan(swell.t) && (greatest.best() < beyond || least.best() < beyond)) {
+        if (!std::isnan(swell.t) && !(offBeat && sparse > 2) &&
+            (greatest.best() < beyond || least.best() < beyond)) {
             Search least2(terms, -1, lo, hi, negligible), greatest2(terms, 1, lo, hi, negligible);
             const auto around = [&](Search &search, double sign, double t) {
                 const double a = std::max(lo, t - swell.period), b = std::min(hi, t + swell.period);
