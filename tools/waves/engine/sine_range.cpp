@@ -544,7 +544,7 @@ Harmonics chooseHarmonics(std::span<const SineTerm> terms, double length, double
         if (best.parts > 0)
             break;
     }
-    for (const SineTerm &j : terms) {
+    for (const SineTerm &j : best.parts > 0 ? terms : std::span<const SineTerm>()) {
         const double multiple = std::floor(std::abs(j.angular) / best.w0 + 0.5);
         const bool near = multiple >= 1 &&
                           std::abs(std::abs(j.angular) - multiple * best.w0) * length <= 2 * kPi * kNearTurns;

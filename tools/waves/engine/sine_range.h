@@ -17,12 +17,20 @@
 // Beyond that the search starts from samples a thirty-second of a period
 // apart (1024 at most), and from about 32 periods on may fall a few
 // percent short; where close frequencies beat, it is searched again as
-// finely around the swell of their envelope, and where two or more terms
-// turn faster than its samples follow, the sum is sampled again at uneven
-// times no wave keeps in step with, so that samples falling on one phase
-// of a wave all through the stretch leave it no further short; where three
-// or more do, it is also sampled at every crest (for the least, every
-// trough) of the fastest and searched around the best of those. A
+// finely around the swell of their envelope. Where two or more terms turn
+// faster than those samples follow, the sum is sampled instead at uneven
+// times no wave keeps in step with (2048 at most), so that samples falling
+// on one phase of a wave all through the stretch leave it no further
+// short; where three or more do, it is also sampled at every crest (for
+// the least, every trough) of the fastest and searched around the best of
+// those, unless a bound shows that nothing a few percent beyond what was
+// found is there: the greatest of the envelope of close frequencies with
+// the other terms at theirs, or that of terms that turn nearly whole
+// multiples of one frequency. Those terms, a wave and its harmonics a
+// little out of tune or waves in step with the samples, are sampled over
+// one period of that frequency at a few moments across the stretch, and
+// where their bound lies within a few percent of the best of those
+// samples, that is taken without further search. A
 // term of 4096 periods or more in the stretch (to within a billionth,
 // whatever the rounding of the stretch) is taken to reach its
 // crest and its trough wherever the rest of the sum stands: the range of
