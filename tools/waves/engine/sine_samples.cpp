@@ -13,19 +13,38 @@ namespace {
 
 // Samples taken at once, one to a lane: the sampling of a column is most of
 // the time a picture of fast waves takes, and four single-precision lanes
-// turn every term's phase for four samples in the time one took. A lane
-// carries its phases four samples on at a time; over a few thousand samples
-// single precision drifts by some hundred-thousandths of a period and of a
-// step, and the search around the best sample starts a step either side.
-constexpr std::size_t kLanes = 4;
-using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+// turn every term's phase for four samples in the time one took; eight
+// where the processor has 256-bit vectors (AVX2), which take them in the
+// same time again. A lane carries its phases that many samples on at a
+// time; over a few thousand samples single precision drifts by some
+// hundred-thousandths of a period and of a step, and the search around the
+// best sample starts a step either side.
+template <std::size_t L>
+struct Width;
+template <>
+struct Width<4> {
+    using Lanes = float __attribute__((vector_size(16)));
+};
+template <>
+struct Width<8> {
+    using Lanes = float __attribute__((vector_size(32)));
+};
 
 // Whether any lane of a comparison holds, without leaving the registers.
-using Mask = decltype(Lanes{} < Lanes{});
-bool anyOf(Mask m)
+template <class Mask>
+[[gnu::always_inline]] inline bool anyOf(const Mask &mask)
 {
-    m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
-    m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
+    Mask m = mask;
+    if constexpr (sizeof(m) == 32)
+        m |= __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
+    if constexpr (sizeof(m) == 32)
+        m |= __builtin_shufflevector(m, m, 2, 3, 0, 1, 6, 7, 4, 5);
+    else
+        m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
+    if constexpr (sizeof(m) == 32)
+        m |= __builtin_shufflevector(m, m, 1, 0, 3, 2, 5, 4, 7, 6);
+    else
+        m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
     return m[0] != 0;
 }
 
@@ -39,9 +58,13 @@ Turn turnBy(double angle)
     return {std::cos(angle), std::sin(angle)};
 }
 
-Lanes splat(double x)
+// A turn repeated: t^k.
+Turn power(Turn t, int k)
 {
-    return Lanes{} + float(x);
+    Turn out;
+    for (int i = 0; i < k; ++i)
+        out = out * t;
+    return out;
 }
 
 // The best sample of each extreme, N terms, or with N = 0 any number: with
@@ -51,10 +74,13 @@ Lanes splat(double x)
 // few best) so far, so the samples are taken in order as one at a time.
 // With `windows` over 1 (even steps only), [lo, hi] is the first of that
 // many stretches, each `apart` from the one before, all sampled alike.
-template <std::size_t N, Spacing spacing, bool keepMore>
-Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more,
-              double windows = 1, double apart = 0)
+// Inlined into each of its callers below, which are compiled for four
+// lanes and, with 256-bit vectors, for eight.
+template <std::size_t kLanes, std::size_t N, Spacing spacing, bool keepMore>
+[[gnu::always_inline]] inline Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n,
+                                            Candidates *more, double windows, double apart)
 {
+    using Lanes = typename Width<kLanes>::Lanes;
     using Row = std::conditional_t<N == 0, std::vector<Lanes>, std::array<Lanes, N>>;
     const std::size_t count = N == 0 ? terms.size() : N;
     // each term's amplitude, the sine and cosine of its phase in each lane,
@@ -75,9 +101,11 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     constexpr bool offBeat = spacing == Spacing::offBeat;
     // From one sample to the next the time grows by 1 + up or by up steps;
     // from a lane's sample to its next, kLanes samples on, by kLanes + up4
-    // or kLanes + up4 - 1.
+    // or kLanes + up4 - 1: `longs` turns of 1 + up and the rest of up, or
+    // one fewer of 1 + up.
     constexpr double up = offBeat ? std::numbers::phi - 1 : 0;
     const double up4 = offBeat ? kLanes * up - std::floor(kLanes * up) : 0;
+    const int longs = int(std::round(double(kLanes) * (1 - up) + up4));
     Lanes offset{}; // each lane's first sample, beyond its even step
     for (std::size_t l = 1; l < kLanes; ++l)
         offset[l] = offBeat ? double(l) * up - std::floor(double(l) * up) : 0;
@@ -89,11 +117,9 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     const double unit = largest > 0 && std::isfinite(largest) ? largest : 1;
     for (std::size_t i = 0; i < count; ++i) {
         const SineTerm &k = terms[i];
-        amp[i] = splat(k.amp / unit);
+        amp[i] = Lanes{} + float(k.amp / unit);
         // The lanes' first samples and their turns, from the turns over
-        // one step and the longer and shorter one off the beat: from one
-        // lane's sample to its next, two of each, or one longer and three
-        // shorter.
+        // one step and the longer and shorter one off the beat.
         const Turn longer = turnBy(k.angular * (step * (1 + up))), shorter = turnBy(k.angular * (step * up));
         next[i] = turnBy(k.angular * lo + k.phase);
         jump[i] = windows > 1 ? turnBy(k.angular * apart) : Turn{};
@@ -104,12 +130,12 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
             cj[i][l] = float(at.c);
             at = at * (offset[l] + up < 1 ? longer : shorter);
         }
-        const Turn far = offBeat ? longer * longer * shorter * shorter : longer * longer * longer * longer;
-        const Turn near = longer * shorter * shorter * shorter;
-        cl[i] = splat(far.c);
-        sl[i] = splat(far.s);
-        cs[i] = splat(near.c);
-        ss[i] = splat(near.s);
+        const Turn far = power(longer, longs) * power(shorter, int(kLanes) - longs);
+        const Turn near = power(longer, longs - 1) * power(shorter, int(kLanes) - longs + 1);
+        cl[i] = Lanes{} + float(far.c);
+        sl[i] = Lanes{} + float(far.s);
+        cs[i] = Lanes{} + float(near.c);
+        ss[i] = Lanes{} + float(near.s);
     }
     Samples out{-INFINITY, lo, INFINITY, lo};
     double top = 0, bottom = 0; // j + offset of each, in steps
@@ -203,20 +229,43 @@ Samples sweep(std::span<const SineTerm> terms, double lo, double hi, double n, C
     return out;
 }
 
+template <std::size_t kLanes, Spacing spacing, bool keepMore>
+[[gnu::always_inline]] inline Samples sampleSpacedAs(std::span<const SineTerm> terms, double lo, double hi,
+                                                     double n, Candidates *more, double windows, double apart)
+{
+    switch (terms.size()) {
+    case 1:
+        return sweep<kLanes, 1, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
+    case 2:
+        return sweep<kLanes, 2, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
+    case 3:
+        return sweep<kLanes, 3, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
+    default:
+        return sweep<kLanes, 0, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
+    }
+}
+
+template <Spacing spacing, bool keepMore>
+Samples sampleNarrow(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more,
+                     double windows, double apart)
+{
+    return sampleSpacedAs<4, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
+}
+
+template <Spacing spacing, bool keepMore>
+[[gnu::target("avx2")]] Samples sampleWide(std::span<const SineTerm> terms, double lo, double hi, double n,
+                                           Candidates *more, double windows, double apart)
+{
+    return sampleSpacedAs<8, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
+}
+
 template <Spacing spacing, bool keepMore>
 Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, double n, Candidates *more,
                      double windows = 1, double apart = 0)
 {
-    switch (terms.size()) {
-    case 1:
-        return sweep<1, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
-    case 2:
-        return sweep<2, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
-    case 3:
-        return sweep<3, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
-    default:
-        return sweep<0, spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
-    }
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide ? sampleWide<spacing, keepMore>(terms, lo, hi, n, more, windows, apart)
+                : sampleNarrow<spacing, keepMore>(terms, lo, hi, n, more, windows, apart);
 }
 
 } // namespace
