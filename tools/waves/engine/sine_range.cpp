@@ -803,7 +803,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // together, the fastest is near its own crest, and the others move less
     // than it between, so the sum is sampled again at every crest of the
     // fastest term (for the least, every trough) and searched within half
-    // its period of the few best of those samples; taken only where it
+    // its period of the two best of those samples; taken only where it
     // finds more than `few` beyond what was found, and not run where that
     // already lies within `few` of the most the sum can reach here: each
     // term at its greatest, or the bounds above, or `enough`.

@@ -19,10 +19,10 @@ struct Samples {
     double bottom = INFINITY, bottomT = 0;
 };
 
-// When the few best samples of each extreme were taken, best first: samples
+// When the two best samples of each extreme were taken, best first: samples
 // a period of a fast term apart see the other terms at whatever phase they
 // stand then, and the best of them need not lie beside the true extreme.
-inline constexpr std::size_t kCandidates = 4;
+inline constexpr std::size_t kCandidates = 2;
 // With `side` +1 only the greatest are looked for, with -1 only the least,
 // which spares looking at the samples that only the other side would keep.
 struct Candidates {
@@ -46,7 +46,7 @@ enum class Spacing {
 };
 
 // The best sample of each extreme of the sum over [lo, hi], n steps; with
-// `more` (even steps only), the few best of each there too. The samples
+// `more` (even steps only), the two best of each there too. The samples
 // only choose where to search, and the search reports the sum's own values:
 // they are taken four at once in single precision, each term's phase carried
 // by rotations, within a few millionths of the amplitudes of the sum.
