@@ -480,11 +480,12 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
 // is m, 0 where no w0 will do.
 //
 // Where no w0 will do for all the terms, those of them that drift less
-// than half a period over the stretch from some multiple, two or more,
-// are bounded so, within 1,024 samples, and the rest added at their
-// greatest there: 2,560 and 512 periods a column beside 101.8 reach the
-// greatest of the first two plus the third's amplitude, no more. Only a
-// bound then, `in` the terms sampled.
+// than half a period over the stretch from multiples, two or more and not
+// all of one (whose beats their envelope bounds), are bounded so, within
+// 1,024 samples, and the rest added at their greatest there: 2,560 and 512
+// periods a column beside 101.8 reach the greatest of the first two plus
+// the third's amplitude, no more. Only a bound then, `in` the terms
+// sampled.
 struct Harmonics {
     double w0 = 0, parts = 0, samples = 0, slack = INFINITY;
     double single = 0, drift = 0, m2 = 0, q = 0; // the parts of the slack
@@ -507,7 +508,7 @@ Harmonics chooseHarmonics(std::span<const SineTerm> terms, double length, double
                 const double w0 = std::abs(k.angular) / n, period = 2 * kPi / w0;
                 if (!(period <= length))
                     break;
-                double drift = 0, m2 = 0, q = 0, most = 0;
+                double drift = 0, m2 = 0, q = 0, most = 0, least = INFINITY;
                 int in = 0;
                 for (const SineTerm &j : terms) {
                     const double multiple = std::floor(std::abs(j.angular) / w0 + 0.5);
@@ -519,8 +520,9 @@ Harmonics chooseHarmonics(std::span<const SineTerm> terms, double length, double
                     m2 += std::abs(j.amp) * (multiple * w0) * (multiple * w0);
                     q += std::abs(j.amp) * d * d;
                     most = std::max(most, multiple);
+                    least = std::min(least, multiple);
                 }
-                if (most > kMostMultiple || most < 1 || in < 2 || (!all && in == int(terms.size())))
+                if (most > kMostMultiple || most < 1 || in < 2 || (!all && (in == int(terms.size()) || least == most)))
                     continue;
                 const double samples = kSamplesPerTurn * most, gap = period / samples;
                 const double room = few / 2 - single - drift * period - m2 * gap * gap / 8;
