@@ -384,6 +384,21 @@ SineValue fastReach(std::vector<Phasor> fast, double lo, double hi, double toler
 struct Swell {
     double t = NAN, reach = 0, period = 0, above = INFINITY, below = INFINITY;
     std::vector<SineTerm> others;
+    EnvelopeSquare square; // the group's
+
+    // A bound on sign x the sum over [a, b]: the greatest of the group's
+    // envelope there, each of its beats at its own greatest, and the others
+    // at theirs.
+    double greatest(double sign, double a, double b) const
+    {
+        double beats = 0;
+        for (const SineTerm &k : square.beats)
+            beats += termGreatest(k, 1, a, b);
+        double out = envelopeOf(square, beats) * (1 + 1e-12);
+        for (const SineTerm &k : others)
+            out += termGreatest(k, sign, a, b);
+        return out;
+    }
 };
 
 // The greatest over [lo, hi] of sign |P| sin(w t + arg P), a phasor's part.
@@ -450,6 +465,7 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     out.above += envelope;
     out.below += envelope;
     out.period = 2 * kPi / ps[from].w;
+    out.square = e;
     for (const SineTerm &k : live)
         if (std::abs(k.angular) < ps[from].w || std::abs(k.angular) > ps[to - 1].w)
             out.others.push_back(k);
@@ -774,8 +790,12 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         if (!std::isnan(swell.t) && !(offBeat && sparse > 2) &&
             (greatest.best() < beyond || least.best() < beyond)) {
             Search least2(terms, -1, lo, hi, negligible), greatest2(terms, 1, lo, hi, negligible);
+            // searched only where the group and the others could lift the
+            // sum there more than `few` beyond what was found
             const auto around = [&](Search &search, double sign, double t) {
                 const double a = std::max(lo, t - swell.period), b = std::min(hi, t + swell.period);
+                if (swell.greatest(sign, a, b) <= (sign > 0 ? greatest : least).best() + few)
+                    return;
                 const double n =
                     std::clamp(std::ceil(fastest * (b - a) / (2 * kPi) * kSamplesPerTurn), 1.0, kMaxSamples);
                 const double step = (b - a) / n;
