@@ -32,6 +32,9 @@ constexpr double kScanTurns = 16;
 constexpr double kSamplesPerTurn = 32;
 constexpr double kMaxSamples = kSamplesPerTurn * kFinelySampledTurns;
 constexpr int kRefineParts = 32;
+// The parts of a stretch whose crests of the fastest term are sampled or
+// not, as the envelope of beats allows.
+constexpr double kCrestParts = 8;
 
 // Samples that sparse can fall on nearly one phase of a wave all through
 // the stretch, where it turns close to a whole or half number of periods
@@ -671,15 +674,15 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         widen += std::hypot(s.re, s.im);
         slowest = std::min(slowest, s.w);
     }
-    double swell = lo; // when the fast terms' envelope is greatest
+    double swellAt = lo; // when the fast terms' envelope is greatest
     if (envelope && saturated.size() > 1) {
         const SineValue e = fastReach(saturated, lo, hi, tolerance);
         widen = e.value;
         if (!std::isnan(e.t))
-            swell = e.t;
+            swellAt = e.t;
     }
     if (!saturated.empty()) {
-        SineRange r = rest.empty() ? SineRange{{swell, 0}, {swell, 0}}
+        SineRange r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
                                    : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope, few);
         r.least.value -= widen;
         r.greatest.value += widen;
@@ -772,6 +775,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         least.branch(s.bottomT - gap, s.bottomT + gap, kRefineParts, tolerance, enough);
     }
     double tLeast = least.bestT(), tGreatest = greatest.bestT();
+    Swell swell;
     // Samples sparser than kSamplesPerTurn a period may miss the swell of
     // beats altogether (kFewPercent): searched again, as finely, over the
     // periods around it, and around where the other terms, slower or
@@ -783,7 +787,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     if (envelope && turns * kSamplesPerTurn > kMaxSamples) {
         // Found within half of `few`, and searched again only where the
         // samples may have fallen more than that short of it.
-        const Swell swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+        swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
         above = std::min(above, swell.above);
         below = std::min(below, swell.below);
         const double beyond = std::min(swell.reach, enough) - few / 2;
@@ -855,15 +859,36 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 d += 2 * kPi;
             const double from = lo + d / w, steps = std::floor((hi - from) / period);
             Search search(terms, sign, lo, hi, negligible);
-            if (steps >= 1) {
+            // Where close frequencies beat, their envelope bounds the sum in
+            // each part of the stretch, and the crests are sampled only in
+            // the parts where the sum could reach more than `few` beyond
+            // what was found.
+            const double parts = std::isnan(swell.t) ? 1 : std::min(steps, kCrestParts);
+            const double per = std::ceil(steps / parts);
+            std::array<double, kCandidates> best, when{};
+            best.fill(-INFINITY);
+            for (double s0 = 0; s0 < steps; s0 += per) {
+                const double s1 = std::min(steps, s0 + per), a = from + s0 * period, b = from + s1 * period;
+                if (parts > 1 && swell.greatest(sign, a - period / 2, b + period / 2) <= sign * was + few)
+                    continue;
                 Candidates c;
                 c.side = sign > 0 ? 1 : -1;
-                sample(others, from, std::min(from + steps * period, hi), steps, Spacing::even, &c);
+                sample(others, a, std::min(b, hi), s1 - s0, Spacing::even, &c);
                 for (std::size_t i = 0; i < c.count; ++i) {
-                    const double t = sign > 0 ? c.topT[i] : c.bottomT[i];
-                    search.consider(t);
-                    search.branch(t - period / 2, t + period / 2, kRefineParts, tolerance, enough);
+                    const double v = sign > 0 ? c.top[i] : -c.bottom[i], t = sign > 0 ? c.topT[i] : c.bottomT[i];
+                    for (std::size_t j = 0; j < kCandidates; ++j)
+                        if (v > best[j]) {
+                            std::copy_backward(best.begin() + j, best.end() - 1, best.end());
+                            std::copy_backward(when.begin() + j, when.end() - 1, when.end());
+                            best[j] = v;
+                            when[j] = t;
+                            break;
+                        }
                 }
+            }
+            for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
+                search.consider(when[i]);
+                search.branch(when[i] - period / 2, when[i] + period / 2, kRefineParts, tolerance, enough);
             }
             return search.best() > sign * was + few ? search.bestT() : NAN;
         };

@@ -223,6 +223,8 @@ template <std::size_t kLanes, std::size_t N, Spacing spacing, bool keepMore>
              ++i) {
             more->topT[i] = std::min(lo + topAt[i] * step, hi);
             more->bottomT[i] = std::min(lo + bottomAt[i] * step, hi);
+            more->top[i] = tops[i] * unit;
+            more->bottom[i] = bottoms[i] * unit;
             more->count = i + 1;
         }
     }

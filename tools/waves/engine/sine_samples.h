@@ -27,6 +27,7 @@ inline constexpr std::size_t kCandidates = 2;
 // which spares looking at the samples that only the other side would keep.
 struct Candidates {
     std::array<double, kCandidates> topT{}, bottomT{};
+    std::array<double, kCandidates> top{}, bottom{}; // their values
     std::size_t count = 0;
     int side = 0;
 };
