@@ -5,6 +5,7 @@
 
 #include "platform/numtext.h"
 #include "tests/support/window_test.h"
+#include "tests/tools/waves/column_ink.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -15,6 +16,7 @@
 using namespace velmora;
 using namespace velmora::waves;
 namespace ctl = velmora::waves::superposition_ctl;
+namespace ink = velmora::waves::ink;
 using draw::Op;
 
 namespace {
@@ -530,4 +532,43 @@ TEST_F(SuperpositionWindow, WavesInStepWithAColumnsSamplesFillTheBand)
     full("1000 and 1024 Hz at 100 s");
     type(w->get(ctl::EditField1), "10");
     full("1000 and 1024 Hz at 10 s");
+}
+
+// A wave and its second and third harmonics a little out of tune, 1,000.01,
+// 2,000 and 2,999.98 Hz of 80, 40 and 26 px at 100 s per gridline: a
+// column, a second, holds a thousand periods of the first, and the three
+// drift a hundredth of a period a column against each other, so the band
+// the overall wave fills swells and shrinks across the picture. Each pixel
+// column reaches the least and greatest the sum takes in its second, found
+// by sampling it densely, within the few percent of the search, and goes no
+// farther than the sum does in the seconds its 4 px pen reaches.
+TEST_F(SuperpositionWindow, AHarmonicSeriesOutOfTuneFillsItsChangingBand)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    type(w->get(ctl::EditField1), "100");
+    type(w->get(ctl::aamp1), "80");
+    type(w->get(ctl::aamp2), "40");
+    type(w->get(ctl::aamp3), "26");
+    type(w->get(ctl::ff1), "1000.01");
+    type(w->get(ctl::ff2), "2000");
+    type(w->get(ctl::ff3), "2999.98");
+    w->Show();
+    test::saveScreenshot(w->grab().toImage(), "superposition_harmonics_out_of_tune");
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    const std::vector<ink::Hz> sum{{80, 1000.01, 0}, {40, 2000, 0}, {26, 2999.98, 0}};
+    const double few = 0.02 * 146 + 1; // and a pixel for the rows
+    const QColor black(25, 25, 25);
+    double narrowest = INFINITY, widest = 0;
+    for (int x = 20; x < 940; x += 23) {
+        const ink::Span own = ink::denseSpan(sum, x - 0.5, x + 0.5);
+        const ink::Span pen = ink::denseSpan(sum, x - 2.5, x + 2.5);
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_LE(top, 163 - own.hi + few) << "column " << x;
+        EXPECT_GE(bottom, 163 - own.lo - few) << "column " << x;
+        EXPECT_GE(top, 163 - pen.hi - 3) << "column " << x;
+        EXPECT_LE(bottom, 163 - pen.lo + 3) << "column " << x;
+        narrowest = std::min(narrowest, own.hi - own.lo);
+        widest = std::max(widest, own.hi - own.lo);
+    }
+    EXPECT_GT(widest - narrowest, 20); // the band does change
 }
