@@ -879,3 +879,28 @@ TEST(SineSamples, WindowsSampledTogetherAsAlone)
         EXPECT_NEAR(together.bottomT, alone.bottomT, 1e-12);
     }
 }
+
+// A wave nearly in step with the even samples of a column, about half a
+// period a step, beside a slow wave, where the search took the best even
+// sample: 512 periods a column, the slow wave rising or falling to the
+// column's end, whose best sample lay at that end and the fast wave's last
+// crest (or trough) up to a period inside, beyond the step searched, 26 px
+// short; and 511.1 periods a column, whose samples saw its trough only
+// mid-column, where the phase they see drifted past it, not at the start
+// where the slow wave was least, 33 px short. Every column reaches the sum
+// sampled densely, on its own.
+TEST(SuperpositionDrawing, WavesInStepBesideASlowOneReachTheirExtremes)
+{
+    struct Case {
+        double timeScale;
+        std::vector<Hz> sum;
+    } const cases[] = {
+        {243.78522, {{57.4644, 0.009994787626, 1.61818}, {32.039, 210.0218377, 4.39887}}},
+        {13.93206932, {{-61.6617, 3668.85149, 4.9388}, {-92.3873, 1.637661034, 0.604335}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sum[1].hertz << " Hz beside " << c.sum[0].hertz << " Hz at "
+                                        << c.timeScale << " s");
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, 1), 0);
+    }
+}

@@ -1,5 +1,6 @@
 #include "tools/waves/engine/sine_range.h"
 
+#include "tools/waves/engine/near_harmonics.h"
 #include "tools/waves/engine/sine_samples.h"
 
 #include <algorithm>
@@ -475,138 +476,6 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     return out;
 }
 
-// Terms that turn nearly whole multiples n_i of one angular frequency w0:
-// a wave and its harmonics, a little out of tune, or waves in step with
-// the samples of a column, which are such multiples of a twelfth of 1,024
-// periods a column. With d_i = |w_i| - n_i w0 their drifts, the sum is
-// f(t) = H(t, t), H(x, tau) = sum A_i sin(n_i w0 x + p_i + d_i tau), which
-// repeats every period P of w0 in x and changes slowly in tau. Sampled over
-// one period at each of m + 1 moments evenly across the stretch, S samples
-// a period, the samples hold every phase of H at those moments, and
-//   f <= the greatest sample + e + drift P + M2 (P / S)^2 / 8 + Q (L / m)^2 / 8
-// over the whole stretch L: e for the samples' single precision; drift =
-// sum |A_i d_i|, for a sample's tau lying within a period of its moment;
-// M2 = sum |A_i| (n_i w0)^2, between samples a period apart; and Q = sum
-// |A_i| d_i^2, between moments, where each phase of H is at most that far
-// above the greater of its values at the moments either side. The same
-// holds for the least. So where the greatest sample lies within `few` of
-// that bound, it is the sum's greatest within `few`, and no other search
-// need run; elsewhere the bound still stops the searches that cannot find
-// more. Chosen: the w0 that takes the fewest samples, within 2,048 a
-// stretch, to bring the bound within half of `few` of the samples; the
-// drift of the sum of the terms' amplitudes is least at some w0 = |w_k| / n
-// (it is a sum of |.| of lines in w0), so those are the ones tried. `parts`
-// is m, 0 where no w0 will do.
-//
-// Where no w0 will do for all the terms, those of them that drift less
-// than half a period over the stretch from multiples, two or more and not
-// all of one (whose beats their envelope bounds), are bounded so, within
-// 1,024 samples, and the rest added at their greatest there: 2,560 and 512
-// periods a column beside 101.8 reach the greatest of the first two plus
-// the third's amplitude, no more. Only a bound then, `in` the terms
-// sampled.
-struct Harmonics {
-    double w0 = 0, parts = 0, samples = 0, slack = INFINITY;
-    double single = 0, drift = 0, m2 = 0, q = 0; // the parts of the slack
-    std::vector<SineTerm> in, out;
-    bool all = true; // no term left out
-};
-constexpr int kMostMultiple = 32;
-constexpr double kNearTurns = 0.5;
-Harmonics chooseHarmonics(std::span<const SineTerm> terms, double length, double few)
-{
-    double total = 0;
-    for (const SineTerm &k : terms)
-        total += std::abs(k.amp);
-    const double single = 1e-4 * total; // the samples' rounding, with room
-    Harmonics best;
-    for (bool all : {true, false}) {
-        double cost = all ? 2 * kMaxSamples : kMaxSamples;
-        for (const SineTerm &k : terms)
-            for (int n = 1; n <= kMostMultiple; ++n) {
-                const double w0 = std::abs(k.angular) / n, period = 2 * kPi / w0;
-                if (!(period <= length))
-                    break;
-                double drift = 0, m2 = 0, q = 0, most = 0, least = INFINITY;
-                int in = 0;
-                for (const SineTerm &j : terms) {
-                    const double multiple = std::floor(std::abs(j.angular) / w0 + 0.5);
-                    const double d = std::abs(j.angular) - multiple * w0;
-                    if (!all && !(multiple >= 1 && std::abs(d) * length <= 2 * kPi * kNearTurns))
-                        continue;
-                    ++in;
-                    drift += std::abs(j.amp * d);
-                    m2 += std::abs(j.amp) * (multiple * w0) * (multiple * w0);
-                    q += std::abs(j.amp) * d * d;
-                    most = std::max(most, multiple);
-                    least = std::min(least, multiple);
-                }
-                if (most > kMostMultiple || most < 1 || in < 2 || (!all && (in == int(terms.size()) || least == most)))
-                    continue;
-                const double samples = kSamplesPerTurn * most, gap = period / samples;
-                const double room = few / 2 - single - drift * period - m2 * gap * gap / 8;
-                if (!(room > 0))
-                    continue;
-                const double parts = std::max(1.0, std::ceil(length * std::sqrt(q / (8 * room))));
-                if (!(length / parts >= period) || !((parts + 1) * (samples + 1) < cost))
-                    continue;
-                cost = (parts + 1) * (samples + 1);
-                const double between = length / parts;
-                best.w0 = w0;
-                best.parts = parts;
-                best.samples = samples;
-                best.slack = single + drift * period + m2 * gap * gap / 8 + q * between * between / 8;
-                best.single = single;
-                best.drift = drift;
-                best.m2 = m2;
-                best.q = q;
-                best.all = all;
-            }
-        if (best.parts > 0)
-            break;
-    }
-    for (const SineTerm &j : best.parts > 0 ? terms : std::span<const SineTerm>()) {
-        const double multiple = std::floor(std::abs(j.angular) / best.w0 + 0.5);
-        const bool near = multiple >= 1 &&
-                          std::abs(std::abs(j.angular) - multiple * best.w0) * length <= 2 * kPi * kNearTurns;
-        (best.all || near ? best.in : best.out).push_back(j);
-    }
-    return best;
-}
-
-// The same for a stretch from lo to hi. The columns of a picture are
-// stretches of one length, give or take a few parts in 10^13, of one sum:
-// the choice is made once for a length rounded to 30 bits, so that it is
-// the same for all of them whichever is searched first, and only its
-// slack worked out for each.
-Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, double few)
-{
-    struct Chosen {
-        std::vector<SineTerm> terms;
-        double length = 0, few = 0;
-        Harmonics h;
-    };
-    static thread_local Chosen last;
-    const double length = hi - lo;
-    int exponent = 0;
-    const double mantissa = std::frexp(length, &exponent);
-    const double rounded = std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
-    const auto same = [](const SineTerm &a, const SineTerm &b) {
-        return a.amp == b.amp && a.angular == b.angular && a.phase == b.phase;
-    };
-    if (!(last.length == rounded && last.few == few &&
-          std::equal(terms.begin(), terms.end(), last.terms.begin(), last.terms.end(), same)))
-        last = {{terms.begin(), terms.end()}, rounded, few, chooseHarmonics(terms, rounded, few)};
-    Harmonics h = last.h;
-    if (h.parts > 0) {
-        const double period = 2 * kPi / h.w0, gap = period / h.samples, between = length / h.parts;
-        if (!(between >= period))
-            return {};
-        h.slack = h.single + h.drift * period + h.m2 * gap * gap / 8 + h.q * between * between / 8;
-    }
-    return h;
-}
-
 // The range of the sum; `envelope` asks for the beats of terms of thousands
 // of periods to be followed, which the search of those beats themselves does
 // not ask again, and for the swell of close frequencies to be searched
@@ -728,16 +597,17 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // wave that turns a whole or a simple fraction of a period from one to
     // the next, and see it at one phase or a few all through the stretch:
     // 1,000 and 1,024 periods a column, 1,024 samples, drew 71 of their
-    // 100 px. One such term beside slower ones reaches its crest within a
-    // step of the best sample, where the search around it finds it; where
-    // two or more terms turn that fast, the sum is sampled off the beat
-    // instead, twice as often, and searched within the tolerance between
-    // the samples either side of the best (three meet where the crests of
-    // the fastest are sampled, below).
+    // 100 px; and one such term beside a slow one is seen at its trough
+    // only where the phase the samples see drifts past it, not where the
+    // slow one is least (511 periods a column drew 33 px short). Where a
+    // term turns that fast, the sum is sampled off the beat instead, twice
+    // as often, and searched within the tolerance between the samples
+    // either side of the best (three meet where the crests of the fastest
+    // are sampled, below).
     int sparse = 0; // terms turning more than a thirty-second of a period a step
     for (const SineTerm &k : rest)
         sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
-    const bool offBeat = envelope && sparse > 1;
+    const bool offBeat = envelope && sparse > 0;
     // the near harmonics' bounds on the greatest and minus the least
     double above = INFINITY, below = INFINITY;
     if (offBeat)
@@ -771,8 +641,17 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         const Samples s = offBeat ? sample(rest, lo, hi, n, Spacing::offBeat) : sample(terms, lo, hi, n);
         greatest.consider(s.topT);
         least.consider(s.bottomT);
-        greatest.branch(s.topT - gap, s.topT + gap, kRefineParts, tolerance, enough);
-        least.branch(s.bottomT - gap, s.bottomT + gap, kRefineParts, tolerance, enough);
+        // Searched a gap either side, or as wide beside an end: the best
+        // sample at an end need not lie within a gap of the crest of a
+        // fast term in step with the samples (512 periods a column, half a
+        // period a step, beside a slow wave rising to the end drew 26 px
+        // short of the last crest, a period inside).
+        const auto around = [&](Search &search, double t) {
+            const double a = std::clamp(t - gap, lo, std::max(lo, hi - 2 * gap));
+            search.branch(a, a + 2 * gap, kRefineParts, tolerance, enough);
+        };
+        around(greatest, s.topT);
+        around(least, s.bottomT);
     }
     double tLeast = least.bestT(), tGreatest = greatest.bestT();
     Swell swell;

@@ -17,8 +17,8 @@
 // Beyond that the search starts from samples a thirty-second of a period
 // apart (1024 at most), and from about 32 periods on may fall a few
 // percent short; where close frequencies beat, it is searched again as
-// finely around the swell of their envelope. Where two or more terms turn
-// faster than those samples follow, the sum is sampled instead at uneven
+// finely around the swell of their envelope. Where a term turns faster
+// than those samples follow, the sum is sampled instead at uneven
 // times no wave keeps in step with (2048 at most), so that samples falling
 // on one phase of a wave all through the stretch leave it no further
 // short; where three or more do, it is also sampled at every crest (for

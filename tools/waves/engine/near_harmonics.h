@@ -1,0 +1,56 @@
+#pragma once
+
+// Sums whose terms turn nearly whole multiples of one frequency, and a
+// bound on their greatest and least over a stretch of many periods of it,
+// for the range search (sine_range.cpp). Units as in sine_range.h.
+
+#include "tools/waves/engine/sine_range.h"
+
+#include <span>
+#include <vector>
+
+namespace velmora::waves {
+
+// Terms that turn nearly whole multiples n_i of one angular frequency w0:
+// a wave and its harmonics, a little out of tune, or waves in step with
+// the samples of a column, which are such multiples of a twelfth of 1,024
+// periods a column. With d_i = |w_i| - n_i w0 their drifts, the sum is
+// f(t) = H(t, t), H(x, tau) = sum A_i sin(n_i w0 x + p_i + d_i tau), which
+// repeats every period P of w0 in x and changes slowly in tau. Sampled over
+// one period at each of m + 1 moments evenly across the stretch, S samples
+// a period, the samples hold every phase of H at those moments, and
+//   f <= the greatest sample + e + drift P + M2 (P / S)^2 / 8 + Q (L / m)^2 / 8
+// over the whole stretch L: e for the samples' single precision; drift =
+// sum |A_i d_i|, for a sample's tau lying within a period of its moment;
+// M2 = sum |A_i| (n_i w0)^2, between samples a period apart; and Q = sum
+// |A_i| d_i^2, between moments, where each phase of H is at most that far
+// above the greater of its values at the moments either side. The same
+// holds for the least. So where the greatest sample lies within `few` of
+// that bound, it is the sum's greatest within `few`, and no other search
+// need run; elsewhere the bound still stops the searches that cannot find
+// more. The range search samples `in` so, over m + 1 windows of a period
+// (sampleWindows). Chosen: the w0 that takes the fewest samples, within 2,048 a
+// stretch, to bring the bound within half of `few` of the samples; the
+// drift of the sum of the terms' amplitudes is least at some w0 = |w_k| / n
+// (it is a sum of |.| of lines in w0), so those are the ones tried. `parts`
+// is m, 0 where no w0 will do.
+//
+// Where no w0 will do for all the terms, those of them that drift less
+// than half a period over the stretch from multiples, two or more and not
+// all of one (whose beats their envelope bounds), are bounded so, within
+// 1,024 samples, and the rest added at their greatest there: 2,560 and 512
+// periods a column beside 101.8 reach the greatest of the first two plus
+// the third's amplitude, no more. Only a bound then, `in` the terms
+// sampled.
+struct Harmonics {
+    double w0 = 0, parts = 0, samples = 0, slack = INFINITY;
+    double single = 0, drift = 0, m2 = 0, q = 0; // the parts of the slack
+    std::vector<SineTerm> in, out;
+    bool all = true; // no term left out
+};
+
+// The choice for the stretch from lo to hi, where `few` is how far short of
+// its greatest or least the sum's range may be found.
+Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, double few);
+
+} // namespace velmora::waves
