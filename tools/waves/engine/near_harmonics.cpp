@@ -10,11 +10,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Samples a period of the fastest term, and at most a stretch: as many as
-// the search samples it off the beat otherwise, where all the terms are
-// taken, and half that for a bound alone.
-constexpr double kSamplesPerTurn = 32;
-constexpr double kMostSamples = 2048;
+// Samples at most a stretch: as many as the search samples it off the beat
+// otherwise, where all the terms are taken, and half that for a bound alone.
+constexpr double kMostSamples = 2 * kSamplesPerTurn * kFinelySampledTurns;
 
 // The greatest multiple tried, and how far from a multiple a term left out
 // of the rest may drift over the stretch, in periods.

@@ -30,7 +30,6 @@ constexpr int kMaxParts = 160;
 // starts beside the true extreme; past kMaxSamples the samples grow sparser
 // and the extremes may fall a few percent short.
 constexpr double kScanTurns = 16;
-constexpr double kSamplesPerTurn = 32;
 constexpr double kMaxSamples = kSamplesPerTurn * kFinelySampledTurns;
 constexpr int kRefineParts = 32;
 // The parts of a stretch whose crests of the fastest term are sampled or
@@ -125,12 +124,8 @@ public:
     double reach() const
     {
         double ub = 0;
-        for (const Turned &k : ks_) {
-            const double theta = k.term->angular * (lo_ + hi_) / 2 + k.term->phase;
-            const double s = std::sin(theta), c = k.flipped ? -std::cos(theta) : std::cos(theta);
-            const double h = k.w * (hi_ - lo_) / 2;
-            ub += k.amp < 0 ? -k.amp * greatestSine(-s, -c, h) : k.amp * greatestSine(s, c, h);
-        }
+        for (const Turned &k : ks_)
+            ub += termGreatest(*k.term, sign_, lo_, hi_);
         return ub;
     }
 
@@ -408,9 +403,7 @@ struct Swell {
 // The greatest over [lo, hi] of sign |P| sin(w t + arg P), a phasor's part.
 double phasorGreatest(const Phasor &p, double sign, double lo, double hi)
 {
-    const double theta = p.w * (lo + hi) / 2 + std::atan2(p.im, p.re);
-    return std::hypot(p.re, p.im) *
-           greatestSine(sign * std::sin(theta), sign * std::cos(theta), p.w * (hi - lo) / 2);
+    return termGreatest({std::hypot(p.re, p.im), p.w, std::atan2(p.im, p.re)}, sign, lo, hi);
 }
 Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double tolerance)
 {

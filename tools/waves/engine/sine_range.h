@@ -64,9 +64,10 @@ namespace velmora::waves {
 inline constexpr double kFillingTurns = 4096;
 inline constexpr double kFillingFrom = kFillingTurns * (1 - 1e-9);
 
-// A stretch of up to this many periods of its fastest term is sampled a
-// thirty-second of a period apart or finer; a longer one more sparsely.
+// A stretch of up to this many periods of its fastest term is sampled
+// kSamplesPerTurn times a period or more often; a longer one more sparsely.
 inline constexpr double kFinelySampledTurns = 32;
+inline constexpr double kSamplesPerTurn = 32;
 
 // One term: amp sin(angular t + phase).
 struct SineTerm {
