@@ -35,16 +35,14 @@ template <class Mask>
 [[gnu::always_inline]] inline bool anyOf(const Mask &mask)
 {
     Mask m = mask;
-    if constexpr (sizeof(m) == 32)
+    if constexpr (sizeof(m) == 32) {
         m |= __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
-    if constexpr (sizeof(m) == 32)
         m |= __builtin_shufflevector(m, m, 2, 3, 0, 1, 6, 7, 4, 5);
-    else
-        m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
-    if constexpr (sizeof(m) == 32)
         m |= __builtin_shufflevector(m, m, 1, 0, 3, 2, 5, 4, 7, 6);
-    else
+    } else {
+        m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
         m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
+    }
     return m[0] != 0;
 }
 
