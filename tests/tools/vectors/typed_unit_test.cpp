@@ -241,9 +241,9 @@ TEST(TypedUnit, ClickedHeadsAfterANewUnit)
 
 // Either side of the bound: a typed head a millionth of a unit off its grid
 // point keeps the step to it, as does one a hundred-thousandth off, read to
-// its digits, while the head on the point reads 0. At 0.3 the unit's and the
-// head's rounding together come to under 8e-6 pixels, the millionth is
-// 8.3e-5 pixels and the hundred-thousandth 8.3e-4.
+// its digits, while the head on the point reads 0. At 0.3 the bound there,
+// twice the unit's and the head's rounding, is under 8e-6 pixels; the
+// millionth is 8.3e-5 pixels and the hundred-thousandth 8.3e-4.
 TEST(TypedUnit, AHeadJustOffItsGridPointKeepsItsStep)
 {
     struct Case {
