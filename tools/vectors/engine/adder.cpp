@@ -164,10 +164,10 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, double typedUnit, i
     // share of itself: at a unit of 0.3, kept as 0.300000012, a click on a
     // head typed at two squares is off 0 by more than the head's own rounding.
     const double unitShare = singleRoundingShare(typedUnit);
-    auto byFactor = [unitShare](double v, double exact, float factor) {
+    auto byFactorAndUnit = [unitShare](double v, double exact, float factor) {
         return factor != 0 ? std::fabs(v) * (singleRounding(exact) / std::fabs(double(factor)) + unitShare) : 0.0;
     };
-    s.unitsRounding[n] = {r.x + byFactor(dx, exactSx, sx), r.y + byFactor(dy, exactSy, sy)};
+    s.unitsRounding[n] = {r.x + byFactorAndUnit(dx, exactSx, sx), r.y + byFactorAndUnit(dy, exactSy, sy)};
     VectorRowTexts row;
     row.number = num::strInt(n);
     row.dx = componentText(dx);
