@@ -1022,8 +1022,14 @@ TEST(VisualAdder, VeryLargeUnitsKeepTheirRowsAndTheirOverallVector)
 
 // ---- the overall vector of vectors that cancel
 
+// The unit length typed as "1e<k>", as the field reads it.
+double typedPowerOfTen(int k)
+{
+    return velmora::num::val("1e" + std::to_string(k));
+}
+
 // Vectors typed into the manual table as components, their texts each scaled
-// by 10^k ("1.1e-20"), and laid out at a unit of 10^k.
+// by 10^k ("1.1e-20"), and laid out at a unit typed as 10^k.
 GridState typedVectors(const std::vector<std::pair<const char *, const char *>> &rows, int k, Method m)
 {
     const std::string scale = k == 0 ? "" : "e" + std::to_string(k);
@@ -1032,7 +1038,7 @@ GridState typedVectors(const std::vector<std::pair<const char *, const char *>> 
         manual.push_back({dx + scale, dy + scale, "", ""});
     GridState s;
     s.vectorinc = static_cast<std::int64_t>(rows.size());
-    EXPECT_TRUE(placeManualHeads(s, manual, ManualEntry::Components, std::pow(10.0f, float(k)), m));
+    EXPECT_TRUE(placeManualHeads(s, manual, ManualEntry::Components, typedPowerOfTen(k), m));
     return s;
 }
 
@@ -1155,9 +1161,9 @@ TEST(VisualAdder, SeededClosedPolygonsHaveNoDirection)
         ASSERT_EQ(overallOfGrid(s).row, none);
 
         // Head to tail the pointer back on the centre closes the polygon again.
-        const float unit = std::pow(10.0f, float(k));
+        const double unit = typedPowerOfTen(k);
         layOutTypedHeads(s, Method::HeadToTail);
-        ASSERT_EQ(pointerMoved(s, 335, 246, unit, W, H, Method::HeadToTail).angle, std::nullopt);
+        ASSERT_EQ(pointerMoved(s, 335, 246, float(unit), W, H, Method::HeadToTail).angle, std::nullopt);
         ASSERT_EQ(addClickedVector(s, unit, W, H, Method::HeadToTail)->angle, "");
         ASSERT_EQ(overallOfGrid(s).row, none);
 
@@ -1174,17 +1180,17 @@ TEST(VisualAdder, SeededClosedPolygonsHaveNoDirection)
     // or not.
     for (int trial = 0; trial < 500; ++trial) {
         const int k = uniform(-20, 20);
-        const float unit = float(uniform(1, 99)) / 10 * std::pow(10.0f, float(k));
+        const double unit = velmora::num::val(std::to_string(uniform(1, 99)) + "e" + std::to_string(k - 1));
         SCOPED_TRACE(testing::Message() << "clicks " << trial << ", unit " << unit);
         GridState s;
         if (trial % 2 == 1)
             s = typedVectors({{"1.3", "-0.7"}, {"0.2", "2.9"}}, 0, Method::HeadToTail);
         scaleVectors(s, unit, Method::HeadToTail);
         for (int i = uniform(1, 4); i > 0; --i) {
-            pointerMoved(s, uniform(0, W - 1), uniform(0, H - 1), unit, W, H, Method::HeadToTail);
+            pointerMoved(s, uniform(0, W - 1), uniform(0, H - 1), float(unit), W, H, Method::HeadToTail);
             addClickedVector(s, unit, W, H, Method::HeadToTail);
         }
-        pointerMoved(s, 335, 246, unit, W, H, Method::HeadToTail);
+        pointerMoved(s, 335, 246, float(unit), W, H, Method::HeadToTail);
         addClickedVector(s, unit, W, H, Method::HeadToTail);
         ASSERT_EQ(overallOfGrid(s).row.angle, "");
         ASSERT_EQ(overallOfGrid(s).row.magnitude, ".00");

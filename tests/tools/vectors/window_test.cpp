@@ -1710,4 +1710,65 @@ TEST_F(VectorAdder, SmallResultsReadWithTheirDigits)
     EXPECT_EQ(overallIn(oc::overalvectorlistbox), click);
 }
 
+// "0.3" in "Each Gridline Represents" is kept as 0.300000012, so a head typed
+// at whole squares, (0.6, 0.9), lies a few millionths of a pixel off (50, −75)
+// pixels. The pointer there makes a step of 0 by hand, and a click there a
+// vector of 0: no size and no direction; a pixel right is 0.3 / 25 at 0º.
+// From the origin at 0.001, a click on the opposite of a typed (−0.013,
+// −0.005), (325, −125) pixels, closes both overall rows.
+TEST_F(VectorAdder, AStepOfZeroByHandReadsZeroAtAUnitSingleDoesNotHold)
+{
+    auto strip = [this] {
+        return QStringList{w->get(oc::xtext)->Text(), w->get(oc::ytext)->Text(), w->get(oc::magnitudetext)->Text(),
+                           w->get(oc::vectorangle)->Text()};
+    };
+    auto moveTo = [this](int x, int y) {
+        QTest::mouseMove(canvas(), QPoint(x, y));
+        if (w->state.xposition != x - 335) // the offscreen platform may not move the pointer
+            w->vectorcanvas_MouseMove(*canvas(), x, y);
+    };
+    auto row = [this](const ui::Ctl<ui::ListBox> &h, int r) {
+        QStringList cells;
+        for (int c = 0; c <= 4; ++c)
+            cells << cell(h, r, c);
+        return cells;
+    };
+    const QStringList zero{"∆X = .00", "∆Y = .00", "Magnitude = .00", "Angle = "};
+    for (int method : {0, 1}) {
+        reopen();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        pick(w->get(oc::vectormethodtype), method);
+        type(w->get(oc::unitlength), method == 0 ? "0.3" : "0.001");
+        w->get(oc::TabPanel1)->SetValue(1);
+        click(w->get(oc::BevelButton1));
+        if (method == 0)
+            typeRow(0, "0.6", "0.9");
+        else
+            typeRow(0, "-0.013", "-0.005");
+        w->get(oc::TabPanel1)->SetValue(0);
+        if (method == 0) {
+            moveTo(386, 171);
+            EXPECT_EQ(strip(), (QStringList{"∆X = 1.20e-2", "∆Y = .00", "Magnitude = 1.20e-2", "Angle = 0.00" + kDeg}));
+            clickAt(385, 171);
+            EXPECT_EQ(strip(), zero);
+            EXPECT_EQ(row(oc::vectorlistbox, 0), (QStringList{"2", ".00", ".00", ".00", ""}));
+            const QStringList sum{".60", ".90", "1.08", "56.31" + kDeg};
+            EXPECT_EQ(overallIn(oc::overalvectorlistbox), sum);
+            EXPECT_EQ(overallIn(oc::overalvectorlistbox1), sum);
+            test::saveScreenshot(w, "oldvectorWindow-zero-step-on-a-typed-head");
+        } else {
+            clickAt(660, 121);
+            EXPECT_EQ(row(oc::vectorlistbox, 0), (QStringList{"2", "1.30e-2", "5.00e-3", "1.39e-2", "21.04" + kDeg}));
+            const QStringList none{".00", ".00", ".00", ""};
+            EXPECT_EQ(overallIn(oc::overalvectorlistbox), none);
+            EXPECT_EQ(overallIn(oc::overalvectorlistbox1), none);
+            // at the next move the red overall vector is the pointer moved by 0
+            w->vectorcanvas_MouseMove(*canvas(), 660, 121);
+            EXPECT_EQ(overallEnd(w->foregroundList), QPointF(660, 121.5));
+            test::saveScreenshot(w, "oldvectorWindow-closed-at-a-thousandth");
+        }
+    }
+}
+
 } // namespace

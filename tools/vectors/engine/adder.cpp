@@ -122,7 +122,7 @@ PointerReadout candidateReadout(const GridState &s, float unit, int width, int h
     return r;
 }
 
-std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int width, int height, Method method)
+std::optional<VectorRowTexts> addClickedVector(GridState &s, double typedUnit, int width, int height, Method method)
 {
     if (s.vectorinc >= kMaxGridVectors)
         return std::nullopt;
@@ -134,14 +134,16 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     s.xfvector[n] = static_cast<float>(s.xposition);
     s.yfvector[n] = static_cast<float>(s.yposition);
     s.headRounding[n] = {}; // a pixel, exactly
+    const float unit = single(typedUnit);
     const double W = width, H = height, g = s.gridsizevalue;
     const double exactSx = W / g * unit, exactSy = H / g * unit;
     const float sx = single(exactSx);
     const float sy = single(exactSy);
     double dx = 0, dy = 0;
     // The rounding of the vector in units: that of its start, in pixels, and
-    // that of the factors sx and sy, which turn a typed vector's pixels back
-    // into its units only up to their own rounding.
+    // that of the factors sx and sy and of the unit they are worked out from,
+    // which turn a typed vector's pixels back into its units only up to their
+    // own rounding.
     Rounding r;
     if (method == Method::HeadToTail) {
         // The step in pixels times the factor in double: in single that
@@ -158,11 +160,14 @@ std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int wid
     }
     s.xunits[n] = dx;
     s.yunits[n] = dy;
-    // The factor's rounding moves the vector by the same share of itself.
-    auto byFactor = [](double v, double exact, float factor) {
-        return factor != 0 ? std::fabs(v) * singleRounding(exact) / std::fabs(double(factor)) : 0.0;
+    // The factor's rounding, and the unit's, move the vector by the same
+    // share of itself: at a unit of 0.3, kept as 0.300000012, a click on a
+    // head typed at two squares is off 0 by more than the head's own rounding.
+    const double unitShare = singleRoundingShare(typedUnit);
+    auto byFactorAndUnit = [unitShare](double v, double exact, float factor) {
+        return factor != 0 ? std::fabs(v) * (singleRounding(exact) / std::fabs(double(factor)) + unitShare) : 0.0;
     };
-    s.unitsRounding[n] = {r.x + byFactor(dx, exactSx, sx), r.y + byFactor(dy, exactSy, sy)};
+    s.unitsRounding[n] = {r.x + byFactorAndUnit(dx, exactSx, sx), r.y + byFactorAndUnit(dy, exactSy, sy)};
     VectorRowTexts row;
     row.number = num::strInt(n);
     row.dx = componentText(dx);
@@ -262,7 +267,7 @@ std::pair<double, double> manualComponents(const ManualRow &row, ManualEntry ent
     return {m * num::cosDegrees(degrees, a), m * num::sinDegrees(degrees, a)};
 }
 
-bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
+bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, double typedUnit,
                       Method method)
 {
     const int n = s.count();
@@ -274,13 +279,17 @@ bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEn
         s.yunits[i] = y;
         s.unitsRounding[i] = {};
     }
-    return scaleVectors(s, unit, method);
+    return scaleVectors(s, typedUnit, method);
 }
 
-bool scaleVectors(GridState &s, float unit, Method method)
+bool scaleVectors(GridState &s, double typedUnit, Method method)
 {
+    const float unit = single(typedUnit);
     if (unit == 0 || !std::isfinite(unit))
         return false;
+    // The unit kept in single moves every vector laid out through it by the
+    // same share of its length: at 0.3 a typed 0.6 lies at 49.999998 pixels.
+    const double unitShare = singleRoundingShare(typedUnit);
     // Every vector, typed or clicked, keeps its value in units and is drawn
     // afresh from it, so that a line of the grid stands for `unit` along
     // every vector and the rows, the picture and the overall vector agree.
@@ -295,8 +304,8 @@ bool scaleVectors(GridState &s, float unit, Method method)
         const double px = 25.0 * s.xunits[i] / double(unit), py = -25.0 * s.yunits[i] / double(unit);
         s.xcomponent[i] = single(px);
         s.ycomponent[i] = single(py);
-        s.componentRounding[i] = {singleRounding(px) + s.unitsRounding[i].x * perUnit,
-                                  singleRounding(py) + s.unitsRounding[i].y * perUnit};
+        s.componentRounding[i] = {singleRounding(px) + s.unitsRounding[i].x * perUnit + std::fabs(px) * unitShare,
+                                  singleRounding(py) + s.unitsRounding[i].y * perUnit + std::fabs(py) * unitShare};
         // A clicked vector is laid out as a typed one here, and from then on
         // kept by the head this gives it.
         layOutHead(s, i, method);

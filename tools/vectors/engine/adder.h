@@ -7,6 +7,10 @@
 // Two coordinate systems: grid pixels, origin at the canvas centre, x right
 // and y down, in which heads and the pointer are kept; and units, y up, one
 // grid square of `gridSize` pixels standing for the typed unit length u.
+// The unit is kept in single precision; where a vector is laid out or read
+// back through it, it is given as typed (`typedUnit`, the number the field
+// reads as), so that the share by which single moved it (0.3 to
+// 0.300000012) counts in the bounds below.
 // Precision: heads, sums and factors are single precision (float); the
 // products of a step and a factor, the divisions by the canvas size, the
 // magnitudes (squares and their sum, the root rounded once to single) and
@@ -14,7 +18,10 @@
 // that cancel by hand keeps a remainder of the rounding of its additions;
 // each axis's sum within that rounding counts as 0 (rounding.h), so the
 // overall vector of a closed polygon, and a step of the pointer from a head
-// that additions laid out back onto that head, has no direction.
+// that additions laid out back onto that head, has no direction. The same
+// goes for a head the unit laid out: at 0.3 a typed (0.6, 0.9) lies a few
+// millionths of a pixel off the grid point (50, −75), and the pointer on that
+// point makes a step of 0.
 
 #include "tools/vectors/engine/rounding.h"
 
@@ -62,8 +69,9 @@ struct GridState {
     std::array<double, kMaxGridVectors + 1> xunits{};
     std::array<double, kMaxGridVectors + 1> yunits{};
     // The rounding these carry besides their own rounding to single: none for
-    // a typed vector; a clicked one measured from a head that additions laid
-    // out carries that head's, and the factor's from pixels to units.
+    // a typed vector; a clicked one carries the head's it was measured from
+    // (where additions laid that out), and that of the factor from pixels to
+    // units and of the unit it was worked out at.
     std::array<Rounding, kMaxGridVectors + 1> unitsRounding{};
     // The rounding in a vector's components in pixels, and in each head from
     // the additions that laid it out (none for a head where it was clicked).
@@ -115,8 +123,11 @@ PointerReadout candidateReadout(const GridState &s, float unit, int width, int h
 
 // A click: appends vector vectorinc + 1 at the recorded pointer and returns
 // its row; nothing (and no change) at 128 vectors. Head to tail, a step
-// within the rounding of the previous head is 0, as the pointer read it.
-std::optional<VectorRowTexts> addClickedVector(GridState &s, float unit, int width, int height, Method method);
+// within the rounding of the previous head is 0, as the pointer read it. The
+// vector in units carries the rounding of the unit, kept in single, besides
+// that of its start.
+std::optional<VectorRowTexts> addClickedVector(GridState &s, double typedUnit, int width, int height,
+                                               Method method);
 
 // A vector's components in units, with the rounding they carry besides
 // their rounding to single.
@@ -166,18 +177,19 @@ Overall overallOfGrid(const GridState &s);
 
 // Takes vectors 1 to vectorinc, all typed, from the rows, each row the vector's
 // components in units (25 pixels per grid line, u units per grid line; a
-// missing row counts as 0), and lays out their heads by the method. A unit
-// length of 0, or one that is not finite, leaves the heads as they are and
-// returns false.
-bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, float unit,
+// missing row counts as 0), and lays out their heads by the method, as
+// scaleVectors does. A unit length that is 0 in single, or not finite, leaves
+// the heads as they are and returns false.
+bool placeManualHeads(GridState &s, const std::vector<ManualRow> &rows, ManualEntry entry, double typedUnit,
                       Method method);
 
-// Draws every vector, typed or clicked, at the unit length `unit` (25 pixels
-// per grid line) from its components in units, the values its row shows, and
-// lays out the heads by the method: head i = head i − 1 + component i head to
-// tail, component i from the origin. A clicked vector is then kept by the head
-// this gives it. A unit of 0, or one that is not finite, leaves them all as
-// they are and returns false.
-bool scaleVectors(GridState &s, float unit, Method method);
+// Draws every vector, typed or clicked, at the unit length `typedUnit`, kept
+// in single (25 pixels per grid line), from its components in units, the
+// values its row shows, and lays out the heads by the method: head i = head
+// i − 1 + component i head to tail, component i from the origin; each head's
+// rounding counts the unit's. A clicked vector is then kept by the head this
+// gives it. A unit that is 0 in single, or not finite, leaves them all as they
+// are and returns false.
+bool scaleVectors(GridState &s, double typedUnit, Method method);
 
 } // namespace velmora::vectors

@@ -41,6 +41,21 @@ inline double singleRounding(double exact)
     return std::fabs(double(rounded) - exact);
 }
 
+// How far a value moves when it is rounded to single, as a share of the
+// single it becomes: a product or a quotient with that single lies off its
+// value by hand by this share of itself. 0 where single holds the value (a
+// unit length of 1, 0.5 or 2), and for a value that becomes 0, through which
+// everything is 0 exactly; unbounded past the largest single.
+inline double singleRoundingShare(double exact)
+{
+    const float rounded = static_cast<float>(exact);
+    if (rounded == 0)
+        return 0;
+    if (!std::isfinite(rounded))
+        return std::numeric_limits<double>::infinity();
+    return singleRounding(exact) / std::fabs(double(rounded));
+}
+
 // The error of one addition sum = previous + term in single, |previous +
 // term − sum|. The exact sum of two singles may need more digits than double
 // has (1e30 + 1e-30), so it is split into its double and the remainder of

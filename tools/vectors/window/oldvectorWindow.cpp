@@ -44,9 +44,14 @@ void writeOverall(ui::ListBox &l, const VectorRowTexts &t, bool anyVectors)
 }
 } // namespace
 
+double oldvectorWindow::typedUnit() const
+{
+    return Val(get(ctl::unitlength)->Text());
+}
+
 float oldvectorWindow::unit() const
 {
-    return static_cast<float>(Val(get(ctl::unitlength)->Text()));
+    return static_cast<float>(typedUnit());
 }
 
 Method oldvectorWindow::method() const
@@ -152,7 +157,7 @@ void oldvectorWindow::layOutAfresh()
     // Every vector, typed or clicked, keeps its row and is drawn afresh at
     // the unit and by the method in force, and what reads the pointer reads
     // it so; the overall rows, in units, stay.
-    scaleVectors(state, unit(), method());
+    scaleVectors(state, typedUnit(), method());
     if (state.candidate)
         showReadout(candidateReadout(state, unit(), c->Width(), c->Height(), method()));
     vectormethod();
@@ -160,7 +165,7 @@ void oldvectorWindow::layOutAfresh()
 
 bool oldvectorWindow::vectorcanvas_MouseDown(ui::Canvas &c, std::int64_t, std::int64_t)
 {
-    const auto row = addClickedVector(state, unit(), c.Width(), c.Height(), method());
+    const auto row = addClickedVector(state, typedUnit(), c.Width(), c.Height(), method());
     if (!row) {
         MsgBox(QString::fromUtf8(kTooManyVectors));
         return false;
@@ -218,7 +223,7 @@ void oldvectorWindow::vectorlistbox2_CellTextChange(ui::ListBox &l, int, int)
     for (int r = 0; r < l.ListCount(); ++r)
         rows.push_back({l.Cell(r, 1).toStdString(), l.Cell(r, 2).toStdString(), l.Cell(r, 3).toStdString(),
                         l.Cell(r, 4).toStdString()});
-    placeManualHeads(state, rows, entry, unit(), method());
+    placeManualHeads(state, rows, entry, typedUnit(), method());
     calculateoverallvector();
     vectormethod();
 }

@@ -87,6 +87,10 @@ protected:
     void AddMenuHandlers() override;
 
 private:
+    // The unit length as typed into "Each Gridline Represents", and as the
+    // window keeps it, in single: what lays the vectors out and reads them
+    // back takes the first, so that it can count how far single moved it.
+    double typedUnit() const;
     float unit() const;
     void showReadout(const PointerReadout &r);
     // Lays every vector out afresh from its row at the unit and by the method
