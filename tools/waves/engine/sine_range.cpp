@@ -370,18 +370,15 @@ SineValue fastReach(std::vector<Phasor> fast, double lo, double hi, double toler
 // differ by more than kScanTurns periods in the stretch, the group of two
 // or more frequencies of at least that many periods each, whose sum then
 // turns at its carrier within the slower envelope of its beats; `t` is when
-// that envelope is greatest (found within `tolerance`), `reach` that
-// greatest plus the amplitudes of the other terms, beyond which the sum
-// cannot go, and `period` that of the group's slowest term, within which,
-// around `t`, the group's carrier reaches its crest and its trough;
-// `others` are the terms outside the group. `t` is NaN where no such group
-// stands. `above` and `below` bound the sum's greatest and minus its least
+// that envelope is greatest (found within `tolerance`), NaN where no such
+// group stands; `others` are the terms outside the group. `above` and
+// `below` bound the sum's greatest and minus its least
 // over the stretch: the group's greatest envelope, never short of it, and
 // each other frequency's greatest and least there, its terms added as
 // phasors; so a sum that never lines up its crests is seen not to, and the
 // searches that could find no more are not run.
 struct Swell {
-    double t = NAN, reach = 0, period = 0, above = INFINITY, below = INFINITY;
+    double t = NAN, above = INFINITY, below = INFINITY;
     std::vector<SineTerm> others;
     EnvelopeSquare square; // the group's
 
@@ -451,22 +448,131 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     if (const double found = envelopeOf(e, greatest.best()) / e.total; found < 0.5)
         greatest.branch(lo, hi, kMaxParts, std::max(within * within, 2 * within * found), INFINITY);
     out.t = greatest.bestT();
-    out.reach = envelopeOf(e, greatest.best());
-    for (std::size_t i = 0; i < ps.size(); ++i)
-        if (i < from || i >= to)
-            out.reach += std::hypot(ps[i].re, ps[i].im);
     outside(from, to);
     // the square's bound taken to E, and widened by a few parts in 10^12
     // for the roundings of taking it there
     const double envelope = envelopeOf(e, greatest.ceiling()) * (1 + 1e-12);
     out.above += envelope;
     out.below += envelope;
-    out.period = 2 * kPi / ps[from].w;
     out.square = e;
     for (const SineTerm &k : live)
         if (std::abs(k.angular) < ps[from].w || std::abs(k.angular) > ps[to - 1].w)
             out.others.push_back(k);
     return out;
+}
+
+// A lone term faster than the samples follow, beside slower ones, reaches
+// its crest and its trough within half its period of wherever they stand,
+// so the sum reaches the slower ones' greatest plus its amplitude, less
+// what they lose over that time, within its period of where they peak:
+// searched there first (samples that fall in step with it need not see
+// it there). Where that comes within `few` of the slower ones' greatest
+// plus its amplitude, and their least less it, nothing else need run.
+bool besideSlowPeaks(std::span<const SineTerm> rest, double lo, double hi, double tolerance, double enough, double few,
+                     Search &greatest, Search &least)
+{
+    std::size_t fast = 0;
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
+            fast = i;
+    std::vector<SineTerm> slower(rest.begin(), rest.end());
+    slower.erase(slower.begin() + std::ptrdiff_t(fast));
+    const SineRange r = rangeOf(slower, lo, hi, tolerance, INFINITY, false, 0);
+    const double period = 2 * kPi / std::abs(rest[fast].angular), amp = std::abs(rest[fast].amp);
+    bool reached = true;
+    for (auto [search, v] : {std::pair{&greatest, r.greatest}, std::pair{&least, r.least}}) {
+        const double a = std::clamp(v.t - period, lo, std::max(lo, hi - 2 * period));
+        search->branch(a, a + 2 * period, kRefineParts, tolerance, enough);
+        reached = reached && search->best() >= std::min(enough, (search == &greatest ? v.value : -v.value) + amp - few);
+    }
+    return reached;
+}
+
+// Samples off the beat fall in step with a fast term too, where it turns
+// close to a simple fraction of a period from one to the next as their
+// uneven steps see it: 458 Hz beside 1.5 and 0.088 Hz at 395 s a gridline,
+// 0.887 of a period a sample, was seen at about two phases drifting slowly,
+// not where the slow ones peak, and drew columns 18 px short. And three or
+// more fast terms meet at their crests where no sample need fall: 278.14,
+// 27.81 and 207.07 Hz at 920 s a gridline drew 136.6 of the 141.0 px the
+// sum falls to. Wherever the terms come near their greatest together, the
+// fastest is near its own crest, and the others move less than it between,
+// so the sum is sampled again at every crest of the fastest of `rest` (for
+// the least, every trough), the others there a period apart, and searched
+// within half its period of the two best of those samples. Gives when that
+// finds more than `few` beyond `was`, sign x the sum found so far, or NaN.
+double crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest, double sign, double was, double lo,
+                   double hi, double tolerance, double enough, double few, const Swell &swell)
+{
+    std::size_t fast = 0;
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
+            fast = i;
+    const SineTerm &f = rest[fast];
+    // There it stands at its crest (or its trough) in every sample,
+    // and only the other terms need be sampled, a period apart.
+    std::vector<SineTerm> others(rest.begin(), rest.end());
+    others.erase(others.begin() + std::ptrdiff_t(fast));
+    const double w = std::abs(f.angular), period = 2 * kPi / w;
+    // its phase at lo, turned to grow with time, and its first crest (sign
+    // +1) or trough (-1) from lo
+    const double theta = f.angular * lo + f.phase;
+    const double at = std::atan2(std::sin(theta), f.angular < 0 ? -std::cos(theta) : std::cos(theta));
+    const double target = (f.amp < 0 ? -sign : sign) * kPi / 2;
+    double d = std::remainder(target - at, 2 * kPi);
+    if (d < 0)
+        d += 2 * kPi;
+    const double from = lo + d / w, steps = std::floor((hi - from) / period);
+    double total = 0;
+    for (const SineTerm &k : terms)
+        total += std::abs(k.amp);
+    Search search(terms, sign, lo, hi, total * 1e-17);
+    // The crests are sampled only in the parts of the stretch where the sum
+    // could reach more than `few` beyond what was found: each term at its
+    // greatest there, or where close frequencies beat, their envelope; in
+    // one part where neither can tell parts apart, and neighbouring parts
+    // in one sweep.
+    double slowest = INFINITY;
+    for (const SineTerm &k : rest)
+        slowest = std::min(slowest, std::abs(k.angular));
+    const bool apart = !std::isnan(swell.t) || slowest * (hi - lo) < 2 * kPi * kCrestParts;
+    const double parts = apart ? std::min(steps, kCrestParts) : 1, per = std::ceil(steps / parts);
+    const auto worth = [&](double s0) {
+        const double a = from + s0 * period - period / 2, b = from + std::min(steps, s0 + per) * period + period / 2;
+        double each = 0;
+        for (const SineTerm &k : rest)
+            each += termGreatest(k, sign, a, b);
+        return parts == 1 || std::min(each, std::isnan(swell.t) ? INFINITY : swell.greatest(sign, a, b)) > was + few;
+    };
+    std::array<double, kCandidates> best, when{};
+    best.fill(-INFINITY);
+    for (double s0 = 0; s0 < steps; s0 += per) {
+        if (!worth(s0))
+            continue;
+        double s1 = std::min(steps, s0 + per);
+        while (s1 < steps && worth(s1))
+            s1 = std::min(steps, s1 + per);
+        Candidates c;
+        c.side = sign > 0 ? 1 : -1;
+        sample(others, from + s0 * period, std::min(from + s1 * period, hi), s1 - s0, Spacing::even, &c);
+        for (std::size_t i = 0; i < c.count; ++i) {
+            const double v = sign > 0 ? c.top[i] : -c.bottom[i], t = sign > 0 ? c.topT[i] : c.bottomT[i];
+            for (std::size_t j = 0; j < kCandidates; ++j)
+                if (v > best[j]) {
+                    std::copy_backward(best.begin() + j, best.end() - 1, best.end());
+                    std::copy_backward(when.begin() + j, when.end() - 1, when.end());
+                    best[j] = v;
+                    when[j] = t;
+                    break;
+                }
+        }
+        s0 = s1 - per; // the loop steps on past the sweep
+    }
+    for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
+        search.consider(when[i]);
+        search.branch(when[i] - period / 2, when[i] + period / 2, kRefineParts, tolerance, enough);
+    }
+    return search.best() > was + few ? search.bestT() : NAN;
 }
 
 // The range of the sum; `envelope` asks for the beats of terms of thousands
@@ -601,6 +707,8 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     for (const SineTerm &k : rest)
         sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
     const bool offBeat = envelope && sparse > 0;
+    // fewer of them than kSamplesPerTurn a period of the fastest term
+    const bool fewer = offBeat && turns * kSamplesPerTurn > 2 * kMaxSamples;
     // the near harmonics' bounds on the greatest and minus the least
     double above = INFINITY, below = INFINITY;
     if (offBeat)
@@ -624,6 +732,8 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 return {{least.bestT(), sineSum(terms, least.bestT())},
                         {greatest.bestT(), sineSum(terms, greatest.bestT())}};
         }
+    if (fewer && sparse == 1 && besideSlowPeaks(rest, lo, hi, tolerance, enough, few, greatest, least))
+        return {{least.bestT(), sineSum(terms, least.bestT())}, {greatest.bestT(), sineSum(terms, greatest.bestT())}};
     if (!(turns > kScanTurns)) {
         least.branch(lo, hi, kMaxParts, tolerance, enough);
         greatest.branch(lo, hi, kMaxParts, tolerance, enough);
@@ -647,128 +757,25 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         around(least, s.bottomT);
     }
     double tLeast = least.bestT(), tGreatest = greatest.bestT();
-    Swell swell;
     // Samples sparser than kSamplesPerTurn a period may miss the swell of
-    // beats altogether (kFewPercent): searched again, as finely, over the
-    // periods around it, and around where the other terms, slower or
-    // faster, take their extreme, which may lift the sum more there than
-    // the envelope does at its swell. The search of beats themselves asks
-    // no envelope and is not searched again. Where three or more terms turn
-    // that fast, the crests of the fastest are sampled instead (below),
-    // which also sees every swell, wherever the bounds leave room for it.
-    if (envelope && turns * kSamplesPerTurn > kMaxSamples) {
-        // Found within half of `few`, and searched again only where the
-        // samples may have fallen more than that short of it.
+    // beats altogether (kFewPercent), or fall in step with a fast term, or
+    // leave a meeting of crests between them; where each term at its
+    // greatest, or the bounds of near harmonics and of close frequencies'
+    // envelope, still leave room beyond `few`, the sum is sampled again at
+    // the crests of the fastest (crestSearch), which also sees every swell.
+    Swell swell;
+    if (offBeat && (fewer || sparse > 2)) {
+        // found within half of `few`
         swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
         above = std::min(above, swell.above);
         below = std::min(below, swell.below);
-        const double beyond = std::min(swell.reach, enough) - few / 2;
-        if (!std::isnan(swell.t) && !(offBeat && sparse > 2) &&
-            (greatest.best() < beyond || least.best() < beyond)) {
-            Search least2(terms, -1, lo, hi, negligible), greatest2(terms, 1, lo, hi, negligible);
-            // searched only where the group and the others could lift the
-            // sum there more than `few` beyond what was found
-            const auto around = [&](Search &search, double sign, double t) {
-                const double a = std::max(lo, t - swell.period), b = std::min(hi, t + swell.period);
-                if (swell.greatest(sign, a, b) <= (sign > 0 ? greatest : least).best() + few)
-                    return;
-                const double n =
-                    std::clamp(std::ceil(fastest * (b - a) / (2 * kPi) * kSamplesPerTurn), 1.0, kMaxSamples);
-                const double step = (b - a) / n;
-                const Samples s = sample(terms, a, b, n);
-                const double at = sign > 0 ? s.topT : s.bottomT;
-                search.consider(at);
-                search.branch(at - step, at + step, kRefineParts, tolerance, enough);
-            };
-            around(greatest2, 1, swell.t);
-            around(least2, -1, swell.t);
-            if (!swell.others.empty()) {
-                const SineRange r = rangeOf(swell.others, lo, hi, tolerance, INFINITY, false, 0);
-                around(greatest2, 1, r.greatest.t);
-                around(least2, -1, r.least.t);
-            }
-            if (greatest2.best() > greatest.best() + few)
-                tGreatest = greatest2.bestT();
-            if (least2.best() > least.best() + few)
-                tLeast = least2.bestT();
-        }
-    }
-    // Three or more such terms, a period or so of the fastest from one
-    // sample to the next, meet at their crests where no sample need fall,
-    // and the best sample may lie beside a lesser meeting: 278.14, 27.81
-    // and 207.07 Hz at 920 s a gridline drew 136.6 of the 141.0 px the sum
-    // falls to in some columns. Wherever the terms come near their greatest
-    // together, the fastest is near its own crest, and the others move less
-    // than it between, so the sum is sampled again at every crest of the
-    // fastest term (for the least, every trough) and searched within half
-    // its period of the two best of those samples; taken only where it
-    // finds more than `few` beyond what was found, and not run where that
-    // already lies within `few` of the most the sum can reach here: each
-    // term at its greatest, or the bounds above, or `enough`.
-    if (offBeat && sparse > 2) {
-        const double most = std::min({greatest.reach(), above, enough});
-        const double mostBelow = std::min({least.reach(), below, enough});
         const double top = sineSum(terms, tGreatest), bottom = sineSum(terms, tLeast);
-        const bool higher = top < most - few, lower = -bottom < mostBelow - few;
-        std::size_t fast = 0;
-        for (std::size_t i = 1; i < rest.size(); ++i)
-            if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
-                fast = i;
-        const SineTerm &f = rest[fast];
-        // There it stands at its crest (or its trough) in every sample,
-        // and only the other terms need be sampled, a period apart.
-        std::vector<SineTerm> others(rest);
-        others.erase(others.begin() + std::ptrdiff_t(fast));
-        const double w = std::abs(f.angular), period = 2 * kPi / w;
-        // its phase at lo, turned to grow with time
-        const double theta = f.angular * lo + f.phase;
-        const double at = std::atan2(std::sin(theta), f.angular < 0 ? -std::cos(theta) : std::cos(theta));
-        const auto again = [&](double sign, double was) {
-            // its first crest (sign +1) or trough (-1) from lo
-            const double target = (f.amp < 0 ? -sign : sign) * kPi / 2;
-            double d = std::remainder(target - at, 2 * kPi);
-            if (d < 0)
-                d += 2 * kPi;
-            const double from = lo + d / w, steps = std::floor((hi - from) / period);
-            Search search(terms, sign, lo, hi, negligible);
-            // Where close frequencies beat, their envelope bounds the sum in
-            // each part of the stretch, and the crests are sampled only in
-            // the parts where the sum could reach more than `few` beyond
-            // what was found.
-            const double parts = std::isnan(swell.t) ? 1 : std::min(steps, kCrestParts);
-            const double per = std::ceil(steps / parts);
-            std::array<double, kCandidates> best, when{};
-            best.fill(-INFINITY);
-            for (double s0 = 0; s0 < steps; s0 += per) {
-                const double s1 = std::min(steps, s0 + per), a = from + s0 * period, b = from + s1 * period;
-                if (parts > 1 && swell.greatest(sign, a - period / 2, b + period / 2) <= sign * was + few)
-                    continue;
-                Candidates c;
-                c.side = sign > 0 ? 1 : -1;
-                sample(others, a, std::min(b, hi), s1 - s0, Spacing::even, &c);
-                for (std::size_t i = 0; i < c.count; ++i) {
-                    const double v = sign > 0 ? c.top[i] : -c.bottom[i], t = sign > 0 ? c.topT[i] : c.bottomT[i];
-                    for (std::size_t j = 0; j < kCandidates; ++j)
-                        if (v > best[j]) {
-                            std::copy_backward(best.begin() + j, best.end() - 1, best.end());
-                            std::copy_backward(when.begin() + j, when.end() - 1, when.end());
-                            best[j] = v;
-                            when[j] = t;
-                            break;
-                        }
-                }
-            }
-            for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
-                search.consider(when[i]);
-                search.branch(when[i] - period / 2, when[i] + period / 2, kRefineParts, tolerance, enough);
-            }
-            return search.best() > sign * was + few ? search.bestT() : NAN;
-        };
-        if (higher)
-            if (const double t = again(1, top); !std::isnan(t))
+        if (top < std::min({greatest.reach(), above, enough}) - few)
+            if (const double t = crestSearch(terms, rest, 1, top, lo, hi, tolerance, enough, few, swell); !std::isnan(t))
                 tGreatest = t;
-        if (lower)
-            if (const double t = again(-1, bottom); !std::isnan(t))
+        if (-bottom < std::min({least.reach(), below, enough}) - few)
+            if (const double t = crestSearch(terms, rest, -1, -bottom, lo, hi, tolerance, enough, few, swell);
+                !std::isnan(t))
                 tLeast = t;
     }
     return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
