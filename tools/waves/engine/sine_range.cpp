@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <queue>
 #include <type_traits>
 #include <vector>
@@ -114,6 +115,7 @@ public:
 
     double bestT() const { return bestT_; }
     double best() const { return best_; }
+    double sign() const { return sign_; }
     // A bound above every value over what the last branch searched: the
     // best found and the tolerance, or, where its limit or `enough` ended
     // it first, the highest bound of the stretches it left.
@@ -223,27 +225,23 @@ private:
     double best_ = -INFINITY, bestT_ = 0, ceiling_ = INFINITY;
 };
 
+// When term k first stands at `target` of its phase from lo, turned to grow
+// with time as in Turned.
+double firstAt(const SineTerm &k, double lo, double target)
+{
+    const double theta = k.angular * lo + k.phase;
+    const double at = std::atan2(std::sin(theta), k.angular < 0 ? -std::cos(theta) : std::cos(theta));
+    const double d = std::remainder(target - at, 2 * kPi);
+    return lo + (d < 0 ? d + 2 * kPi : d) / std::abs(k.angular);
+}
+
 // A term alone: its ends, and its first crest and trough inside, if any.
 SineRange singleRange(const SineTerm &k, double lo, double hi)
 {
-    const double w = std::abs(k.angular);
-    const double theta = k.angular * lo + k.phase;
-    const double s = std::sin(theta), c = k.angular < 0 ? -std::cos(theta) : std::cos(theta);
-    const double at = std::atan2(s, c); // the turned phase at lo
-    SineValue ends[2] = {{lo, k.amp * s}, {hi, sineSum({&k, 1}, hi)}};
-    SineRange r{ends[0], ends[0]};
-    for (const SineValue &v : ends) {
-        if (v.value < r.least.value)
-            r.least = v;
-        if (v.value > r.greatest.value)
-            r.greatest = v;
-    }
-    for (double target : {kPi / 2, -kPi / 2}) {
-        double d = std::remainder(target - at, 2 * kPi);
-        if (d < 0)
-            d += 2 * kPi;
-        const double t = lo + d / w;
-        if (!(t < hi))
+    const SineValue start{lo, sineSum({&k, 1}, lo)};
+    SineRange r{start, start};
+    for (const double t : {hi, firstAt(k, lo, kPi / 2), firstAt(k, lo, -kPi / 2)}) {
+        if (!(t <= hi))
             continue;
         const SineValue v{t, sineSum({&k, 1}, t)};
         if (v.value < r.least.value)
@@ -252,6 +250,17 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
             r.greatest = v;
     }
     return r;
+}
+
+// The fastest of `rest`, and the others.
+std::pair<SineTerm, std::vector<SineTerm>> fastestApart(std::span<const SineTerm> rest)
+{
+    const auto fast = std::max_element(rest.begin(), rest.end(), [](const SineTerm &a, const SineTerm &b) {
+        return std::abs(a.angular) < std::abs(b.angular);
+    });
+    std::vector<SineTerm> others(rest.begin(), fast);
+    others.insert(others.end(), fast + 1, rest.end());
+    return {*fast, others};
 }
 
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
@@ -329,8 +338,12 @@ SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, dou
     const EnvelopeSquare e = envelopeSquare(group);
     if (e.beats.empty())
         return {NAN, e.total};
-    const double within = tolerance / e.total; // in E, so within^2 in E^2
-    const SineRange r = rangeOf(e.beats, lo, hi, within * within, INFINITY, false, 0);
+    // E within `within` of 1: E^2 short by d leaves E short by at most
+    // d / (2 E), so d = within where E reaches a half, else 2 within E
+    const double within = tolerance / e.total;
+    SineRange r = rangeOf(e.beats, lo, hi, within, INFINITY, false, 0);
+    if (const double found = envelopeOf(e, r.greatest.value) / e.total; found < 0.5)
+        r = rangeOf(e.beats, lo, hi, std::max(within * within, 2 * within * found), INFINITY, false, 0);
     return {r.greatest.t, envelopeOf(e, r.greatest.value)};
 }
 
@@ -471,14 +484,9 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
 bool besideSlowPeaks(std::span<const SineTerm> rest, double lo, double hi, double tolerance, double enough, double few,
                      Search &greatest, Search &least)
 {
-    std::size_t fast = 0;
-    for (std::size_t i = 1; i < rest.size(); ++i)
-        if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
-            fast = i;
-    std::vector<SineTerm> slower(rest.begin(), rest.end());
-    slower.erase(slower.begin() + std::ptrdiff_t(fast));
+    const auto [fast, slower] = fastestApart(rest);
     const SineRange r = rangeOf(slower, lo, hi, tolerance, INFINITY, false, 0);
-    const double period = 2 * kPi / std::abs(rest[fast].angular), amp = std::abs(rest[fast].amp);
+    const double period = 2 * kPi / std::abs(fast.angular), amp = std::abs(fast.amp);
     bool reached = true;
     for (auto [search, v] : {std::pair{&greatest, r.greatest}, std::pair{&least, r.least}}) {
         const double a = std::clamp(v.t - period, lo, std::max(lo, hi - 2 * period));
@@ -499,39 +507,22 @@ bool besideSlowPeaks(std::span<const SineTerm> rest, double lo, double hi, doubl
 // fastest is near its own crest, and the others move less than it between,
 // so the sum is sampled again at every crest of the fastest of `rest` (for
 // the least, every trough), the others there a period apart, and searched
-// within half its period of the two best of those samples. Gives when that
-// finds more than `few` beyond `was`, sign x the sum found so far, or NaN.
-double crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest, double sign, double was, double lo,
-                   double hi, double tolerance, double enough, double few, const Swell &swell)
+// within half its period of the two best of those samples; taken into
+// `found` where that finds more than `few` beyond what it holds.
+void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest, Search &found, double lo, double hi,
+                 double tolerance, double enough, double few, double negligible, const Swell &swell)
 {
-    std::size_t fast = 0;
-    for (std::size_t i = 1; i < rest.size(); ++i)
-        if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
-            fast = i;
-    const SineTerm &f = rest[fast];
-    // There it stands at its crest (or its trough) in every sample,
-    // and only the other terms need be sampled, a period apart.
-    std::vector<SineTerm> others(rest.begin(), rest.end());
-    others.erase(others.begin() + std::ptrdiff_t(fast));
-    const double w = std::abs(f.angular), period = 2 * kPi / w;
-    // its phase at lo, turned to grow with time, and its first crest (sign
-    // +1) or trough (-1) from lo
-    const double theta = f.angular * lo + f.phase;
-    const double at = std::atan2(std::sin(theta), f.angular < 0 ? -std::cos(theta) : std::cos(theta));
-    const double target = (f.amp < 0 ? -sign : sign) * kPi / 2;
-    double d = std::remainder(target - at, 2 * kPi);
-    if (d < 0)
-        d += 2 * kPi;
-    const double from = lo + d / w, steps = std::floor((hi - from) / period);
-    double total = 0;
-    for (const SineTerm &k : terms)
-        total += std::abs(k.amp);
-    Search search(terms, sign, lo, hi, total * 1e-17);
-    // The crests are sampled only in the parts of the stretch where the sum
-    // could reach more than `few` beyond what was found: each term at its
-    // greatest there, or where close frequencies beat, their envelope; in
-    // one part where neither can tell parts apart, and neighbouring parts
-    // in one sweep.
+    const double sign = found.sign(), was = found.best();
+    // There it stands at its crest (or its trough) in every sample, the
+    // first from lo, and only the other terms need be sampled, a period apart.
+    const auto [f, others] = fastestApart(rest);
+    const double period = 2 * kPi / std::abs(f.angular);
+    const double from = firstAt(f, lo, (f.amp < 0 ? -sign : sign) * kPi / 2), steps = std::floor((hi - from) / period);
+    Search search(terms, sign, lo, hi, negligible);
+    // Sampled only in the parts of the stretch where the sum could reach
+    // more than `few` beyond what was found, each term at its greatest there
+    // or, where close frequencies beat, their envelope (in one part where
+    // neither tells parts apart), neighbouring parts in one sweep.
     double slowest = INFINITY;
     for (const SineTerm &k : rest)
         slowest = std::min(slowest, std::abs(k.angular));
@@ -546,10 +537,10 @@ double crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> re
     };
     std::array<double, kCandidates> best, when{};
     best.fill(-INFINITY);
-    for (double s0 = 0; s0 < steps; s0 += per) {
+    for (double s0 = 0, s1 = 0; s0 < steps; s0 = s1) {
+        s1 = std::min(steps, s0 + per);
         if (!worth(s0))
             continue;
-        double s1 = std::min(steps, s0 + per);
         while (s1 < steps && worth(s1))
             s1 = std::min(steps, s1 + per);
         Candidates c;
@@ -566,20 +557,106 @@ double crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> re
                     break;
                 }
         }
-        s0 = s1 - per; // the loop steps on past the sweep
     }
     for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
         search.consider(when[i]);
         search.branch(when[i] - period / 2, when[i] + period / 2, kRefineParts, tolerance, enough);
     }
-    return search.best() > was + few ? search.bestT() : NAN;
+    if (search.best() > was + few)
+        found.consider(search.bestT());
+}
+
+// Terms of so many periods in the stretch that they reach their crest and
+// their trough wherever the rest stands, their phase against it turning
+// all through the stretch: the range of the rest widened by theirs, those
+// of one frequency added first, so that waves which cancel stay
+// cancelled; none where no term turns so fast, the terms to search left in
+// `rest`. A term that keeps its phase against another, a harmonic series
+// or one a little out of tune (phaseLocked), reaches no crest wherever the
+// other stands, and is searched with the rest: 1,000, 2,000 and 3,000 Hz
+// at 140 s a gridline drew +-183 px where their sum spans +-144.05.
+std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, double hi, double tolerance, double enough,
+                                bool envelope, double few, double negligible, std::vector<SineTerm> &rest)
+{
+    std::vector<Phasor> saturated;
+    for (const SineTerm &k : terms) {
+        if (!(std::abs(k.amp) > negligible))
+            continue;
+        if (!(std::abs(k.angular) * (hi - lo) > 2 * kPi * kSaturateFrom) ||
+            (envelope && phaseLocked(k, terms, hi - lo, few, negligible)))
+            rest.push_back(k);
+        else
+            addPhasor(saturated, k);
+    }
+    // A slower term close enough in frequency to beat with one of those
+    // goes with them through the search of their envelope. Left with the
+    // rest, its swing would be added to theirs in every stretch: 4,095.99
+    // and 4,096.01 periods a full band where their sum pinches to nothing.
+    // Close enough: nearer in frequency to a fast term than to
+    // standing still, which keeps it within the distance at which fastReach
+    // follows beats, lets it too turn thousands of periods, and keeps their
+    // envelope turning slower than either. A term of a period or so, which
+    // reaches only part of its swing in the stretch, stays with the rest,
+    // where the envelope would take its whole swing, and so does one that
+    // keeps its phase against another. The search of beats itself follows
+    // no envelope, and moves no term.
+    if (envelope && !saturated.empty()) {
+        double nearest = INFINITY; // the slowest fast term
+        for (const Phasor &s : saturated)
+            nearest = std::min(nearest, s.w);
+        std::vector<SineTerm> stays;
+        for (const SineTerm &k : rest) {
+            if (2 * std::abs(k.angular) > nearest && !phaseLocked(k, terms, hi - lo, few, negligible))
+                addPhasor(saturated, k);
+            else
+                stays.push_back(k);
+        }
+        rest = std::move(stays);
+    }
+    if (saturated.empty())
+        return std::nullopt;
+    double widen = 0, slowest = INFINITY;
+    for (const Phasor &s : saturated) {
+        widen += std::hypot(s.re, s.im);
+        slowest = std::min(slowest, s.w);
+    }
+    double swellAt = lo; // when the fast terms' envelope is greatest
+    if (envelope && saturated.size() > 1) {
+        const SineValue e = fastReach(saturated, lo, hi, tolerance);
+        widen = e.value;
+        if (!std::isnan(e.t))
+            swellAt = e.t;
+    }
+    SineRange r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
+                               : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope, few);
+    r.least.value -= widen;
+    r.greatest.value += widen;
+    // The widened extreme is not the sum's value at the rest's extreme
+    // (or, with no rest, where the envelope of beats is greatest) but a
+    // crest or trough of the fast terms beside it, within one period of
+    // the slowest of them. Where the rest's extreme is an end
+    // of the stretch, it is reported that period inside, so that it is
+    // never mistaken for the sum's value at the end.
+    const double period = 2 * kPi / slowest;
+    for (SineValue *v : {&r.least, &r.greatest}) {
+        double t = v->t;
+        if (t <= lo)
+            t = lo + period;
+        else if (t >= hi)
+            t = hi - period;
+        if (!(lo < t && t < hi))
+            t = lo + (hi - lo) / 2;
+        if (lo < t && t < hi)
+            v->t = t;
+    }
+    return r;
 }
 
 // The range of the sum; `envelope` asks for the beats of terms of thousands
 // of periods to be followed, which the search of those beats themselves does
-// not ask again, and for the swell of close frequencies to be searched
-// again where that finds more than `few` (kFewPercent of the whole sum's
-// amplitudes, also where only the slower of its terms are searched here).
+// not ask again, and for sparse samples to be searched again where bounds
+// leave more than `few` (kFewPercent of the whole sum's amplitudes, also
+// where only the slower of its terms are searched here).
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
                   bool envelope, double few)
 {
@@ -596,89 +673,14 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         total += std::abs(k.amp);
     const double negligible = total * 1e-17;
 
-    // Terms of so many periods in the stretch that they reach their crest
-    // and their trough wherever the rest stands; those of one frequency
-    // are added first, so that waves which cancel stay cancelled.
     std::vector<SineTerm> rest;
-    std::vector<Phasor> saturated;
-    int live = 0;
-    for (const SineTerm &k : terms) {
-        if (!(std::abs(k.amp) > negligible))
-            continue;
-        const double w = std::abs(k.angular);
-        if (!(w * (hi - lo) > 2 * kPi * kSaturateFrom)) {
-            rest.push_back(k);
-            ++live;
-            continue;
-        }
-        addPhasor(saturated, k);
-    }
-    // A slower term close enough in frequency to beat with one of those
-    // goes with them through the search of their envelope. Left with the
-    // rest, its swing would be added to theirs in every stretch: 4,095.99
-    // and 4,096.01 periods a full band where their sum pinches to nothing.
-    // Close enough: nearer in frequency to a fast term than to
-    // standing still, which keeps it within the distance at which fastReach
-    // follows beats, lets it too turn thousands of periods, and keeps their
-    // envelope turning slower than either. A term of a period or so, which
-    // reaches only part of its swing in the stretch, stays with the rest,
-    // where the envelope would take its whole swing. The search of beats
-    // itself follows no envelope, and moves no term.
-    if (envelope && !saturated.empty()) {
-        double nearest = INFINITY; // the slowest fast term
-        for (const Phasor &s : saturated)
-            nearest = std::min(nearest, s.w);
-        std::vector<SineTerm> stays;
-        for (const SineTerm &k : rest) {
-            if (2 * std::abs(k.angular) > nearest)
-                addPhasor(saturated, k);
-            else
-                stays.push_back(k);
-        }
-        rest = std::move(stays);
-    }
-    double widen = 0, slowest = INFINITY;
-    for (const Phasor &s : saturated) {
-        widen += std::hypot(s.re, s.im);
-        slowest = std::min(slowest, s.w);
-    }
-    double swellAt = lo; // when the fast terms' envelope is greatest
-    if (envelope && saturated.size() > 1) {
-        const SineValue e = fastReach(saturated, lo, hi, tolerance);
-        widen = e.value;
-        if (!std::isnan(e.t))
-            swellAt = e.t;
-    }
-    if (!saturated.empty()) {
-        SineRange r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
-                                   : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope, few);
-        r.least.value -= widen;
-        r.greatest.value += widen;
-        // The widened extreme is not the sum's value at the rest's extreme
-        // (or, with no rest, where the envelope of beats is greatest) but a
-        // crest or trough of the fast terms beside it, within one period of
-        // the slowest of them. Where the rest's extreme is an end
-        // of the stretch, it is reported that period inside, so that it is
-        // never mistaken for the sum's value at the end.
-        const double period = 2 * kPi / slowest;
-        for (SineValue *v : {&r.least, &r.greatest}) {
-            double t = v->t;
-            if (t <= lo)
-                t = lo + period;
-            else if (t >= hi)
-                t = hi - period;
-            if (!(lo < t && t < hi))
-                t = lo + (hi - lo) / 2;
-            if (lo < t && t < hi)
-                v->t = t;
-        }
-        return r;
-    }
-    if (live == 0) {
+    if (const std::optional<SineRange> r = filled(terms, lo, hi, tolerance, enough, envelope, few, negligible, rest))
+        return *r;
+    if (rest.empty()) {
         const SineValue at{lo, sineSum(terms, lo)};
         return {at, at};
     }
-    if (live == 1)
+    if (rest.size() == 1)
         return singleRange(rest[0], lo, hi);
 
     Search least(terms, -1, lo, hi, negligible), greatest(terms, 1, lo, hi, negligible);
@@ -687,6 +689,9 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         s->consider(lo, atLo);
         s->consider(hi, atHi);
     }
+    const auto found = [&]() -> SineRange {
+        return {{least.bestT(), sineSum(terms, least.bestT())}, {greatest.bestT(), sineSum(terms, greatest.bestT())}};
+    };
 
     double fastest = 0;
     for (const SineTerm &k : rest)
@@ -729,11 +734,10 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 least.consider(bottomT);
             }
             if (h.all && above - greatest.best() <= few && below - least.best() <= few)
-                return {{least.bestT(), sineSum(terms, least.bestT())},
-                        {greatest.bestT(), sineSum(terms, greatest.bestT())}};
+                return found();
         }
     if (fewer && sparse == 1 && besideSlowPeaks(rest, lo, hi, tolerance, enough, few, greatest, least))
-        return {{least.bestT(), sineSum(terms, least.bestT())}, {greatest.bestT(), sineSum(terms, greatest.bestT())}};
+        return found();
     if (!(turns > kScanTurns)) {
         least.branch(lo, hi, kMaxParts, tolerance, enough);
         greatest.branch(lo, hi, kMaxParts, tolerance, enough);
@@ -756,29 +760,18 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         around(greatest, s.topT);
         around(least, s.bottomT);
     }
-    double tLeast = least.bestT(), tGreatest = greatest.bestT();
     // Samples sparser than kSamplesPerTurn a period may miss the swell of
-    // beats altogether (kFewPercent), or fall in step with a fast term, or
-    // leave a meeting of crests between them; where each term at its
-    // greatest, or the bounds of near harmonics and of close frequencies'
-    // envelope, still leave room beyond `few`, the sum is sampled again at
-    // the crests of the fastest (crestSearch), which also sees every swell.
-    Swell swell;
-    if (offBeat && (fewer || sparse > 2)) {
-        // found within half of `few`
-        swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
-        above = std::min(above, swell.above);
-        below = std::min(below, swell.below);
-        const double top = sineSum(terms, tGreatest), bottom = sineSum(terms, tLeast);
-        if (top < std::min({greatest.reach(), above, enough}) - few)
-            if (const double t = crestSearch(terms, rest, 1, top, lo, hi, tolerance, enough, few, swell); !std::isnan(t))
-                tGreatest = t;
-        if (-bottom < std::min({least.reach(), below, enough}) - few)
-            if (const double t = crestSearch(terms, rest, -1, -bottom, lo, hi, tolerance, enough, few, swell);
-                !std::isnan(t))
-                tLeast = t;
+    // beats (kFewPercent), fall in step, or miss a meeting of crests: where
+    // each term at its greatest, or the bounds of near harmonics and of the
+    // envelope of beats (within half of `few`), leave room, crestSearch.
+    if (offBeat && (fewer || sparse > 2) && turns < kSaturateFrom) {
+        const Swell swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+        for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell.above)},
+                                           std::pair{&least, std::min(below, swell.below)}})
+            if (search->best() < std::min({search->reach(), most, enough}) - few)
+                crestSearch(terms, rest, *search, lo, hi, tolerance, enough, few, negligible, swell);
     }
-    return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
+    return found();
 }
 
 } // namespace
