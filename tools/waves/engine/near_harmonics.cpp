@@ -118,9 +118,10 @@ Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, d
 bool phaseLocked(const SineTerm &k, std::span<const SineTerm> terms, double length, double few, double negligible)
 {
     const double w = std::abs(k.angular), a = std::abs(k.amp);
-    // how far short of a + b two such terms may fall at most: q theta_k -
+    // How far their greatest falls short of a + b at most: q theta_k -
     // p theta_j stands within half a turn of where both crests meet, and
-    // either takes up the rest, or each half of it
+    // either phase takes that up (k's by a q-th of it, j's by a p-th), or
+    // each half of it.
     const auto shortOf = [a](double b, double p, double q) {
         const auto off = [](double amp, double angle) { return amp * (1 - std::cos(angle)); };
         return std::min({off(a, kPi / q), off(b, kPi / p), off(a, kPi / (2 * q)) + off(b, kPi / (2 * p))});
