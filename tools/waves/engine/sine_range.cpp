@@ -252,12 +252,11 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
     return r;
 }
 
-// The fastest of `rest`, and the others.
+// How fast a term turns, and the fastest of `rest` with the others.
+constexpr auto rate = [](const SineTerm &k) { return std::abs(k.angular); };
 std::pair<SineTerm, std::vector<SineTerm>> fastestApart(std::span<const SineTerm> rest)
 {
-    const auto fast = std::max_element(rest.begin(), rest.end(), [](const SineTerm &a, const SineTerm &b) {
-        return std::abs(a.angular) < std::abs(b.angular);
-    });
+    const auto fast = std::ranges::max_element(rest, {}, rate);
     std::vector<SineTerm> others(rest.begin(), fast);
     others.insert(others.end(), fast + 1, rest.end());
     return {*fast, others};
@@ -523,9 +522,7 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
     // more than `few` beyond what was found, each term at its greatest there
     // or, where close frequencies beat, their envelope (in one part where
     // neither tells parts apart), neighbouring parts in one sweep.
-    double slowest = INFINITY;
-    for (const SineTerm &k : rest)
-        slowest = std::min(slowest, std::abs(k.angular));
+    const double slowest = rate(*std::ranges::min_element(rest, {}, rate));
     const bool apart = !std::isnan(swell.t) || slowest * (hi - lo) < 2 * kPi * kCrestParts;
     const double parts = apart ? std::min(steps, kCrestParts) : 1, per = std::ceil(steps / parts);
     const auto worth = [&](double s0) {
@@ -743,8 +740,10 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         greatest.branch(lo, hi, kMaxParts, tolerance, enough);
     } else {
         const double n = std::min(std::ceil(turns * kSamplesPerTurn), offBeat ? 2 * kMaxSamples : kMaxSamples);
-        // the longer gap between samples
-        const double gap = (offBeat ? std::numbers::phi : 1) * (hi - lo) / n;
+        // the longer gap between samples, or where terms in step with others
+        // turn so fast they stay here, a period of the fastest beside the best
+        const double gap = std::min((offBeat ? std::numbers::phi : 1) * (hi - lo) / n,
+                                    turns < kSaturateFrom ? INFINITY : 2 * kPi / fastest);
         const Samples s = offBeat ? sample(rest, lo, hi, n, Spacing::offBeat) : sample(terms, lo, hi, n);
         greatest.consider(s.topT);
         least.consider(s.bottomT);
