@@ -38,7 +38,11 @@ BENCHMARK(BM_PictureDefaultAllShown)->Unit(benchmark::kMicrosecond);
 // few hundred random sums before and after the sum was sampled off the
 // beat too: two waves of thousands of periods a column and a slow one, and
 // two of hundreds (666.7 and 2,003 periods, nearly 1 : 3) beside a slow
-// one, only the overall wave shown.
+// one, only the overall wave shown; a wave of 1,809 periods a column riding
+// on two slow ones, 458 Hz beside 1.5 and 0.088 Hz at 395 s; and two
+// harmonic series a little out of tune, thousands of periods a column,
+// 10,000, 14,974.5 and 20,001.4 Hz at 70.3939 s and 2,013.36, 3,034.34 and
+// 4,024.74 Hz at 328.349 s.
 struct Sum {
     double timeScale;
     double hertz[3], amp[3], phase[3];
@@ -73,6 +77,7 @@ void redraws(benchmark::State &state, const Sum &sum)
 
 void BM_PictureFastWaves(benchmark::State &state)
 {
+    constexpr double pi = std::numbers::pi;
     const Sum sums[] = {
         {1, {100, 101, 1}, {100, 100, 100}, {0, 0, 0}, true},
         {1, {10000, 13000, 7000}, {100, 100, 100}, {0, 0, 0}, true},
@@ -81,10 +86,13 @@ void BM_PictureFastWaves(benchmark::State &state)
          {6.0963, 5.90144, 0.0265938}, false},
         {5.086647188, {13107.34014, 39375.47617, 14.78564582}, {35.0403, -57.827, -92.8726},
          {6.11575, 1.86033, 0.272613}, false},
+        {395, {1.5, 0.088, 458}, {31, 17.5, 69.5}, {pi, 0.5 * pi, pi}, false},
+        {70.3939, {10000, 14974.5, 20001.4}, {75, 50, 37.5}, {0.75 * pi, 0.75 * pi, 0}, false},
+        {328.349, {2013.36, 3034.34, 4024.74}, {50, 33.33, 25}, {0, 0.25 * pi, 0.25 * pi}, false},
     };
     redraws(state, sums[state.range(0)]);
 }
-BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // The sums a physics course draws first, the sum and the waves shown, phases
 // 0: a wave and its second and third harmonics, 1,000 to 3,000 Hz at 10 and

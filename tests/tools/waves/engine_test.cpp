@@ -854,6 +854,42 @@ TEST(SuperpositionDrawing, NearHarmonicSumsSpanTheirRange)
     }
 }
 
+// Harmonic series at long time scales, thousands of periods a column, whose
+// waves keep their phases against one another: 1,000, 2,000 and 3,000 Hz
+// repeat every millisecond and span +-144.05 px of their 183, and from
+// 137 s a gridline, 4,096 periods of the fastest a column, were drawn
+// +-183 px as if each wave reached its crest wherever the others stood; so
+// was 440 Hz's series at 1,000 s. 1,365.33, 2,730.67 and 4,096 Hz, a
+// hundredth of a hertz out of tune, drift 0.06 rad a column against one
+// another and reach 83 to 117 px, not 183 (the top at row 0 in every
+// column, where it never rises above row 46). Checked against the sum
+// sampled densely within the few percent, its neighbours counted, and no
+// pixel wider; the longer the time scale the sparser the columns, each
+// sampled densely over millions of points.
+TEST(SuperpositionDrawing, HarmonicSeriesAtLongTimeScalesKeepTheirPhases)
+{
+    const double pi = std::numbers::pi;
+    const std::vector<Hz> series{{100, 1000, 0}, {50, 2000, 0}, {33, 3000, 0}};
+    struct Case {
+        double timeScale;
+        std::vector<Hz> sum;
+        int every;
+    } const cases[] = {
+        {140, series, 7},
+        {300, series, 13},
+        {500, series, 23},
+        {1000, series, 47},
+        {100, series, 7},
+        {130, series, 7},
+        {1000, {{100, 440, 0}, {50, 880, 0}, {33, 1320, 0}}, 23},
+        {100, {{100, 1365.33, 0.3 * pi}, {50, 2730.67, -0.7 * pi}, {33, 4096, 0.1 * pi}}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sum[0].hertz << " Hz and its partners at " << c.timeScale << " s");
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, c.every, 1, true), 0);
+    }
+}
+
 // Windows sampled in one sweep find what each sampled alone finds: the
 // same best samples, at the same times.
 TEST(SineSamples, WindowsSampledTogetherAsAlone)

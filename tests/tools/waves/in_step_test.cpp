@@ -17,9 +17,11 @@ using namespace velmora::waves::ink;
 
 #ifdef VELMORA_WAVES_LONG
 constexpr int kSums = 480;
+constexpr int kEvery = 1; // column of the fixed sums below
 #define IN_STEP_SUITE SuperpositionDrawingLong
 #else
 constexpr int kSums = 24;
+constexpr int kEvery = 3;
 #define IN_STEP_SUITE SuperpositionDrawing
 #endif
 
@@ -74,4 +76,42 @@ TEST(IN_STEP_SUITE, ThreeWavesMeetingBetweenTheSamplesReachTheirExtremes)
                               {32.710376465693116, 27.814482280834088, 0},
                               {-82.093894921708852, 207.06869589323645, 3.7755432249299932}};
     EXPECT_EQ(expectColumnsTrue(sum, 920.38383966758192, 13, 2, true), 0);
+}
+
+// A fast wave riding on two slow ones, 1.5 and 0.088 Hz at 395 s a gridline
+// (5.9 and 0.35 periods a column): its samples off the beat, 0.887 of its
+// period apart at 458 Hz, saw it at about two phases drifting slowly, and
+// columns drew up to 18 px short of where the slow waves peak and it
+// reaches its crest (column 46 to 104 of its 118 px, row 53 for 45); so
+// did 629 Hz beside 2 and 0.08 Hz at 580 s, and the fast wave of the first
+// at 1,675 to 2,200 periods a column. At 400 s, or at 460 Hz, it was drawn
+// right. Every third column (every column in the long run), a different
+// third for each sum, its neighbours counted, reaches the sum sampled
+// densely within the few percent, and none is a pixel wider.
+TEST(IN_STEP_SUITE, AFastWaveRidingOnSlowOnesReachesTheirPeaks)
+{
+    const double pi = std::numbers::pi;
+    const auto riding = [&](double hertz) {
+        return std::vector<Hz>{{31, 1.5, pi}, {17.5, 0.088, 0.5 * pi}, {69.5, hertz, pi}};
+    };
+    struct Case {
+        double timeScale;
+        std::vector<Hz> sum;
+    } const cases[] = {
+        {395, riding(458)},
+        {580, {{40, 2, pi}, {20, 0.08, 0.5 * pi}, {40, 629, 0}}},
+        {395, riding(1675 / 3.95)},
+        {395, riding(1800 / 3.95)},
+        {395, riding(2150 / 3.95)},
+        {395, riding(2200 / 3.95)},
+        {400, riding(458)},
+        {395, riding(460)},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case &c = cases[n];
+        SCOPED_TRACE(testing::Message() << std::setprecision(12) << c.sum[2].hertz << " Hz beside "
+                                        << c.sum[0].hertz << " and " << c.sum[1].hertz << " Hz at " << c.timeScale
+                                        << " s");
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, kEvery, int(n) % kEvery, true), 0);
+    }
 }

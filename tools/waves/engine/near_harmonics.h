@@ -53,4 +53,15 @@ struct Harmonics {
 // its greatest or least the sum's range may be found.
 Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, double few);
 
+// Whether term k keeps its phase against another of `terms` (one of a
+// different frequency, and more than `negligible` high) over a stretch of
+// `length`, so that their sum may stay more than `few` short of the sum of
+// their amplitudes there: where they turn nearly p and q times one
+// frequency, p and q whole, unequal and each up to the greatest multiple
+// tried above, q theta_k - p theta_j turns less than a whole turn in the
+// stretch. Then k reaches its crest only where the other stands at one
+// phase, and their sum comes no nearer the sum of their amplitudes than it
+// does over one period of that frequency, however many the stretch holds.
+bool phaseLocked(const SineTerm &k, std::span<const SineTerm> terms, double length, double few, double negligible);
+
 } // namespace velmora::waves

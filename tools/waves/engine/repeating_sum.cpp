@@ -85,19 +85,24 @@ double commonPeriod(std::span<const SineTerm> terms)
 }
 
 SineSumRanges::SineSumRanges(std::span<const SineTerm> terms, double tolerance, double enough)
-    : terms_(terms.begin(), terms.end()), tolerance_(tolerance), enough_(enough), period_(commonPeriod(terms)),
-      fastest_(fastestOf(terms))
+    : terms_(terms.begin(), terms.end()), tolerance_(tolerance), enough_(enough), period_(commonPeriod(terms))
 {
+    for (const SineTerm &k : terms) {
+        const double turn = std::abs(k.angular) * period_;
+        drift_ += std::abs(k.amp) * std::abs(turn - 2 * kPi * std::round(turn / (2 * kPi)));
+    }
 }
 
 SineRange SineSumRanges::operator()(double t0, double t1)
 {
     const double lo = std::min(t0, t1), hi = std::max(t0, t1);
-    if (!(period_ > 0 && hi - lo >= period_ && !(fastest_ * (hi - lo) > 2 * kPi * kFillingFrom)))
+    // moved by up to as many periods as the far end lies from time 0
+    const double periods = std::max(std::abs(lo), std::abs(hi)) / period_ + 1;
+    if (!(period_ > 0 && hi - lo >= period_ && drift_ * periods <= tolerance_))
         return sineSumRange(terms_, t0, t1, tolerance_, enough_);
     if (!searched_) {
         searched_ = true;
-        const double turns = fastest_ * period_ / (2 * kPi);
+        const double turns = fastestOf(terms_) * period_ / (2 * kPi);
         const double parts = std::max(1.0, std::ceil(turns / kFinelySampledTurns));
         for (double i = 0; i < parts; ++i) {
             const SineRange r =

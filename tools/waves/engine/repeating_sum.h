@@ -26,12 +26,14 @@ double commonPeriod(std::span<const SineTerm> terms);
 
 // The ranges of one sum over many stretches, each as sineSumRange gives it
 // within the same `tolerance` and `enough`. Over a stretch of a common
-// period or more, in which no term turns kFillingFrom periods (the ones
-// sineSumRange takes to fill their band whatever the rest does), the least
+// period or more, however many periods of its terms that holds, the least
 // and greatest over one period, searched once in stretches of
 // kFinelySampledTurns periods of the fastest term at most, are reported at
 // their times moved by whole periods into the stretch, each with the sum's
-// own value there.
+// own value there: the terms keep their phases against one another, and
+// none fills its band whatever the others do. That holds while the terms,
+// whole multiples only to within a trillionth, drift from their multiples
+// by less than `tolerance` in all up to the stretch's far end.
 class SineSumRanges {
 public:
     SineSumRanges(std::span<const SineTerm> terms, double tolerance, double enough = INFINITY);
@@ -40,8 +42,8 @@ public:
 private:
     std::vector<SineTerm> terms_;
     double tolerance_, enough_;
-    double period_ = 0;  // the common period, s; 0 where the terms have none
-    double fastest_ = 0; // the greatest |angular| that counts, rad/s
+    double period_ = 0; // the common period, s; 0 where the terms have none
+    double drift_ = 0;  // sum |A| |w P - 2 pi n|: how far they drift a period
     bool searched_ = false;
     SineRange one_; // over one period from time 0
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <queue>
 #include <type_traits>
 #include <vector>
@@ -114,6 +115,7 @@ public:
 
     double bestT() const { return bestT_; }
     double best() const { return best_; }
+    double sign() const { return sign_; }
     // A bound above every value over what the last branch searched: the
     // best found and the tolerance, or, where its limit or `enough` ended
     // it first, the highest bound of the stretches it left.
@@ -223,27 +225,23 @@ private:
     double best_ = -INFINITY, bestT_ = 0, ceiling_ = INFINITY;
 };
 
+// When term k first stands at `target` of its phase from lo, turned to grow
+// with time as in Turned.
+double firstAt(const SineTerm &k, double lo, double target)
+{
+    const double theta = k.angular * lo + k.phase;
+    const double at = std::atan2(std::sin(theta), k.angular < 0 ? -std::cos(theta) : std::cos(theta));
+    const double d = std::remainder(target - at, 2 * kPi);
+    return lo + (d < 0 ? d + 2 * kPi : d) / std::abs(k.angular);
+}
+
 // A term alone: its ends, and its first crest and trough inside, if any.
 SineRange singleRange(const SineTerm &k, double lo, double hi)
 {
-    const double w = std::abs(k.angular);
-    const double theta = k.angular * lo + k.phase;
-    const double s = std::sin(theta), c = k.angular < 0 ? -std::cos(theta) : std::cos(theta);
-    const double at = std::atan2(s, c); // the turned phase at lo
-    SineValue ends[2] = {{lo, k.amp * s}, {hi, sineSum({&k, 1}, hi)}};
-    SineRange r{ends[0], ends[0]};
-    for (const SineValue &v : ends) {
-        if (v.value < r.least.value)
-            r.least = v;
-        if (v.value > r.greatest.value)
-            r.greatest = v;
-    }
-    for (double target : {kPi / 2, -kPi / 2}) {
-        double d = std::remainder(target - at, 2 * kPi);
-        if (d < 0)
-            d += 2 * kPi;
-        const double t = lo + d / w;
-        if (!(t < hi))
+    const SineValue start{lo, sineSum({&k, 1}, lo)};
+    SineRange r{start, start};
+    for (const double t : {hi, firstAt(k, lo, kPi / 2), firstAt(k, lo, -kPi / 2)}) {
+        if (!(t <= hi))
             continue;
         const SineValue v{t, sineSum({&k, 1}, t)};
         if (v.value < r.least.value)
@@ -252,6 +250,16 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
             r.greatest = v;
     }
     return r;
+}
+
+// How fast a term turns, and the fastest of `rest` with the others.
+constexpr auto rate = [](const SineTerm &k) { return std::abs(k.angular); };
+std::pair<SineTerm, std::vector<SineTerm>> fastestApart(std::span<const SineTerm> rest)
+{
+    const auto fast = std::ranges::max_element(rest, {}, rate);
+    std::vector<SineTerm> others(rest.begin(), fast);
+    others.insert(others.end(), fast + 1, rest.end());
+    return {*fast, others};
 }
 
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
@@ -329,8 +337,12 @@ SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, dou
     const EnvelopeSquare e = envelopeSquare(group);
     if (e.beats.empty())
         return {NAN, e.total};
-    const double within = tolerance / e.total; // in E, so within^2 in E^2
-    const SineRange r = rangeOf(e.beats, lo, hi, within * within, INFINITY, false, 0);
+    // E within `within` of 1: E^2 short by d leaves E short by at most
+    // d / (2 E), so d = within where E reaches a half, else 2 within E
+    const double within = tolerance / e.total;
+    SineRange r = rangeOf(e.beats, lo, hi, within, INFINITY, false, 0);
+    if (const double found = envelopeOf(e, r.greatest.value) / e.total; found < 0.5)
+        r = rangeOf(e.beats, lo, hi, std::max(within * within, 2 * within * found), INFINITY, false, 0);
     return {r.greatest.t, envelopeOf(e, r.greatest.value)};
 }
 
@@ -370,18 +382,15 @@ SineValue fastReach(std::vector<Phasor> fast, double lo, double hi, double toler
 // differ by more than kScanTurns periods in the stretch, the group of two
 // or more frequencies of at least that many periods each, whose sum then
 // turns at its carrier within the slower envelope of its beats; `t` is when
-// that envelope is greatest (found within `tolerance`), `reach` that
-// greatest plus the amplitudes of the other terms, beyond which the sum
-// cannot go, and `period` that of the group's slowest term, within which,
-// around `t`, the group's carrier reaches its crest and its trough;
-// `others` are the terms outside the group. `t` is NaN where no such group
-// stands. `above` and `below` bound the sum's greatest and minus its least
+// that envelope is greatest (found within `tolerance`), NaN where no such
+// group stands; `others` are the terms outside the group. `above` and
+// `below` bound the sum's greatest and minus its least
 // over the stretch: the group's greatest envelope, never short of it, and
 // each other frequency's greatest and least there, its terms added as
 // phasors; so a sum that never lines up its crests is seen not to, and the
 // searches that could find no more are not run.
 struct Swell {
-    double t = NAN, reach = 0, period = 0, above = INFINITY, below = INFINITY;
+    double t = NAN, above = INFINITY, below = INFINITY;
     std::vector<SineTerm> others;
     EnvelopeSquare square; // the group's
 
@@ -451,17 +460,12 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     if (const double found = envelopeOf(e, greatest.best()) / e.total; found < 0.5)
         greatest.branch(lo, hi, kMaxParts, std::max(within * within, 2 * within * found), INFINITY);
     out.t = greatest.bestT();
-    out.reach = envelopeOf(e, greatest.best());
-    for (std::size_t i = 0; i < ps.size(); ++i)
-        if (i < from || i >= to)
-            out.reach += std::hypot(ps[i].re, ps[i].im);
     outside(from, to);
     // the square's bound taken to E, and widened by a few parts in 10^12
     // for the roundings of taking it there
     const double envelope = envelopeOf(e, greatest.ceiling()) * (1 + 1e-12);
     out.above += envelope;
     out.below += envelope;
-    out.period = 2 * kPi / ps[from].w;
     out.square = e;
     for (const SineTerm &k : live)
         if (std::abs(k.angular) < ps[from].w || std::abs(k.angular) > ps[to - 1].w)
@@ -469,11 +473,187 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     return out;
 }
 
+// A lone term faster than the samples follow, beside slower ones, reaches
+// its crest and its trough within half its period of wherever they stand,
+// so the sum reaches the slower ones' greatest plus its amplitude, less
+// what they lose over that time, within its period of where they peak:
+// searched there first (samples that fall in step with it need not see
+// it there). Where that comes within `few` of the slower ones' greatest
+// plus its amplitude, and their least less it, nothing else need run.
+bool besideSlowPeaks(std::span<const SineTerm> rest, double lo, double hi, double tolerance, double enough, double few,
+                     Search &greatest, Search &least)
+{
+    const auto [fast, slower] = fastestApart(rest);
+    const SineRange r = rangeOf(slower, lo, hi, tolerance, INFINITY, false, 0);
+    const double period = 2 * kPi / std::abs(fast.angular), amp = std::abs(fast.amp);
+    bool reached = true;
+    for (auto [search, v] : {std::pair{&greatest, r.greatest}, std::pair{&least, r.least}}) {
+        const double a = std::clamp(v.t - period, lo, std::max(lo, hi - 2 * period));
+        search->branch(a, a + 2 * period, kRefineParts, tolerance, enough);
+        reached = reached && search->best() >= std::min(enough, (search == &greatest ? v.value : -v.value) + amp - few);
+    }
+    return reached;
+}
+
+// Samples off the beat fall in step with a fast term too, where it turns
+// close to a simple fraction of a period from one to the next as their
+// uneven steps see it: 458 Hz beside 1.5 and 0.088 Hz at 395 s a gridline,
+// 0.887 of a period a sample, was seen at about two phases drifting slowly,
+// not where the slow ones peak, and drew columns 18 px short. And three or
+// more fast terms meet at their crests where no sample need fall: 278.14,
+// 27.81 and 207.07 Hz at 920 s a gridline drew 136.6 of the 141.0 px the
+// sum falls to. Wherever the terms come near their greatest together, the
+// fastest is near its own crest, and the others move less than it between,
+// so the sum is sampled again at every crest of the fastest of `rest` (for
+// the least, every trough), the others there a period apart, and searched
+// within half its period of the two best of those samples; taken into
+// `found` where that finds more than `few` beyond what it holds.
+void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest, Search &found, double lo, double hi,
+                 double tolerance, double enough, double few, double negligible, const Swell &swell)
+{
+    const double sign = found.sign(), was = found.best();
+    // There it stands at its crest (or its trough) in every sample, the
+    // first from lo, and only the other terms need be sampled, a period apart.
+    const auto [f, others] = fastestApart(rest);
+    const double period = 2 * kPi / std::abs(f.angular);
+    const double from = firstAt(f, lo, (f.amp < 0 ? -sign : sign) * kPi / 2), steps = std::floor((hi - from) / period);
+    Search search(terms, sign, lo, hi, negligible);
+    // Sampled only in the parts of the stretch where the sum could reach
+    // more than `few` beyond what was found, each term at its greatest there
+    // or, where close frequencies beat, their envelope (in one part where
+    // neither tells parts apart), neighbouring parts in one sweep.
+    const double slowest = rate(*std::ranges::min_element(rest, {}, rate));
+    const bool apart = !std::isnan(swell.t) || slowest * (hi - lo) < 2 * kPi * kCrestParts;
+    const double parts = apart ? std::min(steps, kCrestParts) : 1, per = std::ceil(steps / parts);
+    const auto worth = [&](double s0) {
+        const double a = from + s0 * period - period / 2, b = from + std::min(steps, s0 + per) * period + period / 2;
+        double each = 0;
+        for (const SineTerm &k : rest)
+            each += termGreatest(k, sign, a, b);
+        return parts == 1 || std::min(each, std::isnan(swell.t) ? INFINITY : swell.greatest(sign, a, b)) > was + few;
+    };
+    std::array<double, kCandidates> best, when{};
+    best.fill(-INFINITY);
+    for (double s0 = 0, s1 = 0; s0 < steps; s0 = s1) {
+        s1 = std::min(steps, s0 + per);
+        if (!worth(s0))
+            continue;
+        while (s1 < steps && worth(s1))
+            s1 = std::min(steps, s1 + per);
+        Candidates c;
+        c.side = sign > 0 ? 1 : -1;
+        sample(others, from + s0 * period, std::min(from + s1 * period, hi), s1 - s0, Spacing::even, &c);
+        for (std::size_t i = 0; i < c.count; ++i) {
+            const double v = sign > 0 ? c.top[i] : -c.bottom[i], t = sign > 0 ? c.topT[i] : c.bottomT[i];
+            for (std::size_t j = 0; j < kCandidates; ++j)
+                if (v > best[j]) {
+                    std::copy_backward(best.begin() + j, best.end() - 1, best.end());
+                    std::copy_backward(when.begin() + j, when.end() - 1, when.end());
+                    best[j] = v;
+                    when[j] = t;
+                    break;
+                }
+        }
+    }
+    for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
+        search.consider(when[i]);
+        search.branch(when[i] - period / 2, when[i] + period / 2, kRefineParts, tolerance, enough);
+    }
+    if (search.best() > was + few)
+        found.consider(search.bestT());
+}
+
+// Terms of so many periods in the stretch that they reach their crest and
+// their trough wherever the rest stands, their phase against it turning
+// all through the stretch: the range of the rest widened by theirs, those
+// of one frequency added first, so that waves which cancel stay
+// cancelled; none where no term turns so fast, the terms to search left in
+// `rest`. A term that keeps its phase against another, a harmonic series
+// or one a little out of tune (phaseLocked), reaches no crest wherever the
+// other stands, and is searched with the rest: 1,000, 2,000 and 3,000 Hz
+// at 140 s a gridline drew +-183 px where their sum spans +-144.05.
+std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, double hi, double tolerance, double enough,
+                                bool envelope, double few, double negligible, std::vector<SineTerm> &rest)
+{
+    std::vector<Phasor> saturated;
+    for (const SineTerm &k : terms) {
+        if (!(std::abs(k.amp) > negligible))
+            continue;
+        if (!(std::abs(k.angular) * (hi - lo) > 2 * kPi * kSaturateFrom) ||
+            (envelope && phaseLocked(k, terms, hi - lo, few, negligible)))
+            rest.push_back(k);
+        else
+            addPhasor(saturated, k);
+    }
+    // A slower term close enough in frequency to beat with one of those
+    // goes with them through the search of their envelope. Left with the
+    // rest, its swing would be added to theirs in every stretch: 4,095.99
+    // and 4,096.01 periods a full band where their sum pinches to nothing.
+    // Close enough: nearer in frequency to a fast term than to
+    // standing still, which keeps it within the distance at which fastReach
+    // follows beats, lets it too turn thousands of periods, and keeps their
+    // envelope turning slower than either. A term of a period or so, which
+    // reaches only part of its swing in the stretch, stays with the rest,
+    // where the envelope would take its whole swing, and so does one that
+    // keeps its phase against another. The search of beats itself follows
+    // no envelope, and moves no term.
+    if (envelope && !saturated.empty()) {
+        double nearest = INFINITY; // the slowest fast term
+        for (const Phasor &s : saturated)
+            nearest = std::min(nearest, s.w);
+        std::vector<SineTerm> stays;
+        for (const SineTerm &k : rest) {
+            if (2 * std::abs(k.angular) > nearest && !phaseLocked(k, terms, hi - lo, few, negligible))
+                addPhasor(saturated, k);
+            else
+                stays.push_back(k);
+        }
+        rest = std::move(stays);
+    }
+    if (saturated.empty())
+        return std::nullopt;
+    double widen = 0, slowest = INFINITY;
+    for (const Phasor &s : saturated) {
+        widen += std::hypot(s.re, s.im);
+        slowest = std::min(slowest, s.w);
+    }
+    double swellAt = lo; // when the fast terms' envelope is greatest
+    if (envelope && saturated.size() > 1) {
+        const SineValue e = fastReach(saturated, lo, hi, tolerance);
+        widen = e.value;
+        if (!std::isnan(e.t))
+            swellAt = e.t;
+    }
+    SineRange r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
+                               : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope, few);
+    r.least.value -= widen;
+    r.greatest.value += widen;
+    // The widened extreme is not the sum's value at the rest's extreme
+    // (or, with no rest, where the envelope of beats is greatest) but a
+    // crest or trough of the fast terms beside it, within one period of
+    // the slowest of them. Where the rest's extreme is an end
+    // of the stretch, it is reported that period inside, so that it is
+    // never mistaken for the sum's value at the end.
+    const double period = 2 * kPi / slowest;
+    for (SineValue *v : {&r.least, &r.greatest}) {
+        double t = v->t;
+        if (t <= lo)
+            t = lo + period;
+        else if (t >= hi)
+            t = hi - period;
+        if (!(lo < t && t < hi))
+            t = lo + (hi - lo) / 2;
+        if (lo < t && t < hi)
+            v->t = t;
+    }
+    return r;
+}
+
 // The range of the sum; `envelope` asks for the beats of terms of thousands
 // of periods to be followed, which the search of those beats themselves does
-// not ask again, and for the swell of close frequencies to be searched
-// again where that finds more than `few` (kFewPercent of the whole sum's
-// amplitudes, also where only the slower of its terms are searched here).
+// not ask again, and for sparse samples to be searched again where bounds
+// leave more than `few` (kFewPercent of the whole sum's amplitudes, also
+// where only the slower of its terms are searched here).
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
                   bool envelope, double few)
 {
@@ -490,89 +670,14 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         total += std::abs(k.amp);
     const double negligible = total * 1e-17;
 
-    // Terms of so many periods in the stretch that they reach their crest
-    // and their trough wherever the rest stands; those of one frequency
-    // are added first, so that waves which cancel stay cancelled.
     std::vector<SineTerm> rest;
-    std::vector<Phasor> saturated;
-    int live = 0;
-    for (const SineTerm &k : terms) {
-        if (!(std::abs(k.amp) > negligible))
-            continue;
-        const double w = std::abs(k.angular);
-        if (!(w * (hi - lo) > 2 * kPi * kSaturateFrom)) {
-            rest.push_back(k);
-            ++live;
-            continue;
-        }
-        addPhasor(saturated, k);
-    }
-    // A slower term close enough in frequency to beat with one of those
-    // goes with them through the search of their envelope. Left with the
-    // rest, its swing would be added to theirs in every stretch: 4,095.99
-    // and 4,096.01 periods a full band where their sum pinches to nothing.
-    // Close enough: nearer in frequency to a fast term than to
-    // standing still, which keeps it within the distance at which fastReach
-    // follows beats, lets it too turn thousands of periods, and keeps their
-    // envelope turning slower than either. A term of a period or so, which
-    // reaches only part of its swing in the stretch, stays with the rest,
-    // where the envelope would take its whole swing. The search of beats
-    // itself follows no envelope, and moves no term.
-    if (envelope && !saturated.empty()) {
-        double nearest = INFINITY; // the slowest fast term
-        for (const Phasor &s : saturated)
-            nearest = std::min(nearest, s.w);
-        std::vector<SineTerm> stays;
-        for (const SineTerm &k : rest) {
-            if (2 * std::abs(k.angular) > nearest)
-                addPhasor(saturated, k);
-            else
-                stays.push_back(k);
-        }
-        rest = std::move(stays);
-    }
-    double widen = 0, slowest = INFINITY;
-    for (const Phasor &s : saturated) {
-        widen += std::hypot(s.re, s.im);
-        slowest = std::min(slowest, s.w);
-    }
-    double swellAt = lo; // when the fast terms' envelope is greatest
-    if (envelope && saturated.size() > 1) {
-        const SineValue e = fastReach(saturated, lo, hi, tolerance);
-        widen = e.value;
-        if (!std::isnan(e.t))
-            swellAt = e.t;
-    }
-    if (!saturated.empty()) {
-        SineRange r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
-                                   : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope, few);
-        r.least.value -= widen;
-        r.greatest.value += widen;
-        // The widened extreme is not the sum's value at the rest's extreme
-        // (or, with no rest, where the envelope of beats is greatest) but a
-        // crest or trough of the fast terms beside it, within one period of
-        // the slowest of them. Where the rest's extreme is an end
-        // of the stretch, it is reported that period inside, so that it is
-        // never mistaken for the sum's value at the end.
-        const double period = 2 * kPi / slowest;
-        for (SineValue *v : {&r.least, &r.greatest}) {
-            double t = v->t;
-            if (t <= lo)
-                t = lo + period;
-            else if (t >= hi)
-                t = hi - period;
-            if (!(lo < t && t < hi))
-                t = lo + (hi - lo) / 2;
-            if (lo < t && t < hi)
-                v->t = t;
-        }
-        return r;
-    }
-    if (live == 0) {
+    if (const std::optional<SineRange> r = filled(terms, lo, hi, tolerance, enough, envelope, few, negligible, rest))
+        return *r;
+    if (rest.empty()) {
         const SineValue at{lo, sineSum(terms, lo)};
         return {at, at};
     }
-    if (live == 1)
+    if (rest.size() == 1)
         return singleRange(rest[0], lo, hi);
 
     Search least(terms, -1, lo, hi, negligible), greatest(terms, 1, lo, hi, negligible);
@@ -581,6 +686,9 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         s->consider(lo, atLo);
         s->consider(hi, atHi);
     }
+    const auto found = [&]() -> SineRange {
+        return {{least.bestT(), sineSum(terms, least.bestT())}, {greatest.bestT(), sineSum(terms, greatest.bestT())}};
+    };
 
     double fastest = 0;
     for (const SineTerm &k : rest)
@@ -601,6 +709,8 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     for (const SineTerm &k : rest)
         sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
     const bool offBeat = envelope && sparse > 0;
+    // fewer of them than kSamplesPerTurn a period of the fastest term
+    const bool fewer = offBeat && turns * kSamplesPerTurn > 2 * kMaxSamples;
     // the near harmonics' bounds on the greatest and minus the least
     double above = INFINITY, below = INFINITY;
     if (offBeat)
@@ -621,16 +731,19 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                 least.consider(bottomT);
             }
             if (h.all && above - greatest.best() <= few && below - least.best() <= few)
-                return {{least.bestT(), sineSum(terms, least.bestT())},
-                        {greatest.bestT(), sineSum(terms, greatest.bestT())}};
+                return found();
         }
+    if (fewer && sparse == 1 && besideSlowPeaks(rest, lo, hi, tolerance, enough, few, greatest, least))
+        return found();
     if (!(turns > kScanTurns)) {
         least.branch(lo, hi, kMaxParts, tolerance, enough);
         greatest.branch(lo, hi, kMaxParts, tolerance, enough);
     } else {
         const double n = std::min(std::ceil(turns * kSamplesPerTurn), offBeat ? 2 * kMaxSamples : kMaxSamples);
-        // the longer gap between samples
-        const double gap = (offBeat ? std::numbers::phi : 1) * (hi - lo) / n;
+        // the longer gap between samples, or where terms in step with others
+        // turn so fast they stay here, a period of the fastest beside the best
+        const double gap = std::min((offBeat ? std::numbers::phi : 1) * (hi - lo) / n,
+                                    turns < kSaturateFrom ? INFINITY : 2 * kPi / fastest);
         const Samples s = offBeat ? sample(rest, lo, hi, n, Spacing::offBeat) : sample(terms, lo, hi, n);
         greatest.consider(s.topT);
         least.consider(s.bottomT);
@@ -646,132 +759,18 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         around(greatest, s.topT);
         around(least, s.bottomT);
     }
-    double tLeast = least.bestT(), tGreatest = greatest.bestT();
-    Swell swell;
     // Samples sparser than kSamplesPerTurn a period may miss the swell of
-    // beats altogether (kFewPercent): searched again, as finely, over the
-    // periods around it, and around where the other terms, slower or
-    // faster, take their extreme, which may lift the sum more there than
-    // the envelope does at its swell. The search of beats themselves asks
-    // no envelope and is not searched again. Where three or more terms turn
-    // that fast, the crests of the fastest are sampled instead (below),
-    // which also sees every swell, wherever the bounds leave room for it.
-    if (envelope && turns * kSamplesPerTurn > kMaxSamples) {
-        // Found within half of `few`, and searched again only where the
-        // samples may have fallen more than that short of it.
-        swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
-        above = std::min(above, swell.above);
-        below = std::min(below, swell.below);
-        const double beyond = std::min(swell.reach, enough) - few / 2;
-        if (!std::isnan(swell.t) && !(offBeat && sparse > 2) &&
-            (greatest.best() < beyond || least.best() < beyond)) {
-            Search least2(terms, -1, lo, hi, negligible), greatest2(terms, 1, lo, hi, negligible);
-            // searched only where the group and the others could lift the
-            // sum there more than `few` beyond what was found
-            const auto around = [&](Search &search, double sign, double t) {
-                const double a = std::max(lo, t - swell.period), b = std::min(hi, t + swell.period);
-                if (swell.greatest(sign, a, b) <= (sign > 0 ? greatest : least).best() + few)
-                    return;
-                const double n =
-                    std::clamp(std::ceil(fastest * (b - a) / (2 * kPi) * kSamplesPerTurn), 1.0, kMaxSamples);
-                const double step = (b - a) / n;
-                const Samples s = sample(terms, a, b, n);
-                const double at = sign > 0 ? s.topT : s.bottomT;
-                search.consider(at);
-                search.branch(at - step, at + step, kRefineParts, tolerance, enough);
-            };
-            around(greatest2, 1, swell.t);
-            around(least2, -1, swell.t);
-            if (!swell.others.empty()) {
-                const SineRange r = rangeOf(swell.others, lo, hi, tolerance, INFINITY, false, 0);
-                around(greatest2, 1, r.greatest.t);
-                around(least2, -1, r.least.t);
-            }
-            if (greatest2.best() > greatest.best() + few)
-                tGreatest = greatest2.bestT();
-            if (least2.best() > least.best() + few)
-                tLeast = least2.bestT();
-        }
+    // beats (kFewPercent), fall in step, or miss a meeting of crests: where
+    // each term at its greatest, or the bounds of near harmonics and of the
+    // envelope of beats (within half of `few`), leave room, crestSearch.
+    if (offBeat && (fewer || sparse > 2) && turns < kSaturateFrom) {
+        const Swell swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+        for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell.above)},
+                                           std::pair{&least, std::min(below, swell.below)}})
+            if (search->best() < std::min({search->reach(), most, enough}) - few)
+                crestSearch(terms, rest, *search, lo, hi, tolerance, enough, few, negligible, swell);
     }
-    // Three or more such terms, a period or so of the fastest from one
-    // sample to the next, meet at their crests where no sample need fall,
-    // and the best sample may lie beside a lesser meeting: 278.14, 27.81
-    // and 207.07 Hz at 920 s a gridline drew 136.6 of the 141.0 px the sum
-    // falls to in some columns. Wherever the terms come near their greatest
-    // together, the fastest is near its own crest, and the others move less
-    // than it between, so the sum is sampled again at every crest of the
-    // fastest term (for the least, every trough) and searched within half
-    // its period of the two best of those samples; taken only where it
-    // finds more than `few` beyond what was found, and not run where that
-    // already lies within `few` of the most the sum can reach here: each
-    // term at its greatest, or the bounds above, or `enough`.
-    if (offBeat && sparse > 2) {
-        const double most = std::min({greatest.reach(), above, enough});
-        const double mostBelow = std::min({least.reach(), below, enough});
-        const double top = sineSum(terms, tGreatest), bottom = sineSum(terms, tLeast);
-        const bool higher = top < most - few, lower = -bottom < mostBelow - few;
-        std::size_t fast = 0;
-        for (std::size_t i = 1; i < rest.size(); ++i)
-            if (std::abs(rest[i].angular) > std::abs(rest[fast].angular))
-                fast = i;
-        const SineTerm &f = rest[fast];
-        // There it stands at its crest (or its trough) in every sample,
-        // and only the other terms need be sampled, a period apart.
-        std::vector<SineTerm> others(rest);
-        others.erase(others.begin() + std::ptrdiff_t(fast));
-        const double w = std::abs(f.angular), period = 2 * kPi / w;
-        // its phase at lo, turned to grow with time
-        const double theta = f.angular * lo + f.phase;
-        const double at = std::atan2(std::sin(theta), f.angular < 0 ? -std::cos(theta) : std::cos(theta));
-        const auto again = [&](double sign, double was) {
-            // its first crest (sign +1) or trough (-1) from lo
-            const double target = (f.amp < 0 ? -sign : sign) * kPi / 2;
-            double d = std::remainder(target - at, 2 * kPi);
-            if (d < 0)
-                d += 2 * kPi;
-            const double from = lo + d / w, steps = std::floor((hi - from) / period);
-            Search search(terms, sign, lo, hi, negligible);
-            // Where close frequencies beat, their envelope bounds the sum in
-            // each part of the stretch, and the crests are sampled only in
-            // the parts where the sum could reach more than `few` beyond
-            // what was found.
-            const double parts = std::isnan(swell.t) ? 1 : std::min(steps, kCrestParts);
-            const double per = std::ceil(steps / parts);
-            std::array<double, kCandidates> best, when{};
-            best.fill(-INFINITY);
-            for (double s0 = 0; s0 < steps; s0 += per) {
-                const double s1 = std::min(steps, s0 + per), a = from + s0 * period, b = from + s1 * period;
-                if (parts > 1 && swell.greatest(sign, a - period / 2, b + period / 2) <= sign * was + few)
-                    continue;
-                Candidates c;
-                c.side = sign > 0 ? 1 : -1;
-                sample(others, a, std::min(b, hi), s1 - s0, Spacing::even, &c);
-                for (std::size_t i = 0; i < c.count; ++i) {
-                    const double v = sign > 0 ? c.top[i] : -c.bottom[i], t = sign > 0 ? c.topT[i] : c.bottomT[i];
-                    for (std::size_t j = 0; j < kCandidates; ++j)
-                        if (v > best[j]) {
-                            std::copy_backward(best.begin() + j, best.end() - 1, best.end());
-                            std::copy_backward(when.begin() + j, when.end() - 1, when.end());
-                            best[j] = v;
-                            when[j] = t;
-                            break;
-                        }
-                }
-            }
-            for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
-                search.consider(when[i]);
-                search.branch(when[i] - period / 2, when[i] + period / 2, kRefineParts, tolerance, enough);
-            }
-            return search.best() > sign * was + few ? search.bestT() : NAN;
-        };
-        if (higher)
-            if (const double t = again(1, top); !std::isnan(t))
-                tGreatest = t;
-        if (lower)
-            if (const double t = again(-1, bottom); !std::isnan(t))
-                tLeast = t;
-    }
-    return {{tLeast, sineSum(terms, tLeast)}, {tGreatest, sineSum(terms, tGreatest)}};
+    return found();
 }
 
 } // namespace

@@ -16,26 +16,32 @@
 // asked for while the fastest term turns up to 16 periods in the stretch.
 // Beyond that the search starts from samples a thirty-second of a period
 // apart (1024 at most), and from about 32 periods on may fall a few
-// percent short; where close frequencies beat, it is searched again as
-// finely around the swell of their envelope. Where a term turns faster
-// than those samples follow, the sum is sampled instead at uneven
-// times no wave keeps in step with (2048 at most), so that samples falling
-// on one phase of a wave all through the stretch leave it no further
-// short; where three or more do, it is also sampled at every crest (for
-// the least, every trough) of the fastest and searched around the best of
-// those, unless a bound shows that nothing a few percent beyond what was
-// found is there: the greatest of the envelope of close frequencies with
-// the other terms at theirs, or that of terms that turn nearly whole
-// multiples of one frequency. Those terms, a wave and its harmonics a
-// little out of tune or waves in step with the samples, are sampled over
-// one period of that frequency at a few moments across the stretch, and
-// where their bound lies within a few percent of the best of those
-// samples, that is taken without further search. A
-// term of 4096 periods or more in the stretch (to within a billionth,
-// whatever the rounding of the stretch) is taken to reach its
-// crest and its trough wherever the rest of the sum stands: the range of
-// the rest is widened by its amplitude, after the terms of one frequency
-// are added as phasors, so waves that cancel stay cancelled. Such terms of
+// percent short. Where a term turns faster than those samples follow, the
+// sum is sampled instead at uneven times no wave keeps in step with (2048
+// at most), so that samples falling on one phase of a wave all through
+// the stretch leave it no further short. Where even those are sparser than
+// a thirty-second of a period of the fastest term, or three or more terms
+// turn that fast, and a bound still leaves room a few percent beyond what
+// was found (each term at its greatest, the greatest of the envelope of
+// close frequencies with the other terms at theirs, or that of terms that
+// turn nearly whole multiples of one frequency), the sum is sampled again
+// at every crest (for the least, every trough) of the fastest and searched
+// around the best of those, which also sees the swell of beats and where
+// samples off the beat fell in step; a lone such term is first searched
+// within its period of where the slower terms peak. Terms that turn nearly
+// whole multiples of one frequency, a wave and its harmonics a little out
+// of tune or waves in step with the samples, are sampled over one period
+// of that frequency at a few moments across the stretch, and where their
+// bound lies within a few percent of the best of those samples, that is
+// taken without further search. A term of 4096 periods or more in the
+// stretch (to within a billionth, whatever the rounding of the stretch) is
+// taken to reach its crest and its trough wherever the rest of the sum
+// stands, its phase against the rest turning all through the stretch,
+// unless it keeps its phase against another term (turns nearly a simple
+// ratio of its frequency, so that their sum may stay more than a few
+// percent short of their amplitudes): the range of the rest is widened
+// by its amplitude, after the terms of one frequency are added as
+// phasors, so waves that cancel stay cancelled. Such terms of
 // several close frequencies beat: together they reach only the greatest of
 // their envelope |sum P e^(i w t)| over the stretch, which is searched like
 // the rest (its square is a sum of sines of the differences of their
@@ -58,7 +64,8 @@
 namespace velmora::waves {
 
 // A term of kFillingTurns periods or more in a stretch is taken to reach
-// its crest and its trough wherever the rest stands; counted from a
+// its crest and its trough wherever the rest stands (but where it keeps its
+// phase against another term); counted from a
 // billionth short of it, kFillingFrom, since the length of a stretch
 // between two computed times comes out a few parts in 10^13 off.
 inline constexpr double kFillingTurns = 4096;
