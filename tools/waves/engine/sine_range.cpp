@@ -332,17 +332,25 @@ double envelopeOf(const EnvelopeSquare &e, double square)
     return std::min(e.total, e.total * std::sqrt(std::clamp(e.constant + square, 0.0, 1.0)));
 }
 
+// The tolerance in E^2 that leaves E within `within` of sum |P_i| = 1, from
+// the greatest of E^2 found within `within`: E^2 short by d leaves E short
+// by d / (2 E) at most, so 0 (none finer) where E reaches a half, else 2
+// within E, or within^2 where E is all but nothing.
+double finerWithin(const EnvelopeSquare &e, double within, double square)
+{
+    const double found = envelopeOf(e, square) / e.total;
+    return found < 0.5 ? std::max(within * within, 2 * within * found) : 0;
+}
+
 SineValue envelopeReach(std::span<const Phasor> group, double lo, double hi, double tolerance)
 {
     const EnvelopeSquare e = envelopeSquare(group);
     if (e.beats.empty())
         return {NAN, e.total};
-    // E within `within` of 1: E^2 short by d leaves E short by at most
-    // d / (2 E), so d = within where E reaches a half, else 2 within E
     const double within = tolerance / e.total;
     SineRange r = rangeOf(e.beats, lo, hi, within, INFINITY, false, 0);
-    if (const double found = envelopeOf(e, r.greatest.value) / e.total; found < 0.5)
-        r = rangeOf(e.beats, lo, hi, std::max(within * within, 2 * within * found), INFINITY, false, 0);
+    if (const double finer = finerWithin(e, within, r.greatest.value); finer > 0)
+        r = rangeOf(e.beats, lo, hi, finer, INFINITY, false, 0);
     return {r.greatest.t, envelopeOf(e, r.greatest.value)};
 }
 
@@ -443,10 +451,7 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
         outside(0, 0);
         return out;
     }
-    // Only the greatest of E^2 is needed here, not its least, and E within
-    // `within` of sum |P_i| = 1: E^2 short by d leaves E short by at most
-    // d / (2 E), so d = within will do where E reaches a half, and
-    // otherwise d = 2 within E, or within^2 where E is all but nothing.
+    // Only the greatest of E^2 is needed here, not its least.
     const EnvelopeSquare e = envelopeSquare(std::span(ps).subspan(from, to - from));
     if (e.beats.empty()) {
         outside(0, 0);
@@ -457,8 +462,8 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     greatest.consider(lo);
     greatest.consider(hi);
     greatest.branch(lo, hi, kMaxParts, within, INFINITY);
-    if (const double found = envelopeOf(e, greatest.best()) / e.total; found < 0.5)
-        greatest.branch(lo, hi, kMaxParts, std::max(within * within, 2 * within * found), INFINITY);
+    if (const double finer = finerWithin(e, within, greatest.best()); finer > 0)
+        greatest.branch(lo, hi, kMaxParts, finer, INFINITY);
     out.t = greatest.bestT();
     outside(from, to);
     // the square's bound taken to E, and widened by a few parts in 10^12
@@ -598,9 +603,7 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     // keeps its phase against another. The search of beats itself follows
     // no envelope, and moves no term.
     if (envelope && !saturated.empty()) {
-        double nearest = INFINITY; // the slowest fast term
-        for (const Phasor &s : saturated)
-            nearest = std::min(nearest, s.w);
+        const double nearest = std::ranges::min(saturated, {}, &Phasor::w).w; // the slowest fast term
         std::vector<SineTerm> stays;
         for (const SineTerm &k : rest) {
             if (2 * std::abs(k.angular) > nearest && !phaseLocked(k, terms, hi - lo, few, negligible))
@@ -690,9 +693,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         return {{least.bestT(), sineSum(terms, least.bestT())}, {greatest.bestT(), sineSum(terms, greatest.bestT())}};
     };
 
-    double fastest = 0;
-    for (const SineTerm &k : rest)
-        fastest = std::max(fastest, std::abs(k.angular));
+    const double fastest = rate(*std::ranges::max_element(rest, {}, rate));
     const double turns = fastest * (hi - lo) / (2 * kPi);
     // Even samples as sparse as kMaxSamples a stretch fall in step with a
     // wave that turns a whole or a simple fraction of a period from one to
