@@ -42,7 +42,10 @@ BENCHMARK(BM_PictureDefaultAllShown)->Unit(benchmark::kMicrosecond);
 // on two slow ones, 458 Hz beside 1.5 and 0.088 Hz at 395 s; and two
 // harmonic series a little out of tune, thousands of periods a column,
 // 10,000, 14,974.5 and 20,001.4 Hz at 70.3939 s and 2,013.36, 3,034.34 and
-// 4,024.74 Hz at 328.349 s.
+// 4,024.74 Hz at 328.349 s; 8,000 and 12,000 Hz, locked 2 : 3, beside 443 Hz
+// at 50 s; and two beating pairs, 440 and 442 Hz beside 1 Hz at 50 s, and
+// 2,713.58 and 2,708.92 Hz beside their difference tone, 4.6556 Hz, at
+// 107.7 s.
 struct Sum {
     double timeScale;
     double hertz[3], amp[3], phase[3];
@@ -89,10 +92,13 @@ void BM_PictureFastWaves(benchmark::State &state)
         {395, {1.5, 0.088, 458}, {31, 17.5, 69.5}, {pi, 0.5 * pi, pi}, false},
         {70.3939, {10000, 14974.5, 20001.4}, {75, 50, 37.5}, {0.75 * pi, 0.75 * pi, 0}, false},
         {328.349, {2013.36, 3034.34, 4024.74}, {50, 33.33, 25}, {0, 0.25 * pi, 0.25 * pi}, false},
+        {50, {8000, 12000, 443}, {60, 40, 30}, {0, 0, 0}, false},
+        {50, {440, 442, 1}, {50, 50, 50}, {0, 0, 0}, false},
+        {107.7, {4.6556, 2713.58, 2708.92}, {51.9, 31.8, 91.7}, {1.06 * pi, 0.85 * pi, 0.60 * pi}, false},
     };
     redraws(state, sums[state.range(0)]);
 }
-BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
 // The sums a physics course draws first, the sum and the waves shown, phases
 // 0: a wave and its second and third harmonics, 1,000 to 3,000 Hz at 10 and

@@ -4,11 +4,13 @@
 // run (label long) draws twenty times as many from the same seed.
 
 #include "tests/tools/waves/column_ink.h"
+#include "tools/waves/engine/near_harmonics.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iomanip>
+#include <numeric>
 #include <numbers>
 #include <random>
 
@@ -113,5 +115,84 @@ TEST(IN_STEP_SUITE, AFastWaveRidingOnSlowOnesReachesTheirPeaks)
                                         << c.sum[0].hertz << " and " << c.sum[1].hertz << " Hz at " << c.timeScale
                                         << " s");
         EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, kEvery, int(n) % kEvery, true), 0);
+    }
+}
+
+// Two fast waves in a simple ratio keep their phases against each other:
+// 8,000 and 12,000 Hz, 2 : 3, repeat every 0.25 ms and reach only +-95.1 of
+// their 100 px. Beside a third, the sum reaches the pair's trough plus the
+// third's where the third meets it there: at 50 s a gridline the 443 Hz wave
+// steps 0.11075 of a turn from one trough of the pair to the next, 2,000 a
+// column, and the sum falls to -125.1 px in every column, where columns
+// were drawn from -108.2 to -116.4 px, searched beside the crests of the
+// fastest wave rather than the pair's. Each column, its neighbours counted,
+// reaches the sum sampled densely within the few percent, and none is a
+// pixel wider; at 500 Hz all three are harmonics of 500 Hz.
+TEST(IN_STEP_SUITE, ALockedPairBesideAThirdWaveReachesItsExtremes)
+{
+    const double pi = std::numbers::pi;
+    struct Case {
+        double timeScale;
+        std::vector<Hz> sum;
+    } const cases[] = {
+        {50, {{60, 8000, 0}, {40, 12000, 0}, {30, 443, 0}}},
+        {50, {{100, 8000, 0.25 * pi}, {30, 12000, pi}, {30, 443, 0}}},
+        {50, {{50, 7758.202, 0}, {80, 11637.303, 0.25 * pi}, {20, 714.53, pi}}},
+        {50, {{60, 8000, 0}, {40, 12000, 0}, {30, 500, 0}}},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case &c = cases[n];
+        SCOPED_TRACE(testing::Message() << std::setprecision(12) << c.sum[0].hertz << " and " << c.sum[1].hertz
+                                        << " Hz beside " << c.sum[2].hertz << " Hz at " << c.timeScale << " s");
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, kEvery, int(n) % kEvery, true), 0);
+    }
+}
+
+// Seeded sums of three kinds, every thirteenth column checked as above (a
+// different thirteenth for each sum):
+// - a pair in a ratio p : q (each up to 32, unequal, in lowest terms), the
+//   faster 4,096 to 12,000 periods a column, beside a third wave of 0.1 to
+//   8,000 periods a column, random phases;
+// - a pair of close frequencies, 16 to 4,000 periods a column and 0.05 to
+//   16 periods apart, beating beside a slow wave of 0.05 to 8 periods;
+// - the same pair beside its difference tone, a little off it or not.
+TEST(IN_STEP_SUITE, LockedAndBeatingPairsBesideAThirdWaveReachTheirExtremes)
+{
+    std::mt19937 random(20261217);
+    const auto unit = [&random] { return double(random()) / 4294967296.0; }; // [0, 1)
+    const auto between = [&](double a, double b) { return a * std::pow(b / a, unit()); };
+    const auto amp = [&] { return (unit() < 0.5 ? -1 : 1) * (10 + 90 * unit()); };
+    const auto phase = [&] { return 2 * std::numbers::pi * unit(); };
+    for (int n = 0; n < kSums / 2; ++n) {
+        const double timeScale = 0.25 * std::pow(4000.0, unit());
+        const auto hz = [&](double periods) { return periods * 100 / timeScale; };
+        std::vector<Hz> sum;
+        const int kind = n % 3;
+        if (kind == 0) {
+            // drawn again until the pair's lock holds them more than the
+            // few percent short of their amplitudes (a weaker one fills
+            // its band, a little too wide, as it always has)
+            for (bool locked = false; !locked;) {
+                int p = 1, q = 1;
+                while (p == q || std::gcd(p, q) != 1) {
+                    p = 1 + int(unit() * 32);
+                    q = 1 + int(unit() * 32);
+                }
+                const double base = between(4096, 12000) / std::max(p, q); // periods a column
+                sum = {{amp(), hz(p * base), phase()},
+                       {amp(), hz(q * base), phase()},
+                       {amp(), hz(between(0.1, 8000)), phase()}};
+                const double few = 0.02 * (std::abs(sum[0].amp) + std::abs(sum[1].amp) + std::abs(sum[2].amp));
+                const auto term = [](const Hz &w) { return SineTerm{w.amp, 2 * std::numbers::pi * w.hertz, w.phase}; };
+                locked = lockOf(term(sum[0]), term(sum[1]), timeScale / 100, few, 0).p > 0;
+            }
+        } else {
+            const double carrier = between(16, 4000), apart = between(0.05, 16);
+            const double third = kind == 1 ? between(0.05, 8) : apart * (unit() < 0.5 ? 1 : 1 + 0.02 * (unit() - 0.5));
+            sum = {{amp(), hz(carrier), phase()}, {amp(), hz(carrier + apart), phase()}, {amp(), hz(third), phase()}};
+        }
+        SCOPED_TRACE(testing::Message() << std::setprecision(12) << "sum " << n << " at " << timeScale << " s: "
+                                        << sum[0].hertz << ", " << sum[1].hertz << ", " << sum[2].hertz << " Hz");
+        expectColumnsTrue(sum, timeScale, 13, n % 13, true);
     }
 }

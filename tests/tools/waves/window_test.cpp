@@ -572,3 +572,25 @@ TEST_F(SuperpositionWindow, AHarmonicSeriesOutOfTuneFillsItsChangingBand)
     }
     EXPECT_GT(widest - narrowest, 20); // the band does change
 }
+
+// 8,000 and 12,000 Hz, 2 : 3, repeat together every 0.25 ms and reach only
+// +-95.1 of their 100 px; the 443 Hz wave beside them meets their crest and
+// their trough in every column at 50 s per gridline, so the overall wave
+// spans +-125.1 px, rows 37.9 to 288.1, and the 4 px pen two rows more
+// (36 to 290). Its columns were drawn from -108.2 to -116.4 px, the
+// crests of the fastest wave searched rather than the pair's.
+TEST_F(SuperpositionWindow, ALockedPairBesideAThirdWaveReachesItsTroughs)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    type(w->get(ctl::aamp1), "60");
+    type(w->get(ctl::ff1), "8000");
+    type(w->get(ctl::aamp2), "40");
+    type(w->get(ctl::ff2), "12000");
+    type(w->get(ctl::aamp3), "30");
+    type(w->get(ctl::ff3), "443");
+    type(w->get(ctl::EditField1), "50");
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_locked_pair");
+    expectOverallRows(canvas, {3, 100, 250, 500, 777, 918, 946}, 36, 290, 1.5);
+}

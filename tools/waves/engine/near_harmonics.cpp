@@ -115,29 +115,33 @@ Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, d
     return h;
 }
 
-bool phaseLocked(const SineTerm &k, std::span<const SineTerm> terms, double length, double few, double negligible)
+Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, double negligible)
 {
-    const double w = std::abs(k.angular), a = std::abs(k.amp);
+    const double w = std::abs(k.angular), a = std::abs(k.amp), v = std::abs(j.angular), b = std::abs(j.amp);
+    if (!(a > negligible) || !(b > negligible) || !(v > 0) || !(w > 0) || v == w)
+        return {};
     // How far their greatest falls short of a + b at most: q theta_k -
     // p theta_j stands within half a turn of where both crests meet, and
     // either phase takes that up (k's by a q-th of it, j's by a p-th), or
     // each half of it.
-    const auto shortOf = [a](double b, double p, double q) {
+    const auto shortOf = [a, b](double p, double q) {
         const auto off = [](double amp, double angle) { return amp * (1 - std::cos(angle)); };
         return std::min({off(a, kPi / q), off(b, kPi / p), off(a, kPi / (2 * q)) + off(b, kPi / (2 * p))});
     };
-    for (const SineTerm &j : terms) {
-        const double v = std::abs(j.angular);
-        if (!(std::abs(j.amp) > negligible) || !(v > 0) || v == w)
-            continue;
-        for (int q = 1; q <= kMostMultiple; ++q) {
-            const double p = std::round(q * w / v);
-            if (p >= 1 && p <= kMostMultiple && p != q && std::abs(q * w - p * v) * length < 2 * kPi &&
-                shortOf(std::abs(j.amp), p, q) > few)
-                return true;
-        }
+    for (int q = 1; q <= kMostMultiple; ++q) {
+        const double p = std::round(q * w / v);
+        if (p >= 1 && p <= kMostMultiple && p != q && std::abs(q * w - p * v) * length < 2 * kPi &&
+            shortOf(p, q) > few)
+            return {p, double(q)};
     }
-    return false;
+    return {};
+}
+
+bool phaseLocked(const SineTerm &k, std::span<const SineTerm> terms, double length, double few, double negligible)
+{
+    if (!(std::abs(k.amp) > negligible))
+        return false;
+    return std::ranges::any_of(terms, [&](const SineTerm &j) { return lockOf(k, j, length, few, negligible).p > 0; });
 }
 
 } // namespace velmora::waves

@@ -64,4 +64,12 @@ Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, d
 // does over one period of that frequency, however many the stretch holds.
 bool phaseLocked(const SineTerm &k, std::span<const SineTerm> terms, double length, double few, double negligible);
 
+// How term k keeps its phase against term j, as phaseLocked asks it: k
+// turns nearly p times, and j q times, one frequency (p / q in lowest
+// terms, since the least q is taken); p = q = 0 where they keep none.
+struct Lock {
+    double p = 0, q = 0;
+};
+Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, double negligible);
+
 } // namespace velmora::waves

@@ -401,6 +401,14 @@ struct Swell {
     double t = NAN, above = INFINITY, below = INFINITY;
     std::vector<SineTerm> others;
     EnvelopeSquare square; // the group's
+    // How fast E and the others change, and bend, at most: E by the
+    // group's phasors turning against the one they are seen from (`turning`,
+    // height a second), E^2 by its beats' bends (`bendSquare`, height^2 a
+    // second^2), the others by their slopes and bends.
+    double turning = INFINITY, bendSquare = INFINITY, othersSlope = 0, othersBend = 0;
+    // the period of the group's slowest frequency, within which its
+    // carrier passes a crest and a trough wherever it stands
+    double period = 0;
 
     // A bound on sign x the sum over [a, b]: the greatest of the group's
     // envelope there, each of its beats at its own greatest, and the others
@@ -415,6 +423,71 @@ struct Swell {
             out += termGreatest(k, sign, a, b);
         return out;
     }
+
+    // E and the others' sum at n + 1 times a step h apart from t0, each
+    // term's phase carried from one to the next by a rotation; false where
+    // there are more beats or others than it carries.
+    bool sweep(double t0, double h, int n, std::vector<double> &env, std::vector<double> &rest) const
+    {
+        env.resize(std::size_t(n) + 1);
+        rest.resize(std::size_t(n) + 1);
+        const std::size_t b = square.beats.size(), o = others.size();
+        // the usual counts with their loops unrolled: one beat (two close
+        // frequencies) or three (three), one other or none
+        if (b == 1 && o == 1)
+            sweepOf<1, 1>(t0, h, env, rest);
+        else if (b == 1 && o == 0)
+            sweepOf<1, 0>(t0, h, env, rest);
+        else if (b == 3 && o == 0)
+            sweepOf<3, 0>(t0, h, env, rest);
+        else if (b <= 4 && o <= 4)
+            sweepOf<4, 4>(t0, h, env, rest);
+        else
+            return false;
+        return true;
+    }
+
+private:
+    // With B and O places for beats and others, the unused ones idle (no
+    // amplitude, no turn).
+    template <std::size_t B, std::size_t O>
+    void sweepOf(double t0, double h, std::vector<double> &env, std::vector<double> &rest) const
+    {
+        struct Rotor {
+            double amp = 0, s = 0, c = 0, sd = 0, cd = 1;
+        };
+        std::array<Rotor, B> bs;
+        std::array<Rotor, O> os;
+        const auto set = [&](std::span<const SineTerm> from, auto &to) {
+            for (std::size_t j = 0; j < from.size(); ++j) {
+                const SineTerm &k = from[j];
+                to[j] = {k.amp, std::sin(k.angular * t0 + k.phase), std::cos(k.angular * t0 + k.phase),
+                         std::sin(k.angular * h), std::cos(k.angular * h)};
+            }
+        };
+        set(square.beats, bs);
+        set(others, os);
+        const auto turn = [](Rotor &r) {
+            const double sn = r.s * r.cd + r.c * r.sd;
+            r.c = r.c * r.cd - r.s * r.sd;
+            r.s = sn;
+        };
+        for (std::size_t i = 0; i < env.size(); ++i) {
+            double beats = 0, other = 0;
+            for (Rotor &r : bs) {
+                beats += r.amp * r.s;
+                turn(r);
+            }
+            for (Rotor &r : os) {
+                other += r.amp * r.s;
+                turn(r);
+            }
+            env[i] = square.total * std::sqrt(std::clamp(square.constant + beats, 0.0, 1.0));
+            rest[i] = other;
+        }
+    }
+
+public:
 };
 
 // The greatest over [lo, hi] of sign |P| sin(w t + arg P), a phasor's part.
@@ -472,10 +545,172 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
     out.above += envelope;
     out.below += envelope;
     out.square = e;
+    for (std::size_t r = from; r < to; ++r) {
+        double turning = 0;
+        for (std::size_t k = from; k < to; ++k)
+            turning += std::hypot(ps[k].re, ps[k].im) * std::abs(ps[k].w - ps[r].w);
+        out.turning = std::min(out.turning, turning);
+    }
+    out.bendSquare = 0;
+    for (const SineTerm &k : e.beats)
+        out.bendSquare += std::abs(k.amp) * k.angular * k.angular * e.total * e.total;
+    out.period = 2 * kPi / ps[from].w;
     for (const SineTerm &k : live)
-        if (std::abs(k.angular) < ps[from].w || std::abs(k.angular) > ps[to - 1].w)
+        if (std::abs(k.angular) < ps[from].w || std::abs(k.angular) > ps[to - 1].w) {
             out.others.push_back(k);
+            out.othersSlope += std::abs(k.amp * k.angular);
+            out.othersBend += std::abs(k.amp) * k.angular * k.angular;
+        }
     return out;
+}
+
+// Close frequencies beating beside terms that turn slowly, each a few
+// periods or less in the stretch, where every term that turns fast is one
+// of the group: the sum times sign never exceeds g = E + sign x the others,
+// E the group's envelope, and comes within a period of the group's
+// carrier of g wherever it stands, since g changes little over that time.
+// g is sampled evenly, so finely that between samples it bends by at most
+// a quarter of `few`, and the sum searched within that period (and the
+// gap between samples) of where g is greatest; then g bounds each gap
+// between samples: the lesser of its slope's bound and, where E stays
+// away from 0 there, of its bend's (E's from E^2's, |E''| <= |E^2''| /
+// 2E + E'^2 / E). Where no gap's bound lies more than `few` above what
+// was found, for the least as for the greatest, that is taken and true:
+// 440 and 442 Hz beside 1 Hz at 50 s a gridline take some 60 samples a
+// column where sampling the crests of the fastest took 220, and found no
+// more. False, and the searches only improved, where a bound leaves room.
+constexpr double kCarrierRatio = 32;
+bool besideBeats(const Swell &swell, double lo, double hi, double tolerance, double enough, double few,
+                 Search &greatest, Search &least)
+{
+    if (std::isnan(swell.t) || !std::isfinite(swell.turning) || !std::isfinite(swell.bendSquare) ||
+        !std::isfinite(swell.othersBend) || !(few > 0))
+        return false;
+    // every fast term in the group: the others a few periods at most, and
+    // they and the beats turning far slower than the group's carrier, so
+    // that g changes little over its period
+    const double carrier = 2 * kPi / swell.period;
+    for (const SineTerm &k : swell.others)
+        if (std::abs(k.angular) * (hi - lo) > 2 * kPi * kScanTurns || kCarrierRatio * std::abs(k.angular) > carrier)
+            return false;
+    for (const SineTerm &k : swell.square.beats)
+        if (kCarrierRatio * std::abs(k.angular) > carrier)
+            return false;
+    const double total = swell.square.total;
+    // the bend of g where E is a quarter of its most, to choose the samples
+    const double guess = swell.othersBend + 2 * swell.bendSquare / total + 4 * swell.turning * swell.turning / total;
+    constexpr double kMostSamples = 512;
+    const double n = std::clamp(std::ceil((hi - lo) * std::sqrt(guess / (4 * few))), 8.0, kMostSamples);
+    const double h = (hi - lo) / n;
+    std::vector<double> env, others;
+    if (!swell.sweep(lo, h, int(n), env, others))
+        return false;
+    // roundings of E and of the sums
+    const double slack = 1e-12 * (total + swell.othersSlope * (hi - lo) + std::abs(swell.above) + std::abs(swell.below));
+    bool told = true;
+    for (Search *search : {&greatest, &least}) {
+        const double sign = search->sign();
+        std::size_t top = 0;
+        for (double most = -INFINITY, i = 0; i < double(env.size()); ++i)
+            if (const double g = env[std::size_t(i)] + sign * others[std::size_t(i)]; g > most) {
+                most = g;
+                top = std::size_t(i);
+            }
+        // g's greatest found closer, each time within an eighth of the gap,
+        // until the gap is no longer than a period of the group
+        double t = lo + double(top) * h, gap = h;
+        std::vector<double> e, o;
+        for (int zoom = 0; zoom < 8 && gap > swell.period; ++zoom) {
+            const double from = std::max(lo, t - gap), to = std::min(hi, t + gap);
+            gap /= 8;
+            const double steps = std::ceil((to - from) / gap);
+            if (!(steps >= 1) || !swell.sweep(from, (to - from) / steps, int(steps), e, o))
+                break;
+            std::size_t best = 0;
+            for (double most = -INFINITY, i = 0; i < double(e.size()); ++i)
+                if (const double g = e[std::size_t(i)] + sign * o[std::size_t(i)]; g > most) {
+                    most = g;
+                    best = std::size_t(i);
+                }
+            t = from + double(best) * (to - from) / steps;
+        }
+        search->consider(t);
+        search->branch(t - gap - swell.period, t + gap + swell.period, kRefineParts, tolerance, enough);
+        if (search->best() >= enough)
+            continue;
+        const double room = search->best() + few - slack;
+        const double slope = (swell.turning + swell.othersSlope) * h / 2, othersBend = swell.othersBend * h * h / 8;
+        const double bendOfE = (swell.bendSquare / 2 + swell.turning * swell.turning) * h * h / 8;
+        for (std::size_t i = 0; i + 1 < env.size() && told; ++i) {
+            const double ga = env[i] + sign * others[i], gb = env[i + 1] + sign * others[i + 1];
+            if ((ga + gb) / 2 + slope <= room)
+                continue;
+            // the bend's bound, E's part over the least E in the gap, as
+            // a product
+            const double least = std::min(env[i], env[i + 1]) - swell.turning * h / 2;
+            const double left = room - std::max(ga, gb) - othersBend;
+            told = least > 0 && left >= 0 && bendOfE <= left * least;
+        }
+    }
+    return told;
+}
+
+// What the crest search steps through: the fastest of `rest`, or, where it
+// keeps its phase against another of them (lockOf), the two together. Such
+// a pair turns p and q times one frequency and stands as it stood a period
+// of that frequency before, or nearly: its crests are the times it is
+// greatest, once a period, and not the fastest one's, which line up with
+// the other's only where their phases let them. 8,000 and 12,000 Hz beside
+// 443 Hz at 50 s a gridline, 2 : 3, 2,000 periods of 4,000 Hz a column,
+// reach -125.1 px where the 443 Hz wave meets the pair's trough, and were
+// drawn from -108.2 to -116.4 px.
+struct Carrier {
+    std::vector<SineTerm> part;   // the fastest, or the locked pair
+    std::vector<SineTerm> others; // the rest of `rest`
+    double period = 0;            // of the fastest, or the pair's common one
+    // how fast the pair's greatest (or least) can change as their phase
+    // against each other turns, height a second: q w_k - p w_j turns it,
+    // and a change of it moves the greatest by at most |A_k| / q of it (or
+    // |A_j| / p)
+    double change = 0;
+    bool drifts = false; // a pair whose crest moves within the stretch
+};
+
+Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, double negligible)
+{
+    const auto fast = std::ranges::max_element(rest, {}, rate);
+    Carrier c;
+    c.part.push_back(*fast);
+    c.period = 2 * kPi / rate(*fast);
+    for (auto j = rest.begin(); j != rest.end(); ++j) {
+        if (j == fast)
+            continue;
+        if (const Lock lock = lockOf(*fast, *j, length, few, negligible); c.part.size() == 1 && lock.p > 0) {
+            c.part.push_back(*j);
+            c.period = 2 * kPi * lock.p / rate(*fast);
+            const double turning = std::abs(lock.q * rate(*fast) - lock.p * rate(*j));
+            c.change = std::min(std::abs(fast->amp) / lock.q, std::abs(j->amp) / lock.p) * turning;
+            // moved by more than a sixty-fourth of a turn over the stretch
+            c.drifts = turning * length > 2 * kPi / 64;
+            continue;
+        }
+        c.others.push_back(*j);
+    }
+    return c;
+}
+
+// The carrier's first crest (for sign -1, trough) from t, and sign x its
+// value there: a lone term's exactly, a pair's searched over one period.
+SineValue crestOf(const Carrier &c, double sign, double t, double tolerance, double negligible)
+{
+    if (c.part.size() == 1) {
+        const SineTerm &f = c.part.front();
+        return {firstAt(f, t, (f.amp < 0 ? -sign : sign) * kPi / 2), std::abs(f.amp)};
+    }
+    Search search(c.part, sign, t, t + c.period, negligible);
+    search.consider(t);
+    search.branch(t, t + c.period, kMaxParts, tolerance, INFINITY);
+    return {search.bestT(), search.best()};
 }
 
 // A lone term faster than the samples follow, beside slower ones, reaches
@@ -483,19 +718,26 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
 // so the sum reaches the slower ones' greatest plus its amplitude, less
 // what they lose over that time, within its period of where they peak:
 // searched there first (samples that fall in step with it need not see
-// it there). Where that comes within `few` of the slower ones' greatest
-// plus its amplitude, and their least less it, nothing else need run.
-bool besideSlowPeaks(std::span<const SineTerm> rest, double lo, double hi, double tolerance, double enough, double few,
-                     Search &greatest, Search &least)
+// it there). So does a locked pair, the carrier, with the greatest (and
+// least) it reaches over its common period, give or take what the turn of
+// their phases may add over the stretch. Where that comes within `few` of
+// the slower ones' greatest plus the carrier's, and their least less it,
+// nothing else need run.
+bool besideSlowPeaks(const Carrier &carrier, double lo, double hi, double tolerance, double enough, double few,
+                     double negligible, Search &greatest, Search &least)
 {
-    const auto [fast, slower] = fastestApart(rest);
-    const SineRange r = rangeOf(slower, lo, hi, tolerance, INFINITY, false, 0);
-    const double period = 2 * kPi / std::abs(fast.angular), amp = std::abs(fast.amp);
+    const SineRange r = rangeOf(carrier.others, lo, hi, tolerance, INFINITY, false, 0);
+    const double period = carrier.period;
     bool reached = true;
     for (auto [search, v] : {std::pair{&greatest, r.greatest}, std::pair{&least, r.least}}) {
+        const double sign = search->sign();
+        const double reach =
+            carrier.part.size() == 1
+                ? std::abs(carrier.part.front().amp)
+                : crestOf(carrier, sign, lo, tolerance, negligible).value + tolerance + carrier.change * (hi - lo);
         const double a = std::clamp(v.t - period, lo, std::max(lo, hi - 2 * period));
         search->branch(a, a + 2 * period, kRefineParts, tolerance, enough);
-        reached = reached && search->best() >= std::min(enough, (search == &greatest ? v.value : -v.value) + amp - few);
+        reached = reached && search->best() >= std::min(enough, sign * v.value + reach - few);
     }
     return reached;
 }
@@ -513,56 +755,91 @@ bool besideSlowPeaks(std::span<const SineTerm> rest, double lo, double hi, doubl
 // the least, every trough), the others there a period apart, and searched
 // within half its period of the two best of those samples; taken into
 // `found` where that finds more than `few` beyond what it holds.
-void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest, Search &found, double lo, double hi,
-                 double tolerance, double enough, double few, double negligible, const Swell &swell)
+void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest, const Carrier &carrier,
+                 Search &found, double lo, double hi, double tolerance, double enough, double few, double negligible,
+                 const Swell &swell)
 {
     const double sign = found.sign(), was = found.best();
-    // There it stands at its crest (or its trough) in every sample, the
-    // first from lo, and only the other terms need be sampled, a period apart.
-    const auto [f, others] = fastestApart(rest);
-    const double period = 2 * kPi / std::abs(f.angular);
-    const double from = firstAt(f, lo, (f.amp < 0 ? -sign : sign) * kPi / 2), steps = std::floor((hi - from) / period);
+    // There the carrier stands at its crest (or its trough) in every
+    // sample, the first from lo, a period apart: a lone term or a pair that
+    // keeps its phases exactly, so that only the other terms need be
+    // sampled; a pair whose crest moves as it stands there.
+    const double period = carrier.period;
+    const bool pair = carrier.part.size() > 1;
+    const std::span<const SineTerm> sampled =
+        (pair && carrier.drifts) || carrier.others.empty() ? rest : std::span<const SineTerm>(carrier.others);
+    const SineValue first = crestOf(carrier, sign, lo, tolerance, negligible);
+    const double from = first.t, steps = std::floor((hi - from) / period);
+    if (!(steps >= 1))
+        return;
     Search search(terms, sign, lo, hi, negligible);
     // Sampled only in the parts of the stretch where the sum could reach
     // more than `few` beyond what was found, each term at its greatest there
-    // or, where close frequencies beat, their envelope (in one part where
-    // neither tells parts apart), neighbouring parts in one sweep.
+    // (a locked pair at the greatest it reaches, give or take what its
+    // phases' turn may add) or, where close frequencies beat, their
+    // envelope (in one part where neither tells parts apart), neighbouring
+    // parts in one sweep.
     const double slowest = rate(*std::ranges::min_element(rest, {}, rate));
-    const bool apart = !std::isnan(swell.t) || slowest * (hi - lo) < 2 * kPi * kCrestParts;
+    const bool apart = pair || !std::isnan(swell.t) || slowest * (hi - lo) < 2 * kPi * kCrestParts;
     const double parts = apart ? std::min(steps, kCrestParts) : 1, per = std::ceil(steps / parts);
-    const auto worth = [&](double s0) {
+    const auto bound = [&](double s0) {
         const double a = from + s0 * period - period / 2, b = from + std::min(steps, s0 + per) * period + period / 2;
+        if (!std::isnan(swell.t))
+            if (const double beats = swell.greatest(sign, a, b); beats <= was + few)
+                return beats;
         double each = 0;
-        for (const SineTerm &k : rest)
+        for (const SineTerm &k : carrier.others)
             each += termGreatest(k, sign, a, b);
-        return parts == 1 || std::min(each, std::isnan(swell.t) ? INFINITY : swell.greatest(sign, a, b)) > was + few;
+        double part = 0;
+        for (const SineTerm &k : carrier.part)
+            part += termGreatest(k, sign, a, b);
+        if (pair)
+            part = std::min(part, first.value + tolerance + carrier.change * std::max(std::abs(a - from), b - from));
+        return each + part;
     };
+    std::array<bool, std::size_t(kCrestParts)> worth{};
+    for (double s0 = 0, i = 0; s0 < steps; s0 += per, ++i)
+        worth[std::size_t(i)] = parts == 1 || bound(s0) > was + few;
     std::array<double, kCandidates> best, when{};
     best.fill(-INFINITY);
+    const auto keep = [&](double v, double t) {
+        for (std::size_t j = 0; j < kCandidates; ++j)
+            if (v > best[j]) {
+                std::copy_backward(best.begin() + j, best.end() - 1, best.end());
+                std::copy_backward(when.begin() + j, when.end() - 1, when.end());
+                best[j] = v;
+                when[j] = t;
+                return;
+            }
+    };
     for (double s0 = 0, s1 = 0; s0 < steps; s0 = s1) {
         s1 = std::min(steps, s0 + per);
-        if (!worth(s0))
+        if (!worth[std::size_t(s0 / per)])
             continue;
-        while (s1 < steps && worth(s1))
+        while (s1 < steps && worth[std::size_t(s1 / per)])
             s1 = std::min(steps, s1 + per);
+        // A pair whose crest moves is found again where each sweep starts.
+        double start = from + s0 * period, n = s1 - s0;
+        if (pair && carrier.drifts && s0 > 0) {
+            start = crestOf(carrier, sign, start - period / 2, tolerance, negligible).t;
+            while (n > 0 && start + n * period > hi)
+                --n;
+        }
+        if (n < 1) {
+            if (start <= hi)
+                keep(sign * sineSum(sampled, start), start);
+            continue;
+        }
         Candidates c;
         c.side = sign > 0 ? 1 : -1;
-        sample(others, from + s0 * period, std::min(from + s1 * period, hi), s1 - s0, Spacing::even, &c);
-        for (std::size_t i = 0; i < c.count; ++i) {
-            const double v = sign > 0 ? c.top[i] : -c.bottom[i], t = sign > 0 ? c.topT[i] : c.bottomT[i];
-            for (std::size_t j = 0; j < kCandidates; ++j)
-                if (v > best[j]) {
-                    std::copy_backward(best.begin() + j, best.end() - 1, best.end());
-                    std::copy_backward(when.begin() + j, when.end() - 1, when.end());
-                    best[j] = v;
-                    when[j] = t;
-                    break;
-                }
-        }
+        sample(sampled, start, start + n * period, n, Spacing::even, &c);
+        for (std::size_t i = 0; i < c.count; ++i)
+            keep(sign > 0 ? c.top[i] : -c.bottom[i], sign > 0 ? c.topT[i] : c.bottomT[i]);
     }
     for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
-        search.consider(when[i]);
-        search.branch(when[i] - period / 2, when[i] + period / 2, kRefineParts, tolerance, enough);
+        const double t = std::clamp(when[i], lo, hi);
+        search.consider(t);
+        search.branch(t - period / 2, t + period / 2, kRefineParts, tolerance, enough);
     }
     if (search.best() > was + few)
         found.consider(search.bestT());
@@ -734,7 +1011,27 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
             if (h.all && above - greatest.best() <= few && below - least.best() <= few)
                 return found();
         }
-    if (fewer && sparse == 1 && besideSlowPeaks(rest, lo, hi, tolerance, enough, few, greatest, least))
+    // Close frequencies beating beside slow terms alone are searched where
+    // their envelope and the slow terms together are greatest, and nothing
+    // else runs where a bound shows that nothing more is there.
+    std::optional<Swell> swell;
+    if (offBeat && fewer) {
+        swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+        if (besideBeats(*swell, lo, hi, tolerance, enough, few, greatest, least))
+            return found();
+    }
+    // The crests the search steps through, and where the terms that turn
+    // faster than the samples follow are those alone, beside slower ones,
+    // the search of where those peak.
+    std::optional<Carrier> carrier;
+    if (offBeat && (fewer || sparse > 2))
+        carrier = carrierOf(rest, hi - lo, few, negligible);
+    if (fewer && !carrier->others.empty() &&
+        std::ranges::none_of(carrier->others,
+                             [&](const SineTerm &k) {
+                                 return std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
+                             }) &&
+        besideSlowPeaks(*carrier, lo, hi, tolerance, enough, few, negligible, greatest, least))
         return found();
     if (!(turns > kScanTurns)) {
         least.branch(lo, hi, kMaxParts, tolerance, enough);
@@ -764,12 +1061,21 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // beats (kFewPercent), fall in step, or miss a meeting of crests: where
     // each term at its greatest, or the bounds of near harmonics and of the
     // envelope of beats (within half of `few`), leave room, crestSearch.
-    if (offBeat && (fewer || sparse > 2) && turns < kSaturateFrom) {
-        const Swell swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
-        for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell.above)},
-                                           std::pair{&least, std::min(below, swell.below)}})
-            if (search->best() < std::min({search->reach(), most, enough}) - few)
-                crestSearch(terms, rest, *search, lo, hi, tolerance, enough, few, negligible, swell);
+    // Where the carrier is a locked pair, its crests are sampled however
+    // fast its terms turn; a lone term of so many periods is one that
+    // keeps its phase against another, and its own crests are not where
+    // the sum peaks.
+    if (carrier) {
+        if (turns < kSaturateFrom || carrier->part.size() > 1) {
+            if (!swell)
+                swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+            for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell->above)},
+                                               std::pair{&least, std::min(below, swell->below)}}) {
+                if (!(search->best() < std::min({search->reach(), most, enough}) - few))
+                    continue;
+                crestSearch(terms, rest, *carrier, *search, lo, hi, tolerance, enough, few, negligible, *swell);
+            }
+        }
     }
     return found();
 }

@@ -22,13 +22,23 @@
 // the stretch leave it no further short. Where even those are sparser than
 // a thirty-second of a period of the fastest term, or three or more terms
 // turn that fast, and a bound still leaves room a few percent beyond what
-// was found (each term at its greatest, the greatest of the envelope of
-// close frequencies with the other terms at theirs, or that of terms that
-// turn nearly whole multiples of one frequency), the sum is sampled again
-// at every crest (for the least, every trough) of the fastest and searched
+// was found (each term at its greatest, a pair that keeps its phases at
+// the greatest it reaches, the greatest of the envelope of close
+// frequencies with the other terms at theirs, or that of terms that turn
+// nearly whole multiples of one frequency), the sum is sampled again at
+// every crest (for the least, every trough) of the fastest and searched
 // around the best of those, which also sees the swell of beats and where
-// samples off the beat fell in step; a lone such term is first searched
-// within its period of where the slower terms peak. Terms that turn nearly
+// samples off the beat fell in step; where the fastest keeps its phase
+// against another term (turns nearly p and q times one frequency), at
+// every crest of the two together instead, once a period of that
+// frequency, however fast they turn. A lone such term is first searched
+// within its period of where the slower terms peak. Where the only terms
+// that turn that fast are close frequencies that beat, beside terms of a
+// few periods or less, the sum is first searched where their envelope and
+// the slower terms together are greatest; that envelope plus the slower
+// terms bounds the sum at every moment, and where that bound, sampled and
+// bounded between samples by its slope and bend, nowhere lies a few
+// percent above what was found, nothing else runs. Terms that turn nearly
 // whole multiples of one frequency, a wave and its harmonics a little out
 // of tune or waves in step with the samples, are sampled over one period
 // of that frequency at a few moments across the stretch, and where their
