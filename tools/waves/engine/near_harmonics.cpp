@@ -118,7 +118,9 @@ Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, d
 Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, double negligible)
 {
     const double w = std::abs(k.angular), a = std::abs(k.amp), v = std::abs(j.angular), b = std::abs(j.amp);
-    if (!(a > negligible) || !(b > negligible) || !(v > 0) || !(w > 0) || v == w)
+    // p and q up to kMostMultiple: no ratio further from 1 than that
+    if (!(a > negligible) || !(b > negligible) || !(v > 0) || !(w > 0) || v == w ||
+        !(w < (kMostMultiple + 0.5) * v && v < (kMostMultiple + 0.5) * w))
         return {};
     // How far their greatest falls short of a + b at most: q theta_k -
     // p theta_j stands within half a turn of where both crests meet, and

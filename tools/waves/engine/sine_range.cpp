@@ -495,6 +495,20 @@ double phasorGreatest(const Phasor &p, double sign, double lo, double hi)
 {
     return termGreatest({std::hypot(p.re, p.im), p.w, std::atan2(p.im, p.re)}, sign, lo, hi);
 }
+// Whether closeSwell finds a group: two frequencies of at least kScanTurns
+// periods in the stretch, no more than that apart.
+bool beating(std::span<const SineTerm> live, double lo, double hi)
+{
+    const double close = 2 * kPi * kScanTurns / (hi - lo);
+    for (std::size_t i = 0; i < live.size(); ++i)
+        for (std::size_t j = i + 1; j < live.size(); ++j) {
+            const double a = std::abs(live[i].angular), b = std::abs(live[j].angular);
+            if (a != b && std::min(a, b) >= close && std::abs(a - b) <= close)
+                return true;
+        }
+    return false;
+}
+
 Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double tolerance)
 {
     std::vector<Phasor> ps;
@@ -674,6 +688,9 @@ struct Carrier {
     // |A_j| / p)
     double change = 0;
     bool drifts = false; // a pair whose crest moves within the stretch
+    // how far above the crest crestOf finds the pair's greatest may lie,
+    // besides the search's tolerance: the sag between its samples
+    double within = 0;
 };
 
 Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, double negligible)
@@ -692,6 +709,9 @@ Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, dou
             c.change = std::min(std::abs(fast->amp) / lock.q, std::abs(j->amp) / lock.p) * turning;
             // moved by more than a sixty-fourth of a turn over the stretch
             c.drifts = turning * length > 2 * kPi / 64;
+            const double gap = 2 * kPi / (kSamplesPerTurn * rate(*fast)); // as crestOf samples it
+            for (const SineTerm &k : c.part)
+                c.within += std::abs(k.amp) * (rate(k) * gap) * (rate(k) * gap) / 8;
             continue;
         }
         c.others.push_back(*j);
@@ -707,9 +727,15 @@ SineValue crestOf(const Carrier &c, double sign, double t, double tolerance, dou
         const SineTerm &f = c.part.front();
         return {firstAt(f, t, (f.amp < 0 ? -sign : sign) * kPi / 2), std::abs(f.amp)};
     }
+    // sampled kSamplesPerTurn times a period of its fastest term, and
+    // searched beside the best sample; a higher crest elsewhere in the
+    // period lies at most `within` above it
+    const double n = std::ceil(kSamplesPerTurn * rate(c.part.front()) * c.period / (2 * kPi)), gap = c.period / n;
+    const Samples s = sample(c.part, t, t + c.period, n);
+    const double at = sign > 0 ? s.topT : s.bottomT;
     Search search(c.part, sign, t, t + c.period, negligible);
-    search.consider(t);
-    search.branch(t, t + c.period, kMaxParts, tolerance, INFINITY);
+    search.consider(at);
+    search.branch(at - gap, at + gap, kRefineParts, tolerance, INFINITY);
     return {search.bestT(), search.best()};
 }
 
@@ -729,14 +755,31 @@ bool besideSlowPeaks(const Carrier &carrier, double lo, double hi, double tolera
     const SineRange r = rangeOf(carrier.others, lo, hi, tolerance, INFINITY, false, 0);
     const double period = carrier.period;
     bool reached = true;
+    const bool pair = carrier.part.size() > 1;
     for (auto [search, v] : {std::pair{&greatest, r.greatest}, std::pair{&least, r.least}}) {
         const double sign = search->sign();
-        const double reach =
-            carrier.part.size() == 1
-                ? std::abs(carrier.part.front().amp)
-                : crestOf(carrier, sign, lo, tolerance, negligible).value + tolerance + carrier.change * (hi - lo);
-        const double a = std::clamp(v.t - period, lo, std::max(lo, hi - 2 * period));
-        search->branch(a, a + 2 * period, kRefineParts, tolerance, enough);
+        if (!pair) {
+            const double a = std::clamp(v.t - period, lo, std::max(lo, hi - 2 * period));
+            search->branch(a, a + 2 * period, kRefineParts, tolerance, enough);
+            reached = reached && search->best() >= std::min(enough, sign * v.value + std::abs(carrier.part.front().amp) - few);
+            continue;
+        }
+        // The pair's crest nearest where the slower ones peak, searched
+        // half a period of its fastest term either side; the most it
+        // reaches anywhere in the stretch from its crests at a few moments
+        // across it, each within the turn of its phases of the rest.
+        const double from = std::clamp(v.t - period / 2, lo, std::max(lo, hi - period));
+        const double at = crestOf(carrier, sign, from, tolerance, negligible).t;
+        const double half = kPi / rate(carrier.part.front());
+        search->consider(std::clamp(at, lo, hi));
+        search->branch(at - half, at + half, kRefineParts, tolerance, enough);
+        const double moments = std::clamp(std::ceil(carrier.change * (hi - lo) / few), 1.0, 8.0);
+        double reach = -INFINITY;
+        for (double i = 0; i < moments; ++i)
+            reach = std::max(reach, crestOf(carrier, sign, lo + (hi - lo) * (i + 0.5) / moments - period / 2,
+                                            tolerance, negligible)
+                                        .value);
+        reach += carrier.within + tolerance + carrier.change * (hi - lo) / (2 * moments);
         reached = reached && search->best() >= std::min(enough, sign * v.value + reach - few);
     }
     return reached;
@@ -794,7 +837,8 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
         for (const SineTerm &k : carrier.part)
             part += termGreatest(k, sign, a, b);
         if (pair)
-            part = std::min(part, first.value + tolerance + carrier.change * std::max(std::abs(a - from), b - from));
+            part = std::min(part, first.value + tolerance + carrier.within +
+                                      carrier.change * std::max(std::abs(a - from), b - from));
         return each + part;
     };
     std::array<bool, std::size_t(kCrestParts)> worth{};
@@ -1015,7 +1059,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // their envelope and the slow terms together are greatest, and nothing
     // else runs where a bound shows that nothing more is there.
     std::optional<Swell> swell;
-    if (offBeat && fewer) {
+    if (offBeat && fewer && beating(rest, lo, hi)) {
         swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
         if (besideBeats(*swell, lo, hi, tolerance, enough, few, greatest, least))
             return found();
@@ -1032,6 +1076,30 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                                  return std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
                              }) &&
         besideSlowPeaks(*carrier, lo, hi, tolerance, enough, few, negligible, greatest, least))
+        return found();
+    // The crests of a locked pair, sampled however fast its terms turn,
+    // find where the rest meets them, and where they come within `few` of
+    // a bound (the near harmonics' is close: the pair's greatest over its
+    // period and the others' over the stretch), nothing else need run. A
+    // lone term of thousands of periods is one that keeps its phase
+    // against another; its own crests are not where the sum peaks, and
+    // the search below does without them.
+    const auto crests = [&](bool always) {
+        if (!swell)
+            swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+        bool room = false;
+        for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell->above)},
+                                           std::pair{&least, std::min(below, swell->below)}}) {
+            const double bound = std::min({search->reach(), most, enough}) - few;
+            if (!always && !(search->best() < bound))
+                continue;
+            crestSearch(terms, rest, *carrier, *search, lo, hi, tolerance, enough, few, negligible, *swell);
+            room = room || search->best() < bound;
+        }
+        return room;
+    };
+    const bool pairFirst = carrier && carrier->part.size() > 1;
+    if (pairFirst && !crests(true))
         return found();
     if (!(turns > kScanTurns)) {
         least.branch(lo, hi, kMaxParts, tolerance, enough);
@@ -1061,22 +1129,8 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // beats (kFewPercent), fall in step, or miss a meeting of crests: where
     // each term at its greatest, or the bounds of near harmonics and of the
     // envelope of beats (within half of `few`), leave room, crestSearch.
-    // Where the carrier is a locked pair, its crests are sampled however
-    // fast its terms turn; a lone term of so many periods is one that
-    // keeps its phase against another, and its own crests are not where
-    // the sum peaks.
-    if (carrier) {
-        if (turns < kSaturateFrom || carrier->part.size() > 1) {
-            if (!swell)
-                swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
-            for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell->above)},
-                                               std::pair{&least, std::min(below, swell->below)}}) {
-                if (!(search->best() < std::min({search->reach(), most, enough}) - few))
-                    continue;
-                crestSearch(terms, rest, *carrier, *search, lo, hi, tolerance, enough, few, negligible, *swell);
-            }
-        }
-    }
+    if (carrier && !pairFirst && turns < kSaturateFrom)
+        crests(false);
     return found();
 }
 
