@@ -252,15 +252,8 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
     return r;
 }
 
-// How fast a term turns, and the fastest of `rest` with the others.
+// How fast a term turns.
 constexpr auto rate = [](const SineTerm &k) { return std::abs(k.angular); };
-std::pair<SineTerm, std::vector<SineTerm>> fastestApart(std::span<const SineTerm> rest)
-{
-    const auto fast = std::ranges::max_element(rest, {}, rate);
-    std::vector<SineTerm> others(rest.begin(), fast);
-    others.insert(others.end(), fast + 1, rest.end());
-    return {*fast, others};
-}
 
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
                   bool envelope, double few);
@@ -581,18 +574,19 @@ Swell closeSwell(std::span<const SineTerm> live, double lo, double hi, double to
 // Close frequencies beating beside terms that turn slowly, each a few
 // periods or less in the stretch, where every term that turns fast is one
 // of the group: the sum times sign never exceeds g = E + sign x the others,
-// E the group's envelope, and comes within a period of the group's
-// carrier of g wherever it stands, since g changes little over that time.
-// g is sampled evenly, so finely that between samples it bends by at most
-// a quarter of `few`, and the sum searched within that period (and the
-// gap between samples) of where g is greatest; then g bounds each gap
-// between samples: the lesser of its slope's bound and, where E stays
-// away from 0 there, of its bend's (E's from E^2's, |E''| <= |E^2''| /
-// 2E + E'^2 / E). Where no gap's bound lies more than `few` above what
-// was found, for the least as for the greatest, that is taken and true:
-// 440 and 442 Hz beside 1 Hz at 50 s a gridline take some 60 samples a
-// column where sampling the crests of the fastest took 220, and found no
-// more. False, and the searches only improved, where a bound leaves room.
+// E the group's envelope, and where the beats and the others turn
+// kCarrierRatio times slower than the group's carrier or more, the sum
+// comes near g within a period of the carrier wherever it stands. g is
+// sampled evenly, so finely that between samples it bends by a quarter
+// of `few` or so, and the sum searched within that period of where g is
+// greatest (found closer, an eighth of the gap at a time); then g bounds
+// each gap between samples, by its slope or, where E stays away from 0
+// there, by its bend (E's from E^2's, |E''| <= |E^2''| / 2E + E'^2 / E).
+// Where no gap's bound lies more than `few` above what was found, for the
+// least as for the greatest, that is taken and true: 440 and 442 Hz
+// beside 1 Hz at 50 s a gridline take a few dozen samples a column where
+// sampling the crests of the fastest took 220 and found no more. False,
+// and the searches only improved, where a bound leaves room.
 constexpr double kCarrierRatio = 32;
 bool besideBeats(const Swell &swell, double lo, double hi, double tolerance, double enough, double few,
                  Search &greatest, Search &least)
@@ -612,6 +606,7 @@ bool besideBeats(const Swell &swell, double lo, double hi, double tolerance, dou
             return false;
     const double total = swell.square.total;
     // the bend of g where E is a quarter of its most, to choose the samples
+    // (the bound itself takes E as it is)
     const double guess = swell.othersBend + 2 * swell.bendSquare / total + 4 * swell.turning * swell.turning / total;
     constexpr double kMostSamples = 512;
     const double n = std::clamp(std::ceil((hi - lo) * std::sqrt(guess / (4 * few))), 8.0, kMostSamples);
@@ -688,8 +683,8 @@ struct Carrier {
     // |A_j| / p)
     double change = 0;
     bool drifts = false; // a pair whose crest moves within the stretch
-    // how far above the crest crestOf finds the pair's greatest may lie,
-    // besides the search's tolerance: the sag between its samples
+    // how far above the crest crestOf finds the pair's greatest may lie:
+    // the sag between its samples
     double within = 0;
 };
 
@@ -710,8 +705,9 @@ Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, dou
             // moved by more than a sixty-fourth of a turn over the stretch
             c.drifts = turning * length > 2 * kPi / 64;
             const double gap = 2 * kPi / (kSamplesPerTurn * rate(*fast)); // as crestOf samples it
+            // and the samples' single precision, with room
             for (const SineTerm &k : c.part)
-                c.within += std::abs(k.amp) * (rate(k) * gap) * (rate(k) * gap) / 8;
+                c.within += std::abs(k.amp) * ((rate(k) * gap) * (rate(k) * gap) / 8 + 1e-5);
             continue;
         }
         c.others.push_back(*j);
@@ -721,22 +717,18 @@ Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, dou
 
 // The carrier's first crest (for sign -1, trough) from t, and sign x its
 // value there: a lone term's exactly, a pair's searched over one period.
-SineValue crestOf(const Carrier &c, double sign, double t, double tolerance, double negligible)
+SineValue crestOf(const Carrier &c, double sign, double t)
 {
     if (c.part.size() == 1) {
         const SineTerm &f = c.part.front();
         return {firstAt(f, t, (f.amp < 0 ? -sign : sign) * kPi / 2), std::abs(f.amp)};
     }
-    // sampled kSamplesPerTurn times a period of its fastest term, and
-    // searched beside the best sample; a higher crest elsewhere in the
-    // period lies at most `within` above it
-    const double n = std::ceil(kSamplesPerTurn * rate(c.part.front()) * c.period / (2 * kPi)), gap = c.period / n;
+    // sampled kSamplesPerTurn times a period of its fastest term: its
+    // greatest lies at most `within` above the best sample, which is where
+    // the crest search starts
+    const double n = std::ceil(kSamplesPerTurn * rate(c.part.front()) * c.period / (2 * kPi));
     const Samples s = sample(c.part, t, t + c.period, n);
-    const double at = sign > 0 ? s.topT : s.bottomT;
-    Search search(c.part, sign, t, t + c.period, negligible);
-    search.consider(at);
-    search.branch(at - gap, at + gap, kRefineParts, tolerance, INFINITY);
-    return {search.bestT(), search.best()};
+    return sign > 0 ? SineValue{s.topT, s.top} : SineValue{s.bottomT, -s.bottom};
 }
 
 // A lone term faster than the samples follow, beside slower ones, reaches
@@ -750,12 +742,16 @@ SineValue crestOf(const Carrier &c, double sign, double t, double tolerance, dou
 // the slower ones' greatest plus the carrier's, and their least less it,
 // nothing else need run.
 bool besideSlowPeaks(const Carrier &carrier, double lo, double hi, double tolerance, double enough, double few,
-                     double negligible, Search &greatest, Search &least)
+                     Search &greatest, Search &least)
 {
     const SineRange r = rangeOf(carrier.others, lo, hi, tolerance, INFINITY, false, 0);
     const double period = carrier.period;
     bool reached = true;
     const bool pair = carrier.part.size() > 1;
+    // a pair whose greatest changes by more than `few` over the stretch
+    // reaches no one greatest wherever the slower ones stand
+    if (pair && carrier.change * (hi - lo) > few)
+        return false;
     for (auto [search, v] : {std::pair{&greatest, r.greatest}, std::pair{&least, r.least}}) {
         const double sign = search->sign();
         if (!pair) {
@@ -766,20 +762,15 @@ bool besideSlowPeaks(const Carrier &carrier, double lo, double hi, double tolera
         }
         // The pair's crest nearest where the slower ones peak, searched
         // half a period of its fastest term either side; the most it
-        // reaches anywhere in the stretch from its crests at a few moments
-        // across it, each within the turn of its phases of the rest.
+        // reaches anywhere in the stretch from its crest in the middle,
+        // within the turn of its phases of the rest.
         const double from = std::clamp(v.t - period / 2, lo, std::max(lo, hi - period));
-        const double at = crestOf(carrier, sign, from, tolerance, negligible).t;
+        const double at = crestOf(carrier, sign, from).t;
         const double half = kPi / rate(carrier.part.front());
         search->consider(std::clamp(at, lo, hi));
         search->branch(at - half, at + half, kRefineParts, tolerance, enough);
-        const double moments = std::clamp(std::ceil(carrier.change * (hi - lo) / few), 1.0, 8.0);
-        double reach = -INFINITY;
-        for (double i = 0; i < moments; ++i)
-            reach = std::max(reach, crestOf(carrier, sign, lo + (hi - lo) * (i + 0.5) / moments - period / 2,
-                                            tolerance, negligible)
-                                        .value);
-        reach += carrier.within + tolerance + carrier.change * (hi - lo) / (2 * moments);
+        const double reach = crestOf(carrier, sign, (lo + hi - period) / 2).value + carrier.within + tolerance +
+                             carrier.change * (hi - lo) / 2;
         reached = reached && search->best() >= std::min(enough, sign * v.value + reach - few);
     }
     return reached;
@@ -811,7 +802,7 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
     const bool pair = carrier.part.size() > 1;
     const std::span<const SineTerm> sampled =
         (pair && carrier.drifts) || carrier.others.empty() ? rest : std::span<const SineTerm>(carrier.others);
-    const SineValue first = crestOf(carrier, sign, lo, tolerance, negligible);
+    const SineValue first = crestOf(carrier, sign, lo);
     const double from = first.t, steps = std::floor((hi - from) / period);
     if (!(steps >= 1))
         return;
@@ -865,7 +856,7 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
         // A pair whose crest moves is found again where each sweep starts.
         double start = from + s0 * period, n = s1 - s0;
         if (pair && carrier.drifts && s0 > 0) {
-            start = crestOf(carrier, sign, start - period / 2, tolerance, negligible).t;
+            start = crestOf(carrier, sign, start - period / 2).t;
             while (n > 0 && start + n * period > hi)
                 --n;
         }
@@ -1075,7 +1066,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
                              [&](const SineTerm &k) {
                                  return std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
                              }) &&
-        besideSlowPeaks(*carrier, lo, hi, tolerance, enough, few, negligible, greatest, least))
+        besideSlowPeaks(*carrier, lo, hi, tolerance, enough, few, greatest, least))
         return found();
     // The crests of a locked pair, sampled however fast its terms turn,
     // find where the rest meets them, and where they come within `few` of
