@@ -688,7 +688,7 @@ struct Carrier {
     double within = 0;
 };
 
-Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, double negligible)
+Carrier chooseCarrier(std::span<const SineTerm> rest, double length, double few, double negligible)
 {
     const auto fast = std::ranges::max_element(rest, {}, rate);
     Carrier c;
@@ -697,7 +697,7 @@ Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, dou
     for (auto j = rest.begin(); j != rest.end(); ++j) {
         if (j == fast)
             continue;
-        if (const Lock lock = lockOf(*fast, *j, length, few, negligible); c.part.size() == 1 && lock.p > 0) {
+        if (const Lock lock = c.part.size() == 1 ? lockOf(*fast, *j, length, few, negligible) : Lock{}; lock.p > 0) {
             c.part.push_back(*j);
             c.period = 2 * kPi * lock.p / rate(*fast);
             const double turning = std::abs(lock.q * rate(*fast) - lock.p * rate(*j));
@@ -715,8 +715,31 @@ Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, dou
     return c;
 }
 
+// The columns of a picture are stretches of one length, give or take a few
+// parts in 10^13, of one sum: the choice is made once for a length rounded
+// to 30 bits, the same for all of them.
+Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, double negligible)
+{
+    struct Chosen {
+        std::vector<SineTerm> rest;
+        double length = 0, few = 0, negligible = 0;
+        Carrier c;
+    };
+    static thread_local Chosen last;
+    int exponent = 0;
+    const double mantissa = std::frexp(length, &exponent);
+    const double rounded = std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
+    const auto same = [](const SineTerm &a, const SineTerm &b) {
+        return a.amp == b.amp && a.angular == b.angular && a.phase == b.phase;
+    };
+    if (!(last.length == rounded && last.few == few && last.negligible == negligible &&
+          std::equal(rest.begin(), rest.end(), last.rest.begin(), last.rest.end(), same)))
+        last = {{rest.begin(), rest.end()}, rounded, few, negligible, chooseCarrier(rest, rounded, few, negligible)};
+    return last.c;
+}
+
 // The carrier's first crest (for sign -1, trough) from t, and sign x its
-// value there: a lone term's exactly, a pair's searched over one period.
+// value there: a lone term's exactly, a pair's best sample over one period.
 SineValue crestOf(const Carrier &c, double sign, double t)
 {
     if (c.part.size() == 1) {
@@ -871,10 +894,13 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
         for (std::size_t i = 0; i < c.count; ++i)
             keep(sign > 0 ? c.top[i] : -c.bottom[i], sign > 0 ? c.topT[i] : c.bottomT[i]);
     }
+    // searched within half a period of the fastest term: a pair's crest,
+    // where the rest moves the sum's little, no further off
+    const double half = kPi / rate(carrier.part.front());
     for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
         const double t = std::clamp(when[i], lo, hi);
         search.consider(t);
-        search.branch(t - period / 2, t + period / 2, kRefineParts, tolerance, enough);
+        search.branch(t - half, t + half, kRefineParts, tolerance, enough);
     }
     if (search.best() > was + few)
         found.consider(search.bestT());
@@ -1071,17 +1097,27 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // The crests of a locked pair, sampled however fast its terms turn,
     // find where the rest meets them, and where they come within `few` of
     // a bound (the near harmonics' is close: the pair's greatest over its
-    // period and the others' over the stretch), nothing else need run. A
-    // lone term of thousands of periods is one that keeps its phase
-    // against another; its own crests are not where the sum peaks, and
-    // the search below does without them.
+    // period and the others' over the stretch), nothing else need run; a
+    // pair whose crest moves within the stretch is searched so only where
+    // the samples below leave room. A lone term of thousands of periods
+    // is one that keeps its phase against another; its own crests are not
+    // where the sum peaks, and the search below does without them.
     const auto crests = [&](bool always) {
         if (!swell)
             swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
         bool room = false;
         for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell->above)},
                                            std::pair{&least, std::min(below, swell->below)}}) {
-            const double bound = std::min({search->reach(), most, enough}) - few;
+            double bound = std::min({search->reach(), most, enough}) - few;
+            if (carrier->part.size() > 1) {
+                // the pair at the greatest it reaches, the others at theirs
+                const double sign = search->sign();
+                double pair = crestOf(*carrier, sign, lo).value + carrier->within + tolerance +
+                              carrier->change * (hi - lo);
+                for (const SineTerm &k : carrier->others)
+                    pair += termGreatest(k, sign, lo, hi);
+                bound = std::min(bound, pair - few);
+            }
             if (!always && !(search->best() < bound))
                 continue;
             crestSearch(terms, rest, *carrier, *search, lo, hi, tolerance, enough, few, negligible, *swell);
@@ -1089,7 +1125,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         }
         return room;
     };
-    const bool pairFirst = carrier && carrier->part.size() > 1;
+    const bool pairFirst = carrier && carrier->part.size() > 1 && !carrier->drifts;
     if (pairFirst && !crests(true))
         return found();
     if (!(turns > kScanTurns)) {
@@ -1120,7 +1156,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // beats (kFewPercent), fall in step, or miss a meeting of crests: where
     // each term at its greatest, or the bounds of near harmonics and of the
     // envelope of beats (within half of `few`), leave room, crestSearch.
-    if (carrier && !pairFirst && turns < kSaturateFrom)
+    if (carrier && !pairFirst && (turns < kSaturateFrom || carrier->part.size() > 1))
         crests(false);
     return found();
 }

@@ -31,14 +31,16 @@
 // samples off the beat fell in step; where the fastest keeps its phase
 // against another term (turns nearly p and q times one frequency), at
 // every crest of the two together instead, once a period of that
-// frequency, however fast they turn. A lone such term is first searched
-// within its period of where the slower terms peak. Where the only terms
-// that turn that fast are close frequencies that beat, beside terms of a
-// few periods or less, the sum is first searched where their envelope and
-// the slower terms together are greatest; that envelope plus the slower
-// terms bounds the sum at every moment, and where that bound, sampled and
-// bounded between samples by its slope and bend, nowhere lies a few
-// percent above what was found, nothing else runs. Terms that turn nearly
+// frequency, however fast they turn, and before the sparse samples,
+// which run only where a bound then still leaves room. A lone such term
+// (or such a pair) is first searched within its period of where the
+// slower terms peak. Where the only terms that turn that fast are close
+// frequencies that beat, beside terms of a few periods or less, the sum
+// is first searched where their envelope and the slower terms together
+// are greatest; that envelope plus the slower terms bounds the sum at
+// every moment, and where that bound, sampled and bounded between samples
+// by its slope and bend, nowhere lies a few percent above what was found,
+// nothing else runs. Terms that turn nearly
 // whole multiples of one frequency, a wave and its harmonics a little out
 // of tune or waves in step with the samples, are sampled over one period
 // of that frequency at a few moments across the stretch, and where their
