@@ -813,8 +813,8 @@ bool besideSlowPeaks(const Carrier &carrier, double lo, double hi, double tolera
 // within half its period of the two best of those samples; taken into
 // `found` where that finds more than `few` beyond what it holds.
 void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest, const Carrier &carrier,
-                 Search &found, double lo, double hi, double tolerance, double enough, double few, double negligible,
-                 const Swell &swell)
+                 const SineValue &first, Search &found, double lo, double hi, double tolerance, double enough,
+                 double few, double negligible, const Swell &swell)
 {
     const double sign = found.sign(), was = found.best();
     // There the carrier stands at its crest (or its trough) in every
@@ -825,7 +825,6 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
     const bool pair = carrier.part.size() > 1;
     const std::span<const SineTerm> sampled =
         (pair && carrier.drifts) || carrier.others.empty() ? rest : std::span<const SineTerm>(carrier.others);
-    const SineValue first = crestOf(carrier, sign, lo);
     const double from = first.t, steps = std::floor((hi - from) / period);
     if (!(steps >= 1))
         return;
@@ -1109,18 +1108,18 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
         for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell->above)},
                                            std::pair{&least, std::min(below, swell->below)}}) {
             double bound = std::min({search->reach(), most, enough}) - few;
+            const double sign = search->sign();
+            const SineValue first = crestOf(*carrier, sign, lo);
             if (carrier->part.size() > 1) {
                 // the pair at the greatest it reaches, the others at theirs
-                const double sign = search->sign();
-                double pair = crestOf(*carrier, sign, lo).value + carrier->within + tolerance +
-                              carrier->change * (hi - lo);
+                double pair = first.value + carrier->within + tolerance + carrier->change * (hi - lo);
                 for (const SineTerm &k : carrier->others)
                     pair += termGreatest(k, sign, lo, hi);
                 bound = std::min(bound, pair - few);
             }
             if (!always && !(search->best() < bound))
                 continue;
-            crestSearch(terms, rest, *carrier, *search, lo, hi, tolerance, enough, few, negligible, *swell);
+            crestSearch(terms, rest, *carrier, first, *search, lo, hi, tolerance, enough, few, negligible, *swell);
             room = room || search->best() < bound;
         }
         return room;
