@@ -82,11 +82,22 @@ Harmonics chooseHarmonics(std::span<const SineTerm> terms, double length, double
 
 } // namespace
 
-// The columns of a picture are
-// stretches of one length, give or take a few parts in 10^13, of one sum:
-// the choice is made once for a length rounded to 30 bits, so that it is
-// the same for all of them whichever is searched first, and only its
-// slack worked out for each.
+double columnLength(double length)
+{
+    int exponent = 0;
+    const double mantissa = std::frexp(length, &exponent);
+    return std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
+}
+
+bool sameTerms(std::span<const SineTerm> a, std::span<const SineTerm> b)
+{
+    return std::ranges::equal(a, b, [](const SineTerm &x, const SineTerm &y) {
+        return x.amp == y.amp && x.angular == y.angular && x.phase == y.phase;
+    });
+}
+
+// The choice is made once for the columns of a picture (columnLength), and
+// only its slack worked out for each.
 Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, double few)
 {
     struct Chosen {
@@ -95,15 +106,8 @@ Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, d
         Harmonics h;
     };
     static thread_local Chosen last;
-    const double length = hi - lo;
-    int exponent = 0;
-    const double mantissa = std::frexp(length, &exponent);
-    const double rounded = std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
-    const auto same = [](const SineTerm &a, const SineTerm &b) {
-        return a.amp == b.amp && a.angular == b.angular && a.phase == b.phase;
-    };
-    if (!(last.length == rounded && last.few == few &&
-          std::equal(terms.begin(), terms.end(), last.terms.begin(), last.terms.end(), same)))
+    const double length = hi - lo, rounded = columnLength(length);
+    if (!(last.length == rounded && last.few == few && sameTerms(terms, last.terms)))
         last = {{terms.begin(), terms.end()}, rounded, few, chooseHarmonics(terms, rounded, few)};
     Harmonics h = last.h;
     if (h.parts > 0) {

@@ -11,6 +11,14 @@
 
 namespace velmora::waves {
 
+// The columns of a picture are stretches of one length, give or take a few
+// parts in 10^13, of one sum: a choice made for a column is made for a
+// length rounded to 30 bits, so that it is the same for all of them,
+// whichever is searched first, and kept while the terms are bit for bit
+// the same.
+double columnLength(double length);
+bool sameTerms(std::span<const SineTerm> a, std::span<const SineTerm> b);
+
 // Terms that turn nearly whole multiples n_i of one angular frequency w0:
 // a wave and its harmonics, a little out of tune, or waves in step with
 // the samples of a column, which are such multiples of a twelfth of 1,024

@@ -440,7 +440,6 @@ struct Swell {
         return true;
     }
 
-private:
     // With B and O places for beats and others, the unused ones idle (no
     // amplitude, no turn).
     template <std::size_t B, std::size_t O>
@@ -479,8 +478,6 @@ private:
             rest[i] = other;
         }
     }
-
-public:
 };
 
 // The greatest over [lo, hi] of sign |P| sin(w t + arg P), a phasor's part.
@@ -616,15 +613,22 @@ bool besideBeats(const Swell &swell, double lo, double hi, double tolerance, dou
         return false;
     // roundings of E and of the sums
     const double slack = 1e-12 * (total + swell.othersSlope * (hi - lo) + std::abs(swell.above) + std::abs(swell.below));
+    // where E + sign x the others is greatest among samples; the best so far
+    // kept in a register, not read back from the samples
+    const auto greatestAt = [](const std::vector<double> &e, const std::vector<double> &o, double sign) {
+        std::size_t at = 0;
+        double most = -INFINITY;
+        for (std::size_t i = 0; i < e.size(); ++i)
+            if (const double g = e[i] + sign * o[i]; g > most) {
+                most = g;
+                at = i;
+            }
+        return at;
+    };
     bool told = true;
     for (Search *search : {&greatest, &least}) {
         const double sign = search->sign();
-        std::size_t top = 0;
-        for (double most = -INFINITY, i = 0; i < double(env.size()); ++i)
-            if (const double g = env[std::size_t(i)] + sign * others[std::size_t(i)]; g > most) {
-                most = g;
-                top = std::size_t(i);
-            }
+        const std::size_t top = greatestAt(env, others, sign);
         // g's greatest found closer, each time within an eighth of the gap,
         // until the gap is no longer than a period of the group
         double t = lo + double(top) * h, gap = h;
@@ -635,13 +639,7 @@ bool besideBeats(const Swell &swell, double lo, double hi, double tolerance, dou
             const double steps = std::ceil((to - from) / gap);
             if (!(steps >= 1) || !swell.sweep(from, (to - from) / steps, int(steps), e, o))
                 break;
-            std::size_t best = 0;
-            for (double most = -INFINITY, i = 0; i < double(e.size()); ++i)
-                if (const double g = e[std::size_t(i)] + sign * o[std::size_t(i)]; g > most) {
-                    most = g;
-                    best = std::size_t(i);
-                }
-            t = from + double(best) * (to - from) / steps;
+            t = from + double(greatestAt(e, o, sign)) * (to - from) / steps;
         }
         search->consider(t);
         search->branch(t - gap - swell.period, t + gap + swell.period, kRefineParts, tolerance, enough);
@@ -715,9 +713,7 @@ Carrier chooseCarrier(std::span<const SineTerm> rest, double length, double few,
     return c;
 }
 
-// The columns of a picture are stretches of one length, give or take a few
-// parts in 10^13, of one sum: the choice is made once for a length rounded
-// to 30 bits, the same for all of them.
+// Chosen once for the columns of a picture (columnLength).
 Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, double negligible)
 {
     struct Chosen {
@@ -726,14 +722,8 @@ Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, dou
         Carrier c;
     };
     static thread_local Chosen last;
-    int exponent = 0;
-    const double mantissa = std::frexp(length, &exponent);
-    const double rounded = std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
-    const auto same = [](const SineTerm &a, const SineTerm &b) {
-        return a.amp == b.amp && a.angular == b.angular && a.phase == b.phase;
-    };
-    if (!(last.length == rounded && last.few == few && last.negligible == negligible &&
-          std::equal(rest.begin(), rest.end(), last.rest.begin(), last.rest.end(), same)))
+    const double rounded = columnLength(length);
+    if (!(last.length == rounded && last.few == few && last.negligible == negligible && sameTerms(rest, last.rest)))
         last = {{rest.begin(), rest.end()}, rounded, few, negligible, chooseCarrier(rest, rounded, few, negligible)};
     return last.c;
 }
@@ -1043,9 +1033,11 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // as often, and searched within the tolerance between the samples
     // either side of the best (three meet where the crests of the fastest
     // are sampled, below).
-    int sparse = 0; // terms turning more than a thirty-second of a period a step
-    for (const SineTerm &k : rest)
-        sparse += std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
+    // turning more than a thirty-second of a period a step
+    const auto tooFast = [&](const SineTerm &k) {
+        return std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
+    };
+    const int sparse = int(std::ranges::count_if(rest, tooFast));
     const bool offBeat = envelope && sparse > 0;
     // fewer of them than kSamplesPerTurn a period of the fastest term
     const bool fewer = offBeat && turns * kSamplesPerTurn > 2 * kMaxSamples;
@@ -1086,11 +1078,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     std::optional<Carrier> carrier;
     if (offBeat && (fewer || sparse > 2))
         carrier = carrierOf(rest, hi - lo, few, negligible);
-    if (fewer && !carrier->others.empty() &&
-        std::ranges::none_of(carrier->others,
-                             [&](const SineTerm &k) {
-                                 return std::abs(k.angular) * (hi - lo) / (2 * kPi) * kSamplesPerTurn > kMaxSamples;
-                             }) &&
+    if (fewer && !carrier->others.empty() && std::ranges::none_of(carrier->others, tooFast) &&
         besideSlowPeaks(*carrier, lo, hi, tolerance, enough, few, greatest, least))
         return found();
     // The crests of a locked pair, sampled however fast its terms turn,
