@@ -1,5 +1,6 @@
 #include "tools/waves/engine/sine_range.h"
 
+#include "tools/waves/engine/locked_pair.h"
 #include "tools/waves/engine/near_harmonics.h"
 #include "tools/waves/engine/sine_samples.h"
 
@@ -36,6 +37,12 @@ constexpr int kRefineParts = 32;
 // The parts of a stretch whose crests of the fastest term are sampled or
 // not, as the envelope of beats allows.
 constexpr double kCrestParts = 8;
+// The crests sampled in a stretch at most, in windows of kWindowCrests
+// where it holds more: as many as a lone term has below kFillingTurns.
+constexpr double kMostCrests = kFillingTurns;
+constexpr double kWindowCrests = 64;
+// The crests sampled first, before the rest of a sweep is.
+constexpr double kFirstCrests = 128;
 
 // Samples that sparse can fall on nearly one phase of a wave all through
 // the stretch, where it turns close to a whole or half number of periods
@@ -192,6 +199,7 @@ private:
             k.sd = std::sin(k.term->angular * step);
         }
         tops_.resize(std::size_t(n));
+        sumsEvaluated += tops_.size();
         double most = -INFINITY, at = a;
         for (std::size_t j = 0; j < tops_.size(); ++j) {
             double f = 0, f1 = 0, f2 = 0;
@@ -424,6 +432,7 @@ struct Swell {
     {
         env.resize(std::size_t(n) + 1);
         rest.resize(std::size_t(n) + 1);
+        sumsEvaluated += env.size();
         const std::size_t b = square.beats.size(), o = others.size();
         // the usual counts with their loops unrolled: one beat (two close
         // frequencies) or three (three), one other or none
@@ -728,20 +737,32 @@ Carrier carrierOf(std::span<const SineTerm> rest, double length, double few, dou
     return last.c;
 }
 
-// The carrier's first crest (for sign -1, trough) from t, and sign x its
-// value there: a lone term's exactly, a pair's best sample over one period.
-SineValue crestOf(const Carrier &c, double sign, double t)
+// The carrier's first crest and first trough from t, each with sign x its
+// value there (sign +1 for the crest, -1 for the trough): a lone term's
+// exactly, a pair's best samples over one period.
+struct CrestAndTrough {
+    SineValue crest, trough;
+    const SineValue &of(double sign) const { return sign > 0 ? crest : trough; }
+};
+CrestAndTrough crestsOf(const Carrier &c, double t)
 {
     if (c.part.size() == 1) {
         const SineTerm &f = c.part.front();
-        return {firstAt(f, t, (f.amp < 0 ? -sign : sign) * kPi / 2), std::abs(f.amp)};
+        const double up = f.amp < 0 ? -1 : 1;
+        return {{firstAt(f, t, up * kPi / 2), std::abs(f.amp)}, {firstAt(f, t, -up * kPi / 2), std::abs(f.amp)}};
     }
     // sampled kSamplesPerTurn times a period of its fastest term: its
     // greatest lies at most `within` above the best sample, which is where
     // the crest search starts
     const double n = std::ceil(kSamplesPerTurn * rate(c.part.front()) * c.period / (2 * kPi));
     const Samples s = sample(c.part, t, t + c.period, n);
-    return sign > 0 ? SineValue{s.topT, s.top} : SineValue{s.bottomT, -s.bottom};
+    return {{s.topT, s.top}, {s.bottomT, -s.bottom}};
+}
+
+// The carrier's first crest (for sign -1, trough) from t, as crestsOf.
+SineValue crestOf(const Carrier &c, double sign, double t)
+{
+    return crestsOf(c, t).of(sign);
 }
 
 // A lone term faster than the samples follow, beside slower ones, reaches
@@ -859,34 +880,66 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
                 return;
             }
     };
-    for (double s0 = 0, s1 = 0; s0 < steps; s0 = s1) {
+    // Beyond kMostCrests crests in the stretch (a pair whose common period
+    // is that short, beside a term in step with it), windows of
+    // kWindowCrests crests each are sampled, spread evenly over each sweep,
+    // kMostCrests crests in all: within a window the terms in step with the
+    // carrier stand at each phase they take beside its crest, and from one
+    // window to the next they drift less than a sixty-fourth of a turn.
+    const double thin = steps > kMostCrests ? kMostCrests / steps : 1;
+    // The sampled terms at their greatest over the stretch, within the
+    // tolerance: a crest where they come that near it is as good as any,
+    // and the sampling ends there. Beside a term that turns against the
+    // carrier, whose phase at its crests spreads round the circle, that is
+    // within the first hundred or so crests.
+    double most = -tolerance;
+    for (const SineTerm &k : sampled)
+        most += termGreatest(k, sign, lo, hi);
+    const auto sweep = [&](double start, double m) {
+        Candidates c;
+        c.side = sign > 0 ? 1 : -1;
+        for (double c0 = 0, c1 = 0; c0 <= m && best[0] < most; c0 = c1 + 1) {
+            c1 = c0 == 0 ? std::min(m, kFirstCrests) : m;
+            if (c1 == c0) {
+                keep(sign * sineSum(sampled, start + c0 * period), start + c0 * period);
+                continue;
+            }
+            sample(sampled, start + c0 * period, start + c1 * period, c1 - c0, Spacing::even, &c);
+            for (std::size_t i = 0; i < c.count; ++i)
+                keep(sign > 0 ? c.top[i] : -c.bottom[i], sign > 0 ? c.topT[i] : c.bottomT[i]);
+        }
+    };
+    for (double s0 = 0, s1 = 0; s0 < steps && best[0] < most; s0 = s1) {
         s1 = std::min(steps, s0 + per);
         if (!worth[std::size_t(s0 / per)])
             continue;
         while (s1 < steps && worth[std::size_t(s1 / per)])
             s1 = std::min(steps, s1 + per);
-        // A pair whose crest moves is found again where each sweep starts.
-        double start = from + s0 * period, n = s1 - s0;
-        if (pair && carrier.drifts && s0 > 0) {
-            start = crestOf(carrier, sign, start - period / 2).t;
-            while (n > 0 && start + n * period > hi)
-                --n;
+        const double n = s1 - s0;
+        const double windows = thin < 1 ? std::max(1.0, std::ceil(n * thin / kWindowCrests)) : 1;
+        const double each = thin < 1 ? std::min(n, kWindowCrests) : n;
+        for (double w = 0; w < windows && best[0] < most; ++w) {
+            double start = from + (s0 + (windows > 1 ? std::round(w * (n - each) / (windows - 1)) : 0)) * period;
+            double m = each;
+            // A pair whose crest moves is found again where each sweep starts.
+            if (pair && carrier.drifts && (s0 > 0 || w > 0)) {
+                start = crestOf(carrier, sign, start - period / 2).t;
+                while (m > 0 && start + m * period > hi)
+                    --m;
+            }
+            if (m < 1) {
+                if (start <= hi)
+                    keep(sign * sineSum(sampled, start), start);
+                continue;
+            }
+            sweep(start, m);
         }
-        if (n < 1) {
-            if (start <= hi)
-                keep(sign * sineSum(sampled, start), start);
-            continue;
-        }
-        Candidates c;
-        c.side = sign > 0 ? 1 : -1;
-        sample(sampled, start, start + n * period, n, Spacing::even, &c);
-        for (std::size_t i = 0; i < c.count; ++i)
-            keep(sign > 0 ? c.top[i] : -c.bottom[i], sign > 0 ? c.topT[i] : c.bottomT[i]);
     }
     // searched within half a period of the fastest term: a pair's crest,
-    // where the rest moves the sum's little, no further off
+    // where the rest moves the sum's little, no further off; the next best
+    // only where the best lies short of the sampled terms' greatest
     const double half = kPi / rate(carrier.part.front());
-    for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY; ++i) {
+    for (std::size_t i = 0; i < kCandidates && best[i] > -INFINITY && (i == 0 || best[0] < most); ++i) {
         const double t = std::clamp(when[i], lo, hi);
         search.consider(t);
         search.branch(t - half, t + half, kRefineParts, tolerance, enough);
@@ -907,12 +960,21 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
 std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, double hi, double tolerance, double enough,
                                 bool envelope, double few, double negligible, std::vector<SineTerm> &rest)
 {
+    const auto fast = [&](const SineTerm &k) { return std::abs(k.angular) * (hi - lo) > 2 * kPi * kSaturateFrom; };
+    // used before any search below asks for those of other terms
+    const Locks *locks = envelope && std::ranges::any_of(terms, fast) ? &locksOf(terms, hi - lo, few, negligible) : nullptr;
+    const std::vector<LockedPair> pairs = locks ? locks->pairs : std::vector<LockedPair>{};
+    const auto paired = [&pairs](const SineTerm &k) {
+        return std::ranges::any_of(pairs, [&k](const LockedPair &p) {
+            return sameTerms({&k, 1}, {&p.k, 1}) || sameTerms({&k, 1}, {&p.j, 1});
+        });
+    };
+    const auto locked = [&](const SineTerm &k) { return locks && locks->locked[std::size_t(&k - terms.data())]; };
     std::vector<Phasor> saturated;
     for (const SineTerm &k : terms) {
-        if (!(std::abs(k.amp) > negligible))
+        if (!(std::abs(k.amp) > negligible) || paired(k))
             continue;
-        if (!(std::abs(k.angular) * (hi - lo) > 2 * kPi * kSaturateFrom) ||
-            (envelope && phaseLocked(k, terms, hi - lo, few, negligible)))
+        if (!fast(k) || locked(k))
             rest.push_back(k);
         else
             addPhasor(saturated, k);
@@ -940,24 +1002,32 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
         }
         rest = std::move(stays);
     }
-    if (saturated.empty())
+    if (saturated.empty() && pairs.empty())
         return std::nullopt;
-    double widen = 0, slowest = INFINITY;
+    // how far they widen the rest's greatest (up) and its least (down)
+    double up = 0, slowest = INFINITY;
     for (const Phasor &s : saturated) {
-        widen += std::hypot(s.re, s.im);
+        up += std::hypot(s.re, s.im);
         slowest = std::min(slowest, s.w);
     }
     double swellAt = lo; // when the fast terms' envelope is greatest
     if (envelope && saturated.size() > 1) {
         const SineValue e = fastReach(saturated, lo, hi, tolerance);
-        widen = e.value;
+        up = e.value;
         if (!std::isnan(e.t))
             swellAt = e.t;
     }
+    double down = up;
+    for (const LockedPair &pair : pairs) {
+        const PairReach reach = pairReach(pair, lo, hi, tolerance);
+        up += reach.greatest;
+        down -= reach.least;
+        slowest = std::min(slowest, commonAngular(pair));
+    }
     SineRange r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
-                               : rangeOf(rest, lo, hi, tolerance, enough - widen, envelope, few);
-    r.least.value -= widen;
-    r.greatest.value += widen;
+                               : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down), envelope, few);
+    r.least.value -= down;
+    r.greatest.value += up;
     // The widened extreme is not the sum's value at the rest's extreme
     // (or, with no rest, where the envelope of beats is greatest) but a
     // crest or trough of the fast terms beside it, within one period of
@@ -1090,14 +1160,21 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     // is one that keeps its phase against another; its own crests are not
     // where the sum peaks, and the search below does without them.
     const auto crests = [&](bool always) {
-        if (!swell)
-            swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
         bool room = false;
-        for (const auto &[search, most] : {std::pair{&greatest, std::min(above, swell->above)},
-                                           std::pair{&least, std::min(below, swell->below)}}) {
-            double bound = std::min({search->reach(), most, enough}) - few;
+        std::optional<CrestAndTrough> firsts;
+        for (Search *search : {&greatest, &least}) {
+            // each term at its greatest first: it alone often leaves no
+            // room, and the bounds that take longer then need not be found
+            double bound = std::min(search->reach(), enough) - few;
+            if (!always && !(search->best() < bound))
+                continue;
             const double sign = search->sign();
-            const SineValue first = crestOf(*carrier, sign, lo);
+            if (!swell)
+                swell = closeSwell(rest, lo, hi, std::max(tolerance, few / 2));
+            bound = std::min(bound, (sign > 0 ? std::min(above, swell->above) : std::min(below, swell->below)) - few);
+            if (!firsts)
+                firsts = crestsOf(*carrier, lo);
+            const SineValue &first = firsts->of(sign);
             if (carrier->part.size() > 1) {
                 // the pair at the greatest it reaches, the others at theirs
                 double pair = first.value + carrier->within + tolerance + carrier->change * (hi - lo);
@@ -1152,10 +1229,25 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
 
 double sineSum(std::span<const SineTerm> terms, double t)
 {
+    ++sumsEvaluated;
     double s = 0;
     for (const SineTerm &k : terms)
         s = k.amp * std::sin(k.angular * t + k.phase) + s;
     return s;
+}
+
+std::uint64_t sumEvaluations()
+{
+    return sumsEvaluated;
+}
+
+double greatestOver(std::span<const SineTerm> terms, double sign, double lo, double hi, double tolerance)
+{
+    Search search(terms, sign, lo, hi, 0);
+    search.consider(lo);
+    search.consider(hi);
+    search.branch(lo, hi, kMaxParts, tolerance, INFINITY);
+    return search.best();
 }
 
 SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)

@@ -71,6 +71,7 @@
 // end, where a caller holds the sum's own value.
 
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace velmora::waves {
@@ -122,5 +123,10 @@ struct SineRange {
 // still exceeds the best found are sampled again, the highest first.
 SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance,
                        double enough = INFINITY);
+
+// How many times the range search has evaluated a sum in this thread (a
+// sample, however it is taken, counts once): the work of a stretch, which
+// its tests hold within a bound however fast the terms turn.
+std::uint64_t sumEvaluations();
 
 } // namespace velmora::waves

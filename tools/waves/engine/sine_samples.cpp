@@ -272,6 +272,7 @@ Samples sampleSpaced(std::span<const SineTerm> terms, double lo, double hi, doub
 
 Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, Spacing spacing, Candidates *more)
 {
+    sumsEvaluated += std::uint64_t(spacing == Spacing::even ? n + 1 : n);
     if (spacing == Spacing::even)
         return more ? sampleSpaced<Spacing::even, true>(terms, lo, hi, n, more)
                     : sampleSpaced<Spacing::even, false>(terms, lo, hi, n, nullptr);
@@ -281,6 +282,7 @@ Samples sample(std::span<const SineTerm> terms, double lo, double hi, double n, 
 Samples sampleWindows(std::span<const SineTerm> terms, double lo, double length, double n, double windows,
                       double apart)
 {
+    sumsEvaluated += std::uint64_t((n + 1) * std::max(windows, 1.0));
     return sampleSpaced<Spacing::even, false>(terms, lo, lo + length, n, nullptr, std::max(windows, 1.0), apart);
 }
 

@@ -8,9 +8,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace velmora::waves {
+
+// Every evaluation of a sum in this thread, however it is taken: what
+// sumEvaluations reports.
+inline thread_local std::uint64_t sumsEvaluated = 0;
 
 // The best sample of each extreme: the greatest and the least value found,
 // and when.

@@ -104,15 +104,44 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
         total += std::abs(k.amp);
     const double tolerance = std::max(0.25, total * 1e-12);
 
+    SineSumRanges ranges(terms, tolerance, kBeyondPicture);
+    std::vector<SineRange> range(kSuperWidth + 1);
+    for (int c = 0; c <= kSuperWidth; ++c)
+        range[std::size_t(c)] = ranges(timeAt(c - 0.5, timeadjust), timeAt(c + 0.5, timeadjust));
+
+    // The sum's value where column `before` ends and `after` begins. Where
+    // the terms' phases there are so large that their rounding could move
+    // it by more than the tolerance (a part in 10^16 of a phase of 10^16
+    // radians is a radian), it is no value the sum takes there, and is kept
+    // within the range of both columns: two light waves locked 2 : 3, 4e14
+    // and 6e14 Hz at 1 s a gridline, reach +-190.6 of their 200 px, where
+    // their rounded phases, two angles with nothing between them, reach
+    // anywhere in +-200.
+    const auto endValue = [&](double t, int before, int after) {
+        const double value = sineSum(terms, t);
+        double rounding = 0;
+        for (const SineTerm &k : terms)
+            rounding += std::abs(k.amp) * std::abs(k.angular * t + k.phase) * 0x1p-52;
+        if (!(rounding > tolerance))
+            return value;
+        double least = -INFINITY, greatest = INFINITY;
+        for (const int c : {after, before})
+            if (c >= 0 && c <= kSuperWidth && std::max(least, range[std::size_t(c)].least.value) <=
+                                                  std::min(greatest, range[std::size_t(c)].greatest.value)) {
+                least = std::max(least, range[std::size_t(c)].least.value);
+                greatest = std::min(greatest, range[std::size_t(c)].greatest.value);
+            }
+        return std::clamp(value, least, greatest);
+    };
+
     std::vector<draw::Point> pts;
     pts.reserve(3 * (kSuperWidth + 1) + 1);
     auto add = [&](double x, double height) { pts.push_back({x, kAxis - height}); };
-    add(-0.5, sineSum(terms, timeAt(-0.5, timeadjust)));
-    SineSumRanges ranges(terms, tolerance, kBeyondPicture);
+    add(-0.5, endValue(timeAt(-0.5, timeadjust), -1, 0));
     for (int c = 0; c <= kSuperWidth; ++c) {
         const double xa = c - 0.5, xb = c + 0.5;
         const double ta = timeAt(xa, timeadjust), tb = timeAt(xb, timeadjust);
-        const SineRange r = ranges(ta, tb);
+        const SineRange &r = range[std::size_t(c)];
         SineValue inside[2];
         int n = 0;
         for (const SineValue &v : {r.least, r.greatest})
@@ -122,7 +151,7 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
             std::swap(inside[0], inside[1]);
         for (int i = 0; i < n; ++i)
             add(std::clamp(inside[i].t * 100 / timeadjust, xa, xb), inside[i].value);
-        add(xb, sineSum(terms, tb));
+        add(xb, endValue(tb, c, c + 1));
     }
     return pts;
 }

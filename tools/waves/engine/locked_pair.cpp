@@ -1,0 +1,181 @@
+#include "tools/waves/engine/locked_pair.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace velmora::waves {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The betas of a period of them in the table, at most.
+constexpr double kMostBetas = 1024;
+
+double rate(const SineTerm &k)
+{
+    return std::abs(k.angular);
+}
+
+// A term's phase as for a positive angular frequency: A sin(-w t + phi) =
+// A sin(w t + pi - phi).
+double turnedPhase(const SineTerm &k)
+{
+    return k.angular < 0 ? kPi - k.phase : k.phase;
+}
+
+// One pair's greatest and least at betas h apart from beta0, each worked
+// out when a stretch first needs it; NaN until then.
+struct Table {
+    LockedPair pair;
+    double tolerance = NAN;
+    double beta0 = 0, d = 0, h = 0, n = 0;
+    double slope = 0; // how fast the greatest (and least) can change with beta
+    std::vector<double> greatest, least;
+};
+
+bool samePair(const LockedPair &a, const LockedPair &b)
+{
+    return sameTerms({&a.k, 1}, {&b.k, 1}) && sameTerms({&a.j, 1}, {&b.j, 1}) && a.lock.p == b.lock.p &&
+           a.lock.q == b.lock.q;
+}
+
+Table tableOf(const LockedPair &pair, double tolerance)
+{
+    Table t;
+    t.pair = pair;
+    t.tolerance = tolerance;
+    const double p = pair.lock.p, q = pair.lock.q, w = rate(pair.k) / p, period = 2 * kPi / p;
+    t.beta0 = std::remainder(turnedPhase(pair.j) - q / p * turnedPhase(pair.k), period);
+    t.d = rate(pair.j) - q * w;
+    if (std::abs(t.d) <= 8 * 0x1p-53 * rate(pair.j))
+        t.d = 0;
+    // a change of beta moves the greatest by |A_j| of it at most, or, moving
+    // x by beta / q instead, by |A_k| p / q
+    t.slope = std::min(std::abs(pair.j.amp), std::abs(pair.k.amp) * p / q);
+    const double n = std::ceil(t.slope * period / (2 * tolerance));
+    t.n = std::isnan(n) ? kMostBetas : std::clamp(n, 1.0, kMostBetas);
+    t.h = period / t.n;
+    t.greatest.assign(std::size_t(t.n), NAN);
+    t.least.assign(std::size_t(t.n), NAN);
+    return t;
+}
+
+void workOut(Table &t, std::size_t i)
+{
+    if (!std::isnan(t.greatest[i]))
+        return;
+    const SineTerm terms[] = {{t.pair.k.amp, t.pair.lock.p, 0},
+                              {t.pair.j.amp, t.pair.lock.q, t.beta0 + double(i) * t.h}};
+    t.greatest[i] = greatestOver(terms, 1, 0, 2 * kPi, t.tolerance);
+    t.least[i] = -greatestOver(terms, -1, 0, 2 * kPi, t.tolerance);
+}
+
+} // namespace
+
+namespace {
+
+Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, double negligible)
+{
+    Locks out;
+    out.locked.resize(terms.size());
+    for (std::size_t a = 0; a < terms.size(); ++a)
+        out.locked[a] = phaseLocked(terms[a], terms, rounded, few, negligible);
+    // a pair's faster term turns at least twice its common frequency
+    if (std::ranges::none_of(terms, [&](const SineTerm &k) {
+            return rate(k) * rounded >= 2 * (2 * kPi * kFillingFrom) && std::abs(k.amp) > negligible;
+        }))
+        return out;
+    std::vector<int> partners(terms.size());
+    struct Found {
+        std::size_t fast, slow;
+        Lock lock;
+    };
+    std::vector<Found> found;
+    for (std::size_t a = 0; a < terms.size(); ++a)
+        for (std::size_t b = a + 1; b < terms.size(); ++b) {
+            const std::size_t fast = rate(terms[a]) >= rate(terms[b]) ? a : b, slow = a + b - fast;
+            if (const Lock lock = lockOf(terms[fast], terms[slow], rounded, few, negligible); lock.p > 0) {
+                ++partners[a];
+                ++partners[b];
+                found.push_back({fast, slow, lock});
+            }
+        }
+    for (const Found &f : found)
+        if (partners[f.fast] == 1 && partners[f.slow] == 1 &&
+            rate(terms[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom)
+            out.pairs.push_back({terms[f.fast], terms[f.slow], f.lock});
+    return out;
+}
+
+} // namespace
+
+const Locks &locksOf(std::span<const SineTerm> terms, double length, double few, double negligible)
+{
+    // The two most recent: a search of the terms left beside those that
+    // fill their band asks for its own.
+    struct Chosen {
+        std::vector<SineTerm> terms;
+        double length = NAN, few = 0, negligible = 0;
+        Locks locks;
+    };
+    static thread_local std::array<Chosen, 2> kept;
+    static thread_local std::size_t newest = 0;
+    const double rounded = columnLength(length);
+    for (std::size_t i : {newest, 1 - newest}) {
+        const Chosen &c = kept[i];
+        if (c.length == rounded && c.few == few && c.negligible == negligible && sameTerms(terms, c.terms)) {
+            newest = i;
+            return c.locks;
+        }
+    }
+    newest = 1 - newest;
+    kept[newest] = {{terms.begin(), terms.end()}, rounded, few, negligible, findLocks(terms, rounded, few, negligible)};
+    return kept[newest].locks;
+}
+
+double commonAngular(const LockedPair &pair)
+{
+    return rate(pair.k) / pair.lock.p;
+}
+
+PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance)
+{
+    static thread_local Table kept;
+    if (!(kept.tolerance == tolerance && samePair(kept.pair, pair)))
+        kept = tableOf(pair, tolerance);
+    Table &t = kept;
+    // the stretch's betas, in steps of h from beta0
+    double u0 = t.d * lo / t.h, u1 = t.d * hi / t.h;
+    if (u0 > u1)
+        std::swap(u0, u1);
+    PairReach out{INFINITY, -INFINITY};
+    const auto take = [&](std::size_t i, double slack) {
+        workOut(t, i);
+        out.greatest = std::max(out.greatest, t.greatest[i] + slack);
+        out.least = std::min(out.least, t.least[i] - slack);
+    };
+    if (!(std::isfinite(u0) && std::isfinite(u1)) || u1 - u0 >= t.n - 1) {
+        // every beta of a period, each within h / 2 of one in the table
+        for (std::size_t i = 0; i < t.greatest.size(); ++i)
+            take(i, t.slope * t.h / 2);
+        return out;
+    }
+    const double base = std::floor(u0 / t.n) * t.n;
+    u0 -= base;
+    u1 -= base;
+    // each beta bounded by its nearest in the table, i, and how far it lies
+    // from it
+    for (double i = std::floor(u0 + 0.5); i <= std::floor(u1 + 0.5); ++i) {
+        const double from = std::max(u0, i - 0.5), to = std::min(u1, i + 0.5);
+        const double far = std::max({0.0, i - from, to - i});
+        const double index = i - std::floor(i / t.n) * t.n;
+        take(std::size_t(std::clamp(index, 0.0, t.n - 1)), t.slope * t.h * far);
+    }
+    return out;
+}
+
+} // namespace velmora::waves

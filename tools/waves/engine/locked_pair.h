@@ -1,0 +1,70 @@
+#pragma once
+
+// Two terms that keep their phases against each other, taken as one
+// periodic part of a sum, for the range search (sine_range.cpp). Term k
+// turns p times and term j q times one angular frequency w = |w_k| / p
+// (lockOf, near_harmonics.h), so that their sum is
+//   A_k sin(p x) + A_j sin(q x + beta),   x = w t + phi_k / p,
+//   beta = phi_j - (q / p) phi_k + d t,   d = |w_j| - q w,
+// each phase turned as for a positive angular frequency. beta turns less
+// than 2 pi / p over a stretch where they keep their phases, and the sum's
+// greatest and least over a period of x repeat every 2 pi / p of beta.
+// Over a stretch of thousands of periods of w, x runs through every phase
+// at each beta the stretch passes, so the pair reaches the greatest (and
+// least) of those betas' wherever the rest of the sum stands, as a lone
+// term of thousands of periods reaches its amplitude.
+//
+// Units as in sine_range.h: time in seconds, angular frequency in radians
+// per second, heights in the amplitudes' unit. Double precision throughout.
+
+#include "tools/waves/engine/near_harmonics.h"
+#include "tools/waves/engine/sine_range.h"
+
+#include <span>
+#include <vector>
+
+namespace velmora::waves {
+
+struct LockedPair {
+    SineTerm k, j; // k the faster
+    Lock lock;     // k turns p times, j q times, w
+};
+
+// How the terms of a sum keep their phases over a stretch of `length`,
+// rounded as for the columns of a picture, and worked out once for them:
+// - `locked`: whether each term keeps its phase against another
+//   (phaseLocked);
+// - `pairs`: those taken as one periodic part each, two terms locked to
+//   each other (lockOf) and to no other term, whose common frequency w
+//   turns kFillingTurns periods or more in the stretch. A term locked to a
+//   third as well keeps in step with the pair, which is then searched
+//   with it.
+// Valid until the next call for other terms or another length.
+struct Locks {
+    std::vector<bool> locked;
+    std::vector<LockedPair> pairs;
+};
+const Locks &locksOf(std::span<const SineTerm> terms, double length, double few, double negligible);
+
+// The pair's w, rad/s.
+double commonAngular(const LockedPair &pair);
+
+// The least and greatest the pair reaches over [lo, hi] wherever the rest
+// stands, each within `tolerance`: over a period of x at every beta the
+// stretch passes. They are worked out once for the picture, at betas
+// 2 pi / (p N) apart from beta at time 0, as the stretches need them, and
+// a beta between two is bounded by the nearer one's and how fast the
+// greatest can change with beta, min(|A_j|, |A_k| p / q). N is as many as
+// bring that within the tolerance, 1,024 at most. A drift d within the
+// rounding of the angular frequencies is taken as none: 4e14 and 6e14 Hz
+// are exactly 2 : 3, though 2 pi times each rounds apart by a part in 10^16.
+struct PairReach {
+    double least = 0, greatest = 0;
+};
+PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance);
+
+// The greatest of sign x the sum over [lo, hi], within `tolerance`, by the
+// range search's branch and bound (sine_range.cpp).
+double greatestOver(std::span<const SineTerm> terms, double sign, double lo, double hi, double tolerance);
+
+} // namespace velmora::waves
