@@ -94,6 +94,47 @@ inline Span denseSpan(const std::vector<Hz> &waves, double t0, double t1)
     return sampledSpan(waves, t0, t1, std::ceil(64 * fastest * std::abs(t1 - t0)) + 64);
 }
 
+// Two of a sum's waves locked p : q: wave `fast` turns p times, and wave
+// `slow` q times, one frequency (p > q, whole and in lowest terms).
+struct Locked {
+    int fast = -1, slow = -1;
+    double p = 0, q = 0;
+};
+
+// Where the fastest wave turns more than this many periods a column, the sum
+// sampled densely takes too long for a test, and a column is checked
+// against the band by hand.
+inline constexpr double kDensePeriods = 20000;
+
+// The band of a column by hand, where a locked pair turns thousands of its
+// common periods in it and the other waves turn against it: the pair's least
+// and greatest over one common period, at each phase of one of its waves
+// against the other that the column passes (sampled at 17 of them where it
+// passes more than a billionth of a turn), each sampled 1,024 times a period
+// of its faster wave, added to the range of the other waves over the column
+// sampled densely.
+inline Span bandByHand(const std::vector<Hz> &waves, const Locked &pair, double t0, double t1)
+{
+    const Hz &a = waves[std::size_t(pair.fast)], &b = waves[std::size_t(pair.slow)];
+    // A sin(p x) + B sin(q x + beta), x = 2 pi F t + phi_a / p, F = F_a / p
+    const double drift = b.hertz - pair.q * a.hertz / pair.p; // Hz
+    const int betas = std::abs(drift * (t1 - t0)) > 1e-9 ? 16 : 0;
+    Span pairs;
+    for (int m = 0; m <= betas; ++m) {
+        const double t = betas ? t0 + (t1 - t0) * m / betas : t0;
+        const double beta = b.phase - pair.q / pair.p * a.phase + 2 * std::numbers::pi * drift * t;
+        const Span s = sampledSpan({{a.amp, pair.p, 0}, {b.amp, pair.q, beta}}, 0, 1, 1024 * pair.p);
+        pairs.lo = std::min(pairs.lo, s.lo);
+        pairs.hi = std::max(pairs.hi, s.hi);
+    }
+    std::vector<Hz> rest;
+    for (std::size_t i = 0; i < waves.size(); ++i)
+        if (int(i) != pair.fast && int(i) != pair.slow)
+            rest.push_back(waves[i]);
+    const Span others = rest.empty() ? Span{0, 0} : denseSpan(rest, t0, t1);
+    return {pairs.lo + others.lo, pairs.hi + others.hi};
+}
+
 // The overall wave alone of the sum (up to three waves) at timeScale
 // seconds a gridline.
 inline SuperpositionInputs overallWaveOf(const std::vector<Hz> &sum, double timeScale)
@@ -114,14 +155,19 @@ inline SuperpositionInputs overallWaveOf(const std::vector<Hz> &sum, double time
 
 // Draws the overall wave of `sum` at timeScale seconds a gridline and
 // checks every `every`-th column (from `first`) against the sum sampled
-// densely over the column's time: its ink reaches each extreme within the
-// few percent the sampled search may fall short (2 % of the amplitudes and
-// a quarter pixel), counting the ink of the neighbouring columns too where
-// `neighbours` is set, and is nowhere a pixel wider. Returns the columns
-// that fail.
+// densely over the column's time (or, where `pair` is given and the fastest
+// wave turns more than kDensePeriods a column, against the band by hand):
+// its ink reaches each extreme within the few percent the sampled search
+// may fall short (2 % of the amplitudes and a quarter pixel), counting the
+// ink of the neighbouring columns too where `neighbours` is set, and is
+// nowhere a pixel wider. Returns the columns that fail.
 inline int expectColumnsTrue(const std::vector<Hz> &sum, double timeScale, int every = 1, int first = 0,
-                             bool neighbours = false)
+                             bool neighbours = false, const Locked &pair = {})
 {
+    double fastest = 0;
+    for (const Hz &w : sum)
+        fastest = std::max(fastest, std::abs(w.hertz));
+    const bool byHand = pair.fast >= 0 && fastest * timeScale / 100 > kDensePeriods;
     const auto curves = superpositionDrawing(overallWaveOf(sum, timeScale)).ofKind(draw::Op::Kind::DrawPolyline);
     EXPECT_EQ(curves.size(), 1u);
     if (curves.empty())
@@ -142,7 +188,8 @@ inline int expectColumnsTrue(const std::vector<Hz> &sum, double timeScale, int e
                     reach.lo = std::min(reach.lo, beside.lo);
                     reach.hi = std::max(reach.hi, beside.hi);
                 }
-        const Span truth = denseSpan(sum, (col - 0.5) * timeScale / 100, (col + 0.5) * timeScale / 100);
+        const double t0 = (col - 0.5) * timeScale / 100, t1 = (col + 0.5) * timeScale / 100;
+        const Span truth = byHand ? bandByHand(sum, pair, t0, t1) : denseSpan(sum, t0, t1);
         const bool fine = reach.lo <= truth.lo + few && reach.hi >= truth.hi - few && ink.lo >= truth.lo - 1 &&
                           ink.hi <= truth.hi + 1;
         EXPECT_TRUE(fine) << "column " << col << ": ink " << ink.lo << " to " << ink.hi << " (with its neighbours "

@@ -20,10 +20,12 @@ using namespace velmora::waves::ink;
 #ifdef VELMORA_WAVES_LONG
 constexpr int kSums = 480;
 constexpr int kEvery = 1; // column of the fixed sums below
+constexpr double kMostLockedPeriods = 1e7; // of a locked pair's faster wave, a column
 #define IN_STEP_SUITE SuperpositionDrawingLong
 #else
 constexpr int kSums = 24;
 constexpr int kEvery = 3;
+constexpr double kMostLockedPeriods = 12000;
 #define IN_STEP_SUITE SuperpositionDrawing
 #endif
 
@@ -148,11 +150,68 @@ TEST(IN_STEP_SUITE, ALockedPairBesideAThirdWaveReachesItsExtremes)
     }
 }
 
+// A pair locked p : q, of thousands of its common periods a column, beside
+// a wave that turns against it, reaches its own greatest and least wherever
+// that wave stands: 1 MHz and 1.5 MHz at 1,000 s a gridline, 5 million
+// common periods a column, repeat every 2 us as 30 sin(2x + pi) + 60 sin(3x +
+// pi / 4) and reach +90.00 and -77.24 px, so beside 101 Hz the band spans
+// +110.00 to -97.24 px in every column. Searched at every crest of the pair,
+// such pictures took seconds, and two light waves typed into the opening
+// window, 4e14 and 6e14 Hz, froze it. Each column, its neighbours counted,
+// reaches the band by hand (or the sum sampled densely, where it turns at
+// most kDensePeriods a column) within the few percent, and none is a pixel
+// wider; the light waves and the 1e13 Hz pair turn so many periods that
+// double precision no longer holds their phases, and their columns' ends,
+// values the sum no longer takes, stay within the band.
+TEST(IN_STEP_SUITE, ALockedPairOfThousandsOfCommonPeriodsBesideAThirdWaveReachesItsExtremes)
+{
+    const double pi = std::numbers::pi;
+    const auto row = [&](double hertz, double third) {
+        return std::vector<Hz>{{30, hertz, pi}, {60, 1.5 * hertz, 0.25 * pi}, {20, third, 0.5 * pi}};
+    };
+    const Locked twoThree{1, 0, 3, 2};
+    struct Case {
+        double timeScale;
+        std::vector<Hz> sum;
+        Locked pair;
+        int every;
+    } const cases[] = {
+        {1000, row(1e6, 101), twoThree, kEvery},
+        {100, row(1e6, 443), twoThree, kEvery},
+        {100, {{50, 1e6, 0}, {30, 2e6, 0.5 * pi}, {20, 440, 0}}, {1, 0, 2, 1}, kEvery},
+        {500, row(1e4, 101), twoThree, kEvery},
+        {1000, row(1e4, 101), twoThree, kEvery},
+        {4000, row(1e4, 101), twoThree, kEvery},
+        {300, {{60, 8000, 0}, {40, 12000, 0}, {30, 443, 0}}, twoThree, kEvery},
+        {900, {{60, 8000, 0}, {40, 12000, 0}, {30, 443, 0}}, twoThree, kEvery},
+        {1000, row(1e7, 101), twoThree, kEvery},
+        // the opening window, 100 px and 1 Hz each, with the light waves
+        {1, {{100, 4e14, 0}, {100, 6e14, 0}, {100, 1, 0}}, twoThree, kEvery},
+        {1, {{60, 1e13, 0}, {40, 1.5e13, 0.3 * pi}, {30, 1.3, 0}}, twoThree, kEvery},
+        // a pair 0.0016 of a turn a column off 2 : 3, 13,274 and 19,911
+        // periods a column, against the sum sampled densely
+        {16.09, {{25.045, 82500.69, 1.1652}, {-10.781, 123751.04, 1.2837}, {-54.887, 1026.42, 0.445}}, twoThree,
+         kEvery * 5},
+    };
+    // the band by hand, within the dense sampling's share of the 101 Hz wave
+    const Span first = bandByHand(cases[0].sum, twoThree, 4.995, 5.005);
+    EXPECT_NEAR(first.hi, 110.00, 0.03);
+    EXPECT_NEAR(first.lo, -97.24, 0.03);
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case &c = cases[n];
+        SCOPED_TRACE(testing::Message() << std::setprecision(12) << c.sum[0].hertz << " and " << c.sum[1].hertz
+                                        << " Hz beside " << c.sum[2].hertz << " Hz at " << c.timeScale << " s");
+        EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, c.every, int(n) % c.every, true, c.pair), 0);
+    }
+}
+
 // Seeded sums of three kinds, every thirteenth column checked as above (a
 // different thirteenth for each sum):
 // - a pair in a ratio p : q (each up to 32, unequal, in lowest terms), the
-//   faster 4,096 to 12,000 periods a column, beside a third wave of 0.1 to
-//   8,000 periods a column, random phases;
+//   faster 4,096 to 12,000 periods a column (in the long run up to ten
+//   million, checked against the band by hand beyond kDensePeriods, where
+//   the third is drawn again while it keeps in step with either), beside a
+//   third wave of 0.1 to 8,000 periods a column, random phases;
 // - a pair of close frequencies, 16 to 4,000 periods a column and 0.05 to
 //   16 periods apart, beating beside a slow wave of 0.05 to 8 periods;
 // - the same pair beside its difference tone, a little off it or not.
@@ -167,6 +226,7 @@ TEST(IN_STEP_SUITE, LockedAndBeatingPairsBesideAThirdWaveReachTheirExtremes)
         const double timeScale = 0.25 * std::pow(4000.0, unit());
         const auto hz = [&](double periods) { return periods * 100 / timeScale; };
         std::vector<Hz> sum;
+        Locked pair;
         const int kind = n % 3;
         if (kind == 0) {
             // drawn again until the pair's lock holds them more than the
@@ -178,13 +238,21 @@ TEST(IN_STEP_SUITE, LockedAndBeatingPairsBesideAThirdWaveReachTheirExtremes)
                     p = 1 + int(unit() * 32);
                     q = 1 + int(unit() * 32);
                 }
-                const double base = between(4096, 12000) / std::max(p, q); // periods a column
+                const double fastest = between(4096, kMostLockedPeriods);
+                const double base = fastest / std::max(p, q); // periods a column
                 sum = {{amp(), hz(p * base), phase()},
                        {amp(), hz(q * base), phase()},
                        {amp(), hz(between(0.1, 8000)), phase()}};
                 const double few = 0.02 * (std::abs(sum[0].amp) + std::abs(sum[1].amp) + std::abs(sum[2].amp));
                 const auto term = [](const Hz &w) { return SineTerm{w.amp, 2 * std::numbers::pi * w.hertz, w.phase}; };
+                const auto inStep = [&](const Hz &w) {
+                    return lockOf(term(w), term(sum[0]), timeScale / 100, few, 0).p > 0 ||
+                           lockOf(term(w), term(sum[1]), timeScale / 100, few, 0).p > 0;
+                };
+                while (fastest > kDensePeriods && inStep(sum[2]))
+                    sum[2].hertz = hz(between(0.1, 8000));
                 locked = lockOf(term(sum[0]), term(sum[1]), timeScale / 100, few, 0).p > 0;
+                pair = p > q ? Locked{0, 1, double(p), double(q)} : Locked{1, 0, double(q), double(p)};
             }
         } else {
             const double carrier = between(16, 4000), apart = between(0.05, 16);
@@ -193,6 +261,6 @@ TEST(IN_STEP_SUITE, LockedAndBeatingPairsBesideAThirdWaveReachTheirExtremes)
         }
         SCOPED_TRACE(testing::Message() << std::setprecision(12) << "sum " << n << " at " << timeScale << " s: "
                                         << sum[0].hertz << ", " << sum[1].hertz << ", " << sum[2].hertz << " Hz");
-        expectColumnsTrue(sum, timeScale, 13, n % 13, true);
+        expectColumnsTrue(sum, timeScale, 13, n % 13, true, pair);
     }
 }

@@ -6,11 +6,14 @@
 #include "platform/numtext.h"
 #include "tests/support/window_test.h"
 #include "tests/tools/waves/column_ink.h"
+#include "tools/waves/engine/sine_range.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -593,4 +596,70 @@ TEST_F(SuperpositionWindow, ALockedPairBesideAThirdWaveReachesItsTroughs)
     const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     test::saveScreenshot(w->grab().toImage(), "superposition_locked_pair");
     expectOverallRows(canvas, {3, 100, 250, 500, 777, 918, 946}, 36, 290, 1.5);
+}
+
+namespace {
+
+// Types `text` into `f` a key at a time, as a user does, and returns the
+// most evaluations of the sum that any one keystroke's picture took.
+std::uint64_t typeCounting(ui::TextField *f, const QString &text)
+{
+    f->setFocus();
+    f->selectAll();
+    std::uint64_t most = 0;
+    for (const QChar key : text) {
+        const std::uint64_t before = sumEvaluations();
+        QTest::keyClicks(f, QString(key));
+        most = std::max(most, sumEvaluations() - before);
+    }
+    return most;
+}
+
+// A picture of 951 columns at a few thousand evaluations each, where one
+// searched at every crest of a locked pair took billions.
+constexpr std::uint64_t kAtOnce = 5'000'000;
+
+} // namespace
+
+// 1 MHz and 1.5 MHz, locked 2 : 3, beside 101 Hz at 1,000 s a gridline,
+// typed as a student would, the time scale first, then the third wave, then
+// the pair: each change of a field froze the window for seconds, the pair
+// searched at every one of its 5 million crests a column. Its band, +110.00
+// to -97.24 px (rows 53 to 260.2), and the 4 px pen fill rows 51 to 262 in
+// every column, and no keystroke's picture takes more than a few thousand
+// evaluations of the sum a column.
+TEST_F(SuperpositionWindow, ALockedPairOfMegahertzBesideAThirdWaveAnswersAtOnce)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    std::uint64_t most = typeCounting(w->get(ctl::EditField1), "1000");
+    for (const auto &[field, text] : {std::pair{&ctl::aamp3, "20"}, {&ctl::ff3, "101"}, {&ctl::ooffset3, "0.5"},
+                                      {&ctl::aamp1, "30"}, {&ctl::ff1, "1000000"}, {&ctl::ooffset1, "1"},
+                                      {&ctl::aamp2, "60"}, {&ctl::ff2, "1500000"}, {&ctl::ooffset2, "0.25"}})
+        most = std::max(most, typeCounting(w->get(*field), text));
+    EXPECT_LE(most, kAtOnce);
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_locked_megahertz");
+    expectOverallRows(canvas, {3, 100, 250, 500, 777, 918, 946}, 51, 262, 1.5);
+}
+
+// Two light waves, 4e14 and 6e14 Hz, exactly 2 : 3, typed into the opening
+// window (100 px and 1 Hz each, 1 s a gridline, the third wave still in the
+// sum) froze it for minutes. Together they reach +-190.6 of their 200 px
+// wherever the 1 Hz wave stands: at 0.75 s it stands at -100 px, and the
+// overall wave's top lies at 90.6 px (row 72.4, the pen to 70); at 0.25 s it
+// stands at +100, and the bottom lies at -90.6 px (row 253.6, the pen to 256).
+TEST_F(SuperpositionWindow, TwoLightWavesInTheOpeningWindowAnswerAtOnce)
+{
+    const std::uint64_t most =
+        std::max(typeCounting(w->get(ctl::ff1), "4e14"), typeCounting(w->get(ctl::ff2), "6e14"));
+    EXPECT_LE(most, kAtOnce);
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_light_waves");
+    const QColor black(25, 25, 25);
+    EXPECT_NEAR(rowsOf(canvas, 75, black).first, 70, 1.5);
+    EXPECT_NEAR(rowsOf(canvas, 25, black).second, 256, 1.5);
+    for (const int x : {24, 25, 26, 74, 75, 76})
+        EXPECT_GE(rowsOf(canvas, x, black).second - rowsOf(canvas, x, black).first, 160) << "column " << x;
 }

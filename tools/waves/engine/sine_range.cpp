@@ -116,8 +116,16 @@ public:
             if (std::abs(k.amp) > negligible) {
                 const double w = std::abs(k.angular);
                 ks_.push_back({sign * k.amp, w, k.angular < 0, &k});
-                m3_ += std::abs(k.amp) * (w * w * w);
+                fastest_ = std::max(fastest_, w);
             }
+        // sum |A| w^3 as a multiple of the fastest's cube, which overflows
+        // beyond 10^102 rad/s
+        if (!(fastest_ > 0))
+            fastest_ = 1;
+        for (const Turned &k : ks_) {
+            const double w = k.w / fastest_;
+            m3_ += std::abs(k.amp) * (w * w * w);
+        }
     }
 
     double bestT() const { return bestT_; }
@@ -168,14 +176,14 @@ public:
             return;
         std::priority_queue<Part> parts;
         parts.push({a, b, INFINITY});
-        const double r = std::cbrt(3 * tolerance / m3_);
+        const double r = std::cbrt(3 * tolerance / m3_) / fastest_;
         for (int n = 0; n < limit && !parts.empty() && best_ < enough; ++n) {
             const Part p = parts.top();
             if (p.ub <= best_ + tolerance)
                 break;
             parts.pop();
             scan(p.a, p.b, std::clamp(std::ceil((p.b - p.a) / (2 * r)), 1.0, kMaxSamples));
-            const double gap = (p.b - p.a) / double(tops_.size()), e = m3_ * (gap / 2) * (gap / 2) * (gap / 2) / 6;
+            const double gap = (p.b - p.a) / double(tops_.size()), u = fastest_ * gap / 2, e = m3_ * (u * u * u) / 6;
             if (e > tolerance / 2)
                 for (std::size_t j = 0; j < tops_.size(); ++j)
                     if (const double ub = tops_[j] + e; ub > best_ + tolerance && p.a + j * gap < p.a + (j + 1) * gap)
@@ -228,7 +236,7 @@ private:
     std::span<const SineTerm> terms_;
     double sign_, lo_, hi_;
     std::vector<Turned> ks_;
-    double m3_ = 0;
+    double m3_ = 0, fastest_ = 0; // m3_ in units of fastest_^3
     std::vector<double> tops_;
     double best_ = -INFINITY, bestT_ = 0, ceiling_ = INFINITY;
 };
@@ -707,7 +715,11 @@ Carrier chooseCarrier(std::span<const SineTerm> rest, double length, double few,
         if (const Lock lock = c.part.size() == 1 ? lockOf(*fast, *j, length, few, negligible) : Lock{}; lock.p > 0) {
             c.part.push_back(*j);
             c.period = 2 * kPi * lock.p / rate(*fast);
-            const double turning = std::abs(lock.q * rate(*fast) - lock.p * rate(*j));
+            // a turn within the rounding of the two angular frequencies is
+            // none (locked_pair.h)
+            double turning = std::abs(lock.q * rate(*fast) - lock.p * rate(*j));
+            if (turning <= 8 * 0x1p-53 * (lock.q * rate(*fast) + lock.p * rate(*j)))
+                turning = 0;
             c.change = std::min(std::abs(fast->amp) / lock.q, std::abs(j->amp) / lock.p) * turning;
             // moved by more than a sixty-fourth of a turn over the stretch
             c.drifts = turning * length > 2 * kPi / 64;
