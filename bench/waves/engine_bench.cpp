@@ -45,7 +45,11 @@ BENCHMARK(BM_PictureDefaultAllShown)->Unit(benchmark::kMicrosecond);
 // 4,024.74 Hz at 328.349 s; 8,000 and 12,000 Hz, locked 2 : 3, beside 443 Hz
 // at 50 s; and two beating pairs, 440 and 442 Hz beside 1 Hz at 50 s, and
 // 2,713.58 and 2,708.92 Hz beside their difference tone, 4.6556 Hz, at
-// 107.7 s.
+// 107.7 s; and two pairs locked 2 : 3 of thousands of their common periods
+// a column beside a third wave, 1 MHz and 1.5 MHz beside 101 Hz at 1,000 s
+// (5 million a column) and 10,000 and 15,000 Hz beside 101 Hz at 4,000 s
+// (200,000), which reach their own greatest and least wherever the third
+// stands.
 struct Sum {
     double timeScale;
     double hertz[3], amp[3], phase[3];
@@ -95,10 +99,12 @@ void BM_PictureFastWaves(benchmark::State &state)
         {50, {8000, 12000, 443}, {60, 40, 30}, {0, 0, 0}, false},
         {50, {440, 442, 1}, {50, 50, 50}, {0, 0, 0}, false},
         {107.7, {4.6556, 2713.58, 2708.92}, {51.9, 31.8, 91.7}, {1.06 * pi, 0.85 * pi, 0.60 * pi}, false},
+        {1000, {1e6, 1.5e6, 101}, {30, 60, 20}, {pi, 0.25 * pi, 0.5 * pi}, false},
+        {4000, {1e4, 1.5e4, 101}, {30, 60, 20}, {pi, 0.25 * pi, 0.5 * pi}, false},
     };
     redraws(state, sums[state.range(0)]);
 }
-BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureFastWaves)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 // The sums a physics course draws first, the sum and the waves shown, phases
 // 0: a wave and its second and third harmonics, 1,000 to 3,000 Hz at 10 and

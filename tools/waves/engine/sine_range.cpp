@@ -968,7 +968,12 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
 // `rest`. A term that keeps its phase against another, a harmonic series
 // or one a little out of tune (phaseLocked), reaches no crest wherever the
 // other stands, and is searched with the rest: 1,000, 2,000 and 3,000 Hz
-// at 140 s a gridline drew +-183 px where their sum spans +-144.05.
+// at 140 s a gridline drew +-183 px where their sum spans +-144.05. But two
+// that keep their phases against each other alone, of thousands of their
+// common periods, are one such part, which reaches its own greatest and
+// least wherever the rest stands (locked_pair.h): searched at each of their
+// crests, 1 MHz and 1.5 MHz beside 101 Hz at 1,000 s a gridline took
+// seconds, and two light waves froze the window.
 std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, double hi, double tolerance, double enough,
                                 bool envelope, double few, double negligible, std::vector<SineTerm> &rest)
 {
@@ -1163,8 +1168,9 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     if (fewer && !carrier->others.empty() && std::ranges::none_of(carrier->others, tooFast) &&
         besideSlowPeaks(*carrier, lo, hi, tolerance, enough, few, greatest, least))
         return found();
-    // The crests of a locked pair, sampled however fast its terms turn,
-    // find where the rest meets them, and where they come within `few` of
+    // The crests of a locked pair (one here is in step with another term,
+    // or of fewer than 4,096 common periods: crestSearch bounds its
+    // crests), find where the rest meets them, and where they come within `few` of
     // a bound (the near harmonics' is close: the pair's greatest over its
     // period and the others' over the stretch), nothing else need run; a
     // pair whose crest moves within the stretch is searched so only where

@@ -11,64 +11,40 @@
 //
 // Precision rule: every value reported is the sum itself, evaluated at the
 // time reported, A1 sin(w1 t + p1) + A2 sin(w2 t + p2) + ..., added in the
-// order the terms are given; so the reported least and greatest are values
-// the sum really takes, short of the true ones by at most the tolerance
-// asked for while the fastest term turns up to 16 periods in the stretch.
-// Beyond that the search starts from samples a thirty-second of a period
-// apart (1024 at most), and from about 32 periods on may fall a few
-// percent short. Where a term turns faster than those samples follow, the
-// sum is sampled instead at uneven times no wave keeps in step with (2048
-// at most), so that samples falling on one phase of a wave all through
-// the stretch leave it no further short. Where even those are sparser than
-// a thirty-second of a period of the fastest term, or three or more terms
-// turn that fast, and a bound still leaves room a few percent beyond what
-// was found (each term at its greatest, a pair that keeps its phases at
-// the greatest it reaches, the greatest of the envelope of close
-// frequencies with the other terms at theirs, or that of terms that turn
-// nearly whole multiples of one frequency), the sum is sampled again at
-// every crest (for the least, every trough) of the fastest and searched
-// around the best of those, which also sees the swell of beats and where
-// samples off the beat fell in step; where the fastest keeps its phase
-// against another term (turns nearly p and q times one frequency), at
-// every crest of the two together instead, once a period of that
-// frequency, however fast they turn, and before the sparse samples,
-// which run only where a bound then still leaves room. A lone such term
-// (or such a pair) is first searched within its period of where the
-// slower terms peak. Where the only terms that turn that fast are close
-// frequencies that beat, beside terms of a few periods or less, the sum
-// is first searched where their envelope and the slower terms together
-// are greatest; that envelope plus the slower terms bounds the sum at
-// every moment, and where that bound, sampled and bounded between samples
-// by its slope and bend, nowhere lies a few percent above what was found,
-// nothing else runs. Terms that turn nearly
-// whole multiples of one frequency, a wave and its harmonics a little out
-// of tune or waves in step with the samples, are sampled over one period
-// of that frequency at a few moments across the stretch, and where their
-// bound lies within a few percent of the best of those samples, that is
-// taken without further search. A term of 4096 periods or more in the
-// stretch (to within a billionth, whatever the rounding of the stretch) is
-// taken to reach its crest and its trough wherever the rest of the sum
-// stands, its phase against the rest turning all through the stretch,
-// unless it keeps its phase against another term (turns nearly a simple
-// ratio of its frequency, so that their sum may stay more than a few
-// percent short of their amplitudes): the range of the rest is widened
-// by its amplitude, after the terms of one frequency are added as
-// phasors, so waves that cancel stay cancelled. Such terms of
-// several close frequencies beat: together they reach only the greatest of
-// their envelope |sum P e^(i w t)| over the stretch, which is searched like
-// the rest (its square is a sum of sines of the differences of their
-// frequencies), so the band pinches where they cancel. A slower term
-// nearer in frequency to one of them than to standing still beats with it
-// and joins them in that envelope. Groups of them whose frequencies differ
-// by thousands of periods in the stretch add their envelopes' greatest, as
-// lone terms add their amplitudes. Beside a rest that changes too, the rest's extreme and the
-// envelope's greatest are added although they may fall at different times
-// in the stretch: never short, and over by at most the lesser of their
-// changes across it. Such a widened extreme is no value of the sum at its
-// time, so it is always reported at a time strictly inside the stretch
-// (within one period of the slowest such term of where the rest takes its
-// extreme, or with no rest of where the envelope is greatest), never at an
-// end, where a caller holds the sum's own value.
+// order the terms are given, within the tolerance asked for of the truth
+// while the fastest term turns up to 16 periods in the stretch, and beyond
+// that a few percent short at most (2 % of the amplitudes). Where a term
+// fills its band (stage 1), the rest's range is widened: never short, and
+// too wide by at most what the bound it takes allows; such an extreme is no
+// value of the sum at its time, so it is reported strictly inside the
+// stretch (within a period of the fastest part of where the rest takes its
+// extreme), never at an end, where a caller holds the sum's own value.
+//
+// The stages, in order: what each answers, when it runs, and the most
+// evaluations of the sum it takes, whatever the terms' frequencies and the
+// length of the stretch (sumEvaluations counts them). Each answers and ends
+// the search, or leaves what it found to the next.
+// 1. Filled band: a term of 4,096 periods or more, or a locked pair of that
+//    many common periods (locked_pair.h), in step with no other term, widens
+//    the rest's range by its reach; a few, and 1,024 pair ranges a picture.
+// 2. One term left: its ends, crest and trough; 3.
+// 3. Up to 16 periods of the fastest: branch and bound to the tolerance;
+//    160 stretches of 1,024 samples an extreme.
+// 4. Near harmonics (a term beyond 32 periods): one period of their common
+//    frequency at a few moments, answers within its bound; 2,048.
+// 5. Beats beside slow terms: envelope plus slow terms, answers where no gap
+//    between samples leaves room; 512, then 8 x 17 and a period's search.
+// 6. A fast term or pair beside slower ones: searched where those peak,
+//    answers where it reaches their greatest plus its own; 32 parts.
+// 7. A pair keeping its phases: the others at its crests, to the first
+//    within the tolerance of their greatest; 4,096 crests (windows beyond).
+// 8. Samples: 32 a period of the fastest, or off the beat beyond 32 periods,
+//    searched around the best; 1,024 or 2,048, then 32 parts.
+// 9. Room left beyond a few percent under a bound: stage 7 at the fastest
+//    term's crests (under 4,096 periods) or a drifting pair's; 4,096 crests.
+//
+// A sum of whole multiples of one frequency repeats, and a picture's
+// columns search one period of it once (repeating_sum.h).
 
 #include <cmath>
 #include <cstdint>
