@@ -105,9 +105,7 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
     const double tolerance = std::max(0.25, total * 1e-12);
 
     SineSumRanges ranges(terms, tolerance, kBeyondPicture);
-    std::vector<SineRange> range(kSuperWidth + 1);
-    for (int c = 0; c <= kSuperWidth; ++c)
-        range[std::size_t(c)] = ranges(timeAt(c - 0.5, timeadjust), timeAt(c + 0.5, timeadjust));
+    const auto rangeOfColumn = [&](int c) { return ranges(timeAt(c - 0.5, timeadjust), timeAt(c + 0.5, timeadjust)); };
 
     // The sum's value where column `before` ends and `after` begins. Where
     // the terms' phases there are so large that their rounding could move
@@ -117,7 +115,7 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
     // and 6e14 Hz at 1 s a gridline, reach +-190.6 of their 200 px, where
     // their rounded phases, two angles with nothing between them, reach
     // anywhere in +-200.
-    const auto endValue = [&](double t, int before, int after) {
+    const auto endValue = [&](double t, const SineRange *before, const SineRange *after) {
         const double value = sineSum(terms, t);
         double rounding = 0;
         for (const SineTerm &k : terms)
@@ -125,11 +123,10 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
         if (!(rounding > tolerance))
             return value;
         double least = -INFINITY, greatest = INFINITY;
-        for (const int c : {after, before})
-            if (c >= 0 && c <= kSuperWidth && std::max(least, range[std::size_t(c)].least.value) <=
-                                                  std::min(greatest, range[std::size_t(c)].greatest.value)) {
-                least = std::max(least, range[std::size_t(c)].least.value);
-                greatest = std::min(greatest, range[std::size_t(c)].greatest.value);
+        for (const SineRange *r : {after, before})
+            if (r && std::max(least, r->least.value) <= std::min(greatest, r->greatest.value)) {
+                least = std::max(least, r->least.value);
+                greatest = std::min(greatest, r->greatest.value);
             }
         return std::clamp(value, least, greatest);
     };
@@ -137,11 +134,14 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
     std::vector<draw::Point> pts;
     pts.reserve(3 * (kSuperWidth + 1) + 1);
     auto add = [&](double x, double height) { pts.push_back({x, kAxis - height}); };
-    add(-0.5, endValue(timeAt(-0.5, timeadjust), -1, 0));
-    for (int c = 0; c <= kSuperWidth; ++c) {
+    // each column's range, and the next one's, which its end needs too
+    SineRange r = rangeOfColumn(0), next;
+    add(-0.5, endValue(timeAt(-0.5, timeadjust), nullptr, &r));
+    for (int c = 0; c <= kSuperWidth; ++c, r = next) {
         const double xa = c - 0.5, xb = c + 0.5;
         const double ta = timeAt(xa, timeadjust), tb = timeAt(xb, timeadjust);
-        const SineRange &r = range[std::size_t(c)];
+        if (c < kSuperWidth)
+            next = rangeOfColumn(c + 1);
         SineValue inside[2];
         int n = 0;
         for (const SineValue &v : {r.least, r.greatest})
@@ -151,7 +151,7 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
             std::swap(inside[0], inside[1]);
         for (int i = 0; i < n; ++i)
             add(std::clamp(inside[i].t * 100 / timeadjust, xa, xb), inside[i].value);
-        add(xb, endValue(tb, c, c + 1));
+        add(xb, endValue(tb, &r, c < kSuperWidth ? &next : nullptr));
     }
     return pts;
 }
