@@ -41,7 +41,8 @@ constexpr double kCrestParts = 8;
 // where it holds more: as many as a lone term has below kFillingTurns.
 constexpr double kMostCrests = kFillingTurns;
 constexpr double kWindowCrests = 64;
-// The crests sampled first, before the rest of a sweep is.
+// The crests sampled first, before twice as many more, and so on, until
+// the sampled terms come near enough their greatest.
 constexpr double kFirstCrests = 128;
 
 // Samples that sparse can fall on nearly one phase of a wave all through
@@ -910,8 +911,8 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
     const auto sweep = [&](double start, double m) {
         Candidates c;
         c.side = sign > 0 ? 1 : -1;
-        for (double c0 = 0, c1 = 0; c0 <= m && best[0] < most; c0 = c1 + 1) {
-            c1 = c0 == 0 ? std::min(m, kFirstCrests) : m;
+        for (double c0 = 0, c1 = 0, chunk = kFirstCrests; c0 <= m && best[0] < most; c0 = c1 + 1, chunk *= 2) {
+            c1 = std::min(m, c0 + chunk);
             if (c1 == c0) {
                 keep(sign * sineSum(sampled, start + c0 * period), start + c0 * period);
                 continue;
@@ -1168,15 +1169,15 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     if (fewer && !carrier->others.empty() && std::ranges::none_of(carrier->others, tooFast) &&
         besideSlowPeaks(*carrier, lo, hi, tolerance, enough, few, greatest, least))
         return found();
-    // The crests of a locked pair (one here is in step with another term,
-    // or of fewer than 4,096 common periods: crestSearch bounds its
-    // crests), find where the rest meets them, and where they come within `few` of
-    // a bound (the near harmonics' is close: the pair's greatest over its
-    // period and the others' over the stretch), nothing else need run; a
-    // pair whose crest moves within the stretch is searched so only where
-    // the samples below leave room. A lone term of thousands of periods
-    // is one that keeps its phase against another; its own crests are not
-    // where the sum peaks, and the search below does without them.
+    // The crests of a locked pair (one here keeps in step with another
+    // term, or turns fewer than 4,096 common periods), find where the rest
+    // meets them, and where they come within `few` of a bound (the near
+    // harmonics' is close: the pair's greatest over its period and the
+    // others' over the stretch), nothing else need run; a pair whose crest
+    // moves within the stretch is searched so only where the samples below
+    // leave room. A lone term of thousands of periods is one that keeps its
+    // phase against another; its own crests are not where the sum peaks,
+    // and the search below does without them.
     const auto crests = [&](bool always) {
         bool room = false;
         std::optional<CrestAndTrough> firsts;
