@@ -35,7 +35,12 @@ struct Table {
     double beta0 = 0, d = 0, h = 0, n = 0;
     double slope = 0; // how fast the greatest (and least) can change with beta
     std::vector<double> greatest, least;
+    // the same over blocks of kBlock betas, for stretches that pass many
+    std::vector<double> blockGreatest, blockLeast;
 };
+
+// Betas a block.
+constexpr std::size_t kBlock = 16;
 
 bool samePair(const LockedPair &a, const LockedPair &b)
 {
@@ -61,6 +66,8 @@ Table tableOf(const LockedPair &pair, double tolerance)
     t.h = period / t.n;
     t.greatest.assign(std::size_t(t.n), NAN);
     t.least.assign(std::size_t(t.n), NAN);
+    t.blockGreatest.assign(std::size_t(t.n) / kBlock, NAN);
+    t.blockLeast.assign(std::size_t(t.n) / kBlock, NAN);
     return t;
 }
 
@@ -72,6 +79,20 @@ void workOut(Table &t, std::size_t i)
                               {t.pair.j.amp, t.pair.lock.q, t.beta0 + double(i) * t.h}};
     t.greatest[i] = greatestOver(terms, 1, 0, 2 * kPi, t.tolerance);
     t.least[i] = -greatestOver(terms, -1, 0, 2 * kPi, t.tolerance);
+}
+
+void workOutBlock(Table &t, std::size_t b)
+{
+    if (!std::isnan(t.blockGreatest[b]))
+        return;
+    double greatest = -INFINITY, least = INFINITY;
+    for (std::size_t i = b * kBlock; i < (b + 1) * kBlock; ++i) {
+        workOut(t, i);
+        greatest = std::max(greatest, t.greatest[i]);
+        least = std::min(least, t.least[i]);
+    }
+    t.blockGreatest[b] = greatest;
+    t.blockLeast[b] = least;
 }
 
 } // namespace
@@ -168,12 +189,22 @@ PairReach pairReach(const LockedPair &pair, double lo, double hi, double toleran
     u0 -= base;
     u1 -= base;
     // each beta bounded by its nearest in the table, i, and how far it lies
-    // from it
-    for (double i = std::floor(u0 + 0.5); i <= std::floor(u1 + 0.5); ++i) {
+    // from it: half a step for all but the first and the last, whole blocks
+    // of those taken at once
+    const double first = std::floor(u0 + 0.5), last = std::floor(u1 + 0.5);
+    for (double i = first; i <= last;) {
+        const double index = std::clamp(i - std::floor(i / t.n) * t.n, 0.0, t.n - 1);
+        const std::size_t at = std::size_t(index);
+        if (i > first && at % kBlock == 0 && at + kBlock <= t.greatest.size() && i + double(kBlock) <= last) {
+            workOutBlock(t, at / kBlock);
+            out.greatest = std::max(out.greatest, t.blockGreatest[at / kBlock] + t.slope * t.h / 2);
+            out.least = std::min(out.least, t.blockLeast[at / kBlock] - t.slope * t.h / 2);
+            i += double(kBlock);
+            continue;
+        }
         const double from = std::max(u0, i - 0.5), to = std::min(u1, i + 0.5);
-        const double far = std::max({0.0, i - from, to - i});
-        const double index = i - std::floor(i / t.n) * t.n;
-        take(std::size_t(std::clamp(index, 0.0, t.n - 1)), t.slope * t.h * far);
+        take(at, t.slope * t.h * std::max({0.0, i - from, to - i}));
+        ++i;
     }
     return out;
 }

@@ -11,11 +11,13 @@
 // greatest and least over a period of x repeat every 2 pi / p of beta.
 // Over a stretch of thousands of periods of w, x runs through every phase
 // at each beta the stretch passes, so the pair reaches the greatest (and
-// least) of those betas' wherever the rest of the sum stands, as a lone
-// term of thousands of periods reaches its amplitude.
+// least) it takes at those betas wherever the rest of the sum stands, as a
+// lone term of thousands of periods reaches its amplitude.
 //
 // Units as in sine_range.h: time in seconds, angular frequency in radians
-// per second, heights in the amplitudes' unit. Double precision throughout.
+// per second, heights in the amplitudes' unit. Precision: double
+// throughout; each greatest and least within the range search's tolerance
+// of the truth (pairReach).
 
 #include "tools/waves/engine/near_harmonics.h"
 #include "tools/waves/engine/sine_range.h"
