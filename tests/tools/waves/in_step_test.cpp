@@ -192,6 +192,12 @@ TEST(IN_STEP_SUITE, ALockedPairOfThousandsOfCommonPeriodsBesideAThirdWaveReaches
         // periods a column, against the sum sampled densely
         {16.09, {{25.045, 82500.69, 1.1652}, {-10.781, 123751.04, 1.2837}, {-54.887, 1026.42, 0.445}}, twoThree,
          kEvery * 5},
+        // either side of 4,096 common periods a column (searched at its
+        // crests, then filling its band), and a pair 0.9 of a turn a column
+        // off 2 : 3, whose greatest changes across each column
+        {4095.0 / 40, {{60, 8000, 0}, {40, 12000, 0}, {30, 443, 0}}, twoThree, kEvery * 5},
+        {4097.0 / 40, {{60, 8000, 0}, {40, 12000, 0}, {30, 443, 0}}, twoThree, kEvery * 5},
+        {300, {{60, 8000, 0}, {40, 12000.15, 0.3}, {30, 443, 1}}, twoThree, kEvery},
     };
     // the band by hand, within the dense sampling's share of the 101 Hz wave
     const Span first = bandByHand(cases[0].sum, twoThree, 4.995, 5.005);
@@ -202,6 +208,16 @@ TEST(IN_STEP_SUITE, ALockedPairOfThousandsOfCommonPeriodsBesideAThirdWaveReaches
         SCOPED_TRACE(testing::Message() << std::setprecision(12) << c.sum[0].hertz << " and " << c.sum[1].hertz
                                         << " Hz beside " << c.sum[2].hertz << " Hz at " << c.timeScale << " s");
         EXPECT_EQ(expectColumnsTrue(c.sum, c.timeScale, c.every, int(n) % c.every, true, c.pair), 0);
+    }
+    // The first row's column at 5 s, its amplitudes scaled by 10^-30 to
+    // 10^30, the tolerance with them: +110.00 and -97.24 of the unit.
+    for (double scale = 1e-30; scale <= 1e30; scale *= 1e10) {
+        std::vector<SineTerm> terms;
+        for (const Hz &w : cases[0].sum)
+            terms.push_back({w.amp * scale, 2 * pi * w.hertz, w.phase});
+        const SineRange r = sineSumRange(terms, 4.995, 5.005, 0.25 * scale);
+        EXPECT_NEAR(r.greatest.value / scale, 110.00, 0.3) << scale;
+        EXPECT_NEAR(r.least.value / scale, -97.24, 0.3) << scale;
     }
 }
 

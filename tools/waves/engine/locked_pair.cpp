@@ -173,18 +173,18 @@ PairReach pairReach(const LockedPair &pair, double lo, double hi, double toleran
     double u0 = t.d * lo / t.h, u1 = t.d * hi / t.h;
     if (u0 > u1)
         std::swap(u0, u1);
+    // one that passes nearly a period passes every beta, each within h / 2
+    // of one in the table
+    if (!(std::isfinite(u0) && std::isfinite(u1)) || u1 - u0 >= t.n - 1) {
+        u0 = -0.5;
+        u1 = t.n - 0.5;
+    }
     PairReach out{INFINITY, -INFINITY};
     const auto take = [&](std::size_t i, double slack) {
         workOut(t, i);
         out.greatest = std::max(out.greatest, t.greatest[i] + slack);
         out.least = std::min(out.least, t.least[i] - slack);
     };
-    if (!(std::isfinite(u0) && std::isfinite(u1)) || u1 - u0 >= t.n - 1) {
-        // every beta of a period, each within h / 2 of one in the table
-        for (std::size_t i = 0; i < t.greatest.size(); ++i)
-            take(i, t.slope * t.h / 2);
-        return out;
-    }
     const double base = std::floor(u0 / t.n) * t.n;
     u0 -= base;
     u1 -= base;
