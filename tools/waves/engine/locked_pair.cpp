@@ -48,19 +48,30 @@ bool samePair(const LockedPair &a, const LockedPair &b)
            a.lock.q == b.lock.q;
 }
 
+// How fast beta turns, rad/s: none within the rounding of the angular
+// frequencies.
+double driftOf(const LockedPair &pair)
+{
+    const double d = rate(pair.j) - pair.lock.q * (rate(pair.k) / pair.lock.p);
+    return std::abs(d) <= 8 * 0x1p-53 * rate(pair.j) ? 0 : d;
+}
+
+// A change of beta moves the greatest by |A_j| of it at most, or, moving x
+// by beta / q instead, by |A_k| p / q.
+double slopeOf(const LockedPair &pair)
+{
+    return std::min(std::abs(pair.j.amp), std::abs(pair.k.amp) * pair.lock.p / pair.lock.q);
+}
+
 Table tableOf(const LockedPair &pair, double tolerance)
 {
     Table t;
     t.pair = pair;
     t.tolerance = tolerance;
-    const double p = pair.lock.p, q = pair.lock.q, w = rate(pair.k) / p, period = 2 * kPi / p;
+    const double p = pair.lock.p, q = pair.lock.q, period = 2 * kPi / p;
     t.beta0 = std::remainder(turnedPhase(pair.j) - q / p * turnedPhase(pair.k), period);
-    t.d = rate(pair.j) - q * w;
-    if (std::abs(t.d) <= 8 * 0x1p-53 * rate(pair.j))
-        t.d = 0;
-    // a change of beta moves the greatest by |A_j| of it at most, or, moving
-    // x by beta / q instead, by |A_k| p / q
-    t.slope = std::min(std::abs(pair.j.amp), std::abs(pair.k.amp) * p / q);
+    t.d = driftOf(pair);
+    t.slope = slopeOf(pair);
     const double n = std::ceil(t.slope * period / (2 * tolerance));
     t.n = std::isnan(n) ? kMostBetas : std::clamp(n, 1.0, kMostBetas);
     t.h = period / t.n;
@@ -161,6 +172,11 @@ const Locks &locksOf(std::span<const SineTerm> terms, double length, double few,
 double commonAngular(const LockedPair &pair)
 {
     return rate(pair.k) / pair.lock.p;
+}
+
+double reachChange(const LockedPair &pair)
+{
+    return slopeOf(pair) * std::abs(driftOf(pair));
 }
 
 PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance)

@@ -65,6 +65,11 @@ struct PairReach {
 };
 PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance);
 
+// How fast the pair's greatest and least can change as beta turns, height
+// a second: min(|A_j|, |A_k| p / q) |d|, none where d is within the
+// rounding of the angular frequencies.
+double reachChange(const LockedPair &pair);
+
 // The greatest of sign x the sum over [lo, hi], within `tolerance`, by the
 // range search's branch and bound (sine_range.cpp).
 double greatestOver(std::span<const SineTerm> terms, double sign, double lo, double hi, double tolerance);

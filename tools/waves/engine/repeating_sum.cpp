@@ -87,10 +87,26 @@ double commonPeriod(std::span<const SineTerm> terms)
 SineSumRanges::SineSumRanges(std::span<const SineTerm> terms, double tolerance, double enough)
     : terms_(terms.begin(), terms.end()), tolerance_(tolerance), enough_(enough), period_(commonPeriod(terms))
 {
+    // A term's turn over the period within the rounding of its angular
+    // frequency and of the period (eight ulps) is a whole number of turns:
+    // 5e14, 1e15 and 1.5e15 Hz are exact multiples of 5e14, though 2 pi
+    // times each rounds apart by a part in 10^16, which over the 10^15
+    // periods of a picture at 1 s a gridline would count as a drift of
+    // hundreds of pixels.
     for (const SineTerm &k : terms) {
         const double turn = std::abs(k.angular) * period_;
-        drift_ += std::abs(k.amp) * std::abs(turn - 2 * kPi * std::round(turn / (2 * kPi)));
+        const double off = std::abs(turn - 2 * kPi * std::round(turn / (2 * kPi)));
+        if (off > 16 * 0x1p-53 * turn)
+            drift_ += std::abs(k.amp) * off;
     }
+}
+
+double SineSumRanges::phaseRounding(double t) const
+{
+    double rounding = 0;
+    for (const SineTerm &k : terms_)
+        rounding += std::abs(k.amp) * std::abs(k.angular * t + k.phase) * 0x1p-52;
+    return rounding;
 }
 
 SineRange SineSumRanges::operator()(double t0, double t1)
@@ -113,10 +129,25 @@ SineRange SineSumRanges::operator()(double t0, double t1)
                 one_.greatest = r.greatest;
         }
     }
-    // Moved by whole periods to the first such time in the stretch.
+    // Moved by whole periods to the first such time in the stretch, with
+    // the sum's own value there. Where the terms' phases there are so large
+    // that their rounding alone could move the sum by more than the
+    // tolerance (a part in 10^16 of 10^16 radians is a radian), double
+    // places no crest at that time, and the sum evaluated there is any
+    // value the terms can take: 5.6e14 Hz at 1 s a gridline frayed from a
+    // full band into strokes of any height. The period searched near time
+    // 0, where the phases are small, is then the truth; its value is
+    // reported a period inside the stretch's ends, never at one, where the
+    // caller holds the value at the end.
     const auto into = [&](const SineValue &v) {
-        const double t = std::clamp(v.t + period_ * std::ceil((lo - v.t) / period_), lo, hi);
-        return SineValue{t, sineSum(terms_, t)};
+        double t = std::clamp(v.t + period_ * std::ceil((lo - v.t) / period_), lo, hi);
+        if (!(phaseRounding(t) > tolerance_))
+            return SineValue{t, sineSum(terms_, t)};
+        if (!(t > lo && t < hi))
+            t = t <= lo ? lo + period_ : hi - period_;
+        if (!(t > lo && t < hi))
+            t = lo + (hi - lo) / 2;
+        return SineValue{t, v.value};
     };
     return {into(one_.least), into(one_.greatest)};
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <queue>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velmora::waves {
@@ -56,6 +57,10 @@ constexpr double kFirstCrests = 128;
 // elsewhere are kept as they were.
 constexpr double kFewPercent = 0.02;
 
+// The pieces a stretch is searched in at most where a locked pair's reach
+// and the one term beside it both move (filled).
+constexpr double kMostPieces = 256;
+
 // A term of more periods than this in the stretch is taken to reach its
 // crest and its trough wherever the rest of the sum stands.
 constexpr double kSaturateTurns = kFillingTurns;
@@ -99,6 +104,20 @@ double termGreatest(const SineTerm &k, double sign, double lo, double hi)
     return std::abs(k.amp) * greatestSine(sign * (k.amp < 0 ? -1 : 1) * std::sin(theta),
                                           sign * (k.amp < 0 ? -1 : 1) * std::cos(theta),
                                           std::abs(k.angular) * (hi - lo) / 2);
+}
+
+// The least and greatest of A sin(w t + p) over [lo, hi], as termGreatest
+// gives them, the sines worked out once for both.
+std::pair<double, double> termBounds(const SineTerm &k, double lo, double hi)
+{
+    const double theta = k.angular * (lo + hi) / 2 + k.phase, h = std::abs(k.angular) * (hi - lo) / 2;
+    const double up = k.amp < 0 ? -1 : 1, s = up * std::sin(theta), c = up * std::cos(theta);
+    const double a = std::abs(k.amp);
+    if (h >= kPi)
+        return {-a, a};
+    const double ch = std::cos(h), sh = std::sin(h), side = std::abs(c) * sh;
+    const double greatest = s >= ch ? 1 : s * ch + side, least = -s >= ch ? 1 : -s * ch + side;
+    return {-a * least, a * greatest};
 }
 
 // A stretch still to be searched, and a bound above every value in it.
@@ -988,11 +1007,23 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
         });
     };
     const auto locked = [&](const SineTerm &k) { return locks && locks->locked[std::size_t(&k - terms.data())]; };
+    // A term in step with others is searched with them at its own crests,
+    // but not where double no longer places a crest in time: where the
+    // rounding of its phase at the stretch's far end alone exceeds its
+    // share of the tolerance, any value found there is one of a phase
+    // nobody asked for. Such a term then reaches its crest and its trough
+    // wherever the rest stands, as one that turns against them does: the
+    // band is never short, and wide by at most what the lock withholds.
+    const double far = std::max(std::abs(lo), std::abs(hi));
+    const auto placed = [&](const SineTerm &k) {
+        return !(std::abs(k.amp) * (std::abs(k.angular) * far + std::abs(k.phase)) * 0x1p-52 * double(terms.size()) >
+                 tolerance);
+    };
     std::vector<Phasor> saturated;
     for (const SineTerm &k : terms) {
         if (!(std::abs(k.amp) > negligible) || paired(k))
             continue;
-        if (!fast(k) || locked(k))
+        if (!fast(k) || (locked(k) && placed(k)))
             rest.push_back(k);
         else
             addPhasor(saturated, k);
@@ -1035,17 +1066,93 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
         if (!std::isnan(e.t))
             swellAt = e.t;
     }
-    double down = up;
+    double down = up, pairsChange = 0;
     for (const LockedPair &pair : pairs) {
-        const PairReach reach = pairReach(pair, lo, hi, tolerance);
-        up += reach.greatest;
-        down -= reach.least;
         slowest = std::min(slowest, commonAngular(pair));
+        pairsChange += reachChange(pair);
     }
-    SineRange r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
-                               : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down), envelope, few);
-    r.least.value -= down;
-    r.greatest.value += up;
+    // The pairs' greatest (and least) change as their phases turn against
+    // each other, and the rest moves: over a stretch where both do a good
+    // part of their swing, the pairs' greatest over all the betas it
+    // passes and the rest's greatest come at different times, and their
+    // sum is no value the sum takes (10,000 and 30,001 Hz beside 2 Hz at
+    // 50 s a gridline drew 13 px above the sum's greatest). A piece's bound
+    // is too wide by at most the lesser of how far either moves over it,
+    // so the piece of the highest bound is halved, branch and bound, until
+    // that bound lies within half of `few` of what some piece surely
+    // reaches; each piece widened by the pairs' reach over its own betas.
+    double restSlope = 0;
+    for (const SineTerm &k : rest)
+        restSlope += std::abs(k.amp * k.angular);
+    const double moves = std::min(pairsChange, restSlope);
+    const double target = std::max(tolerance, few / 2);
+    struct Piece {
+        double a, b;
+        SineValue least, greatest;
+    };
+    const auto widen = [&](double a, double b, SineRange r) {
+        for (const LockedPair &pair : pairs) {
+            const PairReach reach = pairReach(pair, a, b, tolerance);
+            r.least.value += reach.least;
+            r.greatest.value += reach.greatest;
+        }
+        r.least.value -= down;
+        r.greatest.value += up;
+        return Piece{a, b, r.least, r.greatest};
+    };
+    std::vector<Piece> pieces{widen(lo, hi,
+                                    rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
+                                                 : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down),
+                                                           envelope, few))};
+    if (!pairs.empty() && rest.size() == 1 && moves * (hi - lo) > target) {
+        // The rest's greatest and least over a piece, its time found only
+        // for the piece that wins.
+        const SineTerm &k = rest.front();
+        const auto pieceOf = [&](double a, double b) {
+            const auto [least, greatest] = termBounds(k, a, b);
+            return widen(a, b, {{NAN, least}, {NAN, greatest}});
+        };
+        // sign x each piece's bound
+        const auto bound = [](const Piece &p, double sign) { return sign > 0 ? p.greatest.value : -p.least.value; };
+        for (double evaluated = 1; evaluated + 2 <= kMostPieces;) {
+            std::size_t split = pieces.size();
+            for (const double sign : {1.0, -1.0}) {
+                std::size_t top = 0;
+                double surely = -INFINITY;
+                for (std::size_t i = 0; i < pieces.size(); ++i) {
+                    if (bound(pieces[i], sign) > bound(pieces[top], sign))
+                        top = i;
+                    surely = std::max(surely, bound(pieces[i], sign) - moves * (pieces[i].b - pieces[i].a));
+                }
+                if (bound(pieces[top], sign) - surely > target) {
+                    split = top;
+                    break;
+                }
+            }
+            if (split == pieces.size())
+                break;
+            const Piece p = pieces[split];
+            const double middle = p.a + (p.b - p.a) / 2;
+            if (!(p.a < middle && middle < p.b))
+                break;
+            pieces[split] = pieceOf(p.a, middle);
+            pieces.push_back(pieceOf(middle, p.b));
+            evaluated += 2;
+        }
+    }
+    const Piece *least = &pieces.front(), *greatest = least;
+    for (const Piece &p : pieces) {
+        if (p.least.value < least->least.value)
+            least = &p;
+        if (p.greatest.value > greatest->greatest.value)
+            greatest = &p;
+    }
+    SineRange r = {least->least, greatest->greatest};
+    // a piece's extreme where the rest takes its own there
+    if (std::isnan(r.least.t))
+        r.least.t = singleRange(rest.front(), least->a, least->b).least.t;
+    if (std::isnan(r.greatest.t))
+        r.greatest.t = singleRange(rest.front(), greatest->a, greatest->b).greatest.t;
     // The widened extreme is not the sum's value at the rest's extreme
     // (or, with no rest, where the envelope of beats is greatest) but a
     // crest or trough of the fast terms beside it, within one period of
