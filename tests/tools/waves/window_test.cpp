@@ -663,3 +663,60 @@ TEST_F(SuperpositionWindow, TwoLightWavesInTheOpeningWindowAnswerAtOnce)
     for (const int x : {24, 25, 26, 74, 75, 76})
         EXPECT_GE(rowsOf(canvas, x, black).second - rowsOf(canvas, x, black).first, 160) << "column " << x;
 }
+
+// Green light, 5.6e14 Hz, typed into wave one of the opening window turns
+// 5.6e12 periods in each column at 1 s a gridline: its own curve is a solid
+// band, 100 px either side of the axis (rows 63 to 263, the pen a pixel
+// beyond), in every column. From about half a second on, one step of a
+// double time moves its phase by a tenth of a turn and more, and the band
+// frayed into strokes of any height (columns 400, 650 and 900 spanned 182,
+// 152 and 181 of its 200 rows). The same wave alone in the overall wave,
+// waves two and three left out, is the same band.
+TEST_F(SuperpositionWindow, GreenLightIsASolidBandInEveryColumn)
+{
+    click(w->get(ctl::superwave), QPoint(8, 10)); // wave one's own curve alone
+    type(w->get(ctl::ff1), "5.6e14");
+    w->Show();
+    const QColor orange(255, 147, 0), black(25, 25, 25);
+    QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_green_light");
+    for (int x = 3; x < 948; x += 7) {
+        const auto [top, bottom] = rowsOf(canvas, x, orange);
+        EXPECT_NEAR(top, 62, 1.5) << "column " << x;
+        EXPECT_NEAR(bottom, 263, 1.5) << "column " << x;
+    }
+
+    click(w->get(ctl::superwave), QPoint(8, 10));
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    click(w->get(ctl::CheckBox2), QPoint(8, 10));
+    click(w->get(ctl::CheckBox3), QPoint(8, 10));
+    canvas = w->get(ctl::Canvas1)->grab().toImage();
+    for (int x = 3; x < 948; x += 7) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 61, 1.5) << "column " << x;
+        EXPECT_NEAR(bottom, 264, 1.5) << "column " << x;
+    }
+}
+
+// Three waves of light in whole multiples of 2e14 Hz, 60 px at phase 0, 40 px
+// at 0.3 pi and 30 px at 0.1 pi (2e14, 4e14 and 6e14 Hz), keep their phases
+// against one another: the overall wave spans one period's range, -98.67 to
+// +95.15 px (rows 67.85 to 261.67, with the 4 px pen 66 to 263.5), in every
+// column; from about 3.9 s it fell into a scribble that sank below the axis.
+TEST_F(SuperpositionWindow, AHarmonicSeriesOfLightSpansOnePeriodsRangeInEveryColumn)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    for (const auto &[field, text] : {std::pair{&ctl::aamp1, "60"}, {&ctl::ff1, "2e14"}, {&ctl::aamp2, "40"},
+                                      {&ctl::ff2, "4e14"}, {&ctl::ooffset2, "0.3"}, {&ctl::aamp3, "30"},
+                                      {&ctl::ff3, "6e14"}, {&ctl::ooffset3, "0.1"}})
+        type(w->get(*field), text);
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_light_harmonics");
+    const QColor black(25, 25, 25);
+    for (int x = 3; x < 948; x += 7) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 66, 1.5) << "column " << x;
+        EXPECT_NEAR(bottom, 263.5, 1.5) << "column " << x;
+    }
+}
