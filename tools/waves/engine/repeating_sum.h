@@ -33,7 +33,11 @@ double commonPeriod(std::span<const SineTerm> terms);
 // own value there: the terms keep their phases against one another, and
 // none fills its band whatever the others do. That holds while the terms,
 // whole multiples only to within a trillionth, drift from their multiples
-// by less than `tolerance` in all up to the stretch's far end.
+// by less than `tolerance` in all up to the stretch's far end; a drift
+// within the rounding of their angular frequencies is none. Where the
+// rounding of the phases at the time moved to could move the sum by more
+// than `tolerance`, the value reported is the one the period searched near
+// time 0 takes, a period inside the stretch, not the sum evaluated there.
 class SineSumRanges {
 public:
     SineSumRanges(std::span<const SineTerm> terms, double tolerance, double enough = INFINITY);

@@ -19,6 +19,16 @@
 // value of the sum at its time, so it is reported strictly inside the
 // stretch (within a period of the fastest part of where the rest takes its
 // extreme), never at an end, where a caller holds the sum's own value.
+// Nor is one where double no longer places a crest in time: beyond about
+// 10^15 radians one step of a double time turns a phase by a tenth of a
+// turn or more, and the sum evaluated there is any value its terms can
+// take. Where the rounding of a term's phase at the stretch's far end
+// exceeds its share of the tolerance, its band comes from what is known of
+// it, never from values at rounded phases: a lone term of kFillingTurns
+// periods or more fills +-|A|, a locked pair its reach, unrelated terms
+// their greatest and least together, a term in step with others the same
+// as an unrelated one (never short), and terms in whole multiples of one
+// frequency the range of their common period (repeating_sum.h).
 //
 // The stages, in order: what each answers, when it runs, and the most
 // evaluations of the sum it takes, whatever the terms' frequencies and the
@@ -27,6 +37,10 @@
 // 1. Filled band: a term of 4,096 periods or more, or a locked pair of that
 //    many common periods (locked_pair.h), in step with no other term, widens
 //    the rest's range by its reach; a few, and 1,024 pair ranges a picture.
+//    A pair whose reach and the one term beside it both move over the
+//    stretch is widened piece by piece, the pieces halved where the bound
+//    leaves room: 256 pieces at most, bounded without evaluating the sum,
+//    then 6 evaluations.
 // 2. One term left: its ends, crest and trough; 3.
 // 3. Up to 16 periods of the fastest: branch and bound to the tolerance;
 //    160 stretches of 1,024 samples an extreme.
