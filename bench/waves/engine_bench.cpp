@@ -128,6 +128,27 @@ void BM_PictureHarmonics(benchmark::State &state)
 }
 BENCHMARK(BM_PictureHarmonics)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
+// Waves turning faster than double follows, the overall wave alone at 1 s a
+// gridline: green light, 5.6e14 Hz; a harmonic series of light, 5e14, 1e15
+// and 1.5e15 Hz; two colours, 4.3e14 and 5.7e14 Hz. And pairs drifting off
+// their lock beside a slow wave, searched piece by piece: 10,000 and
+// 30,001 Hz beside 2 Hz at 50 s, 10,000 and 29,999.8 Hz beside 0.5 Hz at
+// 200 s, 50,000 and 100,005 Hz beside 0.5 Hz at 10 s.
+void BM_PictureLightAndDriftingPairs(benchmark::State &state)
+{
+    constexpr double pi = std::numbers::pi;
+    const Sum sums[] = {
+        {1, {5.6e14, 1, 1}, {100, 0, 0}, {0, 0, 0}, false},
+        {1, {5e14, 1e15, 1.5e15}, {50, 30, 20}, {0, 0, 0}, false},
+        {1, {4.3e14, 5.7e14, 1}, {50, 50, 0}, {0, 0, 0}, false},
+        {50, {10000, 30001, 2}, {30, 30, 40}, {0.25 * pi, 0.5 * pi, 0}, false},
+        {200, {10000, 29999.8, 0.5}, {40, 50, 40}, {0.25 * pi, 0.5 * pi, 0}, false},
+        {10, {50000, 100005, 0.5}, {20, 50, 30}, {0.25 * pi, 0.5 * pi, 0}, false},
+    };
+    redraws(state, sums[state.range(0)]);
+}
+BENCHMARK(BM_PictureLightAndDriftingPairs)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 // Sum n of a seeded set: time scales 0.01 to 1,000 s a gridline; two or
 // three waves, each 0.01 to 8,000 periods a column, and four in ten of them
 // in step with a column's 1,024 even samples (a whole number or a simple

@@ -53,6 +53,12 @@ struct Hz {
 // build up.
 inline Span sampledSpan(const std::vector<Hz> &waves, double t0, double t1, double n)
 {
+    // Beyond about 2^40 radians a step of a double time turns a phase by a
+    // good part of a turn, and samples in double agree with the drawing's
+    // own noise: such a check needs the phases worked exactly.
+    for (const Hz &w : waves)
+        if (std::abs(2 * std::numbers::pi * w.hertz * std::max(std::abs(t0), std::abs(t1))) > 0x1p40)
+            ADD_FAILURE() << "sampled in double at phases beyond 2^40 rad: " << w.hertz << " Hz at " << t1 << " s";
     const double step = (t1 - t0) / n;
     const std::size_t count = waves.size();
     std::vector<double> s(count), c(count), sd(count), cd(count);
