@@ -12,6 +12,14 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// A pair is taken as one part while its phases turn against each other
+// up to this many turns in a stretch, beyond the one turn within which
+// phaseLocked counts them in step: 1,000 and 2,999.9 Hz beside 0.1 Hz at
+// 1,000 s a gridline, a turn a column, reach 97.65 px of their 100 only
+// where the slow wave's crest meets the pair's, which the pieces of a
+// stretch find (sine_range.cpp); taken as unrelated, they drew 100.
+constexpr double kPairTurns = 64;
+
 // The betas of a period of them in the table, at most.
 constexpr double kMostBetas = 1024;
 
@@ -130,7 +138,7 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
     for (std::size_t a = 0; a < terms.size(); ++a)
         for (std::size_t b = a + 1; b < terms.size(); ++b) {
             const std::size_t fast = rate(terms[a]) >= rate(terms[b]) ? a : b, slow = a + b - fast;
-            if (const Lock lock = lockOf(terms[fast], terms[slow], rounded, few, negligible); lock.p > 0) {
+            if (const Lock lock = lockOf(terms[fast], terms[slow], rounded, few, negligible, kPairTurns); lock.p > 0) {
                 ++partners[a];
                 ++partners[b];
                 found.push_back({fast, slow, lock});

@@ -37,7 +37,8 @@ struct LockedPair {
 // - `locked`: whether each term keeps its phase against another
 //   (phaseLocked);
 // - `pairs`: those taken as one periodic part each, two terms locked to
-//   each other (lockOf) and to no other term, whose common frequency w
+//   each other (lockOf, their phases turning up to 64 turns against each
+//   other in the stretch) and to no other term, whose common frequency w
 //   turns kFillingTurns periods or more in the stretch. A term locked to a
 //   third as well keeps in step with the pair, which is then searched
 //   with it.

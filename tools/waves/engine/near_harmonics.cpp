@@ -119,7 +119,7 @@ Harmonics nearHarmonics(std::span<const SineTerm> terms, double lo, double hi, d
     return h;
 }
 
-Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, double negligible)
+Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, double negligible, double turns)
 {
     const double w = std::abs(k.angular), a = std::abs(k.amp), v = std::abs(j.angular), b = std::abs(j.amp);
     // p and q up to kMostMultiple: no ratio further from 1 than that
@@ -134,10 +134,15 @@ Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, dou
         const auto off = [](double amp, double angle) { return amp * (1 - std::cos(angle)); };
         return std::min({off(a, kPi / q), off(b, kPi / p), off(a, kPi / (2 * q)) + off(b, kPi / (2 * p))});
     };
+    // A turn within the rounding of the two angular frequencies (eight
+    // ulps) is none: 1e35 and 1.5e35 Hz are exactly 2 : 3, though 2 pi
+    // times each rounds apart by 10^19 rad/s, turns without end a column.
     for (int q = 1; q <= kMostMultiple; ++q) {
         const double p = std::round(q * w / v);
-        if (p >= 1 && p <= kMostMultiple && p != q && std::abs(q * w - p * v) * length < 2 * kPi &&
-            shortOf(p, q) > few)
+        double off = std::abs(q * w - p * v);
+        if (off <= 8 * 0x1p-53 * (q * w + p * v))
+            off = 0;
+        if (p >= 1 && p <= kMostMultiple && p != q && off * length < 2 * kPi * turns && shortOf(p, q) > few)
             return {p, double(q)};
     }
     return {};

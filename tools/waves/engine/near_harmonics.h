@@ -75,9 +75,11 @@ bool phaseLocked(const SineTerm &k, std::span<const SineTerm> terms, double leng
 // How term k keeps its phase against term j, as phaseLocked asks it: k
 // turns nearly p times, and j q times, one frequency (p / q in lowest
 // terms, since the least q is taken); p = q = 0 where they keep none.
+// With `turns`, q theta_k - p theta_j may turn less than that many whole
+// turns in the stretch: a pair drifting off its lock.
 struct Lock {
     double p = 0, q = 0;
 };
-Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, double negligible);
+Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, double negligible, double turns = 1);
 
 } // namespace velmora::waves

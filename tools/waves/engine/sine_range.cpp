@@ -83,8 +83,9 @@ struct Turned {
     bool flipped; // angular < 0
     const SineTerm *term;
     // while a stretch is scanned: the sine and cosine of its phase, and
-    // those of its turn from one sample to the next
-    double s = 0, c = 0, sd = 0, cd = 0;
+    // those of its turn from one sample to the next; A w and A w^2, or
+    // their multiples of the half gap's
+    double s = 0, c = 0, sd = 0, cd = 0, w1 = 0, w2 = 0;
 };
 
 // The greatest of sin over [beta - h, beta + h], beta given by its sine and
@@ -219,12 +220,21 @@ private:
     // highest vertex.
     void scan(double a, double b, double n)
     {
-        const double step = (b - a) / n, r = step / 2;
+        const double step = (b - a) / n, half = step / 2;
+        // The slope and the bend as multiples of the half gap's: A w^2
+        // overflows beyond about 10^154 rad/s, where a pair of 2e190 and
+        // 3e190 Hz drew its common period's range as a point or two.
+        bool scaled = false;
+        for (const Turned &k : ks_)
+            scaled = scaled || !std::isfinite(k.amp * k.w * k.w);
+        const double r = scaled ? 1 : half;
         for (Turned &k : ks_) {
-            k.s = std::sin(k.term->angular * (a + r) + k.term->phase);
-            k.c = std::cos(k.term->angular * (a + r) + k.term->phase);
+            k.s = std::sin(k.term->angular * (a + half) + k.term->phase);
+            k.c = std::cos(k.term->angular * (a + half) + k.term->phase);
             k.cd = std::cos(k.term->angular * step);
             k.sd = std::sin(k.term->angular * step);
+            k.w1 = scaled ? k.amp * (k.w * half) : k.amp * k.w;
+            k.w2 = scaled ? k.amp * (k.w * half) * (k.w * half) : k.amp * k.w * k.w;
         }
         tops_.resize(std::size_t(n));
         sumsEvaluated += tops_.size();
@@ -233,8 +243,8 @@ private:
             double f = 0, f1 = 0, f2 = 0;
             for (Turned &k : ks_) {
                 f += k.amp * k.s;
-                f1 += k.amp * k.w * (k.flipped ? -k.c : k.c);
-                f2 -= k.amp * k.w * k.w * k.s;
+                f1 += k.w1 * (k.flipped ? -k.c : k.c);
+                f2 -= k.w2 * k.s;
                 const double sn = k.s * k.cd + k.c * k.sd;
                 k.c = k.c * k.cd - k.s * k.sd;
                 k.s = sn;
@@ -247,7 +257,7 @@ private:
             tops_[j] = q;
             if (q > most) {
                 most = q;
-                at = a + (double(j) + 0.5) * step + u;
+                at = a + (double(j) + 0.5) * step + (scaled ? u * half : u);
             }
         }
         consider(std::clamp(at, lo_, hi_));
