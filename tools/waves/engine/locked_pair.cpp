@@ -129,25 +129,35 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
             return rate(k) * rounded >= 2 * (2 * kPi * kFillingFrom) && std::abs(k.amp) > negligible;
         }))
         return out;
-    std::vector<int> partners(terms.size());
     struct Found {
         std::size_t fast, slow;
         Lock lock;
     };
-    std::vector<Found> found;
-    for (std::size_t a = 0; a < terms.size(); ++a)
-        for (std::size_t b = a + 1; b < terms.size(); ++b) {
-            const std::size_t fast = rate(terms[a]) >= rate(terms[b]) ? a : b, slow = a + b - fast;
-            if (const Lock lock = lockOf(terms[fast], terms[slow], rounded, few, negligible, kPairTurns); lock.p > 0) {
-                ++partners[a];
-                ++partners[b];
-                found.push_back({fast, slow, lock});
+    // Pairs in step (a turn of their phases at most), then, among the terms
+    // left with no partner in step, pairs drifting up to kPairTurns; each
+    // taken where its terms have no other partner of the same kind.
+    std::vector<bool> taken(terms.size());
+    for (const double turns : {1.0, kPairTurns}) {
+        std::vector<int> partners(terms.size());
+        std::vector<Found> found;
+        for (std::size_t a = 0; a < terms.size(); ++a)
+            for (std::size_t b = a + 1; b < terms.size(); ++b) {
+                if (taken[a] || taken[b])
+                    continue;
+                const std::size_t fast = rate(terms[a]) >= rate(terms[b]) ? a : b, slow = a + b - fast;
+                if (const Lock lock = lockOf(terms[fast], terms[slow], rounded, few, negligible, turns); lock.p > 0) {
+                    ++partners[a];
+                    ++partners[b];
+                    found.push_back({fast, slow, lock});
+                }
             }
-        }
-    for (const Found &f : found)
-        if (partners[f.fast] == 1 && partners[f.slow] == 1 &&
-            rate(terms[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom)
-            out.pairs.push_back({terms[f.fast], terms[f.slow], f.lock});
+        for (const Found &f : found)
+            if (partners[f.fast] == 1 && partners[f.slow] == 1 &&
+                rate(terms[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom)
+                out.pairs.push_back({terms[f.fast], terms[f.slow], f.lock});
+        for (std::size_t a = 0; a < terms.size(); ++a)
+            taken[a] = taken[a] || partners[a] > 0;
+    }
     return out;
 }
 
