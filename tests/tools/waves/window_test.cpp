@@ -720,3 +720,33 @@ TEST_F(SuperpositionWindow, AHarmonicSeriesOfLightSpansOnePeriodsRangeInEveryCol
         EXPECT_NEAR(bottom, 263.5, 1.5) << "column " << x;
     }
 }
+
+// 4e14 and 6e14 Hz, exactly 2 : 3, typed into the opening window with wave
+// three left out of the sum: at 100 px each they reach +-190.6 px, past
+// both edges of the canvas in every column; at 50 px each +-95.3 px, rows
+// 67.7 to 258.3 (the pen to 65.7 and 260.3). Values at phases double
+// cannot place left white teeth in the one and spans as short as rows 149
+// to 210 in the other.
+TEST_F(SuperpositionWindow, TwoLightWavesAloneFillTheirBandInEveryColumn)
+{
+    click(w->get(ctl::CheckBox3), QPoint(8, 10)); // wave three left out
+    type(w->get(ctl::ff1), "4e14");
+    type(w->get(ctl::ff2), "6e14");
+    w->Show();
+    const QColor black(25, 25, 25);
+    QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_light_pair_alone");
+    for (int x = 3; x < 948; x += 7) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_LE(top, 2) << "column " << x;
+        EXPECT_GE(bottom, canvas.height() - 3) << "column " << x;
+    }
+    type(w->get(ctl::aamp1), "50");
+    type(w->get(ctl::aamp2), "50");
+    canvas = w->get(ctl::Canvas1)->grab().toImage();
+    for (int x = 3; x < 948; x += 7) {
+        const auto [top, bottom] = rowsOf(canvas, x, black);
+        EXPECT_NEAR(top, 65.7, 1.5) << "column " << x;
+        EXPECT_NEAR(bottom, 260.3, 1.5) << "column " << x;
+    }
+}
