@@ -1,0 +1,318 @@
+// The superposition picture checked column by column against the band worked
+// with exact phases (exact_band.h): waves turning so fast that double no
+// longer places their crests in time, pairs drifting off their lock beside
+// a slow wave, and every kind of sum swept from tens of hertz to the
+// largest frequencies and time scales a field takes. The long run (label
+// long) checks three times as many columns and sums.
+
+#include "tests/tools/waves/column_ink.h"
+#include "tests/tools/waves/exact_band.h"
+#include "tools/waves/engine/superposition.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <numbers>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace velmora;
+using namespace velmora::waves;
+namespace exact = velmora::waves::exact;
+using ink::Span;
+
+#ifdef VELMORA_WAVES_LONG
+#define EXACT_SUITE SuperpositionExactLong
+constexpr int kSweepEvery = 16; // column of the swept sums
+constexpr int kPairSums = 96;
+#else
+#define EXACT_SUITE SuperpositionExact
+constexpr int kSweepEvery = 47;
+constexpr int kPairSums = 24;
+#endif
+
+namespace {
+
+// A wave as typed into its fields: amplitude (px), frequency (Hz, the text),
+// phase constant (a multiple of pi).
+struct Typed {
+    double amp;
+    std::string hertz;
+    double phase = 0;
+};
+
+std::vector<exact::Wave> exactOf(const std::vector<Typed> &sum)
+{
+    std::vector<exact::Wave> out;
+    for (const Typed &w : sum)
+        out.push_back({w.amp, exact::parse(w.hertz), storedPhase(w.phase)});
+    return out;
+}
+
+// The picture of `sum` at T seconds a gridline, as the window draws it from
+// the same texts: the overall wave alone (only these waves included), or
+// wave one's own curve alone.
+draw::DrawList pictureOf(const std::vector<Typed> &sum, const std::string &T, bool ownCurve = false)
+{
+    SuperpositionInputs in = SuperpositionInputs::opening();
+    in.timeadjust = std::stod(T);
+    in.showSum = !ownCurve;
+    in.waves[0].shown = ownCurve;
+    for (std::size_t i = 0; i < 3; ++i) {
+        in.waves[i].included = i < sum.size();
+        if (i >= sum.size())
+            continue;
+        in.waves[i].amp = sum[i].amp;
+        in.waves[i].freq = storedFrequency(std::stod(sum[i].hertz));
+        in.waves[i].offset = storedPhase(sum[i].phase);
+    }
+    return superpositionDrawing(in);
+}
+
+std::string describe(const std::vector<Typed> &sum, const std::string &T)
+{
+    std::ostringstream s;
+    for (const Typed &w : sum)
+        s << w.amp << " px, " << w.hertz << " Hz, " << w.phase << " pi; ";
+    s << T << " s a gridline";
+    return s.str();
+}
+
+struct Tally {
+    int columns = 0, shortOnes = 0, wideOnes = 0, declined = 0;
+    double mostShort = 0, mostWide = 0;
+};
+
+// Every `every`-th column from `first` (within columns 3 to 947, those
+// wholly inside the frame) of the one curve drawn, against the band with
+// exact phases. The rule: each extreme reached within 2 % of the amplitudes
+// and a quarter pixel, the neighbouring columns' ink counted (where a
+// column ends is where the next begins); and the column's own ink no wider
+// than that beyond the band, unless `wideKept`. A column the model cannot
+// decide is skipped and counted.
+Tally checkColumns(const draw::DrawList &picture, const std::vector<Typed> &sum, const std::string &T, int every,
+                   int first = 3, bool wideKept = false)
+{
+    Tally tally;
+    const auto curves = picture.ofKind(draw::Op::Kind::DrawPolyline);
+    EXPECT_EQ(curves.size(), 1u);
+    if (curves.empty())
+        return tally;
+    const auto &pts = curves.front().points;
+    const std::vector<exact::Wave> waves = exactOf(sum);
+    const exact::Decimal scale = exact::parse(T);
+    double total = 0;
+    for (const Typed &w : sum)
+        total += std::abs(w.amp);
+    const double few = 0.02 * total + 0.25;
+    for (int col = first; col <= 947; col += every) {
+        const Span truth = exact::band(waves, scale, col);
+        if (std::isnan(truth.lo) || std::isnan(truth.hi)) {
+            ++tally.declined;
+            continue;
+        }
+        ++tally.columns;
+        const Span ink = ink::inkBetween(pts, col - 0.5, col + 0.5);
+        const Span reach = {std::min({ink.lo, ink::inkBetween(pts, col - 1.5, col - 0.5).lo,
+                                      ink::inkBetween(pts, col + 0.5, col + 1.5).lo}),
+                            std::max({ink.hi, ink::inkBetween(pts, col - 1.5, col - 0.5).hi,
+                                      ink::inkBetween(pts, col + 0.5, col + 1.5).hi})};
+        const double shortBy = std::max(reach.lo - truth.lo, truth.hi - reach.hi);
+        const double wideBy = std::max(truth.lo - ink.lo, ink.hi - truth.hi);
+        tally.mostShort = std::max(tally.mostShort, shortBy);
+        tally.mostWide = std::max(tally.mostWide, wideBy);
+        const bool isShort = !(shortBy <= few), isWide = !wideKept && !(wideBy <= few);
+        tally.shortOnes += isShort;
+        tally.wideOnes += isWide;
+        EXPECT_FALSE(isShort || isWide) << std::setprecision(6) << "column " << col << ": ink " << ink.lo << " to "
+                                        << ink.hi << " (with its neighbours " << reach.lo << " to " << reach.hi
+                                        << "), the band " << truth.lo << " to " << truth.hi << ", rule " << few;
+    }
+    return tally;
+}
+
+} // namespace
+
+// Waves turning faster than double can follow with nothing slower beside
+// them: from about 10^15 rad of phase one step of a double time moves a
+// phase by a tenth of a turn or more, and values of the sum at rounded
+// phases drew frayed bands up to 198 px short in most columns. Each picture
+// is every column of the band worked exactly: a lone wave fills +-A, waves
+// in whole multiples of one frequency span their common period's range. The
+// lone waves are drawn as wave one's own curve too. The controls, with a
+// slow wave beside the fast ones or at a short time scale, were right
+// before.
+TEST(EXACT_SUITE, WavesFasterThanDoubleFollowsFillTheirBandInEveryColumn)
+{
+    struct Row {
+        std::vector<Typed> sum;
+        std::string T;
+    } const rows[] = {
+        {{{100, "5.6e14"}}, "1"},
+        {{{100, "1e14"}}, "1"},
+        {{{100, "1e15"}}, "1"},
+        {{{100, "3e18"}}, "1"},
+        {{{100, "1e300"}}, "1"},
+        {{{100, "1e4"}}, "1e11"},
+        {{{50, "4.3e14"}, {50, "5.7e14"}}, "1"},
+        {{{50, "1e15"}, {50, "1.33e15"}}, "1"},
+        {{{40, "4e14"}, {40, "6e14"}}, "1"},
+        {{{60, "2e14", 0}, {40, "4e14", 0.3}, {30, "6e14", 0.1}}, "1"},
+        {{{50, "5e14"}, {30, "1e15"}, {20, "1.5e15"}}, "1"},
+        {{{50, "1e4"}, {30, "2e4"}, {20, "3e4"}}, "1e11"},
+        {{{60, "3.16e14", 0}, {40, "4.74e14", 0.3}, {30, "7.9e13", 0.1}}, "1"},
+        {{{100, "4e14"}, {100, "6e14"}}, "1"},
+        {{{50, "4e14"}, {50, "6e14"}}, "1"},
+        {{{50, "4e14"}, {50, "6e14"}}, "0.1"},
+        {{{50, "4e14"}, {50, "5e14"}, {50, "6e14"}}, "1"},
+        {{{50, "4e14"}, {50, "8e14"}, {50, "1.2e15"}}, "1"},
+        // controls
+        {{{100, "5.6e14"}, {100, "1"}, {100, "1"}}, "1"},
+        {{{50, "4.6e14"}, {50, "6.5e14"}, {60, "1"}}, "1"},
+        {{{100, "5.6e14"}}, "0.001"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(describe(row.sum, row.T));
+        const Tally overall = checkColumns(pictureOf(row.sum, row.T), row.sum, row.T, 1);
+        EXPECT_EQ(overall.declined, 0);
+        if (row.sum.size() == 1) {
+            SCOPED_TRACE("as wave one's own curve");
+            const Tally own = checkColumns(pictureOf(row.sum, row.T, true), row.sum, row.T, 1);
+            EXPECT_EQ(own.declined, 0);
+        }
+    }
+}
+
+// A pair drifting off its lock through a good part of its phase in a
+// column, beside a slow wave that turns within the column too: the pair's
+// greatest and the slow wave's come at different times, and the band drawn
+// as the sum of the two was 13 px too wide (a third harmonic 1 Hz off,
+// 10,000 and 30,001 Hz beside 2 Hz at 50 s, reaches -96.42 to +86.39 px in
+// column 500). The three rows found so, and a seeded set of their kind:
+// round numbers, 1 to 100 kHz with a harmonic up to the fifth 0.01 to 5 Hz
+// off, beside 0.1 to 5 Hz, at 10 to 1,000 s a gridline, every 37th column.
+TEST(EXACT_SUITE, PairsDriftingOffTheirLockBesideASlowWaveAreNoWiderThanTheSum)
+{
+    struct Row {
+        std::vector<Typed> sum;
+        std::string T;
+    };
+    std::vector<Row> rows = {
+        {{{30, "10000", 0.25}, {30, "30001", 0.5}, {40, "2", 0}}, "50"},
+        {{{40, "10000", 0.25}, {50, "29999.8", 0.5}, {40, "0.5", 0}}, "200"},
+        {{{20, "50000", 0.25}, {50, "100005", 0.5}, {30, "0.5", 0}}, "10"},
+    };
+    {
+        const std::vector<exact::Wave> first = exactOf(rows[0].sum);
+        const Span column500 = exact::band(first, exact::parse("50"), 500);
+        EXPECT_NEAR(column500.lo, -96.42, 0.01);
+        EXPECT_NEAR(column500.hi, 86.39, 0.01);
+    }
+    std::mt19937 random(20261216);
+    const auto pick = [&random](const auto &list) { return list[random() % std::size(list)]; };
+    const char *bases[] = {"1000", "2000", "5000", "10000", "20000", "50000", "100000"};
+    const char *offs[] = {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5"};
+    const char *slows[] = {"0.1", "0.2", "0.5", "1", "2", "5"};
+    const char *scales[] = {"10", "20", "50", "100", "200", "500", "1000"};
+    const double amps[] = {10, 20, 30, 40, 50, 60};
+    for (int n = 0; n < kPairSums; ++n) {
+        const exact::Decimal base = exact::parse(pick(bases));
+        const int harmonic = 2 + int(random() % 4);
+        const int sign = random() % 2 ? -1 : 1;
+        const exact::Decimal partner = *exact::combination(harmonic, base, sign, exact::parse(pick(offs)));
+        rows.push_back({{{pick(amps), exact::text(base), 0.25 * double(random() % 8)},
+                         {pick(amps), exact::text(partner), 0.25 * double(random() % 8)},
+                         {pick(amps), pick(slows), 0.25 * double(random() % 8)}},
+                        pick(scales)});
+    }
+    int columns = 0, declined = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(describe(rows[i].sum, rows[i].T));
+        const Tally t = checkColumns(pictureOf(rows[i].sum, rows[i].T), rows[i].sum, rows[i].T, 37, 3 + int(i % 37));
+        columns += t.columns;
+        declined += t.declined;
+    }
+    // the model decides nearly every column of these
+    EXPECT_LE(declined, columns / 20) << declined << " of " << columns + declined << " columns undecided";
+}
+
+// Every kind of sum, swept by frequency at 1 s a gridline, the fastest wave
+// from tens of hertz to 10^306 Hz (about the largest whose stored form, 100
+// times it, is a finite double), light and X-rays among them, and by time
+// scale from 1 ms to 10^302 s with the fastest at a few kilohertz: each
+// picture's columns against the band worked exactly, a lone wave as its own
+// curve too. Beating pairs of thousands of periods a column beside a slow
+// wave or their difference tone are drawn within the bound of their
+// envelope, which may be wide: for those only shortness is checked there.
+TEST(EXACT_SUITE, EveryKindOfSumIsTheExactBandAtAnyFrequencyAndTimeScale)
+{
+    struct Kind {
+        const char *what;
+        std::vector<Typed> sum;
+        bool beats = false; // a beating pair beside a slow wave or its difference tone
+    } const kinds[] = {
+        {"a lone fast wave", {{100, "1"}}},
+        {"two unrelated fast waves", {{60, "0.70710678", 0.1}, {50, "1", 0.35}}},
+        {"a pair locked 2 : 3", {{30, "2", 1}, {60, "3", 0.25}}},
+        {"a locked pair beside a third", {{30, "1e6", 1}, {60, "1.5e6", 0.25}, {20, "101", 0.5}}},
+        {"a drifting pair beside a third", {{25.045, "82500.69", 0.371}, {-10.781, "123751.04", 0.409}, {-54.887, "1026.42", 0.142}}},
+        {"a beating pair beside a slow wave", {{50, "440"}, {50, "442"}, {50, "1"}}, true},
+        {"a beating pair beside its difference tone", {{51.9, "4.6556", 1.06}, {31.8, "2713.58", 0.85}, {91.7, "2708.92", 0.6}}, true},
+        {"a harmonic series", {{100, "1000"}, {50, "2000"}, {33, "3000"}}},
+        {"a harmonic series out of tune", {{100, "1000.01"}, {50, "2000"}, {33, "2999.98"}}},
+        {"a fast wave riding on slow ones", {{31, "1.5", 1}, {17.5, "0.088", 0.5}, {69.5, "458", 1}}},
+        {"three close frequencies", {{40, "440"}, {40, "441.5"}, {40, "443"}}},
+    };
+    const auto shifted = [](std::vector<Typed> sum, int k) {
+        for (Typed &w : sum)
+            w.hertz = exact::text(exact::scaled(exact::parse(w.hertz), k));
+        return sum;
+    };
+    // the power of ten of the fastest wave's leading digit
+    const auto order = [](const std::vector<Typed> &sum) {
+        double fastest = 0;
+        for (const Typed &w : sum)
+            fastest = std::max(fastest, std::stod(w.hertz));
+        return int(std::floor(std::log10(fastest)));
+    };
+    std::vector<int> byFrequency, byTime; // decades
+    for (int e = 1; e <= 305; e += e < 20 ? 1 : e < 40 ? 5 : 25)
+        byFrequency.push_back(e);
+    byFrequency.push_back(305);
+    for (int e = -3; e <= 302; e += e < 20 ? 1 : e < 40 ? 5 : 25)
+        byTime.push_back(e);
+    byTime.push_back(302);
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        Tally all;
+        const auto check = [&](const std::vector<Typed> &sum, const std::string &T) {
+            SCOPED_TRACE(describe(sum, T));
+            double fastest = 0;
+            for (const Typed &w : sum)
+                fastest = std::max(fastest, std::stod(w.hertz));
+            const bool kept = kind.beats && fastest * std::stod(T) / 100 >= 4096;
+            const int first = 3 + (all.columns + all.declined) % kSweepEvery;
+            for (const bool own : {false, true}) {
+                if (own && sum.size() > 1)
+                    continue;
+                const Tally t = checkColumns(pictureOf(sum, T, own), sum, T, kSweepEvery, first, kept);
+                all.columns += t.columns;
+                all.declined += t.declined;
+                all.shortOnes += t.shortOnes;
+                all.wideOnes += t.wideOnes;
+            }
+        };
+        // the fastest from 10^e to 10^(e+1) Hz at 1 s, then at 1,000 to
+        // 10,000 Hz at 10^e s
+        for (const int e : byFrequency)
+            check(shifted(kind.sum, e - order(kind.sum)), "1");
+        for (const int e : byTime)
+            check(shifted(kind.sum, 3 - order(kind.sum)), "1e" + std::to_string(e));
+        EXPECT_LE(all.declined, all.columns / 10) << all.declined << " of " << all.columns + all.declined
+                                                  << " columns undecided";
+    }
+}
