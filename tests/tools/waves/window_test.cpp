@@ -290,6 +290,16 @@ std::pair<int, int> rowsOf(const QImage &canvas, int x, QColor colour)
 
 // The overall wave's (black) ink in each of the columns xs spans rows top
 // to bottom, each within `within` rows.
+// Every seventh column from 3 to 947 spans rows `top` to `bottom` in
+// `colour`, each within `within`: a band solid across the picture.
+void expectBandInEveryColumn(const QImage &canvas, QColor colour, double top, double bottom, double within)
+{
+    for (int x = 3; x < 948; x += 7) {
+        const auto [from, to] = rowsOf(canvas, x, colour);
+        EXPECT_NEAR(from, top, within) << "column " << x;
+        EXPECT_NEAR(to, bottom, within) << "column " << x;
+    }
+}
 void expectOverallRows(const QImage &canvas, std::initializer_list<int> xs, int top, int bottom, double within)
 {
     const QColor black(25, 25, 25);
@@ -680,22 +690,14 @@ TEST_F(SuperpositionWindow, GreenLightIsASolidBandInEveryColumn)
     const QColor orange(255, 147, 0), black(25, 25, 25);
     QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     test::saveScreenshot(w->grab().toImage(), "superposition_green_light");
-    for (int x = 3; x < 948; x += 7) {
-        const auto [top, bottom] = rowsOf(canvas, x, orange);
-        EXPECT_NEAR(top, 62, 1.5) << "column " << x;
-        EXPECT_NEAR(bottom, 263, 1.5) << "column " << x;
-    }
+    expectBandInEveryColumn(canvas, orange, 62, 263, 1.5);
 
     click(w->get(ctl::superwave), QPoint(8, 10));
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     click(w->get(ctl::CheckBox2), QPoint(8, 10));
     click(w->get(ctl::CheckBox3), QPoint(8, 10));
     canvas = w->get(ctl::Canvas1)->grab().toImage();
-    for (int x = 3; x < 948; x += 7) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 61, 1.5) << "column " << x;
-        EXPECT_NEAR(bottom, 264, 1.5) << "column " << x;
-    }
+    expectBandInEveryColumn(canvas, black, 61, 264, 1.5);
 }
 
 // Three waves of light in whole multiples of 2e14 Hz, 60 px at phase 0, 40 px
@@ -714,11 +716,7 @@ TEST_F(SuperpositionWindow, AHarmonicSeriesOfLightSpansOnePeriodsRangeInEveryCol
     const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     test::saveScreenshot(w->grab().toImage(), "superposition_light_harmonics");
     const QColor black(25, 25, 25);
-    for (int x = 3; x < 948; x += 7) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 66, 1.5) << "column " << x;
-        EXPECT_NEAR(bottom, 263.5, 1.5) << "column " << x;
-    }
+    expectBandInEveryColumn(canvas, black, 66, 263.5, 1.5);
 }
 
 // 4e14 and 6e14 Hz, exactly 2 : 3, typed into the opening window with wave
@@ -736,17 +734,9 @@ TEST_F(SuperpositionWindow, TwoLightWavesAloneFillTheirBandInEveryColumn)
     const QColor black(25, 25, 25);
     QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     test::saveScreenshot(w->grab().toImage(), "superposition_light_pair_alone");
-    for (int x = 3; x < 948; x += 7) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_LE(top, 2) << "column " << x;
-        EXPECT_GE(bottom, canvas.height() - 3) << "column " << x;
-    }
+    expectBandInEveryColumn(canvas, black, 1, canvas.height() - 2, 1);
     type(w->get(ctl::aamp1), "50");
     type(w->get(ctl::aamp2), "50");
     canvas = w->get(ctl::Canvas1)->grab().toImage();
-    for (int x = 3; x < 948; x += 7) {
-        const auto [top, bottom] = rowsOf(canvas, x, black);
-        EXPECT_NEAR(top, 65.7, 1.5) << "column " << x;
-        EXPECT_NEAR(bottom, 260.3, 1.5) << "column " << x;
-    }
+    expectBandInEveryColumn(canvas, black, 65.7, 260.3, 1.5);
 }
