@@ -1,6 +1,7 @@
 #include "tools/waves/engine/locked_pair.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -45,6 +46,10 @@ struct Table {
     std::vector<double> greatest, least;
     // the same over blocks of kBlock betas, for stretches that pass many
     std::vector<double> blockGreatest, blockLeast;
+    // how many betas are worked out; once all are, the greatest and least
+    // over 2^k betas from each, k = 0, 1, ..., for any run of them at once
+    std::size_t workedOut = 0;
+    std::vector<std::vector<double>> runGreatest, runLeast;
 };
 
 // Betas a block.
@@ -98,6 +103,28 @@ void workOut(Table &t, std::size_t i)
                               {t.pair.j.amp, t.pair.lock.q, t.beta0 + double(i) * t.h}};
     t.greatest[i] = greatestOver(terms, 1, 0, 2 * kPi, t.tolerance);
     t.least[i] = -greatestOver(terms, -1, 0, 2 * kPi, t.tolerance);
+    if (++t.workedOut < t.greatest.size())
+        return;
+    t.runGreatest = {t.greatest};
+    t.runLeast = {t.least};
+    for (std::size_t span = 1; 2 * span <= t.greatest.size(); span *= 2) {
+        const std::vector<double> &g = t.runGreatest.back(), &l = t.runLeast.back();
+        std::vector<double> g2(g.size() - span), l2(l.size() - span);
+        for (std::size_t j = 0; j < g2.size(); ++j) {
+            g2[j] = std::max(g[j], g[j + span]);
+            l2[j] = std::min(l[j], l[j + span]);
+        }
+        t.runGreatest.push_back(std::move(g2));
+        t.runLeast.push_back(std::move(l2));
+    }
+}
+
+// The greatest and least over betas a to b of the table (a <= b < n), all
+// worked out.
+std::pair<double, double> runOf(const Table &t, std::size_t a, std::size_t b)
+{
+    const std::size_t k = std::bit_width(b - a + 1) - 1, from = b + 1 - (std::size_t(1) << k);
+    return {std::min(t.runLeast[k][a], t.runLeast[k][from]), std::max(t.runGreatest[k][a], t.runGreatest[k][from])};
 }
 
 void workOutBlock(Table &t, std::size_t b)
@@ -226,6 +253,30 @@ PairReach pairReach(const LockedPair &pair, double lo, double hi, double toleran
     // from it: half a step for all but the first and the last, whole blocks
     // of those taken at once
     const double first = std::floor(u0 + 0.5), last = std::floor(u1 + 0.5);
+    // Once every beta is worked out, those between the first and the last
+    // are taken as one or two runs (where they wrap round the period).
+    if (!t.runGreatest.empty() && last - first >= 2) {
+        take(std::size_t(std::clamp(first - std::floor(first / t.n) * t.n, 0.0, t.n - 1)),
+             t.slope * t.h * std::max({0.0, first - u0, std::min(u1, first + 0.5) - first}));
+        take(std::size_t(std::clamp(last - std::floor(last / t.n) * t.n, 0.0, t.n - 1)),
+             t.slope * t.h * std::max({0.0, last - std::max(u0, last - 0.5), u1 - last}));
+        const auto run = [&](std::size_t a, std::size_t b) {
+            const auto [least, greatest] = runOf(t, a, b);
+            out.greatest = std::max(out.greatest, greatest + t.slope * t.h / 2);
+            out.least = std::min(out.least, least - t.slope * t.h / 2);
+        };
+        const double inner = last - first - 1; // betas between
+        const std::size_t a = std::size_t(first + 1 - std::floor((first + 1) / t.n) * t.n);
+        if (inner >= t.n)
+            run(0, std::size_t(t.n) - 1);
+        else if (double(a) + inner <= t.n)
+            run(a, a + std::size_t(inner) - 1);
+        else {
+            run(a, std::size_t(t.n) - 1);
+            run(0, std::size_t(double(a) + inner - t.n) - 1);
+        }
+        return out;
+    }
     for (double i = first; i <= last;) {
         const double index = std::clamp(i - std::floor(i / t.n) * t.n, 0.0, t.n - 1);
         const std::size_t at = std::size_t(index);

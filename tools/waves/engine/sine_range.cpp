@@ -1087,7 +1087,8 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     // passes and the rest's greatest come at different times, and their
     // sum is no value the sum takes (10,000 and 30,001 Hz beside 2 Hz at
     // 50 s a gridline drew 13 px above the sum's greatest). A piece's bound
-    // is too wide by at most the lesser of how far either moves over it,
+    // is too wide by at most the lesser of how far either moves over it
+    // (the rest by its own range there, small beside its crest),
     // so the piece of the highest bound is halved, branch and bound, until
     // that bound lies within half of `few` of what some piece surely
     // reaches; each piece widened by the pairs' reach over its own betas.
@@ -1099,8 +1100,10 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     struct Piece {
         double a, b;
         SineValue least, greatest;
+        double restMoves; // the rest's greatest less its least there
     };
     const auto widen = [&](double a, double b, SineRange r) {
+        const double restMoves = r.greatest.value - r.least.value;
         for (const LockedPair &pair : pairs) {
             const PairReach reach = pairReach(pair, a, b, tolerance);
             r.least.value += reach.least;
@@ -1108,7 +1111,7 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
         }
         r.least.value -= down;
         r.greatest.value += up;
-        return Piece{a, b, r.least, r.greatest};
+        return Piece{a, b, r.least, r.greatest, restMoves};
     };
     std::vector<Piece> pieces{widen(lo, hi,
                                     rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
@@ -1132,7 +1135,8 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
                 for (std::size_t i = 0; i < pieces.size(); ++i) {
                     if (bound(pieces[i], sign) > bound(pieces[top], sign))
                         top = i;
-                    surely = std::max(surely, bound(pieces[i], sign) - moves * (pieces[i].b - pieces[i].a));
+                    surely = std::max(surely, bound(pieces[i], sign) - std::min(moves * (pieces[i].b - pieces[i].a),
+                                                                                    pieces[i].restMoves));
                 }
                 if (bound(pieces[top], sign) - surely > target) {
                     split = top;
