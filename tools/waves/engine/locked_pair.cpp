@@ -66,7 +66,7 @@ bool samePair(const LockedPair &a, const LockedPair &b)
 double driftOf(const LockedPair &pair)
 {
     const double d = rate(pair.j) - pair.lock.q * (rate(pair.k) / pair.lock.p);
-    return std::abs(d) <= 8 * 0x1p-53 * rate(pair.j) ? 0 : d;
+    return withinRounding(d, rate(pair.j)) ? 0 : d;
 }
 
 // A change of beta moves the greatest by |A_j| of it at most, or, moving x

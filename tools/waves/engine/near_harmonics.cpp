@@ -139,9 +139,7 @@ Lock lockOf(const SineTerm &k, const SineTerm &j, double length, double few, dou
     // times each rounds apart by 10^19 rad/s, turns without end a column.
     for (int q = 1; q <= kMostMultiple; ++q) {
         const double p = std::round(q * w / v);
-        double off = std::abs(q * w - p * v);
-        if (off <= 8 * 0x1p-53 * (q * w + p * v))
-            off = 0;
+        const double off = withinRounding(q * w - p * v, q * w + p * v) ? 0 : std::abs(q * w - p * v);
         if (p >= 1 && p <= kMostMultiple && p != q && off * length < 2 * kPi * turns && shortOf(p, q) > few)
             return {p, double(q)};
     }

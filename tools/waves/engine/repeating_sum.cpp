@@ -96,17 +96,9 @@ SineSumRanges::SineSumRanges(std::span<const SineTerm> terms, double tolerance, 
     for (const SineTerm &k : terms) {
         const double turn = std::abs(k.angular) * period_;
         const double off = std::abs(turn - 2 * kPi * std::round(turn / (2 * kPi)));
-        if (off > 16 * 0x1p-53 * turn)
+        if (!withinRounding(off, 2 * turn))
             drift_ += std::abs(k.amp) * off;
     }
-}
-
-double SineSumRanges::phaseRounding(double t) const
-{
-    double rounding = 0;
-    for (const SineTerm &k : terms_)
-        rounding += std::abs(k.amp) * std::abs(k.angular * t + k.phase) * 0x1p-52;
-    return rounding;
 }
 
 SineRange SineSumRanges::operator()(double t0, double t1)
@@ -141,7 +133,7 @@ SineRange SineSumRanges::operator()(double t0, double t1)
     // caller holds the value at the end.
     const auto into = [&](const SineValue &v) {
         double t = std::clamp(v.t + period_ * std::ceil((lo - v.t) / period_), lo, hi);
-        if (!(phaseRounding(t) > tolerance_))
+        if (!(phaseRounding(terms_, t) > tolerance_))
             return SineValue{t, sineSum(terms_, t)};
         if (!(t > lo && t < hi))
             t = t <= lo ? lo + period_ : hi - period_;

@@ -44,9 +44,6 @@ public:
     SineRange operator()(double t0, double t1);
 
 private:
-    // How far the rounding of the terms' phases at t may move the sum.
-    double phaseRounding(double t) const;
-
     std::vector<SineTerm> terms_;
     double tolerance_, enough_;
     double period_ = 0; // the common period, s; 0 where the terms have none

@@ -98,6 +98,12 @@ double greatestSine(double sb, double cb, double h)
     return sb * std::cos(h) + std::abs(cb) * std::sin(h);
 }
 
+// The same with cos h and sin h given, h < pi.
+double greatestSine(double sb, double cb, double ch, double sh)
+{
+    return sb >= ch ? 1 : sb * ch + std::abs(cb) * sh;
+}
+
 // The greatest of sign A sin(w t + p) over [lo, hi].
 double termGreatest(const SineTerm &k, double sign, double lo, double hi)
 {
@@ -116,9 +122,8 @@ std::pair<double, double> termBounds(const SineTerm &k, double lo, double hi)
     const double a = std::abs(k.amp);
     if (h >= kPi)
         return {-a, a};
-    const double ch = std::cos(h), sh = std::sin(h), side = std::abs(c) * sh;
-    const double greatest = s >= ch ? 1 : s * ch + side, least = -s >= ch ? 1 : -s * ch + side;
-    return {-a * least, a * greatest};
+    const double ch = std::cos(h), sh = std::sin(h);
+    return {-a * greatestSine(-s, -c, ch, sh), a * greatestSine(s, c, ch, sh)};
 }
 
 // A stretch still to be searched, and a bound above every value in it.
@@ -748,7 +753,7 @@ Carrier chooseCarrier(std::span<const SineTerm> rest, double length, double few,
             // a turn within the rounding of the two angular frequencies is
             // none (locked_pair.h)
             double turning = std::abs(lock.q * rate(*fast) - lock.p * rate(*j));
-            if (turning <= 8 * 0x1p-53 * (lock.q * rate(*fast) + lock.p * rate(*j)))
+            if (withinRounding(turning, lock.q * rate(*fast) + lock.p * rate(*j)))
                 turning = 0;
             c.change = std::min(std::abs(fast->amp) / lock.q, std::abs(j->amp) / lock.p) * turning;
             // moved by more than a sixty-fourth of a turn over the stretch
@@ -1024,10 +1029,8 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     // nobody asked for. Such a term then reaches its crest and its trough
     // wherever the rest stands, as one that turns against them does: the
     // band is never short, and wide by at most what the lock withholds.
-    const double far = std::max(std::abs(lo), std::abs(hi));
     const auto placed = [&](const SineTerm &k) {
-        return !(std::abs(k.amp) * (std::abs(k.angular) * far + std::abs(k.phase)) * 0x1p-52 * double(terms.size()) >
-                 tolerance);
+        return !(std::max(phaseRounding({&k, 1}, lo), phaseRounding({&k, 1}, hi)) * double(terms.size()) > tolerance);
     };
     std::vector<Phasor> saturated;
     for (const SineTerm &k : terms) {
@@ -1366,6 +1369,14 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
 }
 
 } // namespace
+
+double phaseRounding(std::span<const SineTerm> terms, double t)
+{
+    double rounding = 0;
+    for (const SineTerm &k : terms)
+        rounding += std::abs(k.amp) * std::abs(k.angular * t + k.phase) * 0x1p-52;
+    return rounding;
+}
 
 double sineSum(std::span<const SineTerm> terms, double t)
 {

@@ -89,6 +89,19 @@ struct SineTerm {
 // sum of amp sin(angular t + phase) over the terms, in their order.
 double sineSum(std::span<const SineTerm> terms, double t);
 
+// How far the rounding of the terms' phases at t may move their sum:
+// sum |A| |angular t + phase| 2^-52. Beyond the tolerance, sineSum at t is
+// no value the sum takes there.
+double phaseRounding(std::span<const SineTerm> terms, double t);
+
+// Whether `off`, a turn or a drift worked out from angular frequencies of
+// size `of` (rad/s, or rad), lies within their rounding, eight ulps of it:
+// 4e14 and 6e14 Hz are exactly 2 : 3, though 2 pi times each rounds apart.
+inline bool withinRounding(double off, double of)
+{
+    return std::abs(off) <= 8 * 0x1p-53 * of;
+}
+
 struct SineValue {
     double t = 0;     // seconds
     double value = 0; // the sum at t

@@ -117,10 +117,7 @@ std::vector<draw::Point> rangeCurve(std::span<const SineTerm> terms, double time
     // anywhere in +-200.
     const auto endValue = [&](double t, const SineRange *before, const SineRange *after) {
         const double value = sineSum(terms, t);
-        double rounding = 0;
-        for (const SineTerm &k : terms)
-            rounding += std::abs(k.amp) * std::abs(k.angular * t + k.phase) * 0x1p-52;
-        if (!(rounding > tolerance))
+        if (!(phaseRounding(terms, t) > tolerance))
             return value;
         double least = -INFINITY, greatest = INFINITY;
         for (const SineRange *r : {after, before})
