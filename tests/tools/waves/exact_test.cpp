@@ -117,10 +117,8 @@ Tally checkColumns(const draw::DrawList &picture, const std::vector<Typed> &sum,
         }
         ++tally.columns;
         const Span ink = ink::inkBetween(pts, col - 0.5, col + 0.5);
-        const Span reach = {std::min({ink.lo, ink::inkBetween(pts, col - 1.5, col - 0.5).lo,
-                                      ink::inkBetween(pts, col + 0.5, col + 1.5).lo}),
-                            std::max({ink.hi, ink::inkBetween(pts, col - 1.5, col - 0.5).hi,
-                                      ink::inkBetween(pts, col + 0.5, col + 1.5).hi})};
+        const Span before = ink::inkBetween(pts, col - 1.5, col - 0.5), after = ink::inkBetween(pts, col + 0.5, col + 1.5);
+        const Span reach = {std::min({ink.lo, before.lo, after.lo}), std::max({ink.hi, before.hi, after.hi})};
         const double shortBy = std::max(reach.lo - truth.lo, truth.hi - reach.hi);
         const double wideBy = std::max(truth.lo - ink.lo, ink.hi - truth.hi);
         tally.mostShort = std::max(tally.mostShort, shortBy);
