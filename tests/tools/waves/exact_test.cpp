@@ -193,6 +193,9 @@ TEST(EXACT_SUITE, WavesFasterThanDoubleFollowsFillTheirBandInEveryColumn)
 // column 500). The three rows found so, and a seeded set of their kind:
 // round numbers, 1 to 100 kHz with a harmonic up to the fifth 0.01 to 5 Hz
 // off, beside 0.1 to 5 Hz, at 10 to 1,000 s a gridline, every 37th column.
+// Round numbers often put the drift in step with the slow wave (5 Hz off
+// beside 5 Hz): the sum then repeats with both, and never lines up the
+// pair's greatest with the slow wave's however many turns a column holds.
 TEST(EXACT_SUITE, PairsDriftingOffTheirLockBesideASlowWaveAreNoWiderThanTheSum)
 {
     struct Row {
@@ -203,6 +206,11 @@ TEST(EXACT_SUITE, PairsDriftingOffTheirLockBesideASlowWaveAreNoWiderThanTheSum)
         {{{30, "10000", 0.25}, {30, "30001", 0.5}, {40, "2", 0}}, "50"},
         {{{40, "10000", 0.25}, {50, "29999.8", 0.5}, {40, "0.5", 0}}, "200"},
         {{{20, "50000", 0.25}, {50, "100005", 0.5}, {30, "0.5", 0}}, "10"},
+        // the pair's drift in step with the slow wave, 50 turns a column
+        // (96.93 px, drawn 100), and 63 turns a column either way round
+        {{{30, "100000", 0.25}, {30, "499995", 0.5}, {40, "5", 0}}, "1000"},
+        {{{20, "1000", 1.5}, {60, "2999.9", 1.75}, {20, "0.1", 0.75}}, "63000"},
+        {{{60, "1000", 1.5}, {20, "2999.9", 1.75}, {20, "0.1", 0.75}}, "63000"},
     };
     {
         const std::vector<exact::Wave> first = exactOf(rows[0].sum);

@@ -61,14 +61,6 @@ bool samePair(const LockedPair &a, const LockedPair &b)
            a.lock.q == b.lock.q;
 }
 
-// How fast beta turns, rad/s: none within the rounding of the angular
-// frequencies.
-double driftOf(const LockedPair &pair)
-{
-    const double d = rate(pair.j) - pair.lock.q * (rate(pair.k) / pair.lock.p);
-    return withinRounding(d, rate(pair.j)) ? 0 : d;
-}
-
 // A change of beta moves the greatest by |A_j| of it at most, or, moving x
 // by beta / q instead, by |A_k| p / q.
 double slopeOf(const LockedPair &pair)
@@ -83,7 +75,7 @@ Table tableOf(const LockedPair &pair, double tolerance)
     t.tolerance = tolerance;
     const double p = pair.lock.p, q = pair.lock.q, period = 2 * kPi / p;
     t.beta0 = std::remainder(turnedPhase(pair.j) - q / p * turnedPhase(pair.k), period);
-    t.d = driftOf(pair);
+    t.d = pairDrift(pair);
     t.slope = slopeOf(pair);
     const double n = std::ceil(t.slope * period / (2 * tolerance));
     t.n = std::isnan(n) ? kMostBetas : std::clamp(n, 1.0, kMostBetas);
@@ -219,9 +211,15 @@ double commonAngular(const LockedPair &pair)
     return rate(pair.k) / pair.lock.p;
 }
 
+double pairDrift(const LockedPair &pair)
+{
+    const double d = rate(pair.j) - pair.lock.q * (rate(pair.k) / pair.lock.p);
+    return withinRounding(d, rate(pair.j)) ? 0 : d;
+}
+
 double reachChange(const LockedPair &pair)
 {
-    return slopeOf(pair) * std::abs(driftOf(pair));
+    return slopeOf(pair) * std::abs(pairDrift(pair));
 }
 
 PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance)

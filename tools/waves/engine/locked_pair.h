@@ -66,6 +66,11 @@ struct PairReach {
 };
 PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance);
 
+// How fast beta turns, d = |w_j| - q w, rad/s: none within the rounding of
+// the angular frequencies. The pair's greatest and least repeat every
+// 2 pi / (p |d|) s.
+double pairDrift(const LockedPair &pair);
+
 // How fast the pair's greatest and least can change as beta turns, height
 // a second: min(|A_j|, |A_k| p / q) |d|, none where d is within the
 // rounding of the angular frequencies.

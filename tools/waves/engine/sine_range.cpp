@@ -995,6 +995,28 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
         found.consider(search.bestT());
 }
 
+// The time over which a lone pair's reach, which repeats every 2 pi /
+// (p |d|) (pairDrift), and term k beside it repeat together, n periods of
+// the one and m of the other (each up to 16), where that is shorter than
+// `length`; 0 where there is none. Their mismatch, n w_k - m p |d|, turns
+// k against the pair by |n w_k - m p |d|| length / n over the stretch,
+// which moves the sum by no more than `within`.
+double commonRepeat(std::span<const LockedPair> pairs, const SineTerm &k, double length, double within)
+{
+    if (pairs.size() != 1)
+        return 0;
+    const double wb = pairs.front().lock.p * std::abs(pairDrift(pairs.front())), wk = rate(k);
+    if (!(wb > 0) || !(wk > 0))
+        return 0;
+    constexpr int kMostRepeats = 16;
+    for (int n = 1; n <= kMostRepeats; ++n) {
+        const double m = std::round(n * wk / wb);
+        if (m >= 1 && m <= kMostRepeats && std::abs(k.amp) * std::abs(n * wk - m * wb) * length / n <= within)
+            return 2 * kPi * n / wb < length ? 2 * kPi * n / wb : 0;
+    }
+    return 0;
+}
+
 // Terms of so many periods in the stretch that they reach their crest and
 // their trough wherever the rest stands, their phase against it turning
 // all through the stretch: the range of the rest widened by theirs, those
@@ -1128,6 +1150,13 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
             const auto [least, greatest] = termBounds(k, a, b);
             return widen(a, b, {{NAN, least}, {NAN, greatest}});
         };
+        // A pair whose reach repeats in step with the term beside it
+        // together repeat: one period of both holds every value the stretch
+        // takes, however many it holds. 100 kHz and 499,995 Hz beside 5 Hz
+        // at 1,000 s a gridline, beta and the 5 Hz wave 50 turns a column in
+        // step, reach 96.93 px, where the pieces, too many, drew 100.
+        if (const double together = commonRepeat(pairs, k, hi - lo, tolerance); together > 0)
+            pieces = {pieceOf(lo, lo + together)};
         // sign x each piece's bound
         const auto bound = [](const Piece &p, double sign) { return sign > 0 ? p.greatest.value : -p.least.value; };
         for (double evaluated = 1; evaluated + 2 <= kMostPieces;) {
