@@ -149,6 +149,34 @@ void BM_PictureLightAndDriftingPairs(benchmark::State &state)
 }
 BENCHMARK(BM_PictureLightAndDriftingPairs)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// Pairs drifting a few turns a column off their lock beside a slow wave
+// that turns too, searched where the drift and the slow wave meet: a radio
+// carrier and its third harmonic 1.3 Hz off beside 10 Hz at 1,000 s, and
+// its kind; and pairs whose common frequency turns fewer than 4,096 times a
+// column while the faster fills its band, 2,500 and 5,002.6 Hz beside
+// 0.7 Hz at 100 s and its kind. Only the overall wave shown.
+void BM_PictureDriftingPairsBesideSlowWaves(benchmark::State &state)
+{
+    constexpr double pi = std::numbers::pi;
+    const Sum sums[] = {
+        {1000, {200e6, 300000001.3, 10}, {10, 60, 40}, {1.5 * pi, 1.5 * pi, pi}, false},
+        {1000, {50000, 199998.7, 3}, {40, 40, 50}, {pi, pi, 0}, false},
+        {1000, {1e7, 20000001.3, 50}, {50, 50, 40}, {0, 0.5 * pi, pi}, false},
+        {10, {50000, 100010, 10}, {50, 10, 30}, {0.5 * pi, 0.5 * pi, 1.5 * pi}, false},
+        {200, {1e7, 40000002, 0.5}, {40, 40, 50}, {0, 1.5 * pi, pi}, false},
+        {1000, {100000, 499995, 5.1}, {30, 30, 40}, {0.25 * pi, 0.5 * pi, 0}, false},
+        {24000, {2000, 8000.2, 10}, {60, 20, 20}, {1.5 * pi, 1.75 * pi, 0.75 * pi}, false},
+        {4800, {10000, 30001, 50}, {60, 20, 20}, {1.5 * pi, 1.75 * pi, 0.75 * pi}, false},
+        {1070, {20, 15000, 19999.5}, {40, 30, 30}, {0.3 * pi, 0.1 * pi, pi}, false},
+        {100, {2500, 5002.6, 0.7}, {30, 40, 30}, {pi, 0.5 * pi, pi}, false},
+        {100, {3000, 6002, 0.3}, {30, 40, 20}, {1.5 * pi, 0.5 * pi, 0}, false},
+        {100, {2000, 6001.3, 0.05}, {50, 30, 50}, {0.75 * pi, 0.5 * pi, 0}, false},
+        {10, {40000, 80020, 1}, {50, 30, 30}, {0, 0, 0}, false},
+    };
+    redraws(state, sums[state.range(0)]);
+}
+BENCHMARK(BM_PictureDriftingPairsBesideSlowWaves)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+
 // Sum n of a seeded set: time scales 0.01 to 1,000 s a gridline; two or
 // three waves, each 0.01 to 8,000 periods a column, and four in ten of them
 // in step with a column's 1,024 even samples (a whole number or a simple

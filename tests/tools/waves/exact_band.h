@@ -928,17 +928,25 @@ inline ink::Span oneSet(const Scene &sc, const FastSet &set)
 struct PairTable {
     static constexpr int M = 8192;
     double Q = 1, lip = 0; // lip: how fast the greatest can change, per turn of x
+    double bend = 0;       // and how fast any value at one v bends, per turn of x squared
     std::vector<double> at;
 
     // Never below the greatest at x: each neighbouring entry widened by how
-    // far it is from x.
+    // far it is from x, or the line between them widened by the bend. The
+    // greatest over v of values that each bend by at most `bend`, plus
+    // bend x^2 / 2, is convex, so it lies under its chord: near a flat top,
+    // where the widened entries leave a good part of lip x step, the line
+    // leaves a hair (a pair's drift and a slow wave meet over thousands of
+    // common periods there).
     double above(double x) const
     {
         x -= std::floor(x * Q) / Q;
         const double step = 1 / (Q * M);
         const int j = std::clamp(int(x / step), 0, M - 1);
-        return std::min(at[std::size_t(j)] + lip * std::abs(x - j * step),
-                        at[std::size_t(j) + 1] + lip * std::abs((j + 1) * step - x));
+        const double p = at[std::size_t(j)], q = at[std::size_t(j) + 1];
+        const double d0 = std::clamp(x - j * step, 0.0, step), d1 = step - d0;
+        const double chord = p + (q - p) * d0 / step + bend / 2 * d0 * d1;
+        return std::min({p + lip * std::abs(x - j * step), q + lip * std::abs((j + 1) * step - x), chord});
     }
 };
 
@@ -953,6 +961,7 @@ inline PairTable pairTable(double a, double pa, double b, double pb, int P, int 
     PairTable table;
     table.Q = Q;
     table.lip = kTwoPi * std::abs(b);
+    table.bend = kTwoPi * kTwoPi * std::abs(b);
     const std::int64_t n = samplesFor(std::max(P, Q));
     for (int j = 0; j <= PairTable::M; ++j) {
         const double x = double(j) / (double(Q) * PairTable::M);

@@ -246,6 +246,60 @@ TEST(EXACT_SUITE, PairsDriftingOffTheirLockBesideASlowWaveAreNoWiderThanTheSum)
     EXPECT_LE(declined, columns / 20) << declined << " of " << columns + declined << " columns undecided";
 }
 
+// A pair drifting a few turns a column off its lock beside a slow wave
+// that turns too: a radio carrier with its third harmonic 1.3 Hz off beside
+// 10 Hz at 1,000 s a gridline, and its kind, searched where the pair's
+// drift and the slow wave meet (each column once took up to 76 ms); and a
+// pair whose common frequency turns fewer than 4,096 times a column though
+// its faster wave fills its band, which every build before drew as that
+// wave's crest beside the rest, 7 to 11 px too wide (2,500 and 5,002.6 Hz
+// beside 0.7 Hz reach 89.25 px, drawn 100). Every column checked within the
+// rule, and no ink beyond the sum of the amplitudes, which no sum passes.
+TEST(EXACT_SUITE, PairsDriftingAFewTurnsAColumnBesideASlowWaveStayWithinTheSum)
+{
+    struct Row {
+        std::vector<Typed> sum;
+        std::string T;
+    } const rows[] = {
+        {{{10, "200000000", 1.5}, {60, "300000001.3", 1.5}, {40, "10", 1}}, "1000"},
+        {{{40, "50000", 1}, {40, "199998.7", 1}, {50, "3", 0}}, "1000"},
+        {{{50, "1e7", 0}, {50, "20000001.3", 0.5}, {40, "50", 1}}, "1000"},
+        {{{50, "50000", 0.5}, {10, "100010", 0.5}, {30, "10", 1.5}}, "10"},
+        {{{40, "1e7", 0}, {40, "40000002", 1.5}, {50, "0.5", 1}}, "200"},
+        {{{30, "100000", 0.25}, {30, "499995", 0.5}, {40, "5.1", 0}}, "1000"},
+        {{{60, "2000", 1.5}, {20, "8000.2", 1.75}, {20, "10", 0.75}}, "24000"},
+        {{{60, "10000", 1.5}, {20, "30001", 1.75}, {20, "50", 0.75}}, "4800"},
+        {{{40, "20", 0.3}, {30, "15000", 0.1}, {30, "19999.5", 1}}, "1070"},
+        // fewer than 4,096 common periods a column
+        {{{30, "2500", 1}, {40, "5002.6", 0.5}, {30, "0.7", 1}}, "100"},
+        {{{30, "3000", 1.5}, {40, "6002", 0.5}, {20, "0.3", 0}}, "100"},
+        {{{50, "2000", 0.75}, {30, "6001.3", 0.5}, {50, "0.05", 0}}, "100"},
+        {{{50, "40000", 0}, {30, "80020", 0}, {30, "1", 0}}, "10"},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row &row = rows[i];
+        SCOPED_TRACE(describe(row.sum, row.T));
+        const draw::DrawList picture = pictureOf(row.sum, row.T);
+        const Tally t = checkColumns(picture, row.sum, row.T, 37, 3 + int(i % 37));
+        EXPECT_EQ(t.declined, 0);
+        double total = 0;
+        for (const Typed &w : row.sum)
+            total += std::abs(w.amp);
+        for (const auto &curve : picture.ofKind(draw::Op::Kind::DrawPolyline))
+            for (const draw::Point &pt : curve.points)
+                ASSERT_LE(std::abs(163 - pt.y), total) << "at x = " << pt.x;
+    }
+    // The second kind's phases are small, and their truth is the sum
+    // sampled densely: the first's column 500 four million times.
+    const std::vector<Typed> slow = {{30, "2500", 1}, {40, "5002.6", 0.5}, {30, "0.7", 1}};
+    const Span column500 = exact::band(exactOf(slow), exact::parse("100"), 500);
+    const Span sampled = ink::sampledSpan({{30, 2500, storedPhase(1)}, {40, 5002.6, storedPhase(0.5)},
+                                           {30, 0.7, storedPhase(1)}},
+                                          499.5, 500.5, 4e6);
+    EXPECT_NEAR(column500.hi, sampled.hi, 0.01);
+    EXPECT_NEAR(column500.lo, sampled.lo, 0.01);
+}
+
 // Every kind of sum, swept by frequency at 1 s a gridline, the fastest wave
 // from tens of hertz to 10^306 Hz (about the largest whose stored form, 100
 // times it, is a finite double), light and X-rays among them, and by time

@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "tests/support/window_test.h"
 #include "tests/tools/waves/column_ink.h"
+#include "tests/tools/waves/exact_band.h"
 #include "tools/waves/engine/sine_range.h"
 
 #include <QCoreApplication>
@@ -606,6 +607,53 @@ TEST_F(SuperpositionWindow, ALockedPairBesideAThirdWaveReachesItsTroughs)
     const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
     test::saveScreenshot(w->grab().toImage(), "superposition_locked_pair");
     expectOverallRows(canvas, {3, 100, 250, 500, 777, 918, 946}, 36, 290, 1.5);
+}
+
+// 2,500 Hz and 5,002.6 Hz, 1 : 2 drifting 2.6 turns a second, beside
+// 0.7 Hz at 100 s a gridline, typed key by key: the 2,500 Hz wave fills its
+// band in every column, and every build before drew it at its crest beside
+// the rest, a flat band of +-100 px in every column (rows 61 to 264 with the
+// pen), where a column of the sum reaches 83 to 100 px either way. Now the
+// columns checked reach the sum's greatest and least (worked with exact
+// phases) and are no wider than theirs and their neighbours' by more than
+// the rule, 2 % of the amplitudes and a quarter pixel, and the pen; and a
+// good part of the picture's pixel columns, whose ink joins a column to its
+// neighbours, stop short of the band's edges.
+TEST_F(SuperpositionWindow, APairDriftingBesideASlowWaveIsNoWiderThanTheSum)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    for (const auto &[field, text] : {std::pair{&ctl::EditField1, "100"}, {&ctl::aamp1, "30"}, {&ctl::ff1, "2500"},
+                                      {&ctl::ooffset1, "1"}, {&ctl::aamp2, "40"}, {&ctl::ff2, "5002.6"},
+                                      {&ctl::ooffset2, "0.5"}, {&ctl::aamp3, "30"}, {&ctl::ff3, "0.7"},
+                                      {&ctl::ooffset3, "1"}})
+        type(w->get(*field), text);
+    w->Show();
+    const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+    test::saveScreenshot(w->grab().toImage(), "superposition_drifting_pair");
+    const std::vector<exact::Wave> waves = {{30, exact::parse("2500"), storedPhase(1)},
+                                            {40, exact::parse("5002.6"), storedPhase(0.5)},
+                                            {30, exact::parse("0.7"), storedPhase(1)}};
+    const double few = 0.02 * 100 + 0.25, pen = 3;
+    for (const int x : {19, 51, 99, 131, 499, 531, 739}) {
+        double lo = INFINITY, hi = -INFINITY;
+        for (const int c : {x - 1, x, x + 1}) {
+            const ink::Span band = exact::band(waves, exact::parse("100"), c);
+            lo = std::min(lo, band.lo);
+            hi = std::max(hi, band.hi);
+        }
+        const ink::Span own = exact::band(waves, exact::parse("100"), x);
+        const auto [top, bottom] = rowsOf(canvas, x, QColor(25, 25, 25));
+        EXPECT_GE(top, 163 - hi - few - pen) << "column " << x;
+        EXPECT_LE(top, 163 - own.hi + pen) << "column " << x;
+        EXPECT_LE(bottom, 163 - lo + few + pen) << "column " << x;
+        EXPECT_GE(bottom, 163 - own.lo - pen) << "column " << x;
+    }
+    int shortOfEdge = 0;
+    for (int x = 3; x < 948; ++x) {
+        const auto [top, bottom] = rowsOf(canvas, x, QColor(25, 25, 25));
+        shortOfEdge += top > 62 || bottom < 264;
+    }
+    EXPECT_GT(shortOfEdge, 100);
 }
 
 namespace {

@@ -137,15 +137,38 @@ void workOutBlock(Table &t, std::size_t b)
 
 namespace {
 
+// Whether a pair drifting off its lock, of fewer than kFillingTurns common
+// periods in a stretch of `length`, is one part all the same: where its
+// faster term fills its band, the pair passes every phase of x at each
+// beta, reaching its greatest within half a common period of any moment,
+// over which the terms that do not fill their own band and the pair's
+// drift move the sum by a quarter of `few` at most. 2,500 and 5,002.6 Hz
+// beside 0.7 Hz at 100 s a gridline, 2,500 common periods a column, reach
+// 89.25 px, where the faster taken to fill its band beside the rest drew
+// 100.
+bool fillsAround(std::span<const SineTerm> terms, std::size_t fast, std::size_t slow, const Lock &lock, double length,
+                 double few, double negligible)
+{
+    if (!(rate(terms[fast]) * length >= 2 * kPi * kFillingFrom))
+        return false;
+    const LockedPair pair{terms[fast], terms[slow], lock};
+    double moving = reachChange(pair);
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        if (i != fast && i != slow && std::abs(terms[i].amp) > negligible &&
+            rate(terms[i]) * length < 2 * kPi * kFillingFrom)
+            moving += std::abs(terms[i].amp) * rate(terms[i]);
+    return moving * kPi / commonAngular(pair) <= few / 4;
+}
+
 Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, double negligible)
 {
     Locks out;
     out.locked.resize(terms.size());
     for (std::size_t a = 0; a < terms.size(); ++a)
         out.locked[a] = phaseLocked(terms[a], terms, rounded, few, negligible);
-    // a pair's faster term turns at least twice its common frequency
+    // a pair's faster term fills its band
     if (std::ranges::none_of(terms, [&](const SineTerm &k) {
-            return rate(k) * rounded >= 2 * (2 * kPi * kFillingFrom) && std::abs(k.amp) > negligible;
+            return rate(k) * rounded >= 2 * kPi * kFillingFrom && std::abs(k.amp) > negligible;
         }))
         return out;
     struct Found {
@@ -172,7 +195,8 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
             }
         for (const Found &f : found)
             if (partners[f.fast] == 1 && partners[f.slow] == 1 &&
-                rate(terms[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom)
+                (rate(terms[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom ||
+                 (turns > 1 && fillsAround(terms, f.fast, f.slow, f.lock, rounded, few, negligible))))
                 out.pairs.push_back({terms[f.fast], terms[f.slow], f.lock});
         for (std::size_t a = 0; a < terms.size(); ++a)
             taken[a] = taken[a] || partners[a] > 0;
@@ -222,12 +246,31 @@ double reachChange(const LockedPair &pair)
     return slopeOf(pair) * std::abs(pairDrift(pair));
 }
 
-PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance)
+namespace {
+
+// The table of the pair last asked for, shared by pairReach and
+// pairProfile.
+Table &tableFor(const LockedPair &pair, double tolerance)
 {
     static thread_local Table kept;
     if (!(kept.tolerance == tolerance && samePair(kept.pair, pair)))
         kept = tableOf(pair, tolerance);
-    Table &t = kept;
+    return kept;
+}
+
+} // namespace
+
+PairProfile pairProfile(const LockedPair &pair, double tolerance)
+{
+    Table &t = tableFor(pair, tolerance);
+    for (std::size_t i = 0; i < t.greatest.size(); ++i)
+        workOut(t, i);
+    return {t.beta0, t.h, t.d, t.slope, t.greatest, t.least};
+}
+
+PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance)
+{
+    Table &t = tableFor(pair, tolerance);
     // the stretch's betas, in steps of h from beta0
     double u0 = t.d * lo / t.h, u1 = t.d * hi / t.h;
     if (u0 > u1)

@@ -39,8 +39,11 @@ struct LockedPair {
 // - `pairs`: those taken as one periodic part each, two terms locked to
 //   each other (lockOf, their phases turning up to 64 turns against each
 //   other in the stretch) and to no other term, whose common frequency w
-//   turns kFillingTurns periods or more in the stretch. A term locked to a
-//   third as well keeps in step with the pair, which is then searched
+//   turns kFillingTurns periods or more in the stretch; or, drifting off
+//   their lock by a turn or more, whose faster term does, where the pair
+//   reaches its greatest at each beta before the terms that fill no band
+//   and its own drift move the sum by a quarter of `few`. A term locked to
+//   a third as well keeps in step with the pair, which is then searched
 //   with it.
 // Valid until the next call for other terms or another length.
 struct Locks {
@@ -65,6 +68,18 @@ struct PairReach {
     double least = 0, greatest = 0;
 };
 PairReach pairReach(const LockedPair &pair, double lo, double hi, double tolerance);
+
+// The pair's whole table, every beta of it worked out: its greatest and
+// least at beta0 + i h, i = 0 .. n - 1, over one period of beta, 2 pi / p,
+// and how fast either can change with beta (`slope`, height a radian), for
+// a search that walks beta through whole periods (pair_beside_term.h).
+// Valid until pairReach or pairProfile is next asked of another pair or
+// tolerance.
+struct PairProfile {
+    double beta0 = 0, h = 0, d = 0, slope = 0; // rad, rad, rad/s (pairDrift), height a radian
+    std::span<const double> greatest, least;
+};
+PairProfile pairProfile(const LockedPair &pair, double tolerance);
 
 // How fast beta turns, d = |w_j| - q w, rad/s: none within the rounding of
 // the angular frequencies. The pair's greatest and least repeat every

@@ -2,6 +2,7 @@
 
 #include "tools/waves/engine/locked_pair.h"
 #include "tools/waves/engine/near_harmonics.h"
+#include "tools/waves/engine/pair_beside_term.h"
 #include "tools/waves/engine/sine_samples.h"
 
 #include <algorithm>
@@ -57,10 +58,6 @@ constexpr double kFirstCrests = 128;
 // elsewhere are kept as they were.
 constexpr double kFewPercent = 0.02;
 
-// The pieces a stretch is searched in at most where a locked pair's reach
-// and the one term beside it both move (filled).
-constexpr double kMostPieces = 256;
-
 // A term of more periods than this in the stretch is taken to reach its
 // crest and its trough wherever the rest of the sum stands.
 constexpr double kSaturateTurns = kFillingTurns;
@@ -98,12 +95,6 @@ double greatestSine(double sb, double cb, double h)
     return sb * std::cos(h) + std::abs(cb) * std::sin(h);
 }
 
-// The same with cos h and sin h given, h < pi.
-double greatestSine(double sb, double cb, double ch, double sh)
-{
-    return sb >= ch ? 1 : sb * ch + std::abs(cb) * sh;
-}
-
 // The greatest of sign A sin(w t + p) over [lo, hi].
 double termGreatest(const SineTerm &k, double sign, double lo, double hi)
 {
@@ -111,19 +102,6 @@ double termGreatest(const SineTerm &k, double sign, double lo, double hi)
     return std::abs(k.amp) * greatestSine(sign * (k.amp < 0 ? -1 : 1) * std::sin(theta),
                                           sign * (k.amp < 0 ? -1 : 1) * std::cos(theta),
                                           std::abs(k.angular) * (hi - lo) / 2);
-}
-
-// The least and greatest of A sin(w t + p) over [lo, hi], as termGreatest
-// gives them, the sines worked out once for both.
-std::pair<double, double> termBounds(const SineTerm &k, double lo, double hi)
-{
-    const double theta = k.angular * (lo + hi) / 2 + k.phase, h = std::abs(k.angular) * (hi - lo) / 2;
-    const double up = k.amp < 0 ? -1 : 1, s = up * std::sin(theta), c = up * std::cos(theta);
-    const double a = std::abs(k.amp);
-    if (h >= kPi)
-        return {-a, a};
-    const double ch = std::cos(h), sh = std::sin(h);
-    return {-a * greatestSine(-s, -c, ch, sh), a * greatestSine(s, c, ch, sh)};
 }
 
 // A stretch still to be searched, and a bound above every value in it.
@@ -995,28 +973,6 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
         found.consider(search.bestT());
 }
 
-// The time over which a lone pair's reach, which repeats every 2 pi /
-// (p |d|) (pairDrift), and term k beside it repeat together, n periods of
-// the one and m of the other (each up to 16), where that is shorter than
-// `length`; 0 where there is none. Their mismatch, n w_k - m p |d|, turns
-// k against the pair by |n w_k - m p |d|| length / n over the stretch,
-// which moves the sum by no more than `within`.
-double commonRepeat(std::span<const LockedPair> pairs, const SineTerm &k, double length, double within)
-{
-    if (pairs.size() != 1)
-        return 0;
-    const double wb = pairs.front().lock.p * std::abs(pairDrift(pairs.front())), wk = rate(k);
-    if (!(wb > 0) || !(wk > 0))
-        return 0;
-    constexpr int kMostRepeats = 16;
-    for (int n = 1; n <= kMostRepeats; ++n) {
-        const double m = std::round(n * wk / wb);
-        if (m >= 1 && m <= kMostRepeats && std::abs(k.amp) * std::abs(n * wk - m * wb) * length / n <= within)
-            return 2 * kPi * n / wb < length ? 2 * kPi * n / wb : 0;
-    }
-    return 0;
-}
-
 // Terms of so many periods in the stretch that they reach their crest and
 // their trough wherever the rest stands, their phase against it turning
 // all through the stretch: the range of the rest widened by theirs, those
@@ -1101,104 +1057,43 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
         if (!std::isnan(e.t))
             swellAt = e.t;
     }
-    double down = up, pairsChange = 0;
-    for (const LockedPair &pair : pairs) {
+    double down = up;
+    for (const LockedPair &pair : pairs)
         slowest = std::min(slowest, commonAngular(pair));
-        pairsChange += reachChange(pair);
-    }
-    // The pairs' greatest (and least) change as their phases turn against
-    // each other, and the rest moves: over a stretch where both do a good
-    // part of their swing, the pairs' greatest over all the betas it
-    // passes and the rest's greatest come at different times, and their
-    // sum is no value the sum takes (10,000 and 30,001 Hz beside 2 Hz at
-    // 50 s a gridline drew 13 px above the sum's greatest). A piece's bound
-    // is too wide by at most the lesser of how far either moves over it
-    // (the rest by its own range there, small beside its crest),
-    // so the piece of the highest bound is halved, branch and bound, until
-    // that bound lies within half of `few` of what some piece surely
-    // reaches; each piece widened by the pairs' reach over its own betas.
-    double restSlope = 0;
-    for (const SineTerm &k : rest)
-        restSlope += std::abs(k.amp * k.angular);
-    const double moves = std::min(pairsChange, restSlope);
-    const double target = std::max(tolerance, few / 2);
-    struct Piece {
-        double a, b;
-        SineValue least, greatest;
-        double restMoves; // the rest's greatest less its least there
-    };
-    const auto widen = [&](double a, double b, SineRange r) {
-        const double restMoves = r.greatest.value - r.least.value;
+    // A pair's greatest (and least) changes as its phases turn against each
+    // other; where the one term beside it moves as well, both doing a good
+    // part of their swing in the stretch, the two come at different times,
+    // and the sum of their greatest is no value the sum takes (10,000 and
+    // 30,001 Hz beside 2 Hz at 50 s a gridline drew 13 px above the sum's
+    // greatest): what they reach together is searched (pair_beside_term.h).
+    // Elsewhere the rest's range is widened by the pairs' reach over the
+    // betas the stretch passes.
+    std::optional<SineRange> together;
+    if (pairs.size() == 1 && rest.size() == 1)
+        together = pairBesideTerm(pairs.front(), rest.front(), lo, hi, tolerance, std::max(tolerance, few / 2));
+    SineRange r;
+    if (together)
+        r = *together;
+    else {
+        r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
+                         : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down), envelope, few);
         for (const LockedPair &pair : pairs) {
-            const PairReach reach = pairReach(pair, a, b, tolerance);
+            const PairReach reach = pairReach(pair, lo, hi, tolerance);
             r.least.value += reach.least;
             r.greatest.value += reach.greatest;
         }
-        r.least.value -= down;
-        r.greatest.value += up;
-        return Piece{a, b, r.least, r.greatest, restMoves};
-    };
-    std::vector<Piece> pieces{widen(lo, hi,
-                                    rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
-                                                 : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down),
-                                                           envelope, few))};
-    if (!pairs.empty() && rest.size() == 1 && moves * (hi - lo) > target) {
-        // The rest's greatest and least over a piece, its time found only
-        // for the piece that wins.
-        const SineTerm &k = rest.front();
-        const auto pieceOf = [&](double a, double b) {
-            const auto [least, greatest] = termBounds(k, a, b);
-            return widen(a, b, {{NAN, least}, {NAN, greatest}});
-        };
-        // A pair whose reach repeats in step with the term beside it
-        // together repeat: one period of both holds every value the stretch
-        // takes, however many it holds. 100 kHz and 499,995 Hz beside 5 Hz
-        // at 1,000 s a gridline, beta and the 5 Hz wave 50 turns a column in
-        // step, reach 96.93 px, where the pieces, too many, drew 100.
-        if (const double together = commonRepeat(pairs, k, hi - lo, tolerance); together > 0)
-            pieces = {pieceOf(lo, lo + together)};
-        // sign x each piece's bound
-        const auto bound = [](const Piece &p, double sign) { return sign > 0 ? p.greatest.value : -p.least.value; };
-        for (double evaluated = 1; evaluated + 2 <= kMostPieces;) {
-            std::size_t split = pieces.size();
-            for (const double sign : {1.0, -1.0}) {
-                std::size_t top = 0;
-                double surely = -INFINITY;
-                for (std::size_t i = 0; i < pieces.size(); ++i) {
-                    if (bound(pieces[i], sign) > bound(pieces[top], sign))
-                        top = i;
-                    surely = std::max(surely, bound(pieces[i], sign) - std::min(moves * (pieces[i].b - pieces[i].a),
-                                                                                    pieces[i].restMoves));
-                }
-                if (bound(pieces[top], sign) - surely > target) {
-                    split = top;
-                    break;
-                }
-            }
-            if (split == pieces.size())
-                break;
-            const Piece p = pieces[split];
-            const double middle = p.a + (p.b - p.a) / 2;
-            if (!(p.a < middle && middle < p.b))
-                break;
-            pieces[split] = pieceOf(p.a, middle);
-            pieces.push_back(pieceOf(middle, p.b));
-            evaluated += 2;
-        }
     }
-    const Piece *least = &pieces.front(), *greatest = least;
-    for (const Piece &p : pieces) {
-        if (p.least.value < least->least.value)
-            least = &p;
-        if (p.greatest.value > greatest->greatest.value)
-            greatest = &p;
+    r.least.value -= down;
+    r.greatest.value += up;
+    // The bounds of a pair's reach and of the search beside it may lie a
+    // tolerance beyond the sum of the amplitudes, which no sum passes.
+    if (!pairs.empty()) {
+        double total = 0;
+        for (const SineTerm &k : terms)
+            total += std::abs(k.amp);
+        r.greatest.value = std::min(r.greatest.value, total);
+        r.least.value = std::max(r.least.value, -total);
     }
-    SineRange r = {least->least, greatest->greatest};
-    // a piece's extreme where the rest takes its own there
-    if (std::isnan(r.least.t))
-        r.least.t = singleRange(rest.front(), least->a, least->b).least.t;
-    if (std::isnan(r.greatest.t))
-        r.greatest.t = singleRange(rest.front(), greatest->a, greatest->b).greatest.t;
     // The widened extreme is not the sum's value at the rest's extreme
     // (or, with no rest, where the envelope of beats is greatest) but a
     // crest or trough of the fast terms beside it, within one period of

@@ -35,12 +35,14 @@
 // length of the stretch (sumEvaluations counts them). Each answers and ends
 // the search, or leaves what it found to the next.
 // 1. Filled band: a term of 4,096 periods or more, or a locked pair of that
-//    many common periods (locked_pair.h), in step with no other term, widens
-//    the rest's range by its reach; a few, and 1,024 pair ranges a picture.
-//    A pair whose reach and the one term beside it both move over the
-//    stretch is widened piece by piece, the pieces halved where the bound
-//    leaves room: 256 pieces at most, bounded without evaluating the sum,
-//    then 6 evaluations.
+//    many common periods or drifting off its lock with its faster term of
+//    that many (locked_pair.h), in step with no other term, widens the
+//    rest's range by its reach; a few, and 1,024 pair ranges a picture. A
+//    pair whose reach and the one term beside it both move over the stretch
+//    is searched with it round by round of its reach (pair_beside_term.h):
+//    its tables once a picture, then two lookups for each of up to 256
+//    rounds and 4 x 128 sub-steps bounded, without evaluating the sum; then 6
+//    evaluations.
 // 2. One term left: its ends, crest and trough; 3.
 // 3. Up to 16 periods of the fastest: branch and bound to the tolerance;
 //    160 stretches of 1,024 samples an extreme.
