@@ -131,7 +131,7 @@ BENCHMARK(BM_PictureHarmonics)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 // Waves turning faster than double follows, the overall wave alone at 1 s a
 // gridline: green light, 5.6e14 Hz; a harmonic series of light, 5e14, 1e15
 // and 1.5e15 Hz; two colours, 4.3e14 and 5.7e14 Hz. And pairs drifting off
-// their lock beside a slow wave, searched piece by piece: 10,000 and
+// their lock beside a slow wave, searched round by round: 10,000 and
 // 30,001 Hz beside 2 Hz at 50 s, 10,000 and 29,999.8 Hz beside 0.5 Hz at
 // 200 s, 50,000 and 100,005 Hz beside 0.5 Hz at 10 s.
 void BM_PictureLightAndDriftingPairs(benchmark::State &state)
