@@ -253,8 +253,9 @@ TEST(EXACT_SUITE, PairsDriftingOffTheirLockBesideASlowWaveAreNoWiderThanTheSum)
 // pair whose common frequency turns fewer than 4,096 times a column though
 // its faster wave fills its band, which every build before drew as that
 // wave's crest beside the rest, 7 to 11 px too wide (2,500 and 5,002.6 Hz
-// beside 0.7 Hz reach 89.25 px, drawn 100). Every column checked within the
-// rule, and no ink beyond the sum of the amplitudes, which no sum passes.
+// beside 0.7 Hz at 100 s reach +94.25 px in column 500, drawn 100). Every
+// column checked within the rule, and no ink beyond the sum of the
+// amplitudes, which no sum passes.
 TEST(EXACT_SUITE, PairsDriftingAFewTurnsAColumnBesideASlowWaveStayWithinTheSum)
 {
     struct Row {
@@ -275,6 +276,11 @@ TEST(EXACT_SUITE, PairsDriftingAFewTurnsAColumnBesideASlowWaveStayWithinTheSum)
         {{{30, "3000", 1.5}, {40, "6002", 0.5}, {20, "0.3", 0}}, "100"},
         {{{50, "2000", 0.75}, {30, "6001.3", 0.5}, {50, "0.05", 0}}, "100"},
         {{{50, "40000", 0}, {30, "80020", 0}, {30, "1", 0}}, "10"},
+        // the first either side of its faster wave's 4,096 periods a column
+        // (at 81.88 s): searched below as before, a pair above, where every
+        // build before drew it 19.6 px too wide
+        {{{30, "2500", 1}, {40, "5002.6", 0.5}, {30, "0.7", 1}}, "81.8"},
+        {{{30, "2500", 1}, {40, "5002.6", 0.5}, {30, "0.7", 1}}, "81.9"},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row &row = rows[i];

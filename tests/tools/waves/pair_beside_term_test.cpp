@@ -140,3 +140,23 @@ TEST(PairBesideTerm, AColumnAnswersAloneAsBesideItsNeighbours)
         EXPECT_EQ(alone.least.value, inTurn[std::size_t(col)].least.value) << col;
     }
 }
+
+// Nothing in the search is a height of its own: the first case's heights,
+// the tolerance and the target all scaled by 10^k, from 10^-30 to 10^30,
+// answer the same to a part in 10^9.
+TEST(PairBesideTerm, AmplitudesOfAnySizeAnswerAlike)
+{
+    const auto at = [](double scale) {
+        const LockedPair pair{{30 * scale, 2 * kPi * 2500, kPi}, {40 * scale, 2 * kPi * 5002.6, 0.5 * kPi}, {1, 2}};
+        const SineTerm term{30 * scale, 2 * kPi * 0.7, kPi};
+        return *pairBesideTerm(pair, term, 27.5, 28.5, 0.25 * scale, scale);
+    };
+    const SineRange one = at(1);
+    for (int k = -30; k <= 30; k += 5) {
+        SCOPED_TRACE(k);
+        const double scale = std::pow(10.0, k);
+        const SineRange scaled = at(scale);
+        EXPECT_NEAR(scaled.greatest.value / scale, one.greatest.value, 1e-9 * std::abs(one.greatest.value));
+        EXPECT_NEAR(scaled.least.value / scale, one.least.value, 1e-9 * std::abs(one.least.value));
+    }
+}

@@ -55,12 +55,6 @@ struct Table {
 // Betas a block.
 constexpr std::size_t kBlock = 16;
 
-bool samePair(const LockedPair &a, const LockedPair &b)
-{
-    return sameTerms({&a.k, 1}, {&b.k, 1}) && sameTerms({&a.j, 1}, {&b.j, 1}) && a.lock.p == b.lock.p &&
-           a.lock.q == b.lock.q;
-}
-
 // A change of beta moves the greatest by |A_j| of it at most, or, moving x
 // by beta / q instead, by |A_k| p / q.
 double slopeOf(const LockedPair &pair)
@@ -144,8 +138,8 @@ namespace {
 // over which the terms that do not fill their own band and the pair's
 // drift move the sum by a quarter of `few` at most. 2,500 and 5,002.6 Hz
 // beside 0.7 Hz at 100 s a gridline, 2,500 common periods a column, reach
-// 89.25 px, where the faster taken to fill its band beside the rest drew
-// 100.
+// -99.84 to +94.25 px in column 500, where the faster taken to fill its
+// band beside the rest drew +-100.
 bool fillsAround(std::span<const SineTerm> terms, std::size_t fast, std::size_t slow, const Lock &lock, double length,
                  double few, double negligible)
 {
@@ -228,6 +222,12 @@ const Locks &locksOf(std::span<const SineTerm> terms, double length, double few,
     newest = 1 - newest;
     kept[newest] = {{terms.begin(), terms.end()}, rounded, few, negligible, findLocks(terms, rounded, few, negligible)};
     return kept[newest].locks;
+}
+
+bool samePair(const LockedPair &a, const LockedPair &b)
+{
+    return sameTerms({&a.k, 1}, {&b.k, 1}) && sameTerms({&a.j, 1}, {&b.j, 1}) && a.lock.p == b.lock.p &&
+           a.lock.q == b.lock.q;
 }
 
 double commonAngular(const LockedPair &pair)

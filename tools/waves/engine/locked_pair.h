@@ -55,6 +55,10 @@ const Locks &locksOf(std::span<const SineTerm> terms, double length, double few,
 // The pair's w, rad/s.
 double commonAngular(const LockedPair &pair);
 
+// Whether two pairs are the same terms in the same lock: what a table kept
+// for one pair is kept for.
+bool samePair(const LockedPair &a, const LockedPair &b);
+
 // The least and greatest the pair reaches over [lo, hi] wherever the rest
 // stands, each within `tolerance`: over a period of x at every beta the
 // stretch passes. They are worked out once for the picture, at betas

@@ -259,12 +259,6 @@ Reach searched(const Side &side, double a, double r, double shift, double steps,
     return out;
 }
 
-bool samePair(const LockedPair &a, const LockedPair &b)
-{
-    return sameTerms({&a.k, 1}, {&b.k, 1}) && sameTerms({&a.j, 1}, {&b.j, 1}) && a.lock.p == b.lock.p &&
-           a.lock.q == b.lock.q;
-}
-
 const Tables &tablesOf(const LockedPair &pair, const Upright &k, double tolerance, double round)
 {
     static thread_local Tables kept;
