@@ -177,6 +177,29 @@ void BM_PictureDriftingPairsBesideSlowWaves(benchmark::State &state)
 }
 BENCHMARK(BM_PictureDriftingPairsBesideSlowWaves)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
+// A small wave at the frequency of a pair's member, or beating with it,
+// beside the pair's other wave: one wave with that member. 60 px and 5 px of
+// 5,000 Hz in opposite phase beside 10 px of 4,001 Hz at 100, 500 and 50 s;
+// 5 px beating at 1 Hz with 60 px of 100,100 Hz beside 10 px of 60,000 Hz at
+// 5 s; 60 px and 4 px of 12,000 Hz beside 15 px of 7,199.7 Hz at 100 s; and
+// 7 px beating 2.25 times a column with 48 px of 1,052 Hz, locked 2 : 1 to
+// 20 px of 526.035 Hz, at 500 s, where they are searched whole. Only the
+// overall wave shown.
+void BM_PictureWaveBesidePairsMember(benchmark::State &state)
+{
+    constexpr double pi = std::numbers::pi;
+    const Sum sums[] = {
+        {100, {5000, 5000, 4001}, {60, 5, 10}, {0, pi, 0}, false},
+        {500, {5000, 5000, 4001}, {60, 5, 10}, {0, pi, 0}, false},
+        {50, {5000, 5000, 4001}, {60, 5, 10}, {0, pi, 0}, false},
+        {5, {100100, 100101, 60000}, {60, 5, 10}, {0, 0, 0}, false},
+        {100, {12000, 12000, 7199.7}, {60, 4, 15}, {1.5 * pi, 0.5 * pi, 0.5 * pi}, false},
+        {500, {1052.45, 1052, 526.035}, {7, 48, 20}, {0.5 * pi, 1.25 * pi, 0.5 * pi}, false},
+    };
+    redraws(state, sums[state.range(0)]);
+}
+BENCHMARK(BM_PictureWaveBesidePairsMember)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 // Sum n of a seeded set: time scales 0.01 to 1,000 s a gridline; two or
 // three waves, each 0.01 to 8,000 periods a column, and four in ten of them
 // in step with a column's 1,024 even samples (a whole number or a simple

@@ -306,6 +306,84 @@ TEST(EXACT_SUITE, PairsDriftingAFewTurnsAColumnBesideASlowWaveStayWithinTheSum)
     EXPECT_NEAR(column500.lo, sampled.lo, 0.01);
 }
 
+// A wave at the frequency of a pair's member, or beating with it a turn a
+// column or less, is one wave with that member: 60 px and 5 px of 5,000 Hz
+// in opposite phase are 55 px, and the pair they make with 10 px of
+// 4,001 Hz reaches +-65 where the 5 px wave added at its whole height beside
+// the pair drew +-75. Beats at 1 Hz, 20 columns each, swell and pinch
+// between +-75 and +-65.07 in place of a flat +-75 band. The rows,
+// then each kind of them: the small wave at the carrier's frequency in each
+// of eight phases, or 0.01 to 2 Hz off it, beside a third wave near 1 : 2,
+// 2 : 3, 3 : 4, 4 : 5, 3 : 5 and 5 : 4 of the carrier, either side of the
+// pair's 4,096 common periods a column and of 64 turns of its drift.
+TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
+{
+    struct Row {
+        std::vector<Typed> sum;
+        std::string T;
+        int first = 3, every = 37;
+    };
+    std::vector<Row> rows = {
+        {{{60, "5000", 0}, {5, "5000", 1}, {10, "4001", 0}}, "100"},
+        {{{60, "5000", 0}, {5, "5000", 1}, {10, "4001", 0}}, "500"},
+        {{{60, "5000", 0}, {5, "5000", 1}, {10, "4001", 0}}, "50"},
+        {{{60, "100100", 0}, {5, "100101", 0}, {10, "60000", 0}}, "5", 80, 5},
+        {{{60, "12000", 1.5}, {4, "12000", 0.5}, {15, "7199.7", 0.5}}, "100"},
+        // the small wave beside the slower member, and as the faster one
+        {{{10, "4001", 0}, {60, "5000", 0}, {5, "4001", 1}}, "500"},
+        {{{5, "10000.3", 0.5}, {60, "10000", 0}, {20, "5000.2", 0}}, "200"},
+    };
+    // by hand: the pair drifts five turns a column and reaches 55 + 10 px;
+    // the beats swell to 60 + 5 + 10 px at 5 s (column 100) and pinch at
+    // 4.5 s (column 90) to |60 - 5 e^(i 0.05 pi)| + 10, the column's ends
+    // 0.025 s either side of the pinch
+    {
+        const Span row1 = exact::band(exactOf(rows[0].sum), exact::parse("100"), 500);
+        EXPECT_NEAR(row1.hi, 65, 1e-3);
+        EXPECT_NEAR(row1.lo, -65, 1e-3);
+        const std::vector<exact::Wave> beats = exactOf(rows[3].sum);
+        EXPECT_NEAR(exact::band(beats, exact::parse("5"), 100).hi, 75, 1e-3);
+        const double pinch = std::sqrt(3625 - 600 * std::cos(0.05 * std::numbers::pi)) + 10;
+        EXPECT_NEAR(exact::band(beats, exact::parse("5"), 90).hi, pinch, 0.01);
+    }
+    // the kinds: q : p of a carrier p w, the third wave off by `off` Hz, at
+    // 2,000 or 8,000 periods of w a column (T = 100 periods / w), the pair's
+    // drift q off T / 100 turns a column from a few to some 250
+    struct Ratio {
+        int p, q;
+    } const ratios[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {5, 3}, {4, 5}};
+    struct Common {
+        const char *w, *at2000, *at8000;
+    } const commons[] = {{"400", "500", "2000"}, {"2000", "100", "400"}, {"10000", "20", "80"}};
+    const char *offs[] = {"0.37", "3.1"};
+    const char *nears[] = {"0", "0.01", "0.13", "0.5", "2"};
+    std::mt19937 random(20261217);
+    for (std::size_t n = 0; n < 36; ++n) {
+        const Ratio r = ratios[n % std::size(ratios)];
+        const Common &c = commons[n / 6 % 3];
+        const exact::Decimal w = exact::parse(c.w);
+        const exact::Decimal carrier = *exact::combination(r.p, w, 0, w);
+        const exact::Decimal third = *exact::combination(r.q, w, n % 2 ? 1 : -1, exact::parse(offs[n / 18]));
+        const exact::Decimal near =
+            *exact::combination(1, carrier, n / 3 % 2 ? 1 : -1, exact::parse(nears[n % std::size(nears)]));
+        std::vector<Typed> sum = {{double(45 + n % 20), exact::text(carrier), 0.25 * double(random() % 8)},
+                                  {double(3 + n % 5), exact::text(near), 0.25 * double(n % 8)},
+                                  {double(15 + n % 25), exact::text(third), 0.25 * double(random() % 8)}};
+        std::swap(sum[0], sum[n % 3]);
+        rows.push_back({sum, n / 2 % 2 ? c.at8000 : c.at2000});
+    }
+    int columns = 0, declined = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        SCOPED_TRACE(describe(row.sum, row.T));
+        const Tally t = checkColumns(pictureOf(row.sum, row.T), row.sum, row.T, row.every,
+                                     row.first == 3 ? 3 + int(i % 37) : row.first);
+        columns += t.columns;
+        declined += t.declined;
+    }
+    EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
+}
+
 // Every kind of sum, swept by frequency at 1 s a gridline, the fastest wave
 // from tens of hertz to 10^306 Hz (about the largest whose stored form, 100
 // times it, is a finite double), light and X-rays among them, and by time

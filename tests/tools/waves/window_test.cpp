@@ -656,6 +656,72 @@ TEST_F(SuperpositionWindow, APairDriftingBesideASlowWaveIsNoWiderThanTheSum)
     EXPECT_GT(shortOfEdge, 100);
 }
 
+// A wave at the frequency of a pair's member is one wave with it: 60 px and
+// 5 px of 5,000 Hz in opposite phase beside 10 px of 4,001 Hz at 100 s a
+// gridline reach +-65 px (rows 98 to 228 and the pen), where the 5 px wave
+// added at its whole height beside the pair filled rows 86 to 239 in every
+// column. And 5 px beating with 60 px at 1 Hz beside 10 px of 60,000 Hz at
+// 5 s a gridline swell to +-75 px at column 100 (5 s) and pinch to
+// +-65.07 px at column 90 (4.5 s), where every column was +-75. Typed as a
+// student types them, the second over the first.
+TEST_F(SuperpositionWindow, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    struct Typed {
+        const char *T;
+        std::vector<std::pair<ui::TextField *, const char *>> fields;
+        std::vector<exact::Wave> waves;
+        std::vector<int> columns;
+        const char *shot;
+    } const pictures[] = {
+        {"100",
+         {{w->get(ctl::aamp1), "60"}, {w->get(ctl::ff1), "5000"}, {w->get(ctl::ooffset1), "0"},
+          {w->get(ctl::aamp2), "5"}, {w->get(ctl::ff2), "5000"}, {w->get(ctl::ooffset2), "1"},
+          {w->get(ctl::aamp3), "10"}, {w->get(ctl::ff3), "4001"}, {w->get(ctl::ooffset3), "0"}},
+         {{60, exact::parse("5000"), storedPhase(0)}, {5, exact::parse("5000"), storedPhase(1)},
+          {10, exact::parse("4001"), storedPhase(0)}},
+         {19, 131, 500, 739, 931},
+         "superposition_wave_with_a_pairs_member"},
+        {"5",
+         {{w->get(ctl::ff1), "100100"}, {w->get(ctl::ooffset2), "0"}, {w->get(ctl::ff2), "100101"},
+          {w->get(ctl::ff3), "60000"}},
+         {{60, exact::parse("100100"), storedPhase(0)}, {5, exact::parse("100101"), storedPhase(0)},
+          {10, exact::parse("60000"), storedPhase(0)}},
+         {90, 95, 100, 110, 120},
+         "superposition_beats_beside_a_pair"},
+    };
+    const double few = 0.02 * 75 + 0.25, pen = 3;
+    for (const Typed &p : pictures) {
+        SCOPED_TRACE(p.T);
+        type(w->get(ctl::EditField1), p.T);
+        for (const auto &[field, text] : p.fields)
+            type(field, text);
+        w->Show();
+        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+        test::saveScreenshot(w->grab().toImage(), p.shot);
+        for (const int x : p.columns) {
+            double lo = INFINITY, hi = -INFINITY;
+            for (const int c : {x - 1, x, x + 1}) {
+                const ink::Span band = exact::band(p.waves, exact::parse(p.T), c);
+                lo = std::min(lo, band.lo);
+                hi = std::max(hi, band.hi);
+            }
+            const ink::Span own = exact::band(p.waves, exact::parse(p.T), x);
+            const auto [top, bottom] = rowsOf(canvas, x, QColor(25, 25, 25));
+            EXPECT_GE(top, 163 - hi - few - pen) << "column " << x;
+            EXPECT_LE(top, 163 - own.hi + pen) << "column " << x;
+            EXPECT_LE(bottom, 163 - lo + few + pen) << "column " << x;
+            EXPECT_GE(bottom, 163 - own.lo - pen) << "column " << x;
+        }
+    }
+    // the hand values of the band that the rows are held to
+    const std::vector<exact::Wave> beats = pictures[1].waves;
+    EXPECT_NEAR(exact::band(pictures[0].waves, exact::parse("100"), 500).hi, 65, 1e-3);
+    EXPECT_NEAR(exact::band(beats, exact::parse("5"), 100).hi, 75, 1e-3);
+    EXPECT_NEAR(exact::band(beats, exact::parse("5"), 90).hi,
+                std::sqrt(3625 - 600 * std::cos(0.05 * std::numbers::pi)) + 10, 0.01);
+}
+
 namespace {
 
 // Types `text` into `f` a key at a time, as a user does, and returns the

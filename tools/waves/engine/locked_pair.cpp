@@ -21,6 +21,16 @@ constexpr double kPi = std::numbers::pi;
 // stretch find (sine_range.cpp); taken as unrelated, they drew 100.
 constexpr double kPairTurns = 64;
 
+// A wave beating with a member of a lock this many times a column or fewer
+// moves with that member: over the column the two stand as one wave whose
+// height and phase drift, and neither reaches its crest wherever the other
+// stands (findLocks). Beating more often, it passes every phase against the
+// member within the column. 48 px of 1,052 Hz beside 7 px 0.45 Hz off and
+// 20 px of 526.035 Hz at 500 s a gridline, 2.25 turns of the beat a column,
+// reach their band once searched whole, where the pair's reach plus the
+// 7 px drew 5.4 px too high.
+constexpr double kBeatTurns = 3;
+
 // The betas of a period of them in the table, at most.
 constexpr double kMostBetas = 1024;
 
@@ -154,14 +164,92 @@ bool fillsAround(std::span<const SineTerm> terms, std::size_t fast, std::size_t 
     return moving * kPi / commonAngular(pair) <= few / 4;
 }
 
+// Terms of one frequency are one wave: A sin(w t + a) + B sin(w t + b) is
+// C sin(w t + c), C = |A e^(ia) + B e^(ib)|, which neither reaches its crest
+// apart from the other. Each voice is such a wave, the terms it is made of
+// listed in `of`; a term alone at its frequency is its voice as it stands.
+struct Voice {
+    SineTerm term;
+    std::vector<std::size_t> of;
+};
+
+std::vector<Voice> voicesOf(std::span<const SineTerm> terms)
+{
+    std::vector<Voice> voices;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const auto same = std::ranges::find_if(voices, [&](const Voice &v) { return rate(v.term) == rate(terms[i]); });
+        if (same == voices.end()) {
+            voices.push_back({terms[i], {i}});
+            continue;
+        }
+        double re = 0, im = 0;
+        for (const SineTerm &k : {same->term, terms[i]}) {
+            re += k.amp * std::cos(turnedPhase(k));
+            im += k.amp * std::sin(turnedPhase(k));
+        }
+        same->term = {std::hypot(re, im), rate(terms[i]), std::atan2(im, re)};
+        same->of.push_back(i);
+    }
+    return voices;
+}
+
+// Whether two voices of different frequencies beat fewer than `turns` times
+// in a stretch of `length`: over it they stand as one wave whose height and
+// phase drift, not two that pass every phase against each other, so that
+// neither reaches its crest wherever the other stands, nor is one of them a
+// part of a pair whose reach the other may be added beside.
+bool beatTogether(const SineTerm &u, const SineTerm &v, double length, double turns, double negligible)
+{
+    return std::abs(u.amp) > negligible && std::abs(v.amp) > negligible && rate(u) != rate(v) &&
+           std::abs(rate(u) - rate(v)) * length < 2 * kPi * turns;
+}
+
 Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, double negligible)
 {
     Locks out;
     out.locked.resize(terms.size());
-    for (std::size_t a = 0; a < terms.size(); ++a)
-        out.locked[a] = phaseLocked(terms[a], terms, rounded, few, negligible);
+    out.pairOf.assign(terms.size(), -1);
+    const std::vector<Voice> voices = voicesOf(terms);
+    std::vector<SineTerm> heard;
+    for (const Voice &v : voices)
+        heard.push_back(v.term);
+    // A voice that keeps its phase against another is searched with it.
+    // So is a smaller one beating with such a voice, or with one drifting up
+    // to kPairTurns off its lock, fewer than kBeatTurns times a column, and
+    // then the lock's voices with it: the lock's crests come where the beat
+    // stands at one phase, and a bound that takes each at its greatest (a
+    // pair's reach beside it, the envelope of beats) is up to twice the
+    // smaller's height too high. Where the lock drifts through its betas
+    // many times while the beat moves little, the pair reaches its greatest
+    // at each height the beat gives the member, and those bounds hold: the
+    // member's height moves by at most |B| pi (beat turns) / (drift turns)
+    // between two of the lock's best moments, and the voice is searched
+    // with them only where that passes half of `few`. 52 px of 6,000 Hz
+    // beside 5 px 0.13 Hz off and 22 px of 4,000.37 Hz at 400 s a gridline,
+    // 4.4 turns of drift and half a turn of the beat a column, drew up to
+    // 2.35 px beyond their band bounded so.
+    std::vector<bool> locked(voices.size());
+    for (std::size_t a = 0; a < voices.size(); ++a)
+        locked[a] = phaseLocked(heard[a], heard, rounded, few, negligible);
+    for (std::size_t m = 0; m < voices.size(); ++m)
+        for (std::size_t j = 0; j < voices.size(); ++j) {
+            const Lock lock = j != m ? lockOf(heard[m], heard[j], rounded, few, negligible, kPairTurns) : Lock{};
+            if (!(lock.p > 0))
+                continue;
+            const double drift = std::abs(lock.q * rate(heard[m]) - lock.p * rate(heard[j])) * rounded / (2 * kPi);
+            for (std::size_t b = 0; b < voices.size(); ++b) {
+                const double beat = std::abs(rate(heard[b]) - rate(heard[m])) * rounded / (2 * kPi);
+                if (std::abs(heard[b].amp) <= std::abs(heard[m].amp) &&
+                    beatTogether(heard[b], heard[m], rounded, kBeatTurns, negligible) &&
+                    (drift < 1 || std::abs(heard[b].amp) * kPi * beat / drift > few / 2))
+                    locked[m] = locked[j] = locked[b] = true;
+            }
+        }
+    for (std::size_t a = 0; a < voices.size(); ++a)
+        for (std::size_t i : voices[a].of)
+            out.locked[i] = locked[a] && std::abs(terms[i].amp) > negligible;
     // a pair's faster term fills its band
-    if (std::ranges::none_of(terms, [&](const SineTerm &k) {
+    if (std::ranges::none_of(heard, [&](const SineTerm &k) {
             return rate(k) * rounded >= 2 * kPi * kFillingFrom && std::abs(k.amp) > negligible;
         }))
         return out;
@@ -169,30 +257,39 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
         std::size_t fast, slow;
         Lock lock;
     };
-    // Pairs in step (a turn of their phases at most), then, among the terms
+    // Pairs in step (a turn of their phases at most), then, among the voices
     // left with no partner in step, pairs drifting up to kPairTurns; each
-    // taken where its terms have no other partner of the same kind.
-    std::vector<bool> taken(terms.size());
+    // taken where its voices have no other partner of the same kind. A voice
+    // beating with another as few times in the stretch is such a partner:
+    // the pair's reach holds for the two waves it is worked from alone.
+    std::vector<bool> taken(voices.size());
     for (const double turns : {1.0, kPairTurns}) {
-        std::vector<int> partners(terms.size());
+        std::vector<int> partners(voices.size());
         std::vector<Found> found;
-        for (std::size_t a = 0; a < terms.size(); ++a)
-            for (std::size_t b = a + 1; b < terms.size(); ++b) {
+        for (std::size_t a = 0; a < voices.size(); ++a)
+            for (std::size_t b = a + 1; b < voices.size(); ++b) {
                 if (taken[a] || taken[b])
                     continue;
-                const std::size_t fast = rate(terms[a]) >= rate(terms[b]) ? a : b, slow = a + b - fast;
-                if (const Lock lock = lockOf(terms[fast], terms[slow], rounded, few, negligible, turns); lock.p > 0) {
+                const std::size_t fast = rate(heard[a]) >= rate(heard[b]) ? a : b, slow = a + b - fast;
+                if (const Lock lock = lockOf(heard[fast], heard[slow], rounded, few, negligible, turns); lock.p > 0) {
                     ++partners[a];
                     ++partners[b];
                     found.push_back({fast, slow, lock});
+                } else if (beatTogether(heard[a], heard[b], rounded, turns > 1 ? turns : kBeatTurns, negligible)) {
+                    ++partners[a];
+                    ++partners[b];
                 }
             }
         for (const Found &f : found)
             if (partners[f.fast] == 1 && partners[f.slow] == 1 &&
-                (rate(terms[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom ||
-                 (turns > 1 && fillsAround(terms, f.fast, f.slow, f.lock, rounded, few, negligible))))
-                out.pairs.push_back({terms[f.fast], terms[f.slow], f.lock});
-        for (std::size_t a = 0; a < terms.size(); ++a)
+                (rate(heard[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom ||
+                 (turns > 1 && fillsAround(heard, f.fast, f.slow, f.lock, rounded, few, negligible)))) {
+                for (const std::size_t v : {f.fast, f.slow})
+                    for (std::size_t i : voices[v].of)
+                        out.pairOf[i] = int(out.pairs.size());
+                out.pairs.push_back({heard[f.fast], heard[f.slow], f.lock});
+            }
+        for (std::size_t a = 0; a < voices.size(); ++a)
             taken[a] = taken[a] || partners[a] > 0;
     }
     return out;

@@ -33,12 +33,19 @@ struct LockedPair {
 };
 
 // How the terms of a sum keep their phases over a stretch of `length`,
-// rounded as for the columns of a picture, and worked out once for them:
-// - `locked`: whether each term keeps its phase against another
-//   (phaseLocked);
-// - `pairs`: those taken as one periodic part each, two terms locked to
+// rounded as for the columns of a picture, and worked out once for them.
+// Terms of one frequency are taken as the one wave they make (a voice):
+// 60 px and 5 px of 5,000 Hz in opposite phase are 55 px of it. Then:
+// - `locked`: whether each term's voice keeps its phase against another
+//   (phaseLocked), or moves with one that does, beating with it a few times
+//   a column or less (findLocks): searched with it, not at its crest
+//   wherever the rest stands;
+// - `pairs`: those taken as one periodic part each, two voices locked to
 //   each other (lockOf, their phases turning up to 64 turns against each
-//   other in the stretch) and to no other term, whose common frequency w
+//   other in the stretch) and to no other voice, nor beating with one
+//   fewer times than that (a few, for a pair in step): a pair's reach
+//   holds for its two waves alone. Each of the pair is a voice's wave; `pairOf` names each term's pair, the terms
+//   of a voice alike. A pair is taken where its common frequency w
 //   turns kFillingTurns periods or more in the stretch; or, drifting off
 //   their lock by a turn or more, whose faster term does, where the pair
 //   reaches its greatest at each beta before the terms that fill no band
@@ -49,6 +56,7 @@ struct LockedPair {
 struct Locks {
     std::vector<bool> locked;
     std::vector<LockedPair> pairs;
+    std::vector<int> pairOf; // each term's pair in `pairs`, -1 for none
 };
 const Locks &locksOf(std::span<const SineTerm> terms, double length, double few, double negligible);
 

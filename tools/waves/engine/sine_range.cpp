@@ -994,11 +994,7 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     // used before any search below asks for those of other terms
     const Locks *locks = envelope && std::ranges::any_of(terms, fast) ? &locksOf(terms, hi - lo, few, negligible) : nullptr;
     const std::vector<LockedPair> pairs = locks ? locks->pairs : std::vector<LockedPair>{};
-    const auto paired = [&pairs](const SineTerm &k) {
-        return std::ranges::any_of(pairs, [&k](const LockedPair &p) {
-            return sameTerms({&k, 1}, {&p.k, 1}) || sameTerms({&k, 1}, {&p.j, 1});
-        });
-    };
+    const auto paired = [&](const SineTerm &k) { return locks && locks->pairOf[std::size_t(&k - terms.data())] >= 0; };
     const auto locked = [&](const SineTerm &k) { return locks && locks->locked[std::size_t(&k - terms.data())]; };
     // A term in step with others is searched with them at its own crests,
     // but not where double no longer places a crest in time: where the
