@@ -311,11 +311,13 @@ TEST(EXACT_SUITE, PairsDriftingAFewTurnsAColumnBesideASlowWaveStayWithinTheSum)
 // in opposite phase are 55 px, and the pair they make with 10 px of
 // 4,001 Hz reaches +-65 where the 5 px wave added at its whole height beside
 // the pair drew +-75. Beats at 1 Hz, 20 columns each, swell and pinch
-// between +-75 and +-65.07 in place of a flat +-75 band. The rows,
+// between +-75 and +-65.07 in place of a flat +-75 band. The rows found so,
 // then each kind of them: the small wave at the carrier's frequency in each
-// of eight phases, or 0.01 to 2 Hz off it, beside a third wave near 1 : 2,
-// 2 : 3, 3 : 4, 4 : 5, 3 : 5 and 5 : 4 of the carrier, either side of the
-// pair's 4,096 common periods a column and of 64 turns of its drift.
+// of eight phases, or 0.01 to 2 Hz off it (from a few thousandths of a beat
+// to 40 beats a column), beside a third wave near 1 : 2, 2 : 3, 3 : 4,
+// 4 : 5, 3 : 5 and 5 : 4 of the carrier, either side of the pair's 4,096
+// common periods a column and of 64 turns of its drift; each the first,
+// second or third wave. No point is drawn beyond the sum of the amplitudes.
 TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
 {
     struct Row {
@@ -376,10 +378,16 @@ TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row &row = rows[i];
         SCOPED_TRACE(describe(row.sum, row.T));
-        const Tally t = checkColumns(pictureOf(row.sum, row.T), row.sum, row.T, row.every,
-                                     row.first == 3 ? 3 + int(i % 37) : row.first);
+        const draw::DrawList picture = pictureOf(row.sum, row.T);
+        const Tally t = checkColumns(picture, row.sum, row.T, row.every, row.first == 3 ? 3 + int(i % 37) : row.first);
         columns += t.columns;
         declined += t.declined;
+        double total = 0;
+        for (const Typed &w : row.sum)
+            total += std::abs(w.amp);
+        for (const auto &curve : picture.ofKind(draw::Op::Kind::DrawPolyline))
+            for (const draw::Point &pt : curve.points)
+                ASSERT_LE(std::abs(163 - pt.y), total) << "at x = " << pt.x;
     }
     EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
 }

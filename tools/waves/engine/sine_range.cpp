@@ -1082,11 +1082,21 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     r.least.value -= down;
     r.greatest.value += up;
     // The bounds of a pair's reach and of the search beside it may lie a
-    // tolerance beyond the sum of the amplitudes, which no sum passes.
+    // tolerance beyond the sum of the amplitudes, which no sum passes, nor
+    // that of the waves its terms of one frequency make (60 px and 5 px of
+    // 5,000 Hz in opposite phase are 55 px).
     if (!pairs.empty()) {
         double total = 0;
-        for (const SineTerm &k : terms)
-            total += std::abs(k.amp);
+        std::vector<Phasor> voices;
+        for (const SineTerm &k : terms) {
+            const auto alike = [&k](const SineTerm &j) { return std::abs(j.angular) == std::abs(k.angular); };
+            if (std::ranges::count_if(terms, alike) > 1)
+                addPhasor(voices, k);
+            else
+                total += std::abs(k.amp);
+        }
+        for (const Phasor &v : voices)
+            total += std::hypot(v.re, v.im);
         r.greatest.value = std::min(r.greatest.value, total);
         r.least.value = std::max(r.least.value, -total);
     }
