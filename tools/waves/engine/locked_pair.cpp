@@ -221,10 +221,10 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
     // pair's reach beside it, the envelope of beats) is up to twice the
     // smaller's height too high. Where the lock drifts through its betas
     // many times while the beat moves little, the pair reaches its greatest
-    // at each height the beat gives the member, and those bounds hold: the
-    // member's height moves by at most |B| pi (beat turns) / (drift turns)
-    // between two of the lock's best moments, and the voice is searched
-    // with them only where that passes half of `few`. 52 px of 6,000 Hz
+    // at each height the beat gives the member, and those bounds hold: from
+    // any moment to the nearest of the lock's best ones the member's height
+    // moves by at most |B| pi (beat turns) / (drift turns), and the voice is
+    // searched with them only where that passes `few`. 52 px of 6,000 Hz
     // beside 5 px 0.13 Hz off and 22 px of 4,000.37 Hz at 400 s a gridline,
     // 4.4 turns of drift and half a turn of the beat a column, drew up to
     // 2.35 px beyond their band bounded so.
@@ -241,7 +241,7 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
                 const double beat = std::abs(rate(heard[b]) - rate(heard[m])) * rounded / (2 * kPi);
                 if (std::abs(heard[b].amp) <= std::abs(heard[m].amp) &&
                     beatTogether(heard[b], heard[m], rounded, kBeatTurns, negligible) &&
-                    (drift < 1 || std::abs(heard[b].amp) * kPi * beat / drift > few / 2))
+                    (drift < 1 || std::abs(heard[b].amp) * kPi * beat / drift > few))
                     locked[m] = locked[j] = locked[b] = true;
             }
         }
