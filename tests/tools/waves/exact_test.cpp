@@ -334,6 +334,11 @@ TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
         // the small wave beside the slower member, and as the faster one
         {{{10, "4001", 0}, {60, "5000", 0}, {5, "4001", 1}}, "500"},
         {{{5, "10000.3", 0.5}, {60, "10000", 0}, {20, "5000.2", 0}}, "200"},
+        // the beat in step with the pair's drift, and a beat of a fifth of a
+        // turn a column beside a pair drifting one and a half: drawn 3.42
+        // and 7.21 px too wide before they were searched whole
+        {{{61, "20000", 1}, {27, "10000.1", 0.5}, {4, "19999.9", 1.75}}, "5000"},
+        {{{52, "12500", 1}, {38, "7499.7", 0.25}, {4, "12499.8", 1.5}}, "100"},
     };
     // by hand: the pair drifts five turns a column and reaches 55 + 10 px;
     // the beats swell to 60 + 5 + 10 px at 5 s (column 100) and pinch at

@@ -21,14 +21,14 @@ constexpr double kPi = std::numbers::pi;
 // stretch find (sine_range.cpp); taken as unrelated, they drew 100.
 constexpr double kPairTurns = 64;
 
-// A wave beating with a member of a lock this many times a column or fewer
-// moves with that member: over the column the two stand as one wave whose
-// height and phase drift, and neither reaches its crest wherever the other
-// stands (findLocks). Beating more often, it passes every phase against the
-// member within the column. 48 px of 1,052 Hz beside 7 px 0.45 Hz off and
-// 20 px of 526.035 Hz at 500 s a gridline, 2.25 turns of the beat a column,
-// reach their band once searched whole, where the pair's reach plus the
-// 7 px drew 5.4 px too high.
+// A wave beating with a member of a lock in step this many times a column
+// or fewer moves with that member: over the column the two stand as one
+// wave whose height and phase drift, and neither reaches its crest wherever
+// the other stands (findLocks). Beating more often, it passes every phase
+// against the member within the column, near the lock's crest. 48 px of
+// 1,052 Hz beside 7 px 0.45 Hz off and 20 px of 526.035 Hz at 500 s a
+// gridline, 2.25 turns of the beat a column, reach their band once searched
+// whole, where the pair's reach plus the 7 px drew 5.4 px too high.
 constexpr double kBeatTurns = 3;
 
 // The betas of a period of them in the table, at most.
@@ -214,20 +214,24 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
     for (const Voice &v : voices)
         heard.push_back(v.term);
     // A voice that keeps its phase against another is searched with it.
-    // So is a smaller one beating with such a voice, or with one drifting up
-    // to kPairTurns off its lock, fewer than kBeatTurns times a column, and
-    // then the lock's voices with it: the lock's crests come where the beat
-    // stands at one phase, and a bound that takes each at its greatest (a
-    // pair's reach beside it, the envelope of beats) is up to twice the
-    // smaller's height too high. Where the lock drifts through its betas
-    // many times while the beat moves little, the pair reaches its greatest
-    // at each height the beat gives the member, and those bounds hold: from
-    // any moment to the nearest of the lock's best ones the member's height
-    // moves by at most |B| pi (beat turns) / (drift turns), and the voice is
-    // searched with them only where that passes `few`. 52 px of 6,000 Hz
-    // beside 5 px 0.13 Hz off and 22 px of 4,000.37 Hz at 400 s a gridline,
-    // 4.4 turns of drift and half a turn of the beat a column, drew up to
-    // 2.35 px beyond their band bounded so.
+    // So is a smaller one, more than half of `few` high, beating with a
+    // voice that keeps its phase against a third (fewer than kBeatTurns
+    // times a column), or with one drifting off its lock against a third
+    // (fewer than kPairTurns), and then the lock's voices with it. The
+    // lock's best moments, when its phases against each other stand where
+    // it reaches its greatest, come where the beat stands at one phase, and
+    // a bound that takes each at its greatest (a pair's reach beside it, the
+    // envelope of beats) is up to twice the smaller's height too high. But
+    // where the lock drifts through its phases a turn a column or more and
+    // the beat turns a whole turn between its best moments or moves by
+    // little from one to the next, the beat stands near its best at one of
+    // them, and that bound holds: the smaller then loses at most
+    // |B| (1 - cos(pi (beat turns) / (drift turns))), here at most a
+    // quarter of `few`. 52 px of 6,000 Hz beside 5 px 0.13 Hz off and 22 px
+    // of 4,000.37 Hz at 400 s a gridline, 4.4 turns of drift and half a turn
+    // of the beat a column, drew up to 2.35 px beyond their band bounded so,
+    // and 61 px of 20,000 Hz beside 4 px 0.1 Hz off and 27 px of 10,000.1 Hz
+    // at 5,000 s, the beat and the drift in step, 3.42 px.
     std::vector<bool> locked(voices.size());
     for (std::size_t a = 0; a < voices.size(); ++a)
         locked[a] = phaseLocked(heard[a], heard, rounded, few, negligible);
@@ -236,12 +240,16 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
             const Lock lock = j != m ? lockOf(heard[m], heard[j], rounded, few, negligible, kPairTurns) : Lock{};
             if (!(lock.p > 0))
                 continue;
+            // turns a column of the lock's phases against each other, and of
+            // the beat
             const double drift = std::abs(lock.q * rate(heard[m]) - lock.p * rate(heard[j])) * rounded / (2 * kPi);
             for (std::size_t b = 0; b < voices.size(); ++b) {
+                const double B = std::abs(heard[b].amp);
                 const double beat = std::abs(rate(heard[b]) - rate(heard[m])) * rounded / (2 * kPi);
-                if (std::abs(heard[b].amp) <= std::abs(heard[m].amp) &&
-                    beatTogether(heard[b], heard[m], rounded, kBeatTurns, negligible) &&
-                    (drift < 1 || std::abs(heard[b].amp) * kPi * beat / drift > few))
+                const bool meets = drift >= 1 && beat >= 1 &&
+                                   B * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few / 4;
+                if (B <= std::abs(heard[m].amp) && 2 * B > few && !meets &&
+                    beatTogether(heard[b], heard[m], rounded, drift < 1 ? kBeatTurns : kPairTurns, negligible))
                     locked[m] = locked[j] = locked[b] = true;
             }
         }

@@ -37,9 +37,9 @@ struct LockedPair {
 // Terms of one frequency are taken as the one wave they make (a voice):
 // 60 px and 5 px of 5,000 Hz in opposite phase are 55 px of it. Then:
 // - `locked`: whether each term's voice keeps its phase against another
-//   (phaseLocked), or moves with one that does, beating with it a few times
-//   a column or less (findLocks): searched with it, not at its crest
-//   wherever the rest stands;
+//   (phaseLocked), or beats with a member of a lock, in step or drifting,
+//   where the lock's best moments need not meet the beat's (findLocks):
+//   searched with it, not at its crest wherever the rest stands;
 // - `pairs`: those taken as one periodic part each, two voices locked to
 //   each other (lockOf, their phases turning up to 64 turns against each
 //   other in the stretch) and to no other voice, nor beating with one

@@ -38,10 +38,11 @@
 //    many common periods or drifting off its lock with its faster term of
 //    that many (locked_pair.h), in step with no other term, widens the
 //    rest's range by its reach; a few, and 1,024 pair ranges a picture.
-//    Terms of one frequency are one wave to the pairs; a term beating a few
-//    times a column with a pair's member leaves no pair there, and where the
-//    lock's best moments and the beat need not meet, it is searched with the
-//    lock, not taken at its crest beside it (locksOf). A
+//    Terms of one frequency are one wave to the pairs; a term beating with
+//    a pair's member as few times a column as the pair may drift leaves no
+//    pair there, and where the lock's best moments and the beat need not
+//    meet, it is searched with the lock, not taken at its crest beside it
+//    (locksOf). A
 //    pair whose reach and the one term beside it both move over the stretch
 //    is searched with it round by round of its reach (pair_beside_term.h):
 //    its tables once a picture, then two lookups for each of up to 256
