@@ -133,6 +133,18 @@ Tally checkColumns(const draw::DrawList &picture, const std::vector<Typed> &sum,
     return tally;
 }
 
+// No point of the curve beyond the sum of the amplitudes, which no sum
+// passes.
+void expectWithinTheSum(const draw::DrawList &picture, const std::vector<Typed> &sum)
+{
+    double total = 0;
+    for (const Typed &w : sum)
+        total += std::abs(w.amp);
+    for (const auto &curve : picture.ofKind(draw::Op::Kind::DrawPolyline))
+        for (const draw::Point &pt : curve.points)
+            ASSERT_LE(std::abs(163 - pt.y), total) << "at x = " << pt.x;
+}
+
 } // namespace
 
 // Waves turning faster than double can follow with nothing slower beside
@@ -288,12 +300,7 @@ TEST(EXACT_SUITE, PairsDriftingAFewTurnsAColumnBesideASlowWaveStayWithinTheSum)
         const draw::DrawList picture = pictureOf(row.sum, row.T);
         const Tally t = checkColumns(picture, row.sum, row.T, 37, 3 + int(i % 37));
         EXPECT_EQ(t.declined, 0);
-        double total = 0;
-        for (const Typed &w : row.sum)
-            total += std::abs(w.amp);
-        for (const auto &curve : picture.ofKind(draw::Op::Kind::DrawPolyline))
-            for (const draw::Point &pt : curve.points)
-                ASSERT_LE(std::abs(163 - pt.y), total) << "at x = " << pt.x;
+        expectWithinTheSum(picture, row.sum);
     }
     // The second kind's phases are small, and their truth is the sum
     // sampled densely: the first's column 500 four million times.
@@ -387,12 +394,7 @@ TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
         const Tally t = checkColumns(picture, row.sum, row.T, row.every, row.first == 3 ? 3 + int(i % 37) : row.first);
         columns += t.columns;
         declined += t.declined;
-        double total = 0;
-        for (const Typed &w : row.sum)
-            total += std::abs(w.amp);
-        for (const auto &curve : picture.ofKind(draw::Op::Kind::DrawPolyline))
-            for (const draw::Point &pt : curve.points)
-                ASSERT_LE(std::abs(163 - pt.y), total) << "at x = " << pt.x;
+        expectWithinTheSum(picture, row.sum);
     }
     EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
 }
