@@ -193,6 +193,12 @@ std::vector<Voice> voicesOf(std::span<const SineTerm> terms)
     return voices;
 }
 
+// How many turns two angular frequencies (rad/s) part by in `length` s.
+double turnsApart(double w, double v, double length)
+{
+    return std::abs(w - v) * length / (2 * kPi);
+}
+
 // Whether two voices of different frequencies beat fewer than `turns` times
 // in a stretch of `length`: over it they stand as one wave whose height and
 // phase drift, not two that pass every phase against each other, so that
@@ -201,7 +207,7 @@ std::vector<Voice> voicesOf(std::span<const SineTerm> terms)
 bool beatTogether(const SineTerm &u, const SineTerm &v, double length, double turns, double negligible)
 {
     return std::abs(u.amp) > negligible && std::abs(v.amp) > negligible && rate(u) != rate(v) &&
-           std::abs(rate(u) - rate(v)) * length < 2 * kPi * turns;
+           turnsApart(rate(u), rate(v), length) < turns;
 }
 
 Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, double negligible)
@@ -211,8 +217,10 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
     out.pairOf.assign(terms.size(), -1);
     const std::vector<Voice> voices = voicesOf(terms);
     std::vector<SineTerm> heard;
-    for (const Voice &v : voices)
+    for (const Voice &v : voices) {
         heard.push_back(v.term);
+        out.height += std::abs(v.term.amp);
+    }
     // A voice that keeps its phase against another is searched with it.
     // So is a smaller one, more than half of `few` high, beating with a
     // voice that keeps its phase against a third (fewer than kBeatTurns
@@ -242,10 +250,10 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
                 continue;
             // turns a column of the lock's phases against each other, and of
             // the beat
-            const double drift = std::abs(lock.q * rate(heard[m]) - lock.p * rate(heard[j])) * rounded / (2 * kPi);
+            const double drift = turnsApart(lock.q * rate(heard[m]), lock.p * rate(heard[j]), rounded);
             for (std::size_t b = 0; b < voices.size(); ++b) {
                 const double B = std::abs(heard[b].amp);
-                const double beat = std::abs(rate(heard[b]) - rate(heard[m])) * rounded / (2 * kPi);
+                const double beat = turnsApart(rate(heard[b]), rate(heard[m]), rounded);
                 const bool meets = drift >= 1 && beat >= 1 &&
                                    B * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few / 4;
                 if (B <= std::abs(heard[m].amp) && 2 * B > few && !meets &&

@@ -57,6 +57,7 @@ struct Locks {
     std::vector<bool> locked;
     std::vector<LockedPair> pairs;
     std::vector<int> pairOf; // each term's pair in `pairs`, -1 for none
+    double height = 0;       // the sum of the voices' heights, which no sum passes
 };
 const Locks &locksOf(std::span<const SineTerm> terms, double length, double few, double negligible);
 

@@ -1086,19 +1086,8 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     // that of the waves its terms of one frequency make (60 px and 5 px of
     // 5,000 Hz in opposite phase are 55 px).
     if (!pairs.empty()) {
-        double total = 0;
-        std::vector<Phasor> voices;
-        for (const SineTerm &k : terms) {
-            const auto alike = [&k](const SineTerm &j) { return std::abs(j.angular) == std::abs(k.angular); };
-            if (std::ranges::count_if(terms, alike) > 1)
-                addPhasor(voices, k);
-            else
-                total += std::abs(k.amp);
-        }
-        for (const Phasor &v : voices)
-            total += std::hypot(v.re, v.im);
-        r.greatest.value = std::min(r.greatest.value, total);
-        r.least.value = std::max(r.least.value, -total);
+        r.greatest.value = std::min(r.greatest.value, locks->height);
+        r.least.value = std::max(r.least.value, -locks->height);
     }
     // The widened extreme is not the sum's value at the rest's extreme
     // (or, with no rest, where the envelope of beats is greatest) but a
