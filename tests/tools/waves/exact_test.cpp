@@ -346,6 +346,9 @@ TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
         // and 7.21 px too wide before they were searched whole
         {{{61, "20000", 1}, {27, "10000.1", 0.5}, {4, "19999.9", 1.75}}, "5000"},
         {{{52, "12500", 1}, {38, "7499.7", 0.25}, {4, "12499.8", 1.5}}, "100"},
+        // a beat of 8 turns beside a drift of 44, whose best moments meet:
+        // drawn by the bound, not searched whole, which fell 3 px short
+        {{{9, "3450", 1}, {57, "3448.4", 0.75}, {40, "2296", 1.75}}, "500"},
     };
     // by hand: the pair drifts five turns a column and reaches 55 + 10 px;
     // the beats swell to 60 + 5 + 10 px at 5 s (column 100) and pinch at

@@ -234,8 +234,10 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
     // the beat turns a whole turn between its best moments or moves by
     // little from one to the next, the beat stands near its best at one of
     // them, and that bound holds: the smaller then loses at most
-    // |B| (1 - cos(pi (beat turns) / (drift turns))), here at most a
-    // quarter of `few`. 52 px of 6,000 Hz beside 5 px 0.13 Hz off and 22 px
+    // |B| (1 - cos(pi (beat turns) / (drift turns))), here at most `few`
+    // (57 px of 3,448.4 Hz beside 9 px 1.6 Hz off and 40 px of 2,296 Hz at
+    // 500 s, 8 beats and 44 turns of drift a column, searched whole fell 3 px short
+    // of their band where the bound meets it). 52 px of 6,000 Hz beside 5 px 0.13 Hz off and 22 px
     // of 4,000.37 Hz at 400 s a gridline, 4.4 turns of drift and half a turn
     // of the beat a column, drew up to 2.35 px beyond their band bounded so,
     // and 61 px of 20,000 Hz beside 4 px 0.1 Hz off and 27 px of 10,000.1 Hz
@@ -255,7 +257,7 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
                 const double B = std::abs(heard[b].amp);
                 const double beat = turnsApart(rate(heard[b]), rate(heard[m]), rounded);
                 const bool meets = drift >= 1 && beat >= 1 &&
-                                   B * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few / 4;
+                                   B * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few;
                 if (B <= std::abs(heard[m].amp) && 2 * B > few && !meets &&
                     beatTogether(heard[b], heard[m], rounded, drift < 1 ? kBeatTurns : kPairTurns, negligible))
                     locked[m] = locked[j] = locked[b] = true;
