@@ -1,5 +1,7 @@
 #include "tools/waves/engine/locked_pair.h"
 
+#include "tools/waves/engine/moving_pair.h"
+
 #include <algorithm>
 #include <bit>
 #include <array>
@@ -210,6 +212,31 @@ bool beatTogether(const SineTerm &u, const SineTerm &v, double length, double tu
            turnsApart(rate(u), rate(v), length) < turns;
 }
 
+// Whether a pair whose member moves with a third wave is one part: where
+// their common frequency w turns kFillingTurns periods or more, as for a
+// pair; or where the fastest of them fills its band and, within half a
+// period of w, W (moving_pair.h) and the terms that fill no band move the
+// sum by a quarter of `few` at most. 48 px of 1,052 Hz beside 7 px 0.45 Hz
+// off and 20 px of 526.035 Hz at 500 s a gridline, 2,630 periods of w a
+// column, move it by 0.04 px; 60 px of 100,100 Hz beside 5 px of
+// 100,101 Hz and 10 px of 60,000 Hz at 5 s, 1,001 periods, by 1 px, and are
+// left to the envelope of their beats.
+bool movingFills(std::span<const SineTerm> heard, const LockedPair &pair, std::initializer_list<std::size_t> of,
+                 double length, double few, double negligible)
+{
+    const double w = commonAngular(pair);
+    if (w * length >= 2 * kPi * kFillingFrom)
+        return true;
+    if (!(std::max(rate(pair.k), rate(pair.with)) * length >= 2 * kPi * kFillingFrom))
+        return false;
+    double moving = movingPairChange(pair);
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        if (std::ranges::find(of, i) == of.end() && std::abs(heard[i].amp) > negligible &&
+            rate(heard[i]) * length < 2 * kPi * kFillingFrom)
+            moving += std::abs(heard[i].amp) * rate(heard[i]);
+    return moving * kPi / w <= few / 4;
+}
+
 Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, double negligible)
 {
     Locks out;
@@ -222,47 +249,9 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
         out.height += std::abs(v.term.amp);
     }
     // A voice that keeps its phase against another is searched with it.
-    // So is a smaller one, more than half of `few` high, beating with a
-    // voice that keeps its phase against a third (fewer than kBeatTurns
-    // times a column), or with one drifting off its lock against a third
-    // (fewer than kPairTurns), and then the lock's voices with it. The
-    // lock's best moments, when its phases against each other stand where
-    // it reaches its greatest, come where the beat stands at one phase, and
-    // a bound that takes each at its greatest (a pair's reach beside it, the
-    // envelope of beats) is up to twice the smaller's height too high. But
-    // where the lock drifts through its phases a turn a column or more and
-    // the beat turns a whole turn between its best moments or moves by
-    // little from one to the next, the beat stands near its best at one of
-    // them, and that bound holds: the smaller then loses at most
-    // |B| (1 - cos(pi (beat turns) / (drift turns))), here at most `few`
-    // (57 px of 3,448.4 Hz beside 9 px 1.6 Hz off and 40 px of 2,296 Hz at
-    // 500 s, 8 beats and 44 turns of drift a column, searched whole fell 3 px short
-    // of their band where the bound meets it). 52 px of 6,000 Hz beside 5 px 0.13 Hz off and 22 px
-    // of 4,000.37 Hz at 400 s a gridline, 4.4 turns of drift and half a turn
-    // of the beat a column, drew up to 2.35 px beyond their band bounded so,
-    // and 61 px of 20,000 Hz beside 4 px 0.1 Hz off and 27 px of 10,000.1 Hz
-    // at 5,000 s, the beat and the drift in step, 3.42 px.
     std::vector<bool> locked(voices.size());
     for (std::size_t a = 0; a < voices.size(); ++a)
         locked[a] = phaseLocked(heard[a], heard, rounded, few, negligible);
-    for (std::size_t m = 0; m < voices.size(); ++m)
-        for (std::size_t j = 0; j < voices.size(); ++j) {
-            const Lock lock = j != m ? lockOf(heard[m], heard[j], rounded, few, negligible, kPairTurns) : Lock{};
-            if (!(lock.p > 0))
-                continue;
-            // turns a column of the lock's phases against each other, and of
-            // the beat
-            const double drift = turnsApart(lock.q * rate(heard[m]), lock.p * rate(heard[j]), rounded);
-            for (std::size_t b = 0; b < voices.size(); ++b) {
-                const double B = std::abs(heard[b].amp);
-                const double beat = turnsApart(rate(heard[b]), rate(heard[m]), rounded);
-                const bool meets = drift >= 1 && beat >= 1 &&
-                                   B * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few;
-                if (B <= std::abs(heard[m].amp) && 2 * B > few && !meets &&
-                    beatTogether(heard[b], heard[m], rounded, drift < 1 ? kBeatTurns : kPairTurns, negligible))
-                    locked[m] = locked[j] = locked[b] = true;
-            }
-        }
     for (std::size_t a = 0; a < voices.size(); ++a)
         for (std::size_t i : voices[a].of)
             out.locked[i] = locked[a] && std::abs(terms[i].amp) > negligible;
@@ -271,44 +260,96 @@ Locks findLocks(std::span<const SineTerm> terms, double rounded, double few, dou
             return rate(k) * rounded >= 2 * kPi * kFillingFrom && std::abs(k.amp) > negligible;
         }))
         return out;
-    struct Found {
-        std::size_t fast, slow;
-        Lock lock;
+    const auto fillsAlone = [&](std::size_t fast, const Lock &lock) {
+        return rate(heard[fast]) / lock.p * rounded >= 2 * kPi * kFillingFrom;
     };
     // Pairs in step (a turn of their phases at most), then, among the voices
-    // left with no partner in step, pairs drifting up to kPairTurns; each
-    // taken where its voices have no other partner of the same kind. A voice
+    // left with no partner in step, pairs drifting up to kPairTurns. A voice
     // beating with another as few times in the stretch is such a partner:
-    // the pair's reach holds for the two waves it is worked from alone.
+    // the pair's reach holds for the two waves it is worked from alone. The
+    // voices joined so make a group: two locked to each other alone are a
+    // pair; two locked, and a third beating with one of them (and, it may
+    // be, locked to the other as that one is), a pair whose member moves
+    // with the third (moving_pair.h). Any other group is no part.
+    struct Edge {
+        std::size_t a, b; // a the faster, where they keep a lock
+        Lock lock;        // none for a beat
+    };
     std::vector<bool> taken(voices.size());
     for (const double turns : {1.0, kPairTurns}) {
-        std::vector<int> partners(voices.size());
-        std::vector<Found> found;
+        std::vector<Edge> edges;
         for (std::size_t a = 0; a < voices.size(); ++a)
             for (std::size_t b = a + 1; b < voices.size(); ++b) {
                 if (taken[a] || taken[b])
                     continue;
                 const std::size_t fast = rate(heard[a]) >= rate(heard[b]) ? a : b, slow = a + b - fast;
-                if (const Lock lock = lockOf(heard[fast], heard[slow], rounded, few, negligible, turns); lock.p > 0) {
-                    ++partners[a];
-                    ++partners[b];
-                    found.push_back({fast, slow, lock});
-                } else if (beatTogether(heard[a], heard[b], rounded, turns > 1 ? turns : kBeatTurns, negligible)) {
-                    ++partners[a];
-                    ++partners[b];
-                }
+                if (const Lock lock = lockOf(heard[fast], heard[slow], rounded, few, negligible, turns); lock.p > 0)
+                    edges.push_back({fast, slow, lock});
+                else if (beatTogether(heard[a], heard[b], rounded, turns > 1 ? turns : kBeatTurns, negligible))
+                    edges.push_back({a, b, {}});
             }
-        for (const Found &f : found)
-            if (partners[f.fast] == 1 && partners[f.slow] == 1 &&
-                (rate(heard[f.fast]) / f.lock.p * rounded >= 2 * kPi * kFillingFrom ||
-                 (turns > 1 && fillsAround(heard, f.fast, f.slow, f.lock, rounded, few, negligible)))) {
-                for (const std::size_t v : {f.fast, f.slow})
+        // the groups: each voice named by the least of its group
+        std::vector<std::size_t> group(voices.size());
+        for (std::size_t a = 0; a < voices.size(); ++a)
+            group[a] = a;
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (const Edge &e : edges)
+                if (const std::size_t g = std::min(group[e.a], group[e.b]); group[e.a] != g || group[e.b] != g) {
+                    group[e.a] = group[e.b] = g;
+                    joined = true;
+                }
+        }
+        for (std::size_t g = 0; g < voices.size(); ++g) {
+            std::vector<const Edge *> in, locks, beats;
+            for (const Edge &e : edges)
+                if (group[e.a] == g) {
+                    in.push_back(&e);
+                    (e.lock.p > 0 ? locks : beats).push_back(&e);
+                }
+            if (locks.empty())
+                continue;
+            std::size_t size = 0;
+            for (std::size_t a = 0; a < voices.size(); ++a)
+                if (group[a] == g) {
+                    ++size;
+                    taken[a] = true;
+                }
+            const Edge &lock = *locks.front();
+            const auto take = [&](LockedPair pair, std::initializer_list<std::size_t> of) {
+                for (const std::size_t v : of)
                     for (std::size_t i : voices[v].of)
                         out.pairOf[i] = int(out.pairs.size());
-                out.pairs.push_back({heard[f.fast], heard[f.slow], f.lock});
+                out.pairs.push_back(pair);
+            };
+            if (size == 2 && in.size() == 1) {
+                if (fillsAlone(lock.a, lock.lock) ||
+                    (turns > 1 && fillsAround(heard, lock.a, lock.b, lock.lock, rounded, few, negligible)))
+                    take({heard[lock.a], heard[lock.b], lock.lock}, {lock.a, lock.b});
+                continue;
             }
-        for (std::size_t a = 0; a < voices.size(); ++a)
-            taken[a] = taken[a] || partners[a] > 0;
+            if (size != 3 || beats.size() != 1)
+                continue;
+            // the beating wave and the member it beats with: the member is
+            // one of the first lock's voices
+            const Edge &beat = *beats.front();
+            const bool firstIsMember = beat.a == lock.a || beat.a == lock.b;
+            const std::size_t member = firstIsMember ? beat.a : beat.b, with = firstIsMember ? beat.b : beat.a;
+            if (member != lock.a && member != lock.b)
+                continue;
+            const std::size_t other = lock.a + lock.b - member;
+            // a second lock, the beating wave's with the other voice, in
+            // the same ratio
+            if (locks.size() > 2 ||
+                (locks.size() == 2 && !(locks[1]->lock.p == lock.lock.p && locks[1]->lock.q == lock.lock.q &&
+                                        (locks[1]->a == other) == (lock.a == other))))
+                continue;
+            LockedPair pair{heard[lock.a], heard[lock.b], lock.lock};
+            pair.with = heard[with];
+            pair.withFaster = member == lock.a;
+            if (movingFills(heard, pair, {other, member, with}, rounded, few, negligible))
+                take(pair, {lock.a, lock.b, with});
+        }
     }
     return out;
 }
@@ -342,7 +383,7 @@ const Locks &locksOf(std::span<const SineTerm> terms, double length, double few,
 bool samePair(const LockedPair &a, const LockedPair &b)
 {
     return sameTerms({&a.k, 1}, {&b.k, 1}) && sameTerms({&a.j, 1}, {&b.j, 1}) && a.lock.p == b.lock.p &&
-           a.lock.q == b.lock.q;
+           a.lock.q == b.lock.q && sameTerms({&a.with, 1}, {&b.with, 1}) && a.withFaster == b.withFaster;
 }
 
 double commonAngular(const LockedPair &pair)

@@ -30,6 +30,11 @@ namespace velmora::waves {
 struct LockedPair {
     SineTerm k, j; // k the faster
     Lock lock;     // k turns p times, j q times, w
+    // A wave beating slowly with k (withFaster) or with j: the member and
+    // it stand as one wave whose height and phase move (moving_pair.h);
+    // none where its amplitude is 0.
+    SineTerm with{0, 0, 0};
+    bool withFaster = false;
 };
 
 // How the terms of a sum keep their phases over a stretch of `length`,
@@ -37,21 +42,24 @@ struct LockedPair {
 // Terms of one frequency are taken as the one wave they make (a voice):
 // 60 px and 5 px of 5,000 Hz in opposite phase are 55 px of it. Then:
 // - `locked`: whether each term's voice keeps its phase against another
-//   (phaseLocked), or beats with a member of a lock, in step or drifting,
-//   where the lock's best moments need not meet the beat's (findLocks):
-//   searched with it, not at its crest wherever the rest stands;
-// - `pairs`: those taken as one periodic part each, two voices locked to
-//   each other (lockOf, their phases turning up to 64 turns against each
-//   other in the stretch) and to no other voice, nor beating with one
-//   fewer times than that (a few, for a pair in step): a pair's reach
-//   holds for its two waves alone. Each of the pair is a voice's wave; `pairOf` names each term's pair, the terms
-//   of a voice alike. A pair is taken where its common frequency w
-//   turns kFillingTurns periods or more in the stretch; or, drifting off
-//   their lock by a turn or more, whose faster term does, where the pair
-//   reaches its greatest at each beta before the terms that fill no band
-//   and its own drift move the sum by a quarter of `few`. A term locked to
-//   a third as well keeps in step with the pair, which is then searched
-//   with it.
+//   (phaseLocked): searched with it, not at its crest wherever the rest
+//   stands;
+// - `pairs`: those taken as one periodic part each. Voices joined by a lock
+//   (lockOf, their phases turning up to 64 turns against each other in the
+//   stretch) or by a beat (fewer turns of their difference than that; a
+//   few, beside a lock in step) make a group: two locked to each other
+//   alone are a pair, whose reach holds for its two waves alone; two
+//   locked and a third beating with one of them, a pair whose member moves
+//   with the third (`with`, moving_pair.h). Each of the pair is a voice's
+//   wave; `pairOf` names each term's pair, the terms of a voice alike. A
+//   pair is taken where its common frequency w turns kFillingTurns periods
+//   or more in the stretch; or, drifting off their lock by a turn or more,
+//   whose faster term does, where the pair reaches its greatest at each
+//   beta before the terms that fill no band and its own drift move the sum
+//   by a quarter of `few`; a moving pair likewise, where the fastest of its
+//   three fills its band and the wave it makes moves the sum by no more
+//   within half a period of w. A term locked to a third as well keeps in
+//   step with the pair, which is then searched with it.
 // Valid until the next call for other terms or another length.
 struct Locks {
     std::vector<bool> locked;

@@ -1,6 +1,7 @@
 #include "tools/waves/engine/sine_range.h"
 
 #include "tools/waves/engine/locked_pair.h"
+#include "tools/waves/engine/moving_pair.h"
 #include "tools/waves/engine/near_harmonics.h"
 #include "tools/waves/engine/pair_beside_term.h"
 #include "tools/waves/engine/sine_samples.h"
@@ -283,6 +284,12 @@ SineRange singleRange(const SineTerm &k, double lo, double hi)
 
 // How fast a term turns.
 constexpr auto rate = [](const SineTerm &k) { return std::abs(k.angular); };
+
+// Whether a pair's member moves with a wave beating with it.
+bool moves(const LockedPair &pair)
+{
+    return pair.with.amp != 0;
+}
 
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
                   bool envelope, double few);
@@ -1065,7 +1072,7 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
     // Elsewhere the rest's range is widened by the pairs' reach over the
     // betas the stretch passes.
     std::optional<SineRange> together;
-    if (pairs.size() == 1 && rest.size() == 1)
+    if (pairs.size() == 1 && rest.size() == 1 && !moves(pairs.front()))
         together = pairBesideTerm(pairs.front(), rest.front(), lo, hi, tolerance, std::max(tolerance, few / 2));
     SineRange r;
     if (together)
@@ -1074,7 +1081,8 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
         r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
                          : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down), envelope, few);
         for (const LockedPair &pair : pairs) {
-            const PairReach reach = pairReach(pair, lo, hi, tolerance);
+            const PairReach reach =
+                moves(pair) ? movingPairReach(pair, lo, hi, tolerance, few) : pairReach(pair, lo, hi, tolerance);
             r.least.value += reach.least;
             r.greatest.value += reach.greatest;
         }

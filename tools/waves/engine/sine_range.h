@@ -39,10 +39,10 @@
 //    that many (locked_pair.h), in step with no other term, widens the
 //    rest's range by its reach; a few, and 1,024 pair ranges a picture.
 //    Terms of one frequency are one wave to the pairs; a term beating with
-//    a pair's member as few times a column as the pair may drift leaves no
-//    pair there, and where the lock's best moments and the beat need not
-//    meet, it is searched with the lock, not taken at its crest beside it
-//    (locksOf). A
+//    a pair's member as few times a column as the pair may drift moves with
+//    it, the pair's reach taken along the heights and phases the two pass
+//    (moving_pair.h): its grid and ring once a picture, then a few dozen
+//    bounds a column without evaluating the sum. A
 //    pair whose reach and the one term beside it both move over the stretch
 //    is searched with it round by round of its reach (pair_beside_term.h):
 //    its tables once a picture, then two lookups for each of up to 256

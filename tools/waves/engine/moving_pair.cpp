@@ -1,0 +1,539 @@
+#include "tools/waves/engine/moving_pair.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <queue>
+#include <vector>
+
+namespace velmora::waves {
+
+namespace {
+
+using Complex = std::complex<double>;
+constexpr double kPi = std::numbers::pi;
+
+// Beyond this many radians one step of a double time turns an offset's
+// phase by more than the tolerance can take: W is not placed there.
+constexpr double kPlacedPhase = 0x1p40;
+
+// The halvings of one stretch at most; past them its highest bound stands.
+constexpr int kMostHalvings = 512;
+
+// Grid cells across W's greatest height, each way.
+constexpr double kCellsAcross = 32;
+
+// Points round the ring of a lock in step at most.
+constexpr double kMostRing = 4096;
+
+double rate(const SineTerm &k)
+{
+    return std::abs(k.angular);
+}
+
+// A term's phasor as for a positive angular frequency: A sin(-w t + phi) =
+// A sin(w t + pi - phi), and its sign in the phasor.
+Complex phasorOf(const SineTerm &k)
+{
+    const double phase = k.angular < 0 ? kPi - k.phase : k.phase;
+    return k.amp * Complex(std::cos(phase), std::sin(phase));
+}
+
+// The pair seen from its other voice's phase (moving_pair.h).
+struct Frame {
+    double nw = 1, nc = 1; // the moving voice's multiple of w, the other's
+    double height = 0;     // |C|
+    Complex m, b;          // the member's and the beating wave's phasors at t = 0
+    double dm = 0, db = 0; // their offsets, rad/s
+    double bend = 0;       // |W''| at most
+    double outer = 0;      // |W| at most
+};
+
+Frame frameOf(const LockedPair &pair)
+{
+    const SineTerm &member = pair.withFaster ? pair.k : pair.j, &other = pair.withFaster ? pair.j : pair.k;
+    Frame f;
+    f.nw = pair.withFaster ? pair.lock.p : pair.lock.q;
+    f.nc = pair.withFaster ? pair.lock.q : pair.lock.p;
+    const double w = rate(other) / f.nc;
+    const Complex c = phasorOf(other);
+    f.height = std::abs(c);
+    const Complex turn = std::polar(1.0, -f.nw * std::arg(c) / f.nc);
+    f.m = phasorOf(member) * turn;
+    f.b = phasorOf(pair.with) * turn;
+    // an offset within the rounding of the angular frequencies is none
+    // (locked_pair.h)
+    const auto offset = [&](const SineTerm &k) {
+        const double d = rate(k) - f.nw * w;
+        return withinRounding(d, rate(k)) ? 0 : d;
+    };
+    f.dm = offset(member);
+    f.db = offset(pair.with);
+    f.bend = std::abs(f.m) * f.dm * f.dm + std::abs(f.b) * f.db * f.db;
+    f.outer = std::abs(f.m) + std::abs(f.b);
+    return f;
+}
+
+// G at the corners of a square grid in W's plane, each worked out as it is
+// first needed.
+struct Plane {
+    LockedPair pair;
+    double tolerance = NAN;
+    Frame f;
+    double h = 1;    // the grid's step
+    int n = 0;       // corners from -n to n each way
+    std::vector<double> g;
+    bool fresh = true; // built anew since the searches were last set up
+
+    double corner(int ix, int iy)
+    {
+        double &v = g[std::size_t(ix) * std::size_t(2 * n + 1) + std::size_t(iy)];
+        if (std::isnan(v)) {
+            const Complex w((ix - n) * h, (iy - n) * h);
+            const SineTerm terms[] = {{std::abs(w), f.nw, std::arg(w)}, {f.height, f.nc, 0}};
+            // the best value found and the tolerance it was found within:
+            // never below the greatest
+            v = greatestOver(terms, 1, 0, 2 * kPi, tolerance / 2) + tolerance / 2;
+        }
+        return v;
+    }
+
+    // Above G(w): on a triangle of the grid, the plane through its
+    // corners' values.
+    double above(Complex w)
+    {
+        const double x = std::clamp(w.real() / h + n, 0.0, 2.0 * n), y = std::clamp(w.imag() / h + n, 0.0, 2.0 * n);
+        const int ix = std::min(int(x), 2 * n - 1), iy = std::min(int(y), 2 * n - 1);
+        const double fx = x - ix, fy = y - iy;
+        if (fx + fy <= 1) {
+            const double v = corner(ix, iy);
+            return v + fx * (corner(ix + 1, iy) - v) + fy * (corner(ix, iy + 1) - v);
+        }
+        const double v = corner(ix + 1, iy + 1);
+        return v + (1 - fx) * (corner(ix, iy + 1) - v) + (1 - fy) * (corner(ix + 1, iy) - v);
+    }
+};
+
+Plane &planeFor(const LockedPair &pair, double tolerance)
+{
+    static thread_local Plane kept;
+    if (!(kept.tolerance == tolerance && samePair(kept.pair, pair))) {
+        kept.pair = pair;
+        kept.tolerance = tolerance;
+        kept.f = frameOf(pair);
+        kept.h = kept.f.outer > 0 ? kept.f.outer / kCellsAcross : 1;
+        kept.n = int(kCellsAcross) + 1;
+        kept.g.assign(std::size_t(2 * kept.n + 1) * std::size_t(2 * kept.n + 1), NAN);
+        kept.fresh = true;
+    }
+    return kept;
+}
+
+// How far an angle lies from the nearest whole turn, within [lo, hi].
+double offTurn(double lo, double hi)
+{
+    const double k = std::ceil(lo / (2 * kPi)) * 2 * kPi;
+    if (k <= hi)
+        return 0;
+    return std::min(lo - (k - 2 * kPi), k - hi);
+}
+
+// One extreme of the pair along W's curve: the greatest of G(turn W(t)),
+// turn 1 for the greatest, and for the least (minus it) the turn that
+// makes it the greatest of the same G.
+class Along {
+public:
+    Along() = default;
+    Along(Plane *plane, Complex turn, double eps) : p_(plane), eps_(eps)
+    {
+        const Frame &f = plane->f;
+        // W = big + small, the larger phasor and the smaller, each turning
+        // at its own offset; W's phase is the larger's moved by at most
+        // asin r either way
+        const bool mBig = std::abs(f.m) >= std::abs(f.b);
+        big_ = turn * (mBig ? f.m : f.b);
+        small_ = turn * (mBig ? f.b : f.m);
+        dBig_ = mBig ? f.dm : f.db;
+        dSmall_ = mBig ? f.db : f.dm;
+        r_ = std::abs(big_) > 0 ? std::abs(small_) / std::abs(big_) : 0;
+        sway_ = r_ < 1 ? std::asin(r_) : kPi;
+        u0_ = std::arg(small_) - std::arg(big_);
+        low_ = std::abs(std::abs(big_) - std::abs(small_));
+        // the crests of both meet where nc arg(turn W) - (nc - nw) pi / 2
+        // is a whole number of turns
+        nc_ = f.nc;
+        crests_ = (f.nc - f.nw) * kPi / 2;
+        phase0_ = std::arg(big_) - crests_ / f.nc;
+        s0_ = f.nw * f.nw / f.height;
+        height_ = f.height;
+        outer_ = f.outer;
+        bend_ = f.bend;
+        // how fast the mismatch turns: nc (dBig + the smaller's sway's
+        // rate), which lies between du r / (1 + r) and -du r / (1 - r)
+        const double du = dSmall_ - dBig_;
+        if (r_ < 1) {
+            const double sways[] = {du * r_ / (1 + r_), -du * r_ / (1 - r_)};
+            mLo_ = f.nc * (dBig_ + std::min(sways[0], sways[1]));
+            mHi_ = f.nc * (dBig_ + std::max(sways[0], sways[1]));
+            monotone_ = mLo_ > 0 || mHi_ < 0;
+        }
+        // and W's height, at most
+        riseRate_ = std::min(std::abs(big_), std::abs(small_)) * std::abs(du);
+        if (dBig_ == 0 || dSmall_ == 0)
+            ring(dBig_ == 0 ? big_ : small_, dBig_ == 0 ? small_ : big_, dBig_ == 0 ? dSmall_ : dBig_);
+    }
+
+    // The greatest over [lo, hi], never short, and when.
+    SineValue greatest(double lo, double hi)
+    {
+        if (!ring_.empty())
+            return {(lo + hi) / 2, onRing(lo, hi)};
+        points_.clear();
+        heap_.clear();
+        rotors_.clear();
+        length_ = hi - lo;
+        points_.push_back(at(lo, polar(lo)));
+        points_.push_back(at(hi, polar(hi)));
+        best_ = std::max(points_[0].surely, points_[1].surely);
+        bestT_ = points_[0].surely >= points_[1].surely ? lo : hi;
+        if (!seed(lo, hi))
+            heap_.push_back(piece(0, 1, 0));
+        for (int n = 0; n < kMostHalvings; ++n) {
+            std::pop_heap(heap_.begin(), heap_.end());
+            const Piece top = heap_.back();
+            const Point &a = points_[std::size_t(top.a)], &b = points_[std::size_t(top.b)];
+            if (top.leaf || top.ub <= best_ + eps_)
+                return {top.leaf ? (a.t + b.t) / 2 : bestT_, top.ub};
+            heap_.pop_back();
+            if (!std::isnan(top.crossing)) {
+                split(top);
+                continue;
+            }
+            // midway each phasor has turned half its turn over the piece
+            const double t = (a.t + b.t) / 2;
+            Parts mid;
+            if (top.depth >= 0) {
+                const Parts &turn = rotor(top.depth);
+                mid = {a.parts.big * turn.big, a.parts.small * turn.small};
+            } else
+                mid = polar(t);
+            const int m = add(t, mid);
+            const int depth = top.depth >= 0 ? top.depth + 1 : -1;
+            push(piece(top.a, m, depth));
+            push(piece(m, top.b, depth));
+        }
+        return {bestT_, heap_.front().ub};
+    }
+
+private:
+    struct Parts {
+        Complex big, small;
+    };
+    struct Point {
+        double t;
+        Parts parts;
+        double crest, trough; // the turns of u passed, counted from its crest and from its trough
+        double height;        // |W(t)|
+        double above;         // G(W(t)) at most
+        double surely;        // and at least
+        double mismatch;      // of the crests, within half a turn, rad
+    };
+    struct Piece {
+        int a, b;
+        double ub;
+        int depth;       // halvings of the stretch, -1 where it was cut elsewhere
+        bool leaf;
+        double crossing; // where the crests' mismatch passes a whole turn, once, or NaN
+        bool operator<(const Piece &o) const { return ub < o.ub; }
+    };
+
+    // Each phasor's turn over half a piece of a depth: the stretch's half
+    // turn, halved again each depth (cos(x / 2) = sqrt((1 + cos x) / 2),
+    // sin(x / 2) = sin x / (2 cos(x / 2)), within a quarter turn).
+    const Parts &rotor(int depth)
+    {
+        while (int(rotors_.size()) <= depth) {
+            const double half = length_ / std::ldexp(2.0, int(rotors_.size()));
+            const auto halfOf = [&](Complex e, double d) {
+                if (rotors_.empty() || !(std::abs(d * half) <= kPi / 4))
+                    return std::polar(1.0, d * half);
+                const double c = std::sqrt((1 + e.real()) / 2);
+                return Complex(c, e.imag() / (2 * c));
+            };
+            const Parts last = rotors_.empty() ? Parts{} : rotors_.back();
+            rotors_.push_back({halfOf(last.big, dBig_), halfOf(last.small, dSmall_)});
+        }
+        return rotors_[std::size_t(depth)];
+    }
+
+    // Where the mismatch turns one way, the sum comes nearest H + C at the
+    // crossings beside where W stands highest: the stretch is cut there
+    // first (any cut will do; these leave little to search). False where
+    // it turns either way.
+    bool seed(double lo, double hi)
+    {
+        if (!(monotone_ && r_ < 1))
+            return false;
+        const double du = dSmall_ - dBig_;
+        // W is highest where the smaller lines up with the larger
+        double top = points_[0].height >= points_[1].height ? lo : hi;
+        if (du != 0) {
+            const double k = std::ceil((du * (du > 0 ? lo : hi) + u0_) / (2 * kPi));
+            if (const double t = (2 * kPi * k - u0_) / du; t > lo && t < hi)
+                top = t;
+        }
+        const Point at = this->at(top, polar(top));
+        const double rate = (mLo_ + mHi_) / 2;
+        const double behind = std::remainder(at.mismatch, 2 * kPi), turned = rate > 0 ? behind : -behind;
+        const double before = turned >= 0 ? turned : turned + 2 * kPi; // since the last crossing
+        const double cuts[] = {top - before / std::abs(rate), top, top + (2 * kPi - before) / std::abs(rate)};
+        int last = 0;
+        for (const double t : cuts)
+            if (t > points_[std::size_t(last)].t && t < hi) {
+                const int m = add(t, t == top ? at.parts : polar(t));
+                heap_.push_back(piece(last, m, -1));
+                last = m;
+            }
+        heap_.push_back(piece(last, 1, -1));
+        std::make_heap(heap_.begin(), heap_.end());
+        return true;
+    }
+
+    int add(double t, const Parts &parts)
+    {
+        points_.push_back(at(t, parts));
+        if (points_.back().surely > best_) {
+            best_ = points_.back().surely;
+            bestT_ = t;
+        }
+        return int(points_.size()) - 1;
+    }
+
+    void push(const Piece &p)
+    {
+        heap_.push_back(p);
+        std::push_heap(heap_.begin(), heap_.end());
+    }
+
+    // A piece the crests' mismatch passes a whole turn in, once: cut where
+    // it does, and as far either side as W's height moves by half of eps_
+    // in, so that the piece about the crossing is within eps_ of what it
+    // surely reaches there, and those beside it start where the mismatch
+    // already costs something.
+    void split(const Piece &top)
+    {
+        const double a = points_[std::size_t(top.a)].t, b = points_[std::size_t(top.b)].t;
+        const double near = riseRate_ > 0 ? eps_ / (2 * riseRate_) : b - a;
+        double cuts[] = {top.crossing - near, top.crossing, top.crossing + near};
+        int last = top.a;
+        for (double &t : cuts) {
+            if (!(t > points_[std::size_t(last)].t + 1e-3 * (b - a) && t < b - 1e-3 * (b - a)))
+                continue;
+            const int m = add(t, polar(t));
+            push(piece(last, m, -1));
+            last = m;
+        }
+        if (last == top.a) {
+            // no cut fell inside: halve it
+            const int m = add((a + b) / 2, polar((a + b) / 2));
+            push(piece(top.a, m, -1));
+            last = m;
+        }
+        push(piece(last, top.b, -1));
+    }
+
+    Parts polar(double t) const
+    {
+        return {big_ * std::polar(1.0, dBig_ * t), small_ * std::polar(1.0, dSmall_ * t)};
+    }
+
+    // W(t), how high it stands, and what G surely reaches there: the two
+    // crests as near as the mismatch of their phases lets them, shared as
+    // the bend of each asks (cos x >= 1 - x^2 / 2).
+    Point at(double t, const Parts &parts) const
+    {
+        if (!(std::abs(dBig_ * t) < kPlacedPhase && std::abs(dSmall_ * t) < kPlacedPhase))
+            return {t, parts, NAN, NAN, outer_, outer_ + height_, -INFINITY, NAN};
+        constexpr double kTurn = 1 / (2 * kPi);
+        const double u = (u0_ + (dSmall_ - dBig_) * t) * kTurn;
+        const Complex w = parts.big + parts.small;
+        const double height = std::sqrt(std::norm(w));
+        const double turned = nc_ * std::arg(w) - crests_;
+        const double mismatch = turned - 2 * kPi * std::nearbyint(turned * kTurn);
+        const double surely = height + height_ - mismatch * mismatch * height / (2 * (nc_ * nc_ + s0_ * height));
+        return {t, parts, std::floor(u), std::floor(u + 0.5), height, p_->above(w), surely, mismatch};
+    }
+
+    // Above G over the piece: the greater end's bound and the sag of the
+    // curve from the chord between them; and the height W reaches there,
+    // less what the crests' mismatch costs at least: over the piece the
+    // phase of W is the larger phasor's, linear in t, give or take asin r.
+    Piece piece(int ia, int ib, int depth) const
+    {
+        const Point &a = points_[std::size_t(ia)], &b = points_[std::size_t(ib)];
+        const double length = b.t - a.t, sag = bend_ * length * length / 8;
+        double ub = std::max(a.above, b.above) + sag;
+        if (!(a.crest == a.crest && b.crest == b.crest))
+            return {ia, ib, ub, depth, sag <= eps_, NAN};
+        // where the two phasors line up (u a whole turn) W is highest,
+        // where they stand opposed lowest; else at an end
+        const double hi = a.crest != b.crest ? outer_ : std::max(a.height, b.height);
+        const double lo = a.trough != b.trough ? low_ : std::min(a.height, b.height);
+        double penalty = 0, crossing = NAN;
+        if (r_ < 1 && lo > 0) {
+            // Where the mismatch turns one way, at a rate between mLo_ and
+            // mHi_, and less than a whole turn over the piece, it runs from
+            // one end's to the other's: through a whole turn, or staying
+            // as near one as the nearer end
+            const double turn = b.mismatch - a.mismatch, mid = (mLo_ + mHi_) / 2 * length;
+            const double run = turn + 2 * kPi * std::nearbyint((mid - turn) / (2 * kPi));
+            if (monotone_ && std::max(std::abs(mLo_), std::abs(mHi_)) * length < 2 * kPi &&
+                run >= mLo_ * length - 1e-9 && run <= mHi_ * length + 1e-9) {
+                const double from = std::min(a.mismatch, a.mismatch + run), to = std::max(a.mismatch, a.mismatch + run);
+                if (const double k = std::ceil(from / (2 * kPi)) * 2 * kPi; k <= to)
+                    crossing = run != 0 ? a.t + (k - a.mismatch) / run * length : a.t;
+                else
+                    penalty = mismatchCost(std::min(std::abs(a.mismatch), std::abs(b.mismatch)), lo);
+            } else {
+                const double p0 = phase0_ + dBig_ * a.t, p1 = phase0_ + dBig_ * b.t;
+                const double from = nc_ * (std::min(p0, p1) - sway_), to = nc_ * (std::max(p0, p1) + sway_);
+                if (std::abs(from) < kPlacedPhase && std::abs(to) < kPlacedPhase)
+                    penalty = mismatchCost(offTurn(from, to), lo);
+            }
+        }
+        ub = std::min(ub, hi + height_ - penalty);
+        const bool leaf = sag <= eps_;
+        return {ia, ib, ub, depth, leaf, leaf || ub <= best_ + eps_ ? NAN : crossing};
+    }
+
+    // The least of H (1 - cos a) + C (1 - cos c) where nc |a| + nw |c|
+    // reaches `off`: 1 - cos x >= k(X) x^2 within |x| <= X, k(X) =
+    // (1 - cos X) / X^2, and beyond it 1 - cos X; the best of a few X.
+    double mismatchCost(double off, double height) const
+    {
+        if (!(off > 0))
+            return 0;
+        const double quadratic = off * off / (nc_ * nc_ / height + s0_);
+        // 1 - cos X and (1 - cos X) / X^2 at X = pi / 8, pi / 4, pi / 2, pi
+        static constexpr double kDrop[] = {0.07612046748871326, 0.2928932188134524, 1, 2};
+        static constexpr double kBend[] = {0.4936074153833292, 0.47482060177589175, 0.40528473456935105,
+                                           0.20264236728467555};
+        double cost = 0;
+        for (std::size_t i = 0; i < std::size(kDrop); ++i)
+            cost = std::max(cost, std::min(kBend[i] * quadratic, std::min(height, height_) * kDrop[i]));
+        return cost;
+    }
+
+    // A lock in step: one phasor stands still, and W runs round a circle
+    // about it, |moving| high, once every 2 pi / |d| s, as its phase
+    // against the fixed one turns: G along the circle, worked out at
+    // points so close that the curve between two lies within half of
+    // eps_ of the chord (|moving| step^2 / 8), where G lies under the
+    // straight line between their values. The greatest over a run of the
+    // points is looked up in runs of 2^k of them.
+    void ring(Complex fixed, Complex moving, double d)
+    {
+        const Frame &f = p_->f;
+        const double radius = std::abs(moving);
+        const double n = radius > 0 ? std::clamp(std::ceil(2 * kPi / std::sqrt(4 * eps_ / radius)), 1.0, kMostRing) : 1;
+        step_ = 2 * kPi / n;
+        ringSag_ = radius * step_ * step_ / 8;
+        ringTurn_ = d;
+        std::vector<double> g(std::size_t(2 * n));
+        const double within = p_->tolerance / 2;
+        for (std::size_t k = 0; k < std::size_t(n); ++k) {
+            const Complex w = fixed + moving * std::polar(1.0, step_ * double(k));
+            const SineTerm terms[] = {{std::abs(w), f.nw, std::arg(w)}, {f.height, f.nc, 0}};
+            g[k] = g[k + std::size_t(n)] = greatestOver(terms, 1, 0, 2 * kPi, within) + within;
+        }
+        ring_ = {g};
+        for (std::size_t span = 1; 2 * span <= g.size(); span *= 2) {
+            const std::vector<double> &last = ring_.back();
+            std::vector<double> next(last.size() - span);
+            for (std::size_t i = 0; i < next.size(); ++i)
+                next[i] = std::max(last[i], last[i + span]);
+            ring_.push_back(std::move(next));
+        }
+    }
+
+    // The greatest over the stretch of W's turns on the ring: the points it
+    // passes whole, and at each end the chord's value between the two
+    // points about it.
+    double onRing(double lo, double hi) const
+    {
+        const double n = double(ring_.front().size() / 2);
+        double a = ringTurn_ * lo / step_, b = ringTurn_ * hi / step_;
+        if (a > b)
+            std::swap(a, b);
+        if (!(b - a < n) || !(std::abs(a) < kPlacedPhase && std::abs(b) < kPlacedPhase))
+            return runOf(0, std::size_t(n) - 1) + ringSag_;
+        const auto index = [n](double k) { return std::size_t(k - std::floor(k / n) * n); };
+        const auto end = [&](double x) {
+            const double k = std::floor(x), fraction = x - k;
+            const std::size_t i = index(k);
+            return (1 - fraction) * ring_.front()[i] + fraction * ring_.front()[i + 1] + ringSag_;
+        };
+        double most = std::max(end(a), end(b));
+        if (const double first = std::floor(a) + 1, last = std::floor(b); first <= last) {
+            const std::size_t i = index(first);
+            most = std::max(most, runOf(i, i + std::size_t(last - first)));
+        }
+        return most + ringSag_;
+    }
+
+    // The greatest of the ring's points i to j (i <= j < 2 n, j - i < n).
+    double runOf(std::size_t i, std::size_t j) const
+    {
+        const std::size_t k = std::size_t(std::bit_width(j - i + 1)) - 1, from = j + 1 - (std::size_t(1) << k);
+        return std::max(ring_[k][i], ring_[k][from]);
+    }
+
+    Plane *p_ = nullptr;
+    double eps_ = 0;
+    std::vector<std::vector<double>> ring_; // the ring's points, twice round, and runs of them
+    double step_ = 0, ringSag_ = 0, ringTurn_ = 0;
+    Complex big_, small_;
+    double dBig_ = 0, dSmall_ = 0, r_ = 0, sway_ = 0, u0_ = 0, low_ = 0;
+    double nc_ = 1, crests_ = 0, phase0_ = 0, s0_ = 0, height_ = 0, outer_ = 0, bend_ = 0;
+    double mLo_ = 0, mHi_ = 0, riseRate_ = 0;
+    bool monotone_ = false;
+    std::vector<Point> points_;
+    std::vector<Piece> heap_;
+    std::vector<Parts> rotors_;
+    double length_ = 0;
+    double best_ = -INFINITY, bestT_ = 0;
+};
+
+} // namespace
+
+double movingPairChange(const LockedPair &pair)
+{
+    const Frame f = frameOf(pair);
+    return std::abs(f.m * f.dm) + std::abs(f.b * f.db);
+}
+
+PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few)
+{
+    // the searches of the least and the greatest, kept with the grid
+    struct Kept {
+        Plane *plane = nullptr;
+        Along up, down;
+        double few = NAN;
+    };
+    static thread_local Kept kept;
+    Plane &plane = planeFor(pair, tolerance);
+    if (kept.plane != &plane || plane.fresh || kept.few != few) {
+        // the least is minus the greatest of G with W turned by
+        // pi (1 - nw / nc): x moved by pi / nc turns C's wave over
+        const double eps = std::max(tolerance / 2, few / 8);
+        kept = {&plane, Along(&plane, 1, eps), Along(&plane, std::polar(1.0, kPi * (1 - plane.f.nw / plane.f.nc)), eps), few};
+        plane.fresh = false;
+    }
+    if (lo > hi)
+        std::swap(lo, hi);
+    return {-kept.down.greatest(lo, hi).value, kept.up.greatest(lo, hi).value};
+}
+
+} // namespace velmora::waves

@@ -1,0 +1,66 @@
+#pragma once
+
+// A locked pair whose member beats slowly with a third wave: the greatest
+// and least the three reach together over a stretch, for stage 1 of the
+// range search (sine_range.h). Units as in sine_range.h: time in seconds,
+// angular frequency in radians per second, heights in the amplitudes' unit.
+//
+// The pair's other voice C turns n_c times, and the member and the wave
+// beside it nearly n_w times, one frequency w = |w_C| / n_c. Seen from C's
+// phase, the sum is
+//   S(t) = Im(W(t) e^(i n_w x)) + |C| sin(n_c x),   x = w t + arg C / n_c,
+//   W(t) = M e^(i d_M t) + B e^(i d_B t),
+// M and B the member's and the beating wave's phasors turned back by
+// n_w arg C / n_c, d their offsets from n_w w: the two stand as one wave W
+// whose height and phase move slowly at the beat's and the lock's pace,
+// between the difference and the sum of their heights. Over thousands of
+// periods of w a stretch, x passes every phase while W stands nearly
+// still, so the sum reaches, within a period of any moment t,
+//   G(W(t)) = greatest over x of Im(W(t) e^(i n_w x)) + |C| sin(n_c x),
+// and never more: its greatest over the stretch is G's greatest along the
+// curve W passes there (its least likewise). Only the offsets and the
+// phasors enter, never w t, so a light wave whose phase double cannot
+// place is taken as surely as a radio wave.
+//
+// G is convex in W, a greatest of functions linear in W, and moves by no
+// more than W does; and G <= |W| + |C|, short of it by at least what the
+// mismatch of the two crests costs (the nearer the crests of both can come,
+// nc arg W - (nc - nw) pi / 2 a whole number of turns where they meet).
+// So over a piece of the stretch G is bounded two ways: by the greater
+// of its ends' values, each from a grid in W's plane (on a triangle of it
+// G lies under the plane through the corners' values), plus how far the
+// curve strays from the chord, |W''| h^2 / 8 (h the piece's length,
+// |W''| <= |M| d_M^2 + |B| d_B^2); and by W's greatest height there (exact)
+// less the least mismatch's cost (exact where the mismatch turns one way,
+// from the rates of the two phasors). And it surely reaches, at any moment,
+// |W| + |C| less the square of the mismatch over 2 (nc^2 / |W| + nw^2 / |C|).
+// The stretch is cut at the crossings of a whole turn beside where W stands
+// highest, then halved, the piece whose bound is highest first, until that
+// bound lies within `eps` of what is surely reached, or its sag within eps:
+// never short, and above the truth by eps at most.
+//
+// A lock in step (d_M = 0, or d_B = 0) keeps one phasor still and runs W
+// round a circle: G is worked out once at points round it, so close that
+// the circle between two strays from their chord by half of eps, and a
+// stretch takes the greatest of the points it passes and, at its ends, the
+// chord's value between the two points about each.
+//
+// Precision: double throughout; G at a point worked out within half the
+// tolerance and counted at that much more, and the points and the grid
+// kept for the picture: a few hundred, each the pair's greatest at one W.
+
+#include "tools/waves/engine/locked_pair.h"
+
+namespace velmora::waves {
+
+// The least and greatest of the pair, its member moving with `pair.with`,
+// over [lo, hi] wherever the rest stands; never short, and beyond the truth
+// by half the tolerance or an eighth of `few`, the greater, at most (and
+// the grid's bend).
+PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few);
+
+// How fast W moves, height a second at most: |M d_M| + |B d_B|. Within a
+// period of w it moves the sum's reach by that times the period.
+double movingPairChange(const LockedPair &pair);
+
+} // namespace velmora::waves
