@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <numbers>
 #include <queue>
 #include <vector>
@@ -25,8 +26,10 @@ constexpr int kMostHalvings = 512;
 // Grid cells across W's greatest height, each way.
 constexpr double kCellsAcross = 32;
 
-// Points round the ring of a lock in step at most.
+// Points round the ring of a lock in step at most, before those halved
+// where G bends, each at most so many times.
 constexpr double kMostRing = 4096;
+constexpr int kMostRingHalvings = 12;
 
 double rate(const SineTerm &k)
 {
@@ -428,62 +431,100 @@ private:
 
     // A lock in step: one phasor stands still, and W runs round a circle
     // about it, |moving| high, once every 2 pi / |d| s, as its phase
-    // against the fixed one turns: G along the circle, worked out at
-    // points so close that the curve between two lies within half of
-    // eps_ of the chord (|moving| step^2 / 8), where G lies under the
-    // straight line between their values. The greatest over a run of the
-    // points is looked up in runs of 2^k of them.
+    // against the fixed one turns. G is worked out at points round it, so
+    // close that the circle between two strays from their chord by a
+    // quarter of eps_ (|moving| step^2 / 8), and between two more where G
+    // bends: G, convex, lies under the straight line between two points'
+    // values, and over it by no more than twice as far as it lies under
+    // that line midway (a convex function lies above the lines through its
+    // midway value and either end), so a pair of points is halved until G
+    // midway lies within a quarter of eps_ of their line. The greatest
+    // over a run of the points is looked up in runs of 2^k of them.
     void ring(Complex fixed, Complex moving, double d)
     {
         const Frame &f = p_->f;
-        const double radius = std::abs(moving);
-        const double n = radius > 0 ? std::clamp(std::ceil(2 * kPi / std::sqrt(4 * eps_ / radius)), 1.0, kMostRing) : 1;
-        step_ = 2 * kPi / n;
-        ringSag_ = radius * step_ * step_ / 8;
+        radius_ = std::abs(moving);
+        const double n = radius_ > 0 ? std::clamp(std::ceil(2 * kPi / std::sqrt(2 * eps_ / radius_)), 1.0, kMostRing) : 1;
+        const double step = 2 * kPi / n, within = p_->tolerance / 2;
+        ringSag_ = radius_ * step * step / 8;
         ringTurn_ = d;
-        std::vector<double> g(std::size_t(2 * n));
-        const double within = p_->tolerance / 2;
-        for (std::size_t k = 0; k < std::size_t(n); ++k) {
-            const Complex w = fixed + moving * std::polar(1.0, step_ * double(k));
+        const auto g = [&](double angle) {
+            const Complex w = fixed + moving * std::polar(1.0, angle);
             const SineTerm terms[] = {{std::abs(w), f.nw, std::arg(w)}, {f.height, f.nc, 0}};
-            g[k] = g[k + std::size_t(n)] = greatestOver(terms, 1, 0, 2 * kPi, within) + within;
+            return greatestOver(terms, 1, 0, 2 * kPi, within) + within;
+        };
+        angles_.clear();
+        std::vector<double> values;
+        const std::function<void(double, double, double, double, int)> halve = [&](double a, double ga, double b,
+                                                                                   double gb, int depth) {
+            const double m = (a + b) / 2, gm = g(m);
+            if (depth < kMostRingHalvings && (ga + gb) / 2 - gm > eps_ / 4) {
+                halve(a, ga, m, gm, depth + 1);
+                halve(m, gm, b, gb, depth + 1);
+                return;
+            }
+            angles_.push_back(a);
+            values.push_back(ga);
+            if (depth > 0) {
+                angles_.push_back(m);
+                values.push_back(gm);
+            }
+        };
+        const double first = g(0);
+        double last = first;
+        for (double k = 0; k < n; ++k) {
+            const double next = k + 1 < n ? g((k + 1) * step) : first;
+            halve(k * step, last, (k + 1) * step, next, 0);
+            last = next;
         }
-        ring_ = {g};
-        for (std::size_t span = 1; 2 * span <= g.size(); span *= 2) {
-            const std::vector<double> &last = ring_.back();
-            std::vector<double> next(last.size() - span);
+        // twice round, so that a run may wrap
+        const std::size_t count = angles_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            angles_.push_back(angles_[i] + 2 * kPi);
+            values.push_back(values[i]);
+        }
+        angles_.push_back(4 * kPi);
+        values.push_back(values.front());
+        ring_ = {values};
+        for (std::size_t span = 1; 2 * span <= values.size(); span *= 2) {
+            const std::vector<double> &below = ring_.back();
+            std::vector<double> next(below.size() - span);
             for (std::size_t i = 0; i < next.size(); ++i)
-                next[i] = std::max(last[i], last[i + span]);
+                next[i] = std::max(below[i], below[i + span]);
             ring_.push_back(std::move(next));
         }
     }
 
     // The greatest over the stretch of W's turns on the ring: the points it
     // passes whole, and at each end the chord's value between the two
-    // points about it.
+    // points about it, each with the circle's sag from its chord.
     double onRing(double lo, double hi) const
     {
-        const double n = double(ring_.front().size() / 2);
-        double a = ringTurn_ * lo / step_, b = ringTurn_ * hi / step_;
+        const std::size_t count = (angles_.size() - 1) / 2;
+        double a = ringTurn_ * lo, b = ringTurn_ * hi;
         if (a > b)
             std::swap(a, b);
-        if (!(b - a < n) || !(std::abs(a) < kPlacedPhase && std::abs(b) < kPlacedPhase))
-            return runOf(0, std::size_t(n) - 1) + ringSag_;
-        const auto index = [n](double k) { return std::size_t(k - std::floor(k / n) * n); };
-        const auto end = [&](double x) {
-            const double k = std::floor(x), fraction = x - k;
-            const std::size_t i = index(k);
-            return (1 - fraction) * ring_.front()[i] + fraction * ring_.front()[i + 1] + ringSag_;
+        if (!(b - a < 2 * kPi) || !(std::abs(a) < kPlacedPhase && std::abs(b) < kPlacedPhase))
+            return runOf(0, count - 1) + ringSag_;
+        const double base = std::floor(a / (2 * kPi)) * 2 * kPi;
+        a -= base;
+        b -= base;
+        // the point at or before an angle, within the first two rounds
+        const auto before = [&](double x) {
+            return std::size_t(std::upper_bound(angles_.begin(), angles_.end(), x) - angles_.begin()) - 1;
         };
-        double most = std::max(end(a), end(b));
-        if (const double first = std::floor(a) + 1, last = std::floor(b); first <= last) {
-            const std::size_t i = index(first);
-            most = std::max(most, runOf(i, i + std::size_t(last - first)));
-        }
+        const auto end = [&](std::size_t i, double x) {
+            const double gap = angles_[i + 1] - angles_[i], fraction = gap > 0 ? (x - angles_[i]) / gap : 0;
+            return (1 - fraction) * ring_.front()[i] + fraction * ring_.front()[i + 1] + radius_ * gap * gap / 8;
+        };
+        const std::size_t i = before(a), j = before(b);
+        double most = std::max(end(i, a), end(j, b));
+        if (i + 1 <= j)
+            most = std::max(most, runOf(i + 1, j));
         return most + ringSag_;
     }
 
-    // The greatest of the ring's points i to j (i <= j < 2 n, j - i < n).
+    // The greatest of the ring's points i to j (i <= j).
     double runOf(std::size_t i, std::size_t j) const
     {
         const std::size_t k = std::size_t(std::bit_width(j - i + 1)) - 1, from = j + 1 - (std::size_t(1) << k);
@@ -492,8 +533,9 @@ private:
 
     Plane *p_ = nullptr;
     double eps_ = 0;
-    std::vector<std::vector<double>> ring_; // the ring's points, twice round, and runs of them
-    double step_ = 0, ringSag_ = 0, ringTurn_ = 0;
+    std::vector<double> angles_;            // the ring's points, twice round
+    std::vector<std::vector<double>> ring_; // G there, and the greatest over runs of them
+    double radius_ = 0, ringSag_ = 0, ringTurn_ = 0;
     Complex big_, small_;
     double dBig_ = 0, dSmall_ = 0, r_ = 0, sway_ = 0, u0_ = 0, low_ = 0;
     double nc_ = 1, crests_ = 0, phase0_ = 0, s0_ = 0, height_ = 0, outer_ = 0, bend_ = 0;
