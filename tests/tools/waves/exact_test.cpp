@@ -402,6 +402,108 @@ TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
     EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
 }
 
+// A wave beating slowly with a member of a locked pair moves that member's
+// wave: the two stand as one wave whose height and phase drift, and the
+// pair reaches, along the heights and phases they pass, its greatest with
+// that one wave. Searched whole, such sums fell short on one side in step
+// with the samples at some carriers (60 px of 7,225 Hz beside 5 px of
+// 7,225.5 Hz and 45 px of 14,460 Hz at 100 s, drawn from -55.79 to
+// +109.86 where the band is +-109.99), stepped to the sum of the
+// amplitudes where double cannot place the phases (two laser lines 100 kHz
+// apart beside the second harmonic), and took tens of milliseconds. The
+// rows found so; carriers swept a hertz at a time about the first; then
+// each kind, seeded: locks 2 : 1 to 5 : 4 in step or drifting from a
+// hundredth of a turn to 40 turns a column, the beating wave beside either
+// member, larger or smaller than it, a thousandth of a turn to two turns a
+// column, 1,500 to 30,000 periods a column, and radio to light carriers.
+TEST(EXACT_SUITE, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
+{
+    struct Row {
+        std::vector<Typed> sum;
+        std::string T;
+        int first = 3, every = 37;
+    };
+    std::vector<Row> rows = {
+        {{{60, "7225", 0}, {5, "7225.5", 0}, {45, "14460", 0}}, "100", 3, 47},
+        {{{50, "5e14", 1}, {10, "5.000000001e14", 1}, {20, "1e15", 0.5}}, "0.001"},
+        {{{64, "9801", 1.75}, {11, "9800", 0.25}, {57, "14700", 1}}, "100"},
+        {{{40, "12500", 0.5}, {30, "10000.01", 0}, {20, "10000", 0}}, "10000"},
+        // a thousandth of a beat a column, the beating wave the larger
+        {{{50, "67530", 1.5}, {51, "45020.01", 0}, {27, "45020", 1.75}}, "10"},
+    };
+    // by hand: the 2 : 1 pair drifts ten turns a column and reaches
+    // 60 + 5 + 45 px where the 5 px wave stands in phase, at 500 s; the
+    // laser lines: -50 sin x + 20 cos 2x reaches 35.625 at sin x = -0.625
+    // and -70 at sin x = 1, the 10 px line its crest beside either
+    {
+        const Span row1 = exact::band(exactOf(rows[0].sum), exact::parse("100"), 500);
+        EXPECT_NEAR(row1.hi, 110, 0.02);
+        EXPECT_NEAR(row1.lo, -110, 0.02);
+        const Span light = exact::band(exactOf(rows[1].sum), exact::parse("0.001"), 500);
+        EXPECT_NEAR(light.hi, 45.625, 1e-3);
+        EXPECT_NEAR(light.lo, -80, 1e-3);
+        // and drawn so, not -55.79 below, nor +80 above from column 235 on
+        const auto pts = pictureOf(rows[0].sum, "100").ofKind(draw::Op::Kind::DrawPolyline).front().points;
+        const Span ink = ink::inkBetween(pts, 499.5, 500.5);
+        EXPECT_NEAR(ink.hi, 110, 0.3);
+        EXPECT_NEAR(ink.lo, -110, 0.3);
+        const auto lightPts = pictureOf(rows[1].sum, "0.001").ofKind(draw::Op::Kind::DrawPolyline).front().points;
+        for (const double col : {200.0, 300.0, 500.0, 900.0}) {
+            const Span at = ink::inkBetween(lightPts, col - 0.5, col + 0.5);
+            EXPECT_NEAR(at.hi, 45.625 + 0.15, 0.2) << "column " << col;
+            EXPECT_NEAR(at.lo, -80, 0.1) << "column " << col;
+        }
+    }
+    for (int hertz = 7218; hertz <= 7232; ++hertz) {
+        const std::string f = std::to_string(hertz), beat = f + ".5", twice = std::to_string(2 * hertz + 10);
+        rows.push_back({{{60, f, 0}, {5, beat, 0}, {45, twice, 0}}, "100", 3 + hertz % 41, 113});
+    }
+    std::mt19937 random(2026121713);
+    const auto pick = [&](auto const &options) { return options[random() % std::size(options)]; };
+    const char *const scales[] = {"1", "10", "100", "1000"};
+    const char *const drifts[] = {"0", "0", "0.01", "0.2", "0.9", "1", "3", "10", "40"};
+    const char *const beats[] = {"0.001", "0.01", "0.1", "0.25", "0.5", "1", "1.3", "2"};
+    struct Ratio {
+        int p, q;
+    } const ratios[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {5, 3}, {1, 2}, {2, 3}, {4, 5}};
+    for (int n = 0; n < 28; ++n) {
+        const std::string T = pick(scales);
+        // a hertz is T / 100 turns a column: f turns a column is f x 100 / T Hz
+        const int perColumn = 2 - int(std::lround(std::log10(std::stod(T))));
+        const auto hertz = [&](const char *turns) { return exact::scaled(exact::parse(turns), perColumn); };
+        const Ratio r = ratios[std::size_t(n) % std::size(ratios)];
+        const int common = 1500 / std::max(r.p, r.q) + int(random() % std::uint32_t(28000 / std::max(r.p, r.q)));
+        const exact::Decimal w = hertz(std::to_string(common).c_str());
+        const exact::Decimal fk = *exact::combination(r.p, w, 0, w);
+        const exact::Decimal fj = *exact::combination(r.q, w, random() % 2 ? 1 : -1, hertz(pick(drifts)));
+        const bool onK = n % 2 == 0;
+        const exact::Decimal beat = *exact::combination(1, onK ? fk : fj, n / 2 % 2 ? 1 : -1, hertz(pick(beats)));
+        std::vector<Typed> sum = {{double(30 + random() % 40), exact::text(onK ? fk : fj), 0.25 * double(random() % 8)},
+                                  {double(n % 3 ? 3 + random() % 10 : 3 + random() % 70), exact::text(beat),
+                                   0.25 * double(random() % 8)},
+                                  {double(10 + random() % 40), exact::text(onK ? fj : fk), 0.25 * double(random() % 8)}};
+        std::swap(sum[0], sum[std::size_t(n) % 3]);
+        rows.push_back({sum, T, 3 + n % 47, 47});
+    }
+    // radio and light carriers beating a turn a column, their phases beyond
+    // what double places
+    rows.push_back({{{40, "3e8", 1.5}, {15, "300010000", 0}, {25, "6e8", 0.25}}, "0.01"});
+    rows.push_back({{{45, "1.23e8", 0.5}, {12, "123070000", 1.25}, {30, "3.69e8", 0}}, "0.001"});
+    rows.push_back({{{45, "9.7e10", 0.5}, {12, "9.70001e10", 1.25}, {30, "1.94e11", 0}}, "0.001"});
+    rows.push_back({{{12, "4.5000001e12", 1.25}, {45, "4.5e12", 0.5}, {30, "9e12", 0}}, "0.001"});
+    int columns = 0, declined = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        SCOPED_TRACE(describe(row.sum, row.T));
+        const draw::DrawList picture = pictureOf(row.sum, row.T);
+        const Tally t = checkColumns(picture, row.sum, row.T, row.every, row.first);
+        columns += t.columns;
+        declined += t.declined;
+        expectWithinTheSum(picture, row.sum);
+    }
+    EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
+}
+
 // Every kind of sum, swept by frequency at 1 s a gridline, the fastest wave
 // from tens of hertz to 10^306 Hz (about the largest whose stored form, 100
 // times it, is a finite double), light and X-rays among them, and by time

@@ -722,6 +722,74 @@ TEST_F(SuperpositionWindow, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
                 std::sqrt(3625 - 600 * std::cos(0.05 * std::numbers::pi)) + 10, 0.01);
 }
 
+// A wave beating slowly with a locked pair's member, typed in: 60 px of
+// 7,225 Hz, 5 px of 7,225.5 Hz and 45 px of 14,460 Hz at 100 s a gridline
+// span +-110 px at column 500 (the 2 : 1 pair drifting ten turns a column,
+// the small wave in phase), where the band ran from row 51 to row 227; and
+// two laser lines 100 kHz apart beside the second harmonic, 50 px of
+// 5e14 Hz and 10 px of 5.000000001e14 Hz at pi beside 20 px of 1e15 Hz at
+// pi/2, at 0.001 s, reach +45.625 and -80 px in every column, where the top
+// stepped from row 115 to row 81 at column 235.
+TEST_F(SuperpositionWindow, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    struct Typed {
+        const char *T;
+        std::vector<std::pair<ui::TextField *, const char *>> fields;
+        std::vector<exact::Wave> waves;
+        std::vector<int> columns;
+        const char *shot;
+    } const pictures[] = {
+        {"100",
+         {{w->get(ctl::aamp1), "60"}, {w->get(ctl::ff1), "7225"}, {w->get(ctl::ooffset1), "0"},
+          {w->get(ctl::aamp2), "5"}, {w->get(ctl::ff2), "7225.5"}, {w->get(ctl::ooffset2), "0"},
+          {w->get(ctl::aamp3), "45"}, {w->get(ctl::ff3), "14460"}, {w->get(ctl::ooffset3), "0"}},
+         {{60, exact::parse("7225"), storedPhase(0)}, {5, exact::parse("7225.5"), storedPhase(0)},
+          {45, exact::parse("14460"), storedPhase(0)}},
+         {100, 301, 500, 501, 777},
+         "superposition_wave_beating_with_a_pairs_member"},
+        {"0.001",
+         {{w->get(ctl::aamp1), "50"}, {w->get(ctl::ff1), "5e14"}, {w->get(ctl::ooffset1), "1"},
+          {w->get(ctl::aamp2), "10"}, {w->get(ctl::ff2), "5.000000001e14"}, {w->get(ctl::ooffset2), "1"},
+          {w->get(ctl::aamp3), "20"}, {w->get(ctl::ff3), "1e15"}, {w->get(ctl::ooffset3), "0.5"}},
+         {{50, exact::parse("5e14"), storedPhase(1)}, {10, exact::parse("5.000000001e14"), storedPhase(1)},
+          {20, exact::parse("1e15"), storedPhase(0.5)}},
+         {200, 234, 236, 500, 900},
+         "superposition_laser_lines_beside_their_harmonic"},
+    };
+    const double pen = 3;
+    for (const Typed &p : pictures) {
+        SCOPED_TRACE(p.T);
+        type(w->get(ctl::EditField1), p.T);
+        for (const auto &[field, text] : p.fields)
+            type(field, text);
+        w->Show();
+        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
+        test::saveScreenshot(w->grab().toImage(), p.shot);
+        double total = 0;
+        for (const exact::Wave &wave : p.waves)
+            total += std::abs(wave.amp);
+        const double few = 0.02 * total + 0.25;
+        for (const int x : p.columns) {
+            double lo = INFINITY, hi = -INFINITY;
+            for (const int c : {x - 1, x, x + 1}) {
+                const ink::Span band = exact::band(p.waves, exact::parse(p.T), c);
+                lo = std::min(lo, band.lo);
+                hi = std::max(hi, band.hi);
+            }
+            const ink::Span own = exact::band(p.waves, exact::parse(p.T), x);
+            const auto [top, bottom] = rowsOf(canvas, x, QColor(25, 25, 25));
+            EXPECT_GE(top, 163 - hi - few - pen) << "column " << x;
+            EXPECT_LE(top, 163 - own.hi + pen) << "column " << x;
+            EXPECT_LE(bottom, 163 - lo + few + pen) << "column " << x;
+            EXPECT_GE(bottom, 163 - own.lo - pen) << "column " << x;
+        }
+    }
+    EXPECT_NEAR(exact::band(pictures[0].waves, exact::parse("100"), 500).hi, 110, 0.02);
+    EXPECT_NEAR(exact::band(pictures[1].waves, exact::parse("0.001"), 500).hi, 45.625, 1e-3);
+    EXPECT_NEAR(exact::band(pictures[1].waves, exact::parse("0.001"), 500).lo, -80, 1e-3);
+}
+
 namespace {
 
 // Types `text` into `f` a key at a time, as a user does, and returns the

@@ -82,6 +82,14 @@ TEST(SuperpositionDrawing, AColumnsWorkIsBoundedForEveryKindOfSum)
         {"a harmonic series", {{100, 1000, 0}, {50, 2000, 0}, {33, 3000, 0}}, 20000},
         {"a harmonic series out of tune", {{100, 1000.01, 0}, {50, 2000, 0}, {33, 2999.98, 0}}, 40000},
         {"a fast wave riding on slow ones", {{31, 1.5, pi}, {17.5, 0.088, 0.5 * pi}, {69.5, 458, pi}}, 4000},
+        // moving with the member from some 10^4 periods a column, as long as
+        // the beat and the lock's drift turn fewer than 64 times a column
+        {"a wave beating with a locked pair's member",
+         {{60, 7225, 0}, {5, 7225.5, 0}, {45, 14460, 0}},
+         6000},
+        {"a wave beating with a member of a pair in step",
+         {{50, 5e14, pi}, {10, 5.000000001e14, pi}, {20, 1e15, 0.5 * pi}},
+         6000},
     };
     // 10^2 to 10^16 periods a column in quarter decades, then sparser to
     // 10^304 (the fastest at 10^306 Hz, whose stored frequency, 100 times

@@ -1,5 +1,7 @@
 #include "tools/waves/engine/moving_pair.h"
 
+#include "tools/waves/engine/sine_samples.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -357,6 +359,7 @@ private:
     // the bend of each asks (cos x >= 1 - x^2 / 2).
     Point at(double t, const Parts &parts) const
     {
+        ++sumsEvaluated; // a bound in place of a sample, counted as one
         if (!(std::abs(dBig_ * t) < kPlacedPhase && std::abs(dSmall_ * t) < kPlacedPhase))
             return {t, parts, NAN, NAN, outer_, outer_ + height_, -INFINITY, NAN};
         constexpr double kTurn = 1 / (2 * kPi);
