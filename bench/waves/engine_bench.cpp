@@ -200,6 +200,30 @@ void BM_PictureWaveBesidePairsMember(benchmark::State &state)
 }
 BENCHMARK(BM_PictureWaveBesidePairsMember)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// A wave beating slowly with a locked pair's member, the two moving as one
+// wave: 5 px half a hertz off 60 px of 7,225 Hz beside 45 px of 14,460 Hz
+// at 100 s, the pair drifting ten turns a column; laser lines 100 kHz apart
+// beside their second harmonic at 0.001 s; 11 px of 9,800 Hz beside 64 px
+// of 9,801 Hz and 57 px of 14,700 Hz at 100 s; 30 px of 10,000.01 Hz beside
+// 20 px of 10,000 Hz and 40 px of 12,500 Hz at 10,000 s; a thousandth of a
+// beat a column beside a lock 3 : 2 in step; and 52 px of 6,000 Hz beside
+// 5 px 0.13 Hz off and 22 px of 4,000.37 Hz at 400 s. Only the overall wave
+// shown.
+void BM_PictureWaveBeatingWithPairsMember(benchmark::State &state)
+{
+    constexpr double pi = std::numbers::pi;
+    const Sum sums[] = {
+        {100, {7225, 7225.5, 14460}, {60, 5, 45}, {0, 0, 0}, false},
+        {0.001, {5e14, 5.000000001e14, 1e15}, {50, 10, 20}, {pi, pi, 0.5 * pi}, false},
+        {100, {9801, 9800, 14700}, {64, 11, 57}, {1.75 * pi, 0.25 * pi, pi}, false},
+        {10000, {12500, 10000.01, 10000}, {40, 30, 20}, {0.5 * pi, 0, 0}, false},
+        {10, {67530, 45020.01, 45020}, {50, 51, 27}, {1.5 * pi, 0, 1.75 * pi}, false},
+        {400, {5999.87, 6000, 4000.37}, {5, 52, 22}, {1.75 * pi, pi, pi}, false},
+    };
+    redraws(state, sums[state.range(0)]);
+}
+BENCHMARK(BM_PictureWaveBeatingWithPairsMember)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 // Sum n of a seeded set: time scales 0.01 to 1,000 s a gridline; two or
 // three waves, each 0.01 to 8,000 periods a column, and four in ten of them
 // in step with a column's 1,024 even samples (a whole number or a simple

@@ -199,12 +199,17 @@ public:
         heap_.clear();
         rotors_.clear();
         length_ = hi - lo;
-        points_.push_back(at(lo, polar(lo)));
+        // a column starts where the last one ended
+        points_.push_back(lastEnd_.t == lo && !std::isnan(lastEnd_.t) ? lastEnd_ : at(lo, polar(lo)));
         points_.push_back(at(hi, polar(hi)));
+        lastEnd_ = points_.back();
         best_ = std::max(points_[0].surely, points_[1].surely);
         bestT_ = points_[0].surely >= points_[1].surely ? lo : hi;
+        const Piece whole = piece(0, 1, 0);
+        if (whole.ub <= best_ + eps_)
+            return {bestT_, whole.ub};
         if (!seed(lo, hi))
-            heap_.push_back(piece(0, 1, 0));
+            heap_.push_back(whole);
         for (int n = 0; n < kMostHalvings; ++n) {
             std::pop_heap(heap_.begin(), heap_.end());
             const Piece top = heap_.back();
@@ -547,6 +552,7 @@ private:
     std::vector<Point> points_;
     std::vector<Piece> heap_;
     std::vector<Parts> rotors_;
+    Point lastEnd_{NAN, {}, 0, 0, 0, 0, 0, 0};
     double length_ = 0;
     double best_ = -INFINITY, bestT_ = 0;
 };
