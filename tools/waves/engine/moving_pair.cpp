@@ -385,7 +385,12 @@ private:
     {
         const Point &a = points_[std::size_t(ia)], &b = points_[std::size_t(ib)];
         const double length = b.t - a.t, sag = bend_ * length * length / 8;
-        double ub = std::max(a.above, b.above) + sag;
+        // at a fraction s of the way the curve lies within 4 sag s (1 - s)
+        // of the chord, where G lies under the straight line between the
+        // ends' bounds: the greatest of that line and that sag together
+        const double rise = b.above - a.above, bow = 4 * sag;
+        double ub = std::abs(rise) >= bow ? std::max(a.above, b.above)
+                                          : (a.above + b.above) / 2 + sag + rise * rise / (4 * bow);
         if (!(a.crest == a.crest && b.crest == b.crest))
             return {ia, ib, ub, depth, sag <= eps_, NAN};
         // where the two phasors line up (u a whole turn) W is highest,
