@@ -82,6 +82,13 @@ std::string describe(const std::vector<Typed> &sum, const std::string &T)
     return s.str();
 }
 
+// A picture and the columns checked: every `every`-th from `first`.
+struct Row {
+    std::vector<Typed> sum;
+    std::string T;
+    int first = 3, every = 37;
+};
+
 struct Tally {
     int columns = 0, shortOnes = 0, wideOnes = 0, declined = 0;
     double mostShort = 0, mostWide = 0;
@@ -327,11 +334,6 @@ TEST(EXACT_SUITE, PairsDriftingAFewTurnsAColumnBesideASlowWaveStayWithinTheSum)
 // second or third wave. No point is drawn beyond the sum of the amplitudes.
 TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
 {
-    struct Row {
-        std::vector<Typed> sum;
-        std::string T;
-        int first = 3, every = 37;
-    };
     std::vector<Row> rows = {
         {{{60, "5000", 0}, {5, "5000", 1}, {10, "4001", 0}}, "100"},
         {{{60, "5000", 0}, {5, "5000", 1}, {10, "4001", 0}}, "500"},
@@ -418,11 +420,6 @@ TEST(EXACT_SUITE, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
 // column, 1,500 to 30,000 periods a column, and radio to light carriers.
 TEST(EXACT_SUITE, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
 {
-    struct Row {
-        std::vector<Typed> sum;
-        std::string T;
-        int first = 3, every = 37;
-    };
     std::vector<Row> rows = {
         {{{60, "7225", 0}, {5, "7225.5", 0}, {45, "14460", 0}}, "100", 3, 47},
         {{{50, "5e14", 1}, {10, "5.000000001e14", 1}, {20, "1e15", 0.5}}, "0.001"},

@@ -28,6 +28,22 @@ namespace {
 class SuperpositionWindow : public test::WindowTest<superposition> {
 protected:
     std::size_t curves() const { return w->superPic.ofKind(Op::Kind::DrawPolyline).size(); }
+
+    // A picture typed into the fields, field by field, and the columns
+    // whose ink is held to the band worked exactly.
+    struct TypedPicture {
+        const char *T;
+        std::vector<std::pair<ui::TextField *, const char *>> fields;
+        std::vector<exact::Wave> waves;
+        std::vector<int> columns;
+        const char *shot;
+    };
+
+    // Each picture typed in turn over the last: the ink of each column
+    // reaches its band, with its neighbours', within 2 % of the amplitudes
+    // and a quarter pixel, and the pen's width, and passes its own by no
+    // more than the pen.
+    void expectTypedBands(const std::vector<TypedPicture> &pictures);
 };
 
 } // namespace
@@ -656,109 +672,10 @@ TEST_F(SuperpositionWindow, APairDriftingBesideASlowWaveIsNoWiderThanTheSum)
     EXPECT_GT(shortOfEdge, 100);
 }
 
-// A wave at the frequency of a pair's member is one wave with it: 60 px and
-// 5 px of 5,000 Hz in opposite phase beside 10 px of 4,001 Hz at 100 s a
-// gridline reach +-65 px (rows 98 to 228 and the pen), where the 5 px wave
-// added at its whole height beside the pair filled rows 86 to 239 in every
-// column. And 5 px beating with 60 px at 1 Hz beside 10 px of 60,000 Hz at
-// 5 s a gridline swell to +-75 px at column 100 (5 s) and pinch to
-// +-65.07 px at column 90 (4.5 s), where every column was +-75. Typed as a
-// student types them, the second over the first.
-TEST_F(SuperpositionWindow, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
+void SuperpositionWindow::expectTypedBands(const std::vector<TypedPicture> &pictures)
 {
-    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
-    struct Typed {
-        const char *T;
-        std::vector<std::pair<ui::TextField *, const char *>> fields;
-        std::vector<exact::Wave> waves;
-        std::vector<int> columns;
-        const char *shot;
-    } const pictures[] = {
-        {"100",
-         {{w->get(ctl::aamp1), "60"}, {w->get(ctl::ff1), "5000"}, {w->get(ctl::ooffset1), "0"},
-          {w->get(ctl::aamp2), "5"}, {w->get(ctl::ff2), "5000"}, {w->get(ctl::ooffset2), "1"},
-          {w->get(ctl::aamp3), "10"}, {w->get(ctl::ff3), "4001"}, {w->get(ctl::ooffset3), "0"}},
-         {{60, exact::parse("5000"), storedPhase(0)}, {5, exact::parse("5000"), storedPhase(1)},
-          {10, exact::parse("4001"), storedPhase(0)}},
-         {19, 131, 500, 739, 931},
-         "superposition_wave_with_a_pairs_member"},
-        {"5",
-         {{w->get(ctl::ff1), "100100"}, {w->get(ctl::ooffset2), "0"}, {w->get(ctl::ff2), "100101"},
-          {w->get(ctl::ff3), "60000"}},
-         {{60, exact::parse("100100"), storedPhase(0)}, {5, exact::parse("100101"), storedPhase(0)},
-          {10, exact::parse("60000"), storedPhase(0)}},
-         {90, 95, 100, 110, 120},
-         "superposition_beats_beside_a_pair"},
-    };
-    const double few = 0.02 * 75 + 0.25, pen = 3;
-    for (const Typed &p : pictures) {
-        SCOPED_TRACE(p.T);
-        type(w->get(ctl::EditField1), p.T);
-        for (const auto &[field, text] : p.fields)
-            type(field, text);
-        w->Show();
-        const QImage canvas = w->get(ctl::Canvas1)->grab().toImage();
-        test::saveScreenshot(w->grab().toImage(), p.shot);
-        for (const int x : p.columns) {
-            double lo = INFINITY, hi = -INFINITY;
-            for (const int c : {x - 1, x, x + 1}) {
-                const ink::Span band = exact::band(p.waves, exact::parse(p.T), c);
-                lo = std::min(lo, band.lo);
-                hi = std::max(hi, band.hi);
-            }
-            const ink::Span own = exact::band(p.waves, exact::parse(p.T), x);
-            const auto [top, bottom] = rowsOf(canvas, x, QColor(25, 25, 25));
-            EXPECT_GE(top, 163 - hi - few - pen) << "column " << x;
-            EXPECT_LE(top, 163 - own.hi + pen) << "column " << x;
-            EXPECT_LE(bottom, 163 - lo + few + pen) << "column " << x;
-            EXPECT_GE(bottom, 163 - own.lo - pen) << "column " << x;
-        }
-    }
-    // the hand values of the band that the rows are held to
-    const std::vector<exact::Wave> beats = pictures[1].waves;
-    EXPECT_NEAR(exact::band(pictures[0].waves, exact::parse("100"), 500).hi, 65, 1e-3);
-    EXPECT_NEAR(exact::band(beats, exact::parse("5"), 100).hi, 75, 1e-3);
-    EXPECT_NEAR(exact::band(beats, exact::parse("5"), 90).hi,
-                std::sqrt(3625 - 600 * std::cos(0.05 * std::numbers::pi)) + 10, 0.01);
-}
-
-// A wave beating slowly with a locked pair's member, typed in: 60 px of
-// 7,225 Hz, 5 px of 7,225.5 Hz and 45 px of 14,460 Hz at 100 s a gridline
-// span +-110 px at column 500 (the 2 : 1 pair drifting ten turns a column,
-// the small wave in phase), where the band ran from row 51 to row 227; and
-// two laser lines 100 kHz apart beside the second harmonic, 50 px of
-// 5e14 Hz and 10 px of 5.000000001e14 Hz at pi beside 20 px of 1e15 Hz at
-// pi/2, at 0.001 s, reach +45.625 and -80 px in every column, where the top
-// stepped from row 115 to row 81 at column 235.
-TEST_F(SuperpositionWindow, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
-{
-    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
-    struct Typed {
-        const char *T;
-        std::vector<std::pair<ui::TextField *, const char *>> fields;
-        std::vector<exact::Wave> waves;
-        std::vector<int> columns;
-        const char *shot;
-    } const pictures[] = {
-        {"100",
-         {{w->get(ctl::aamp1), "60"}, {w->get(ctl::ff1), "7225"}, {w->get(ctl::ooffset1), "0"},
-          {w->get(ctl::aamp2), "5"}, {w->get(ctl::ff2), "7225.5"}, {w->get(ctl::ooffset2), "0"},
-          {w->get(ctl::aamp3), "45"}, {w->get(ctl::ff3), "14460"}, {w->get(ctl::ooffset3), "0"}},
-         {{60, exact::parse("7225"), storedPhase(0)}, {5, exact::parse("7225.5"), storedPhase(0)},
-          {45, exact::parse("14460"), storedPhase(0)}},
-         {100, 301, 500, 501, 777},
-         "superposition_wave_beating_with_a_pairs_member"},
-        {"0.001",
-         {{w->get(ctl::aamp1), "50"}, {w->get(ctl::ff1), "5e14"}, {w->get(ctl::ooffset1), "1"},
-          {w->get(ctl::aamp2), "10"}, {w->get(ctl::ff2), "5.000000001e14"}, {w->get(ctl::ooffset2), "1"},
-          {w->get(ctl::aamp3), "20"}, {w->get(ctl::ff3), "1e15"}, {w->get(ctl::ooffset3), "0.5"}},
-         {{50, exact::parse("5e14"), storedPhase(1)}, {10, exact::parse("5.000000001e14"), storedPhase(1)},
-          {20, exact::parse("1e15"), storedPhase(0.5)}},
-         {200, 234, 236, 500, 900},
-         "superposition_laser_lines_beside_their_harmonic"},
-    };
     const double pen = 3;
-    for (const Typed &p : pictures) {
+    for (const TypedPicture &p : pictures) {
         SCOPED_TRACE(p.T);
         type(w->get(ctl::EditField1), p.T);
         for (const auto &[field, text] : p.fields)
@@ -785,6 +702,75 @@ TEST_F(SuperpositionWindow, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
             EXPECT_GE(bottom, 163 - own.lo - pen) << "column " << x;
         }
     }
+}
+
+// A wave at the frequency of a pair's member is one wave with it: 60 px and
+// 5 px of 5,000 Hz in opposite phase beside 10 px of 4,001 Hz at 100 s a
+// gridline reach +-65 px (rows 98 to 228 and the pen), where the 5 px wave
+// added at its whole height beside the pair filled rows 86 to 239 in every
+// column. And 5 px beating with 60 px at 1 Hz beside 10 px of 60,000 Hz at
+// 5 s a gridline swell to +-75 px at column 100 (5 s) and pinch to
+// +-65.07 px at column 90 (4.5 s), where every column was +-75. Typed as a
+// student types them, the second over the first.
+TEST_F(SuperpositionWindow, AWaveMovingWithAPairsMemberIsOneWaveWithIt)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    const std::vector<TypedPicture> pictures = {
+        {"100",
+         {{w->get(ctl::aamp1), "60"}, {w->get(ctl::ff1), "5000"}, {w->get(ctl::ooffset1), "0"},
+          {w->get(ctl::aamp2), "5"}, {w->get(ctl::ff2), "5000"}, {w->get(ctl::ooffset2), "1"},
+          {w->get(ctl::aamp3), "10"}, {w->get(ctl::ff3), "4001"}, {w->get(ctl::ooffset3), "0"}},
+         {{60, exact::parse("5000"), storedPhase(0)}, {5, exact::parse("5000"), storedPhase(1)},
+          {10, exact::parse("4001"), storedPhase(0)}},
+         {19, 131, 500, 739, 931},
+         "superposition_wave_with_a_pairs_member"},
+        {"5",
+         {{w->get(ctl::ff1), "100100"}, {w->get(ctl::ooffset2), "0"}, {w->get(ctl::ff2), "100101"},
+          {w->get(ctl::ff3), "60000"}},
+         {{60, exact::parse("100100"), storedPhase(0)}, {5, exact::parse("100101"), storedPhase(0)},
+          {10, exact::parse("60000"), storedPhase(0)}},
+         {90, 95, 100, 110, 120},
+         "superposition_beats_beside_a_pair"},
+    };
+    expectTypedBands(pictures);
+    // the hand values of the band that the rows are held to
+    const std::vector<exact::Wave> beats = pictures[1].waves;
+    EXPECT_NEAR(exact::band(pictures[0].waves, exact::parse("100"), 500).hi, 65, 1e-3);
+    EXPECT_NEAR(exact::band(beats, exact::parse("5"), 100).hi, 75, 1e-3);
+    EXPECT_NEAR(exact::band(beats, exact::parse("5"), 90).hi,
+                std::sqrt(3625 - 600 * std::cos(0.05 * std::numbers::pi)) + 10, 0.01);
+}
+
+// A wave beating slowly with a locked pair's member, typed in: 60 px of
+// 7,225 Hz, 5 px of 7,225.5 Hz and 45 px of 14,460 Hz at 100 s a gridline
+// span +-110 px at column 500 (the 2 : 1 pair drifting ten turns a column,
+// the small wave in phase), where the band ran from row 51 to row 227; and
+// two laser lines 100 kHz apart beside the second harmonic, 50 px of
+// 5e14 Hz and 10 px of 5.000000001e14 Hz at pi beside 20 px of 1e15 Hz at
+// pi/2, at 0.001 s, reach +45.625 and -80 px in every column, where the top
+// stepped from row 115 to row 81 at column 235.
+TEST_F(SuperpositionWindow, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    const std::vector<TypedPicture> pictures = {
+        {"100",
+         {{w->get(ctl::aamp1), "60"}, {w->get(ctl::ff1), "7225"}, {w->get(ctl::ooffset1), "0"},
+          {w->get(ctl::aamp2), "5"}, {w->get(ctl::ff2), "7225.5"}, {w->get(ctl::ooffset2), "0"},
+          {w->get(ctl::aamp3), "45"}, {w->get(ctl::ff3), "14460"}, {w->get(ctl::ooffset3), "0"}},
+         {{60, exact::parse("7225"), storedPhase(0)}, {5, exact::parse("7225.5"), storedPhase(0)},
+          {45, exact::parse("14460"), storedPhase(0)}},
+         {100, 301, 500, 501, 777},
+         "superposition_wave_beating_with_a_pairs_member"},
+        {"0.001",
+         {{w->get(ctl::aamp1), "50"}, {w->get(ctl::ff1), "5e14"}, {w->get(ctl::ooffset1), "1"},
+          {w->get(ctl::aamp2), "10"}, {w->get(ctl::ff2), "5.000000001e14"}, {w->get(ctl::ooffset2), "1"},
+          {w->get(ctl::aamp3), "20"}, {w->get(ctl::ff3), "1e15"}, {w->get(ctl::ooffset3), "0.5"}},
+         {{50, exact::parse("5e14"), storedPhase(1)}, {10, exact::parse("5.000000001e14"), storedPhase(1)},
+          {20, exact::parse("1e15"), storedPhase(0.5)}},
+         {200, 234, 236, 500, 900},
+         "superposition_laser_lines_beside_their_harmonic"},
+    };
+    expectTypedBands(pictures);
     EXPECT_NEAR(exact::band(pictures[0].waves, exact::parse("100"), 500).hi, 110, 0.02);
     EXPECT_NEAR(exact::band(pictures[1].waves, exact::parse("0.001"), 500).hi, 45.625, 1e-3);
     EXPECT_NEAR(exact::band(pictures[1].waves, exact::parse("0.001"), 500).lo, -80, 1e-3);

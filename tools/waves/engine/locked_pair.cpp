@@ -23,14 +23,12 @@ constexpr double kPi = std::numbers::pi;
 // stretch find (sine_range.cpp); taken as unrelated, they drew 100.
 constexpr double kPairTurns = 64;
 
-// A wave beating with a member of a lock in step this many times a column
-// or fewer moves with that member: over the column the two stand as one
-// wave whose height and phase drift, and neither reaches its crest wherever
-// the other stands (findLocks). Beating more often, it passes every phase
-// against the member within the column, near the lock's crest. 48 px of
-// 1,052 Hz beside 7 px 0.45 Hz off and 20 px of 526.035 Hz at 500 s a
-// gridline, 2.25 turns of the beat a column, reach their band once searched
-// whole, where the pair's reach plus the 7 px drew 5.4 px too high.
+// A wave beating with a member of a lock in step fewer times a column than
+// this moves with that member: over the column the two stand as one wave
+// whose height and phase drift (moving_pair.h), and neither reaches its
+// crest wherever the other stands. Beating more often, it passes every
+// phase against the member within the column, near the lock's crest, and
+// is taken at its crest beside the pair.
 constexpr double kBeatTurns = 3;
 
 // The betas of a period of them in the table, at most.
@@ -41,12 +39,6 @@ double rate(const SineTerm &k)
     return std::abs(k.angular);
 }
 
-// A term's phase as for a positive angular frequency: A sin(-w t + phi) =
-// A sin(w t + pi - phi).
-double turnedPhase(const SineTerm &k)
-{
-    return k.angular < 0 ? kPi - k.phase : k.phase;
-}
 
 // One pair's greatest and least at betas h apart from beta0, each worked
 // out when a stretch first needs it; NaN until then.
@@ -378,6 +370,11 @@ const Locks &locksOf(std::span<const SineTerm> terms, double length, double few,
     newest = 1 - newest;
     kept[newest] = {{terms.begin(), terms.end()}, rounded, few, negligible, findLocks(terms, rounded, few, negligible)};
     return kept[newest].locks;
+}
+
+double turnedPhase(const SineTerm &k)
+{
+    return k.angular < 0 ? kPi - k.phase : k.phase;
 }
 
 bool samePair(const LockedPair &a, const LockedPair &b)

@@ -72,6 +72,10 @@ const Locks &locksOf(std::span<const SineTerm> terms, double length, double few,
 // The pair's w, rad/s.
 double commonAngular(const LockedPair &pair);
 
+// A term's phase as for a positive angular frequency: A sin(-w t + phi) =
+// A sin(w t + pi - phi).
+double turnedPhase(const SineTerm &k);
+
 // Whether two pairs are the same terms in the same lock: what a table kept
 // for one pair is kept for.
 bool samePair(const LockedPair &a, const LockedPair &b);

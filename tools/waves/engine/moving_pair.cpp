@@ -38,12 +38,10 @@ double rate(const SineTerm &k)
     return std::abs(k.angular);
 }
 
-// A term's phasor as for a positive angular frequency: A sin(-w t + phi) =
-// A sin(w t + pi - phi), and its sign in the phasor.
+// A term's phasor as for a positive angular frequency, its sign in it.
 Complex phasorOf(const SineTerm &k)
 {
-    const double phase = k.angular < 0 ? kPi - k.phase : k.phase;
-    return k.amp * Complex(std::cos(phase), std::sin(phase));
+    return k.amp * std::polar(1.0, turnedPhase(k));
 }
 
 // The pair seen from its other voice's phase (moving_pair.h).
