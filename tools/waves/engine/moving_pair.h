@@ -36,27 +36,34 @@
 // |W| + |C| less the square of the mismatch over 2 (nc^2 / |W| + nw^2 / |C|).
 // The stretch is cut at the crossings of a whole turn beside where W stands
 // highest, then halved, the piece whose bound is highest first, until that
-// bound lies within `eps` of what is surely reached, or its sag within eps:
-// never short, and above the truth by eps at most.
+// bound lies within `eps` (half the tolerance or an eighth of the few
+// percent, the greater) of what is surely reached, or its sag within eps:
+// never short, and above the truth by eps, or where the highest piece's
+// bound came from the grid, by eps and how far the plane through a
+// triangle's corners lies above G (a small part of a pixel where G is
+// smooth, up to half a cell where the triangle straddles a fold of G, the
+// pair's greatest passing from one crest to another). A column takes at
+// most kMostHalvings such cuts, and a few hundred corners serve a picture.
 //
 // A lock in step (d_M = 0, or d_B = 0) keeps one phasor still and runs W
 // round a circle: G is worked out once at points round it, so close that
-// the circle between two strays from their chord by half of eps, and a
-// stretch takes the greatest of the points it passes and, at its ends, the
-// chord's value between the two points about each.
+// the circle between two strays from their chord by a quarter of eps, and
+// closer where G bends, until midway between two it lies within a quarter
+// of eps of their line; a stretch takes the greatest of the points it
+// passes and, at its ends, the line's value between the two points about
+// each: never short, and above the truth by 1.5 eps at most.
 //
 // Precision: double throughout; G at a point worked out within half the
 // tolerance and counted at that much more, and the points and the grid
-// kept for the picture: a few hundred, each the pair's greatest at one W.
+// kept for the picture.
 
 #include "tools/waves/engine/locked_pair.h"
 
 namespace velmora::waves {
 
 // The least and greatest of the pair, its member moving with `pair.with`,
-// over [lo, hi] wherever the rest stands; never short, and beyond the truth
-// by half the tolerance or an eighth of `few`, the greater, at most (and
-// the grid's bend).
+// over [lo, hi] wherever the rest stands: never short, and beyond the truth
+// as said above.
 PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few);
 
 // How fast W moves, height a second at most: |M d_M| + |B d_B|. Within a
