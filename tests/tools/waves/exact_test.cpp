@@ -450,6 +450,28 @@ TEST(EXACT_SUITE, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
             EXPECT_NEAR(at.hi, 45.625 + 0.15, 0.2) << "column " << col;
             EXPECT_NEAR(at.lo, -80, 0.1) << "column " << col;
         }
+        // and no instant of a column, picked at random to a billionth of
+        // it, its phases reduced exactly, lies outside the ink: none where
+        // a wave turns a whole number of times between even samples
+        std::mt19937_64 instants(113);
+        for (const auto &[row, where] : {std::pair{&rows[0], &pts}, std::pair{&rows[1], &lightPts}}) {
+            const std::vector<exact::Wave> waves = exactOf(row->sum);
+            const exact::Decimal T = exact::parse(row->T);
+            for (const int col : {100, 377, 500, 501, 868}) {
+                const Span ink = ink::inkBetween(*where, col - 0.5, col + 0.5);
+                const exact::Decimal start = exact::columnEdge(col, -1, T), end = exact::columnEdge(col, 1, T);
+                for (int k = 0; k < 4000; ++k) {
+                    // start + (end - start) u, u a random fraction to nine places
+                    const exact::Decimal u{exact::Int(instants() % 1000000000), -9};
+                    const exact::Decimal t = *exact::combination(1, start, 1, exact::times(*exact::combination(1, end, -1, start), u));
+                    double sum = 0;
+                    for (const exact::Wave &w : waves)
+                        sum += w.amp * std::sin(2 * std::numbers::pi * exact::turns(w.hertz, t) + w.phase);
+                    ASSERT_LE(sum, ink.hi + 1e-6) << "column " << col;
+                    ASSERT_GE(sum, ink.lo - 1e-6) << "column " << col;
+                }
+            }
+        }
     }
     for (int hertz = 7218; hertz <= 7232; ++hertz) {
         const std::string f = std::to_string(hertz), beat = f + ".5", twice = std::to_string(2 * hertz + 10);
