@@ -28,6 +28,10 @@ constexpr int kMostHalvings = 512;
 // Grid cells across W's greatest height, each way.
 constexpr double kCellsAcross = 32;
 
+// The bounds a column's greatest or least may take on average, in three
+// columns searched first, for the search to go on over the picture.
+constexpr double kProbePoints = 11;
+
 // Points round the ring of a lock in step at most, before those halved
 // where G bends, each at most so many times.
 constexpr double kMostRing = 4096;
@@ -148,6 +152,8 @@ double offTurn(double lo, double hi)
 // makes it the greatest of the same G.
 class Along {
 public:
+    std::uint64_t evaluated = 0; // the points bounded, in all
+
     Along() = default;
     Along(Plane *plane, Complex turn, double eps) : p_(plane), eps_(eps)
     {
@@ -360,9 +366,10 @@ private:
     // W(t), how high it stands, and what G surely reaches there: the two
     // crests as near as the mismatch of their phases lets them, shared as
     // the bend of each asks (cos x >= 1 - x^2 / 2).
-    Point at(double t, const Parts &parts) const
+    Point at(double t, const Parts &parts)
     {
         ++sumsEvaluated; // a bound in place of a sample, counted as one
+        ++evaluated;
         if (!(std::abs(dBig_ * t) < kPlacedPhase && std::abs(dSmall_ * t) < kPlacedPhase))
             return {t, parts, NAN, NAN, outer_, outer_ + height_, -INFINITY, NAN};
         constexpr double kTurn = 1 / (2 * kPi);
@@ -568,6 +575,21 @@ double movingPairChange(const LockedPair &pair)
     return std::abs(f.m * f.dm) + std::abs(f.b * f.db);
 }
 
+// W's greatest height over [lo, hi], exact: where the two phasors line up
+// inside, the sum of their heights.
+double highest(const Frame &f, double lo, double hi)
+{
+    const double u0 = std::arg(f.b) - std::arg(f.m), du = f.db - f.dm;
+    double a = u0 + du * lo, b = u0 + du * hi;
+    if (a > b)
+        std::swap(a, b);
+    if (!(b - a < 2 * kPi) || !(std::abs(a) < kPlacedPhase && std::abs(b) < kPlacedPhase) ||
+        std::ceil(a / (2 * kPi)) * 2 * kPi <= b)
+        return f.outer;
+    const double m = std::abs(f.m), s = std::abs(f.b);
+    return std::sqrt(std::max(0.0, m * m + s * s + 2 * m * s * std::max(std::cos(a), std::cos(b))));
+}
+
 PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few)
 {
     // the searches of the least and the greatest, kept with the grid
@@ -575,18 +597,43 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         Plane *plane = nullptr;
         Along up, down;
         double few = NAN;
+        bool bounded = false; // the envelope's bound in place of the search
     };
     static thread_local Kept kept;
     Plane &plane = planeFor(pair, tolerance);
+    if (lo > hi)
+        std::swap(lo, hi);
     if (kept.plane != &plane || plane.fresh || kept.few != few) {
         // the least is minus the greatest of G with W turned by
         // pi (1 - nw / nc): x moved by pi / nc turns C's wave over
         const double eps = std::max(tolerance / 2, few / 8);
-        kept = {&plane, Along(&plane, 1, eps), Along(&plane, std::polar(1.0, kPi * (1 - plane.f.nw / plane.f.nc)), eps), few};
+        kept = {&plane, Along(&plane, 1, eps), Along(&plane, std::polar(1.0, kPi * (1 - plane.f.nw / plane.f.nc)), eps),
+                few, false};
         plane.fresh = false;
+        // Three columns of the picture searched first: where they take more
+        // than kProbePoints bounds each way on average, and the bound every
+        // build before drew, the envelope of the two that beat beside the
+        // other's crest, holds within the few percent, the three take that
+        // bound (never short): the lock's best moments, drifting a turn a
+        // column or more, come where the beat, turning a turn or more,
+        // stands within pi (beat turns) / (drift turns) of its best, where
+        // the smaller of the two that beat loses at most
+        // |B| (1 - cos(pi (beat turns) / (drift turns))).
+        const double length = hi - lo;
+        for (const double k : {0.0, 317.0, 634.0}) {
+            kept.up.greatest(lo + k * length, hi + k * length);
+            kept.down.greatest(lo + k * length, hi + k * length);
+        }
+        const Frame &f = plane.f;
+        const double drift = std::abs(f.nc * f.dm) * length / (2 * kPi), beat = std::abs(f.db - f.dm) * length / (2 * kPi);
+        const bool meets = drift >= 1 && beat >= 1 &&
+                           std::min(std::abs(f.m), std::abs(f.b)) * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few;
+        kept.bounded = meets && double(kept.up.evaluated + kept.down.evaluated) > 6 * kProbePoints;
     }
-    if (lo > hi)
-        std::swap(lo, hi);
+    if (kept.bounded) {
+        const double reach = highest(plane.f, lo, hi) + plane.f.height;
+        return {-reach, reach};
+    }
     return {-kept.down.greatest(lo, hi).value, kept.up.greatest(lo, hi).value};
 }
 
