@@ -6,9 +6,9 @@
 #include <bit>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <functional>
 #include <numbers>
-#include <queue>
 #include <vector>
 
 namespace velmora::waves {
