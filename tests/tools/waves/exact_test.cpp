@@ -7,6 +7,7 @@
 
 #include "tests/tools/waves/column_ink.h"
 #include "tests/tools/waves/exact_band.h"
+#include "tools/waves/engine/sine_range.h"
 #include "tools/waves/engine/superposition.h"
 
 #include <gtest/gtest.h>
@@ -471,6 +472,30 @@ TEST(EXACT_SUITE, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
                     ASSERT_GE(sum, ink.lo - 1e-6) << "column " << col;
                 }
             }
+        }
+    }
+    // the first row's column 500 with its heights scaled by 10^k: the band
+    // scales with them, never short and within the rule (or the quarter
+    // pixel, for the smallest); a height typed negative is the wave half a
+    // turn on
+    {
+        const double pi = std::numbers::pi;
+        for (int k = -30; k <= 30; k += 10) {
+            const double s = std::pow(10.0, k), total = 110 * s, few = 0.02 * total + 0.25;
+            const SineTerm terms[] = {{60 * s, 2 * pi * 7225, 0}, {5 * s, 2 * pi * 7225.5, 0}, {45 * s, 2 * pi * 14460, 0}};
+            const SineRange r = sineSumRange(terms, 499.5, 500.5, std::max(0.25, total * 1e-12), INFINITY);
+            EXPECT_GE(r.greatest.value, 109.98 * s) << "10^" << k;
+            EXPECT_LE(r.greatest.value, 109.99 * s + few) << "10^" << k;
+            EXPECT_LE(r.least.value, -109.98 * s) << "10^" << k;
+            EXPECT_GE(r.least.value, -109.99 * s - few) << "10^" << k;
+        }
+        for (const double column : {100.0, 333.0, 501.0}) {
+            const SineTerm negative[] = {{-60, 2 * pi * 7225, 0}, {5, 2 * pi * 7225.5, 0}, {45, 2 * pi * 14460, 0}};
+            const SineTerm turned[] = {{60, 2 * pi * 7225, pi}, {5, 2 * pi * 7225.5, 0}, {45, 2 * pi * 14460, 0}};
+            const SineRange a = sineSumRange(negative, column - 0.5, column + 0.5, 0.25, INFINITY);
+            const SineRange b = sineSumRange(turned, column - 0.5, column + 0.5, 0.25, INFINITY);
+            EXPECT_NEAR(a.greatest.value, b.greatest.value, 1e-9) << "column " << column;
+            EXPECT_NEAR(a.least.value, b.least.value, 1e-9) << "column " << column;
         }
     }
     for (int hertz = 7218; hertz <= 7232; ++hertz) {

@@ -39,7 +39,6 @@ double rate(const SineTerm &k)
     return std::abs(k.angular);
 }
 
-
 // One pair's greatest and least at betas h apart from beta0, each worked
 // out when a stretch first needs it; NaN until then.
 struct Table {
