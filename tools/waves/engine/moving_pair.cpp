@@ -8,7 +8,9 @@
 #include <complex>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 namespace velmora::waves {
@@ -17,6 +19,7 @@ namespace {
 
 using Complex = std::complex<double>;
 constexpr double kPi = std::numbers::pi;
+constexpr double kTurn = 1 / (2 * kPi);
 
 // Beyond this many radians one step of a double time turns an offset's
 // phase by more than the tolerance can take: W is not placed there.
@@ -32,10 +35,28 @@ constexpr double kCellsAcross = 32;
 // columns searched first, for the search to go on over the picture.
 constexpr double kProbePoints = 11;
 
+// And so many stretches searched after them, looked at together.
+constexpr int kWatched = 16;
+
 // Points round the ring of a lock in step at most, before those halved
 // where G bends, each at most so many times.
 constexpr double kMostRing = 4096;
 constexpr int kMostRingHalvings = 12;
+
+// The swells of the beat a stretch looks at, at most.
+constexpr double kMostSwells = 1024;
+
+// A stretch is taken a period at a time from this many periods of the
+// beat or of the drift, and up to kMostPeriods; the periods searched are
+// kept up to kMostKnown.
+constexpr double kPeriodsFrom = 1;
+constexpr double kMostPeriods = 256;
+constexpr std::size_t kMostKnown = 8192;
+
+// A period is cut in parts of phi alike, so that a stretch holds
+// kCutsFrom parts or more, up to kMostParts parts.
+constexpr double kCutsFrom = 8;
+constexpr double kMostParts = 32;
 
 double rate(const SineTerm &k)
 {
@@ -199,6 +220,51 @@ public:
     {
         if (!ring_.empty())
             return {(lo + hi) / 2, onRing(lo, hi)};
+        if (period_.length > 0)
+            if (const Found found = byPeriods(lo, hi); found.ub == found.ub)
+                return {found.t, found.ub};
+        const Found found = search(lo, hi, eps_);
+        return {found.t, found.ub};
+    }
+
+    // Where the stretches are many periods of the beat, or of the drift of
+    // the crests' mismatch, long: take each stretch a period at a time,
+    // each period's greatest bounded from the periods already searched
+    // (moving_pair.h). False where neither turns kPeriodsFrom times a
+    // stretch of `length`.
+    bool takePeriods(double length)
+    {
+        const double du = dSmall_ - dBig_, dn = nc_ * dBig_;
+        const double beats = std::abs(du) * length / (2 * kPi), drifts = std::abs(dn) * length / (2 * kPi);
+        const double beatSlope = outer_ / nc_, driftSlope = std::abs(small_);
+        const bool beat = beats >= kPeriodsFrom && std::isfinite(beats);
+        const bool drift = drifts >= kPeriodsFrom && std::isfinite(drifts);
+        // G turns with W by a whole turn of x's multiples only where nw
+        // and nc share no factor
+        if (!(r_ > 0) || !(beat || drift) || std::gcd(std::int64_t(nc_), std::int64_t(p_->f.nw)) != 1)
+            return false;
+        const double nu0 = nc_ * std::arg(big_) - crests_;
+        const bool byDrift = drift && (!beat || driftSlope <= beatSlope);
+        if (byDrift)
+            period_ = {nu0, dn, 0, u0_, du, driftSlope, 2 * kPi / std::abs(dn), 1, 0};
+        else
+            period_ = {u0_ + kPi, du, kPi, nu0, dn, beatSlope, 2 * kPi / std::abs(du), 1, 0};
+        // parts enough that a stretch holds kCutsFrom of them
+        period_.parts = std::clamp(std::ceil(kCutsFrom / (byDrift ? drifts : beats)), 1.0, kMostParts);
+        table_.assign(std::size_t(period_.parts), {});
+        return true;
+    }
+
+private:
+    struct Found {
+        double t, lb, ub; // where, what is surely reached, and above the greatest
+    };
+
+    // The greatest over [lo, hi], searched until what is found lies within
+    // `within` of the highest bound.
+    Found search(double lo, double hi, double within)
+    {
+        within_ = within;
         points_.clear();
         heap_.clear();
         rotors_.clear();
@@ -209,17 +275,18 @@ public:
         lastEnd_ = points_.back();
         best_ = std::max(points_[0].surely, points_[1].surely);
         bestT_ = points_[0].surely >= points_[1].surely ? lo : hi;
+        swells(lo, hi);
         const Piece whole = piece(0, 1, 0);
-        if (whole.ub <= best_ + eps_)
-            return {bestT_, whole.ub};
+        if (whole.ub <= best_ + within_)
+            return {bestT_, best_, whole.ub};
         if (!seed(lo, hi))
             heap_.push_back(whole);
         for (int n = 0; n < kMostHalvings; ++n) {
             std::pop_heap(heap_.begin(), heap_.end());
             const Piece top = heap_.back();
             const Point &a = points_[std::size_t(top.a)], &b = points_[std::size_t(top.b)];
-            if (top.leaf || top.ub <= best_ + eps_)
-                return {top.leaf ? (a.t + b.t) / 2 : bestT_, top.ub};
+            if (top.leaf || top.ub <= best_ + within_)
+                return {top.leaf ? (a.t + b.t) / 2 : bestT_, best_, top.ub};
             heap_.pop_back();
             if (!std::isnan(top.crossing)) {
                 split(top);
@@ -238,10 +305,106 @@ public:
             push(piece(top.a, m, depth));
             push(piece(m, top.b, depth));
         }
-        return {bestT_, heap_.front().ub};
+        return {bestT_, best_, heap_.front().ub};
     }
 
-private:
+    // The periods: the phase phi = a + b t turns a whole turn in each, and
+    // across them the greatest depends on the other phase, psi = a2 + b2 t,
+    // at phi = 2 pi k + at alone, and moves with it by no more than `slope`
+    // a radian. Over a beat (phi = u + pi) the curve of (|W|, mismatch) is
+    // one and the same but for the mismatch at the swell, which turns W by
+    // psi / nc: G, moving no more than W, moves by |W| / nc a radian of it.
+    // Over a turn of the drift (phi = the mismatch's turning part) the
+    // curve is one and the same but for where the beat stands as it
+    // starts, which moves the smaller phasor: by |small| a radian.
+    struct Period {
+        double a = 0, b = 0, at = 0, a2 = 0, b2 = 0, slope = 0, length = 0;
+        double parts = 1; // each period cut in so many parts of phi alike
+        double slack = 0; // psi's rounding, rad
+    };
+    struct Known {
+        double psi, lb, ub;
+        bool operator<(const Known &o) const { return psi < o.psi; }
+    };
+    struct Cut {
+        double lo, hi, psi;
+        std::size_t part;
+        bool whole, searched;
+        double lb, ub;
+    };
+
+    // What the periods searched so far say of the one at psi.
+    void bound(Cut &c) const
+    {
+        const std::vector<Known> &table = table_[c.part];
+        if (c.searched || table.empty())
+            return;
+        auto next = std::upper_bound(table.begin(), table.end(), Known{c.psi, 0, 0});
+        const Known &after = next == table.end() ? table.front() : *next;
+        const Known &before = next == table.begin() ? table.back() : *(next - 1);
+        for (const Known *k : {&before, &after}) {
+            const double apart = std::abs(c.psi - k->psi), off = std::min(apart, 2 * kPi - apart) + period_.slack;
+            c.ub = std::min(c.ub, k->ub + period_.slope * off);
+            if (c.whole)
+                c.lb = std::max(c.lb, k->lb - period_.slope * off);
+        }
+    }
+
+    Found byPeriods(double lo, double hi)
+    {
+        const Period &p = period_;
+        const double ends[] = {p.a + p.b * lo, p.a + p.b * hi}, step = 2 * kPi / p.parts;
+        const double first = std::floor(std::min(ends[0], ends[1]) / step);
+        const double last = std::floor(std::max(ends[0], ends[1]) / step);
+        if (!(std::abs(ends[0]) < kPlacedPhase && std::abs(ends[1]) < kPlacedPhase) || !(last - first < kMostPeriods))
+            return {NAN, NAN, NAN};
+        cuts_.clear();
+        for (double m = first; m <= last; ++m) {
+            double from = (step * m - p.a) / p.b, to = (step * (m + 1) - p.a) / p.b;
+            if (from > to)
+                std::swap(from, to);
+            // the part's period, and psi there
+            const double k = std::floor(m / p.parts), t = (2 * kPi * k + p.at - p.a) / p.b, phase = p.a2 + p.b2 * t;
+            if (!(std::abs(phase) < kPlacedPhase))
+                return {NAN, NAN, NAN};
+            const bool whole = from >= lo && to <= hi;
+            cuts_.push_back({std::max(from, lo), std::min(to, hi), phase - 2 * kPi * std::floor(phase * kTurn),
+                             std::size_t(m - k * p.parts), whole, false, -INFINITY, INFINITY});
+        }
+        // room for the rounding of psi here and where each period kept was
+        const double most = std::max(std::abs(ends[0]), std::abs(ends[1]));
+        period_.slack = 8 * std::numeric_limits<double>::epsilon() * most * (1 + std::abs(p.b2 / p.b));
+        for (Cut &c : cuts_)
+            bound(c);
+        for (std::size_t n = 0; n <= cuts_.size(); ++n) {
+            double best = -INFINITY, bestT = lo;
+            Cut *top = nullptr;
+            for (Cut &c : cuts_) {
+                if (c.lb > best) {
+                    best = c.lb;
+                    bestT = (c.lo + c.hi) / 2;
+                }
+                if (!top || c.ub > top->ub)
+                    top = &c;
+            }
+            if (top->ub <= best + eps_ || top->searched)
+                return {bestT, best, top->ub};
+            // a period kept for the rest is searched closer, so that
+            // those near it are bounded within eps_ from it alone
+            const Found found = search(top->lo, top->hi, top->whole ? eps_ / 4 : eps_);
+            top->searched = true;
+            top->lb = found.lb;
+            top->ub = found.ub;
+            if (std::vector<Known> &table = table_[top->part]; top->whole && table.size() < kMostKnown) {
+                const Known k{top->psi, found.lb, found.ub};
+                table.insert(std::upper_bound(table.begin(), table.end(), k), k);
+                for (Cut &c : cuts_)
+                    bound(c);
+            }
+        }
+        return {NAN, NAN, NAN};
+    }
+
     struct Parts {
         Complex big, small;
     };
@@ -315,6 +478,36 @@ private:
         return true;
     }
 
+    // At each swell, where the smaller phasor lines up with the larger, W
+    // stands outer_ high at the larger's phase: what G surely reaches
+    // there, worked out without a sine, raises the best found, so that
+    // pieces of the beats that cannot pass it are dropped unsearched.
+    void swells(double lo, double hi)
+    {
+        const double du = dSmall_ - dBig_;
+        if (du == 0 || !(r_ > 0))
+            return;
+        const double a = (du > 0 ? lo : hi) * du + u0_, b = (du > 0 ? hi : lo) * du + u0_;
+        if (!(std::abs(a) < kPlacedPhase && std::abs(b) < kPlacedPhase))
+            return;
+        const double first = std::ceil(a / (2 * kPi)), last = std::floor(b / (2 * kPi));
+        if (!(last - first < kMostSwells))
+            return;
+        const double phase = std::arg(big_), cost = outer_ / (2 * (nc_ * nc_ + s0_ * outer_));
+        for (double k = first; k <= last; ++k) {
+            const double t = (2 * kPi * k - u0_) / du;
+            if (!(std::abs(dBig_ * t) < kPlacedPhase))
+                continue;
+            const double turned = nc_ * (phase + dBig_ * t) - crests_;
+            const double mismatch = turned - 2 * kPi * std::nearbyint(turned * kTurn);
+            const double surely = outer_ + height_ - mismatch * mismatch * cost;
+            if (surely > best_) {
+                best_ = surely;
+                bestT_ = t;
+            }
+        }
+    }
+
     int add(double t, const Parts &parts)
     {
         points_.push_back(at(t, parts));
@@ -339,7 +532,7 @@ private:
     void split(const Piece &top)
     {
         const double a = points_[std::size_t(top.a)].t, b = points_[std::size_t(top.b)].t;
-        const double near = riseRate_ > 0 ? eps_ / (2 * riseRate_) : b - a;
+        const double near = riseRate_ > 0 ? within_ / (2 * riseRate_) : b - a;
         double cuts[] = {top.crossing - near, top.crossing, top.crossing + near};
         int last = top.a;
         for (double &t : cuts) {
@@ -372,7 +565,6 @@ private:
         ++evaluated;
         if (!(std::abs(dBig_ * t) < kPlacedPhase && std::abs(dSmall_ * t) < kPlacedPhase))
             return {t, parts, NAN, NAN, outer_, outer_ + height_, -INFINITY, NAN};
-        constexpr double kTurn = 1 / (2 * kPi);
         const double u = (u0_ + (dSmall_ - dBig_) * t) * kTurn;
         const Complex w = parts.big + parts.small;
         const double height = std::sqrt(std::norm(w));
@@ -397,7 +589,7 @@ private:
         double ub = std::abs(rise) >= bow ? std::max(a.above, b.above)
                                           : (a.above + b.above) / 2 + sag + rise * rise / (4 * bow);
         if (!(a.crest == a.crest && b.crest == b.crest))
-            return {ia, ib, ub, depth, sag <= eps_, NAN};
+            return {ia, ib, ub, depth, sag <= within_, NAN};
         // where the two phasors line up (u a whole turn) W is highest,
         // where they stand opposed lowest; else at an end
         const double hi = a.crest != b.crest ? outer_ : std::max(a.height, b.height);
@@ -425,8 +617,8 @@ private:
             }
         }
         ub = std::min(ub, hi + height_ - penalty);
-        const bool leaf = sag <= eps_;
-        return {ia, ib, ub, depth, leaf, leaf || ub <= best_ + eps_ ? NAN : crossing};
+        const bool leaf = sag <= within_;
+        return {ia, ib, ub, depth, leaf, leaf || ub <= best_ + within_ ? NAN : crossing};
     }
 
     // The least of H (1 - cos a) + C (1 - cos c) where nc |a| + nw |c|
@@ -551,6 +743,7 @@ private:
 
     Plane *p_ = nullptr;
     double eps_ = 0;
+    double within_ = 0; // the search's own
     std::vector<double> angles_;            // the ring's points, twice round
     std::vector<std::vector<double>> ring_; // G there, and the greatest over runs of them
     double radius_ = 0, ringSag_ = 0, ringTurn_ = 0;
@@ -565,6 +758,9 @@ private:
     Point lastEnd_{NAN, {}, 0, 0, 0, 0, 0, 0};
     double length_ = 0;
     double best_ = -INFINITY, bestT_ = 0;
+    Period period_;
+    std::vector<std::vector<Known>> table_; // the parts of periods searched, by psi, each part apart
+    std::vector<Cut> cuts_;
 };
 
 } // namespace
@@ -598,6 +794,9 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         Along up, down;
         double few = NAN;
         bool bounded = false; // the envelope's bound in place of the search
+        bool periods = false; // a period at a time
+        int watched = 0;      // the stretches searched since the last look at their cost
+        std::uint64_t from = 0;
     };
     static thread_local Kept kept;
     Plane &plane = planeFor(pair, tolerance);
@@ -628,13 +827,27 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         const double drift = std::abs(f.nc * f.dm) * length / (2 * kPi), beat = std::abs(f.db - f.dm) * length / (2 * kPi);
         const bool meets = drift >= 1 && beat >= 1 &&
                            std::min(std::abs(f.m), std::abs(f.b)) * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few;
-        kept.bounded = meets && double(kept.up.evaluated + kept.down.evaluated) > 6 * kProbePoints;
+        const bool costly = double(kept.up.evaluated + kept.down.evaluated) > 6 * kProbePoints;
+        kept.bounded = meets && costly;
+        if (costly && !meets)
+            kept.periods = kept.up.takePeriods(length) && kept.down.takePeriods(length);
+        kept.from = kept.up.evaluated + kept.down.evaluated;
     }
     if (kept.bounded) {
         const double reach = highest(plane.f, lo, hi) + plane.f.height;
         return {-reach, reach};
     }
-    return {-kept.down.greatest(lo, hi).value, kept.up.greatest(lo, hi).value};
+    const PairReach reach{-kept.down.greatest(lo, hi).value, kept.up.greatest(lo, hi).value};
+    // stretches that turn out costly later in the picture than the three
+    // searched first are taken a period at a time from there on
+    if (!kept.periods && ++kept.watched == kWatched) {
+        const std::uint64_t now = kept.up.evaluated + kept.down.evaluated;
+        if (double(now - kept.from) > 2 * kWatched * kProbePoints)
+            kept.periods = kept.up.takePeriods(hi - lo) && kept.down.takePeriods(hi - lo);
+        kept.watched = 0;
+        kept.from = now;
+    }
+    return reach;
 }
 
 } // namespace velmora::waves

@@ -44,6 +44,26 @@
 // smooth, up to half a cell where the triangle straddles a fold of G, the
 // pair's greatest passing from one crest to another). A column takes at
 // most kMostHalvings such cuts, and a few hundred corners serve a picture.
+// What is surely reached at each swell of the beat, where W stands
+// |M| + |B| high at the larger's phase, is known without a sine and
+// raises the best found before the search.
+//
+// Where a picture's stretches take many cuts, they are taken a period at a
+// time: of the beat, or of the drift of the crests' mismatch, whichever
+// bounds its periods closer. Over each period the curve of |W| and the
+// mismatch is one and the same but for one phase psi, taken at the same
+// point of each: over a beat the mismatch at its swell, which turns W by
+// psi / nc and so G by no more than |W| psi / nc (G turns with W by a
+// whole turn of x's multiples, nw and nc sharing no factor); over a turn of
+// the drift where the beat then stands, which moves the smaller phasor and
+// G by no more than its height times psi. So a period's greatest lies within that much
+// of any period's searched before, and each part of a period alike (a
+// period is cut in parts of its phase, eight or more a stretch). A
+// stretch bounds its parts from the nearest parts searched before at
+// either side of psi, searches (within a quarter of eps, and keeps) the
+// part whose bound is highest until that lies within eps of what some
+// part surely reaches, and searches the parts cut short at its ends
+// alone. Never short, and above the truth as the search.
 //
 // A lock in step (d_M = 0, or d_B = 0) keeps one phasor still and runs W
 // round a circle: G is worked out once at points round it, so close that
