@@ -548,6 +548,88 @@ TEST(EXACT_SUITE, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
     EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
 }
 
+// A wave beating many times a column with a member of a drifting lock, or
+// beside a lock drifting many turns, takes each column a period of the
+// beat or of the drift at a time, each bounded from the periods searched
+// before; a turn or two of either a column, a part of a period at a time.
+// The band is the same, not the search's alone: the pictures that took 10
+// to 25 ms, beats of 1 to 40 turns a column beside locks drifting 2 to 25,
+// the beating wave the larger or the smaller, each ratio either way round
+// (those of more than 20,000 periods a column with their offsets kept and
+// the carrier brought down to 4,096 to 20,000 periods, where the band is
+// decided exactly);
+// then each kind seeded, a beat of 1 to 63 turns a column beside a drift of
+// 1 to 60, checked in columns the whole width across, after the periods
+// are taken.
+TEST(EXACT_SUITE, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
+{
+    std::vector<Row> rows = {
+        {{{22, "400.031", 1.75}, {43, "199.53", 1.5}, {12, "200", 1.5}}, "5000"},
+        {{{16, "999.83", 0.5}, {69, "750", 0.25}, {6, "750.5", 0}}, "2000"},
+        {{{60, "54216", 0.75}, {27, "67769.75", 0.25}, {3, "54217", 1}}, "1000"},
+        {{{56, "15260.99", 1}, {13, "15260", 0.25}, {22, "7631.5", 0.75}}, "100"},
+        {{{23, "2049.923", 0.75}, {61, "1230", 0.25}, {5, "1230.27", 1.5}}, "1000"},
+        {{{5, "53356", 1.75}, {48, "53355", 0.5}, {18, "88924.7", 1.25}}, "200"},
+        {{{13, "2340", 0.5}, {37, "3510.021", 1.75}, {63, "2340.081", 1.5}}, "5000"},
+        {{{29, "791.61", 1.75}, {9, "1583.2", 0.75}, {66, "1583.4", 0}}, "1000"},
+        {{{4, "1680.77", 0.25}, {64, "1680", 0.5}, {31, "1259.937", 0}}, "1000"},
+        {{{6, "4890", 1}, {37, "3260.013", 1.5}, {42, "4890.9", 1.25}}, "200"},
+        {{{65, "630", 0.5}, {5, "629.9", 0.25}, {24, "839.969", 0.25}}, "2000"},
+        {{{69, "420.2", 0.75}, {14, "420", 1.75}, {29, "252.02", 1}}, "5000"},
+        {{{60, "10000", 0}, {5, "10064", 0.5}, {45, "5010", 0.25}}, "100"},
+        // taken a beat at a time: two of like height beating twice a column
+        // beside a lock drifting a twentieth of a turn, or 12 to 22 turns,
+        // and 9 times beside 22
+        {{{43, "100019.9", 0.75}, {42, "80000", 1.25}, {61, "99999.9", 0.75}}, "10"},
+        {{{33, "109200", 0.5}, {66, "145560", 0.5}, {63, "145540", 0}}, "10"},
+        {{{62, "80080", 1.5}, {46, "100080", 0.5}, {65, "80100", 0.25}}, "10"},
+        {{{50, "2182.2", 1}, {15, "2911.04", 0.5}, {20, "2184", 0.25}}, "500"},
+    };
+    for (Row &row : rows)
+        row.every = 17;
+    std::mt19937 random(2026121714);
+    const auto pick = [&](auto const &options) { return options[random() % std::size(options)]; };
+    const char *const scales[] = {"10", "100", "1000"};
+    const char *const drifts[] = {"1", "2.5", "6.3", "10", "25", "60"};
+    const char *const beats[] = {"1", "1.7", "3", "5.5", "10", "23.5", "40", "63"};
+    struct Ratio {
+        int p, q;
+    } const ratios[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {5, 3}, {1, 2}, {2, 3}, {4, 5}};
+    for (int n = 0; n < 16; ++n) {
+        const std::string T = pick(scales);
+        const int perColumn = 2 - int(std::lround(std::log10(std::stod(T))));
+        const auto hertz = [&](const char *turns) { return exact::scaled(exact::parse(turns), perColumn); };
+        const Ratio r = ratios[std::size_t(n) % std::size(ratios)];
+        const int common = 2000 / std::max(r.p, r.q) + int(random() % std::uint32_t(20000 / std::max(r.p, r.q)));
+        const exact::Decimal w = hertz(std::to_string(common).c_str());
+        const exact::Decimal fk = *exact::combination(r.p, w, 0, w);
+        // the drift of the pair's phases is q turns of the other for each of
+        // j's offset: so many turns a column, over q
+        const exact::Decimal drift = exact::scaled(exact::parse(pick(drifts)), perColumn);
+        const exact::Decimal fj = *exact::combination(r.q, w, random() % 2 ? 1 : -1, drift);
+        const bool onK = n % 2 == 0;
+        const exact::Decimal beat = *exact::combination(1, onK ? fk : fj, n / 2 % 2 ? 1 : -1, hertz(pick(beats)));
+        const bool larger = n % 4 == 3;
+        std::vector<Typed> sum = {{double(larger ? 3 + random() % 15 : 30 + random() % 40), exact::text(onK ? fk : fj),
+                                   0.25 * double(random() % 8)},
+                                  {double(larger ? 40 + random() % 30 : 3 + random() % 20), exact::text(beat),
+                                   0.25 * double(random() % 8)},
+                                  {double(10 + random() % 40), exact::text(onK ? fj : fk), 0.25 * double(random() % 8)}};
+        std::swap(sum[0], sum[std::size_t(n) % 3]);
+        rows.push_back({sum, T, 3 + n % 23, 23});
+    }
+    int columns = 0, declined = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(describe(row.sum, row.T));
+        const draw::DrawList picture = pictureOf(row.sum, row.T);
+        const Tally t = checkColumns(picture, row.sum, row.T, row.every, row.first);
+        columns += t.columns;
+        declined += t.declined;
+        expectWithinTheSum(picture, row.sum);
+    }
+    EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
+}
+
 // Every kind of sum, swept by frequency at 1 s a gridline, the fastest wave
 // from tens of hertz to 10^306 Hz (about the largest whose stored form, 100
 // times it, is a finite double), light and X-rays among them, and by time
