@@ -90,6 +90,15 @@ TEST(SuperpositionDrawing, AColumnsWorkIsBoundedForEveryKindOfSum)
         {"a wave beating with a member of a pair in step",
          {{50, 5e14, pi}, {10, 5.000000001e14, pi}, {20, 1e15, 0.5 * pi}},
          6000},
+        // taken a period of the beat or of the drift at a time; the first
+        // column works out the grid of G the picture shares and searches
+        // three of its columns first
+        {"a wave beating many times beside a drifting lock",
+         {{22, 9840.031, 1.75 * pi}, {43, 4919.53, 1.5 * pi}, {12, 4920, 1.5 * pi}},
+         12000},
+        {"a wave beating as fast as a lock drifts",
+         {{16, 41703.83, 0.5 * pi}, {69, 31278, 0.25 * pi}, {6, 31278.5, 0}},
+         50000},
     };
     // 10^2 to 10^16 periods a column in quarter decades, then sparser to
     // 10^304 (the fastest at 10^306 Hz, whose stored frequency, 100 times
