@@ -224,6 +224,33 @@ void BM_PictureWaveBeatingWithPairsMember(benchmark::State &state)
 }
 BENCHMARK(BM_PictureWaveBeatingWithPairsMember)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// A wave beating many times a column with a member of a drifting lock, or
+// beside a lock drifting many turns, each column taken a period of the beat
+// or of the drift at a time: 43 px of 4,919.53 Hz beside 12 px of 4,920 Hz
+// and 22 px of 9,840.031 Hz at 5,000 s (24 beats a column beside a lock
+// drifting a turn or two); 6 px half a hertz off 69 px of 31,278 Hz beside 16 px of
+// 41,703.83 Hz at 2,000 s (10 beats, 10 turns); 3 px a hertz off 60 px of
+// 54,216 Hz beside 27 px of 67,769.75 Hz at 1,000 s (10 and 10); 13 px of
+// 15,260 Hz beside 56 px a hertz off and 22 px of 7,631.5 Hz at 100 s (a
+// beat and two turns); the beating wave the larger, 63 px of 2,340.081 Hz
+// beside 13 px of 2,340 Hz and 37 px of 3,510.021 Hz at 5,000 s; and two
+// of like height beating twice beside a 5 : 4 lock drifting a twentieth of
+// a turn. Only the overall wave shown.
+void BM_PictureBeatOrDriftOfManyTurns(benchmark::State &state)
+{
+    constexpr double pi = std::numbers::pi;
+    const Sum sums[] = {
+        {5000, {9840.031, 4919.53, 4920}, {22, 43, 12}, {1.75 * pi, 1.5 * pi, 1.5 * pi}, false},
+        {2000, {41703.83, 31278, 31278.5}, {16, 69, 6}, {0.5 * pi, 0.25 * pi, 0}, false},
+        {1000, {54216, 67769.75, 54217}, {60, 27, 3}, {0.75 * pi, 0.25 * pi, pi}, false},
+        {100, {15260.99, 15260, 7631.5}, {56, 13, 22}, {pi, 0.25 * pi, 0.75 * pi}, false},
+        {5000, {2340, 3510.021, 2340.081}, {13, 37, 63}, {0.5 * pi, 1.75 * pi, 1.5 * pi}, false},
+        {10, {277019.9, 221600, 276999.9}, {43, 42, 61}, {0.75 * pi, 1.25 * pi, 0.75 * pi}, false},
+    };
+    redraws(state, sums[state.range(0)]);
+}
+BENCHMARK(BM_PictureBeatOrDriftOfManyTurns)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 // Sum n of a seeded set: time scales 0.01 to 1,000 s a gridline; two or
 // three waves, each 0.01 to 8,000 periods a column, and four in ten of them
 // in step with a column's 1,024 even samples (a whole number or a simple
