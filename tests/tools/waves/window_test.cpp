@@ -776,6 +776,33 @@ TEST_F(SuperpositionWindow, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
     EXPECT_NEAR(exact::band(pictures[1].waves, exact::parse("0.001"), 500).lo, -80, 1e-3);
 }
 
+// Beats and drifts of many turns a column, typed in: the band each column
+// draws, a period of the beat or of the drift at a time, is the band worked
+// exactly, across the picture.
+TEST_F(SuperpositionWindow, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    const std::vector<TypedPicture> pictures = {
+        {"2000",
+         {{w->get(ctl::aamp1), "16"}, {w->get(ctl::ff1), "999.83"}, {w->get(ctl::ooffset1), "0.5"},
+          {w->get(ctl::aamp2), "69"}, {w->get(ctl::ff2), "750"}, {w->get(ctl::ooffset2), "0.25"},
+          {w->get(ctl::aamp3), "6"}, {w->get(ctl::ff3), "750.5"}, {w->get(ctl::ooffset3), "0"}},
+         {{16, exact::parse("999.83"), storedPhase(0.5)}, {69, exact::parse("750"), storedPhase(0.25)},
+          {6, exact::parse("750.5"), storedPhase(0)}},
+         {100, 333, 500, 777, 901},
+         "superposition_beat_as_fast_as_the_drift"},
+        {"10",
+         {{w->get(ctl::aamp1), "43"}, {w->get(ctl::ff1), "100019.9"}, {w->get(ctl::ooffset1), "0.75"},
+          {w->get(ctl::aamp2), "42"}, {w->get(ctl::ff2), "80000"}, {w->get(ctl::ooffset2), "1.25"},
+          {w->get(ctl::aamp3), "61"}, {w->get(ctl::ff3), "99999.9"}, {w->get(ctl::ooffset3), "0.75"}},
+         {{43, exact::parse("100019.9"), storedPhase(0.75)}, {42, exact::parse("80000"), storedPhase(1.25)},
+          {61, exact::parse("99999.9"), storedPhase(0.75)}},
+         {100, 333, 500, 777, 901},
+         "superposition_beat_beside_a_lock_barely_drifting"},
+    };
+    expectTypedBands(pictures);
+}
+
 namespace {
 
 // Types `text` into `f` a key at a time, as a user does, and returns the
