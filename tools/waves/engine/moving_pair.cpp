@@ -38,6 +38,10 @@ constexpr double kProbePoints = 11;
 // And so many stretches searched after them, looked at together.
 constexpr int kWatched = 16;
 
+// The bounds a stretch may take on average each way, in those, before the
+// stretches are taken a period at a time.
+constexpr double kPeriodPoints = 8;
+
 // Points round the ring of a lock in step at most, before those halved
 // where G bends, each at most so many times.
 constexpr double kMostRing = 4096;
@@ -817,7 +821,9 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         // column or more, come where the beat, turning a turn or more,
         // stands within pi (beat turns) / (drift turns) of its best, where
         // the smaller of the two that beat loses at most
-        // |B| (1 - cos(pi (beat turns) / (drift turns))).
+        // |B| (1 - cos(pi (beat turns) / (drift turns))). Elsewhere, where
+        // they take more than kPeriodPoints, the stretches are taken a
+        // period at a time.
         const double length = hi - lo;
         for (const double k : {0.0, 317.0, 634.0}) {
             kept.up.greatest(lo + k * length, hi + k * length);
@@ -829,7 +835,7 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
                            std::min(std::abs(f.m), std::abs(f.b)) * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few;
         const bool costly = double(kept.up.evaluated + kept.down.evaluated) > 6 * kProbePoints;
         kept.bounded = meets && costly;
-        if (costly && !meets)
+        if (!kept.bounded && double(kept.up.evaluated + kept.down.evaluated) > 6 * kPeriodPoints)
             kept.periods = kept.up.takePeriods(length) && kept.down.takePeriods(length);
         kept.from = kept.up.evaluated + kept.down.evaluated;
     }
@@ -842,7 +848,7 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
     // searched first are taken a period at a time from there on
     if (!kept.periods && ++kept.watched == kWatched) {
         const std::uint64_t now = kept.up.evaluated + kept.down.evaluated;
-        if (double(now - kept.from) > 2 * kWatched * kProbePoints)
+        if (double(now - kept.from) > 2 * kWatched * kPeriodPoints)
             kept.periods = kept.up.takePeriods(hi - lo) && kept.down.takePeriods(hi - lo);
         kept.watched = 0;
         kept.from = now;
