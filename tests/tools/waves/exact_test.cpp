@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <numbers>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +153,46 @@ void expectWithinTheSum(const draw::DrawList &picture, const std::vector<Typed> 
     for (const auto &curve : picture.ofKind(draw::Op::Kind::DrawPolyline))
         for (const draw::Point &pt : curve.points)
             ASSERT_LE(std::abs(163 - pt.y), total) << "at x = " << pt.x;
+}
+
+// Seeded pictures of a wave beating with a member of a locked pair: locks
+// 2 : 1 to 5 : 4 either way round in turn, their common frequency `fewest`
+// to `fewest` + `spread` periods a column over the larger multiple, the
+// slower drifting and the wave beating beside either member so many turns
+// a column as picked from the lists; `height` gives each wave's amplitude
+// (the member 0, the beating wave 1, the other 2), and each wave stands in
+// each field in turn. Every `every`-th column is checked.
+std::vector<Row> beatingBesideLocks(std::uint32_t seed, int count, std::span<const char *const> scales,
+                                    std::span<const char *const> drifts, std::span<const char *const> beats, int fewest,
+                                    int spread, int every,
+                                    const std::function<double(int n, int wave, std::mt19937 &)> &height)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&](std::span<const char *const> options) { return options[random() % options.size()]; };
+    struct Ratio {
+        int p, q;
+    } const ratios[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {5, 3}, {1, 2}, {2, 3}, {4, 5}};
+    std::vector<Row> rows;
+    for (int n = 0; n < count; ++n) {
+        const std::string T = pick(scales);
+        // a hertz is T / 100 turns a column: f turns a column is f x 100 / T Hz
+        const int perColumn = 2 - int(std::lround(std::log10(std::stod(T))));
+        const auto hertz = [&](const char *turns) { return exact::scaled(exact::parse(turns), perColumn); };
+        const Ratio r = ratios[std::size_t(n) % std::size(ratios)];
+        const int most = std::max(r.p, r.q);
+        const int common = fewest / most + int(random() % std::uint32_t(spread / most));
+        const exact::Decimal w = hertz(std::to_string(common).c_str());
+        const exact::Decimal fk = *exact::combination(r.p, w, 0, w);
+        const exact::Decimal fj = *exact::combination(r.q, w, random() % 2 ? 1 : -1, hertz(pick(drifts)));
+        const bool onK = n % 2 == 0;
+        const exact::Decimal beat = *exact::combination(1, onK ? fk : fj, n / 2 % 2 ? 1 : -1, hertz(pick(beats)));
+        std::vector<Typed> sum = {{height(n, 0, random), exact::text(onK ? fk : fj), 0.25 * double(random() % 8)},
+                                  {height(n, 1, random), exact::text(beat), 0.25 * double(random() % 8)},
+                                  {height(n, 2, random), exact::text(onK ? fj : fk), 0.25 * double(random() % 8)}};
+        std::swap(sum[0], sum[std::size_t(n) % 3]);
+        rows.push_back({sum, T, 3 + n % every, every});
+    }
+    return rows;
 }
 
 } // namespace
@@ -502,33 +544,16 @@ TEST(EXACT_SUITE, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
         const std::string f = std::to_string(hertz), beat = f + ".5", twice = std::to_string(2 * hertz + 10);
         rows.push_back({{{60, f, 0}, {5, beat, 0}, {45, twice, 0}}, "100", 3 + hertz % 41, 113});
     }
-    std::mt19937 random(2026121713);
-    const auto pick = [&](auto const &options) { return options[random() % std::size(options)]; };
     const char *const scales[] = {"1", "10", "100", "1000"};
     const char *const drifts[] = {"0", "0", "0.01", "0.2", "0.9", "1", "3", "10", "40"};
     const char *const beats[] = {"0.001", "0.01", "0.1", "0.25", "0.5", "1", "1.3", "2"};
-    struct Ratio {
-        int p, q;
-    } const ratios[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {5, 3}, {1, 2}, {2, 3}, {4, 5}};
-    for (int n = 0; n < 28; ++n) {
-        const std::string T = pick(scales);
-        // a hertz is T / 100 turns a column: f turns a column is f x 100 / T Hz
-        const int perColumn = 2 - int(std::lround(std::log10(std::stod(T))));
-        const auto hertz = [&](const char *turns) { return exact::scaled(exact::parse(turns), perColumn); };
-        const Ratio r = ratios[std::size_t(n) % std::size(ratios)];
-        const int common = 1500 / std::max(r.p, r.q) + int(random() % std::uint32_t(28000 / std::max(r.p, r.q)));
-        const exact::Decimal w = hertz(std::to_string(common).c_str());
-        const exact::Decimal fk = *exact::combination(r.p, w, 0, w);
-        const exact::Decimal fj = *exact::combination(r.q, w, random() % 2 ? 1 : -1, hertz(pick(drifts)));
-        const bool onK = n % 2 == 0;
-        const exact::Decimal beat = *exact::combination(1, onK ? fk : fj, n / 2 % 2 ? 1 : -1, hertz(pick(beats)));
-        std::vector<Typed> sum = {{double(30 + random() % 40), exact::text(onK ? fk : fj), 0.25 * double(random() % 8)},
-                                  {double(n % 3 ? 3 + random() % 10 : 3 + random() % 70), exact::text(beat),
-                                   0.25 * double(random() % 8)},
-                                  {double(10 + random() % 40), exact::text(onK ? fj : fk), 0.25 * double(random() % 8)}};
-        std::swap(sum[0], sum[std::size_t(n) % 3]);
-        rows.push_back({sum, T, 3 + n % 47, 47});
-    }
+    for (Row &row : beatingBesideLocks(2026121713, 28, scales, drifts, beats, 1500, 28000, 47,
+                                       [](int n, int wave, std::mt19937 &random) {
+                                           if (wave == 1)
+                                               return double(n % 3 ? 3 + random() % 10 : 3 + random() % 70);
+                                           return double(wave == 0 ? 30 + random() % 40 : 10 + random() % 40);
+                                       }))
+        rows.push_back(std::move(row));
     // radio and light carriers beating a turn a column, their phases beyond
     // what double places
     rows.push_back({{{40, "3e8", 1.5}, {15, "300010000", 0}, {25, "6e8", 0.25}}, "0.01"});
@@ -587,37 +612,20 @@ TEST(EXACT_SUITE, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
     };
     for (Row &row : rows)
         row.every = 17;
-    std::mt19937 random(2026121714);
-    const auto pick = [&](auto const &options) { return options[random() % std::size(options)]; };
     const char *const scales[] = {"10", "100", "1000"};
     const char *const drifts[] = {"1", "2.5", "6.3", "10", "25", "60"};
     const char *const beats[] = {"1", "1.7", "3", "5.5", "10", "23.5", "40", "63"};
-    struct Ratio {
-        int p, q;
-    } const ratios[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {5, 3}, {1, 2}, {2, 3}, {4, 5}};
-    for (int n = 0; n < 16; ++n) {
-        const std::string T = pick(scales);
-        const int perColumn = 2 - int(std::lround(std::log10(std::stod(T))));
-        const auto hertz = [&](const char *turns) { return exact::scaled(exact::parse(turns), perColumn); };
-        const Ratio r = ratios[std::size_t(n) % std::size(ratios)];
-        const int common = 2000 / std::max(r.p, r.q) + int(random() % std::uint32_t(20000 / std::max(r.p, r.q)));
-        const exact::Decimal w = hertz(std::to_string(common).c_str());
-        const exact::Decimal fk = *exact::combination(r.p, w, 0, w);
-        // the drift of the pair's phases is q turns of the other for each of
-        // j's offset: so many turns a column, over q
-        const exact::Decimal drift = exact::scaled(exact::parse(pick(drifts)), perColumn);
-        const exact::Decimal fj = *exact::combination(r.q, w, random() % 2 ? 1 : -1, drift);
-        const bool onK = n % 2 == 0;
-        const exact::Decimal beat = *exact::combination(1, onK ? fk : fj, n / 2 % 2 ? 1 : -1, hertz(pick(beats)));
-        const bool larger = n % 4 == 3;
-        std::vector<Typed> sum = {{double(larger ? 3 + random() % 15 : 30 + random() % 40), exact::text(onK ? fk : fj),
-                                   0.25 * double(random() % 8)},
-                                  {double(larger ? 40 + random() % 30 : 3 + random() % 20), exact::text(beat),
-                                   0.25 * double(random() % 8)},
-                                  {double(10 + random() % 40), exact::text(onK ? fj : fk), 0.25 * double(random() % 8)}};
-        std::swap(sum[0], sum[std::size_t(n) % 3]);
-        rows.push_back({sum, T, 3 + n % 23, 23});
-    }
+    // the beating wave the larger every fourth picture
+    for (Row &row : beatingBesideLocks(2026121714, 16, scales, drifts, beats, 2000, 20000, 23,
+                                       [](int n, int wave, std::mt19937 &random) {
+                                           const bool larger = n % 4 == 3;
+                                           if (wave == 0)
+                                               return double(larger ? 3 + random() % 15 : 30 + random() % 40);
+                                           if (wave == 1)
+                                               return double(larger ? 40 + random() % 30 : 3 + random() % 20);
+                                           return double(10 + random() % 40);
+                                       }))
+        rows.push_back(std::move(row));
     int columns = 0, declined = 0;
     for (const Row &row : rows) {
         SCOPED_TRACE(describe(row.sum, row.T));

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -44,6 +45,23 @@ protected:
     // and a quarter pixel, and the pen's width, and passes its own by no
     // more than the pen.
     void expectTypedBands(const std::vector<TypedPicture> &pictures);
+
+    // A picture of all three waves typed, each its amplitude, frequency
+    // and phase as the fields take them.
+    using Typed3 = std::array<std::array<const char *, 3>, 3>;
+    TypedPicture allThree(const char *T, const Typed3 &typed, std::vector<int> columns, const char *shot)
+    {
+        const std::array<std::array<ctl::Ctl<ui::TextField>, 3>, 3> fields = {{{ctl::aamp1, ctl::ff1, ctl::ooffset1},
+                                                                             {ctl::aamp2, ctl::ff2, ctl::ooffset2},
+                                                                             {ctl::aamp3, ctl::ff3, ctl::ooffset3}}};
+        TypedPicture p{T, {}, {}, std::move(columns), shot};
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t k = 0; k < 3; ++k)
+                p.fields.push_back({w->get(fields[i][k]), typed[i][k]});
+            p.waves.push_back({std::stod(typed[i][0]), exact::parse(typed[i][1]), storedPhase(std::stod(typed[i][2]))});
+        }
+        return p;
+    }
 };
 
 } // namespace
@@ -753,22 +771,10 @@ TEST_F(SuperpositionWindow, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
 {
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     const std::vector<TypedPicture> pictures = {
-        {"100",
-         {{w->get(ctl::aamp1), "60"}, {w->get(ctl::ff1), "7225"}, {w->get(ctl::ooffset1), "0"},
-          {w->get(ctl::aamp2), "5"}, {w->get(ctl::ff2), "7225.5"}, {w->get(ctl::ooffset2), "0"},
-          {w->get(ctl::aamp3), "45"}, {w->get(ctl::ff3), "14460"}, {w->get(ctl::ooffset3), "0"}},
-         {{60, exact::parse("7225"), storedPhase(0)}, {5, exact::parse("7225.5"), storedPhase(0)},
-          {45, exact::parse("14460"), storedPhase(0)}},
-         {100, 301, 500, 501, 777},
-         "superposition_wave_beating_with_a_pairs_member"},
-        {"0.001",
-         {{w->get(ctl::aamp1), "50"}, {w->get(ctl::ff1), "5e14"}, {w->get(ctl::ooffset1), "1"},
-          {w->get(ctl::aamp2), "10"}, {w->get(ctl::ff2), "5.000000001e14"}, {w->get(ctl::ooffset2), "1"},
-          {w->get(ctl::aamp3), "20"}, {w->get(ctl::ff3), "1e15"}, {w->get(ctl::ooffset3), "0.5"}},
-         {{50, exact::parse("5e14"), storedPhase(1)}, {10, exact::parse("5.000000001e14"), storedPhase(1)},
-          {20, exact::parse("1e15"), storedPhase(0.5)}},
-         {200, 234, 236, 500, 900},
-         "superposition_laser_lines_beside_their_harmonic"},
+        allThree("100", {{{"60", "7225", "0"}, {"5", "7225.5", "0"}, {"45", "14460", "0"}}}, {100, 301, 500, 501, 777},
+                 "superposition_wave_beating_with_a_pairs_member"),
+        allThree("0.001", {{{"50", "5e14", "1"}, {"10", "5.000000001e14", "1"}, {"20", "1e15", "0.5"}}},
+                 {200, 234, 236, 500, 900}, "superposition_laser_lines_beside_their_harmonic"),
     };
     expectTypedBands(pictures);
     EXPECT_NEAR(exact::band(pictures[0].waves, exact::parse("100"), 500).hi, 110, 0.02);
@@ -783,22 +789,10 @@ TEST_F(SuperpositionWindow, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
 {
     click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
     const std::vector<TypedPicture> pictures = {
-        {"2000",
-         {{w->get(ctl::aamp1), "16"}, {w->get(ctl::ff1), "999.83"}, {w->get(ctl::ooffset1), "0.5"},
-          {w->get(ctl::aamp2), "69"}, {w->get(ctl::ff2), "750"}, {w->get(ctl::ooffset2), "0.25"},
-          {w->get(ctl::aamp3), "6"}, {w->get(ctl::ff3), "750.5"}, {w->get(ctl::ooffset3), "0"}},
-         {{16, exact::parse("999.83"), storedPhase(0.5)}, {69, exact::parse("750"), storedPhase(0.25)},
-          {6, exact::parse("750.5"), storedPhase(0)}},
-         {100, 333, 500, 777, 901},
-         "superposition_beat_as_fast_as_the_drift"},
-        {"10",
-         {{w->get(ctl::aamp1), "43"}, {w->get(ctl::ff1), "100019.9"}, {w->get(ctl::ooffset1), "0.75"},
-          {w->get(ctl::aamp2), "42"}, {w->get(ctl::ff2), "80000"}, {w->get(ctl::ooffset2), "1.25"},
-          {w->get(ctl::aamp3), "61"}, {w->get(ctl::ff3), "99999.9"}, {w->get(ctl::ooffset3), "0.75"}},
-         {{43, exact::parse("100019.9"), storedPhase(0.75)}, {42, exact::parse("80000"), storedPhase(1.25)},
-          {61, exact::parse("99999.9"), storedPhase(0.75)}},
-         {100, 333, 500, 777, 901},
-         "superposition_beat_beside_a_lock_barely_drifting"},
+        allThree("2000", {{{"16", "999.83", "0.5"}, {"69", "750", "0.25"}, {"6", "750.5", "0"}}},
+                 {100, 333, 500, 777, 901}, "superposition_beat_as_fast_as_the_drift"),
+        allThree("10", {{{"43", "100019.9", "0.75"}, {"42", "80000", "1.25"}, {"61", "99999.9", "0.75"}}},
+                 {100, 333, 500, 777, 901}, "superposition_beat_beside_a_lock_barely_drifting"),
     };
     expectTypedBands(pictures);
 }
