@@ -155,6 +155,22 @@ void expectWithinTheSum(const draw::DrawList &picture, const std::vector<Typed> 
             ASSERT_LE(std::abs(163 - pt.y), total) << "at x = " << pt.x;
 }
 
+// Each row's columns against the band worked exactly, every one decided,
+// and no point past the sum of the amplitudes.
+void expectRowsExact(const std::vector<Row> &rows)
+{
+    int columns = 0, declined = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(describe(row.sum, row.T));
+        const draw::DrawList picture = pictureOf(row.sum, row.T);
+        const Tally t = checkColumns(picture, row.sum, row.T, row.every, row.first);
+        columns += t.columns;
+        declined += t.declined;
+        expectWithinTheSum(picture, row.sum);
+    }
+    EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
+}
+
 // Seeded pictures of a wave beating with a member of a locked pair: locks
 // 2 : 1 to 5 : 4 either way round in turn, their common frequency `fewest`
 // to `fewest` + `spread` periods a column over the larger multiple, the
@@ -560,17 +576,7 @@ TEST(EXACT_SUITE, AWaveBeatingSlowlyWithAPairsMemberMovesItsWave)
     rows.push_back({{{45, "1.23e8", 0.5}, {12, "123070000", 1.25}, {30, "3.69e8", 0}}, "0.001"});
     rows.push_back({{{45, "9.7e10", 0.5}, {12, "9.70001e10", 1.25}, {30, "1.94e11", 0}}, "0.001"});
     rows.push_back({{{12, "4.5000001e12", 1.25}, {45, "4.5e12", 0.5}, {30, "9e12", 0}}, "0.001"});
-    int columns = 0, declined = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row &row = rows[i];
-        SCOPED_TRACE(describe(row.sum, row.T));
-        const draw::DrawList picture = pictureOf(row.sum, row.T);
-        const Tally t = checkColumns(picture, row.sum, row.T, row.every, row.first);
-        columns += t.columns;
-        declined += t.declined;
-        expectWithinTheSum(picture, row.sum);
-    }
-    EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
+    expectRowsExact(rows);
 }
 
 // A wave beating many times a column with a member of a drifting lock, or
@@ -626,16 +632,7 @@ TEST(EXACT_SUITE, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
                                            return double(10 + random() % 40);
                                        }))
         rows.push_back(std::move(row));
-    int columns = 0, declined = 0;
-    for (const Row &row : rows) {
-        SCOPED_TRACE(describe(row.sum, row.T));
-        const draw::DrawList picture = pictureOf(row.sum, row.T);
-        const Tally t = checkColumns(picture, row.sum, row.T, row.every, row.first);
-        columns += t.columns;
-        declined += t.declined;
-        expectWithinTheSum(picture, row.sum);
-    }
-    EXPECT_EQ(declined, 0) << declined << " of " << columns + declined << " columns undecided";
+    expectRowsExact(rows);
 }
 
 // Every kind of sum, swept by frequency at 1 s a gridline, the fastest wave
