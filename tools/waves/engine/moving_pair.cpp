@@ -35,10 +35,8 @@ constexpr double kCellsAcross = 32;
 // columns searched first, for the search to go on over the picture.
 constexpr double kProbePoints = 11;
 
-// And so many stretches searched after them, looked at together; and
-// after periods are taken, so many, to judge what they cost.
+// And so many stretches searched after them, looked at together.
 constexpr int kWatched = 16;
-constexpr int kJudged = 16;
 
 // The bounds a stretch may take on average each way, in those, before the
 // stretches are taken a period at a time.
@@ -259,12 +257,6 @@ public:
         period_.parts = std::clamp(std::ceil(kCutsFrom / (byDrift ? drifts : beats)), 1.0, kMostParts);
         table_.assign(std::size_t(period_.parts), {});
         return true;
-    }
-
-    void dropPeriods()
-    {
-        period_.length = 0;
-        table_.clear();
     }
 
 private:
@@ -807,24 +799,8 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         double few = NAN;
         bool bounded = false; // the envelope's bound in place of the search
         bool periods = false; // a period at a time
-        bool settled = false; // a period at a time, or not, for the rest of the picture
         int watched = 0;      // the stretches searched since the last look at their cost
         std::uint64_t from = 0;
-        double searched = 0;  // the bounds a stretch took, both ways, before periods were taken
-
-        // Periods taken from here where they can be, the stretches having
-        // taken `rate` bounds each.
-        void takePeriods(double length, double rate)
-        {
-            periods = up.takePeriods(length) && down.takePeriods(length);
-            if (!periods) {
-                up.dropPeriods();
-                down.dropPeriods();
-            }
-            searched = rate;
-            watched = 0;
-            from = up.evaluated + down.evaluated;
-        }
     };
     static thread_local Kept kept;
     Plane &plane = planeFor(pair, tolerance);
@@ -859,9 +835,9 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
                            std::min(std::abs(f.m), std::abs(f.b)) * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few;
         const bool costly = double(kept.up.evaluated + kept.down.evaluated) > 6 * kProbePoints;
         kept.bounded = meets && costly;
+        if (!kept.bounded && double(kept.up.evaluated + kept.down.evaluated) > 6 * kPeriodPoints)
+            kept.periods = kept.up.takePeriods(length) && kept.down.takePeriods(length);
         kept.from = kept.up.evaluated + kept.down.evaluated;
-        if (!kept.bounded && double(kept.from) > 6 * kPeriodPoints)
-            kept.takePeriods(length, double(kept.from) / 3);
     }
     if (kept.bounded) {
         const double reach = highest(plane.f, lo, hi) + plane.f.height;
@@ -869,27 +845,13 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
     }
     const PairReach reach{-kept.down.greatest(lo, hi).value, kept.up.greatest(lo, hi).value};
     // stretches that turn out costly later in the picture than the three
-    // searched first are taken a period at a time from there on; and where
-    // the periods, kJudged stretches on, have cost more than the search
-    // did (the periods searched to bound the rest being too many where the
-    // greatest moves fast with psi), the search takes the rest
-    if (kept.settled)
-        return reach;
-    const std::uint64_t now = kept.up.evaluated + kept.down.evaluated;
+    // searched first are taken a period at a time from there on
     if (!kept.periods && ++kept.watched == kWatched) {
+        const std::uint64_t now = kept.up.evaluated + kept.down.evaluated;
         if (double(now - kept.from) > 2 * kWatched * kPeriodPoints)
-            kept.takePeriods(hi - lo, double(now - kept.from) / kWatched);
-        else {
-            kept.watched = 0;
-            kept.from = now;
-        }
-    } else if (kept.periods && ++kept.watched == kJudged) {
-        if (double(now - kept.from) > kJudged * kept.searched) {
-            kept.up.dropPeriods();
-            kept.down.dropPeriods();
-            kept.periods = false;
-        }
-        kept.settled = true;
+            kept.periods = kept.up.takePeriods(hi - lo) && kept.down.takePeriods(hi - lo);
+        kept.watched = 0;
+        kept.from = now;
     }
     return reach;
 }

@@ -63,10 +63,7 @@
 // either side of psi, searches (within a quarter of eps, and keeps) the
 // part whose bound is highest until that lies within eps of what some
 // part surely reaches, and searches the parts cut short at its ends
-// alone. Never short, and above the truth as the search. Where, some
-// stretches on, the periods have cost more than the search did (psi moving
-// the greatest so fast that few periods bound others), the search takes
-// the rest of the picture.
+// alone. Never short, and above the truth as the search.
 //
 // A lock in step (d_M = 0, or d_B = 0) keeps one phasor still and runs W
 // round a circle: G is worked out once at points round it, so close that
