@@ -109,13 +109,16 @@ Frame frameOf(const LockedPair &pair)
 }
 
 // G at the corners of a square grid in W's plane, each worked out as it is
-// first needed.
+// first needed. G is the pair's other voice's and the multiples' alone, so
+// the corners are kept while those and the step stay: a height typed into
+// the member or the wave beside it keeps them, the step a power of two.
 struct Plane {
     LockedPair pair;
     double tolerance = NAN;
     Frame f;
-    double h = 1;    // the grid's step
+    double h = NAN;  // the grid's step
     int n = 0;       // corners from -n to n each way
+    double nw = 0, nc = 0, height = NAN; // what the corners were worked out for
     std::vector<double> g;
     bool fresh = true; // built anew since the searches were last set up
 
@@ -152,13 +155,23 @@ Plane &planeFor(const LockedPair &pair, double tolerance)
 {
     static thread_local Plane kept;
     if (!(kept.tolerance == tolerance && samePair(kept.pair, pair))) {
+        const double keptTolerance = kept.tolerance;
         kept.pair = pair;
         kept.tolerance = tolerance;
         kept.f = frameOf(pair);
-        kept.h = kept.f.outer > 0 ? kept.f.outer / kCellsAcross : 1;
-        kept.n = int(kCellsAcross) + 1;
-        kept.g.assign(std::size_t(2 * kept.n + 1) * std::size_t(2 * kept.n + 1), NAN);
         kept.fresh = true;
+        // kCellsAcross cells across W's greatest height, give or take a
+        // factor of the root of two, and corners enough for the most
+        const double h = kept.f.outer > 0 ? std::exp2(std::round(std::log2(kept.f.outer / kCellsAcross))) : 1;
+        if (!(h == kept.h && keptTolerance == tolerance && kept.nw == kept.f.nw && kept.nc == kept.f.nc &&
+              kept.height == kept.f.height)) {
+            kept.h = h;
+            kept.nw = kept.f.nw;
+            kept.nc = kept.f.nc;
+            kept.height = kept.f.height;
+            kept.n = int(std::ceil(kCellsAcross * std::numbers::sqrt2)) + 1;
+            kept.g.assign(std::size_t(2 * kept.n + 1) * std::size_t(2 * kept.n + 1), NAN);
+        }
     }
     return kept;
 }
