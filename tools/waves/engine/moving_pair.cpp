@@ -57,6 +57,11 @@ constexpr double kPeriodsFrom = 1;
 constexpr double kMostPeriods = 256;
 constexpr std::size_t kMostKnown = 8192;
 
+// The periods are taken where each part of a period searched may bound
+// kReused others over a picture of about kStretches stretches.
+constexpr double kReused = 2;
+constexpr double kStretches = 1000;
+
 // A period is cut in parts of phi alike, so that a stretch holds
 // kCutsFrom parts or more, up to kMostParts parts.
 constexpr double kCutsFrom = 8;
@@ -254,8 +259,14 @@ public:
         const double du = dSmall_ - dBig_, dn = nc_ * dBig_;
         const double beats = std::abs(du) * length / (2 * kPi), drifts = std::abs(dn) * length / (2 * kPi);
         const double beatSlope = outer_ / nc_, driftSlope = std::abs(small_);
-        const bool beat = beats >= kPeriodsFrom && std::isfinite(beats);
-        const bool drift = drifts >= kPeriodsFrom && std::isfinite(drifts);
+        // and where the periods a part of them needs searched, psi within
+        // 3 eps / 8 / slope of each, are fewer than a picture passes, by
+        // kReused: else most stretches would search their own
+        const auto pays = [&](double periods, double slope) {
+            return periods >= kPeriodsFrom && std::isfinite(periods) &&
+                   2 * kPi * slope / (3 * eps_ / 8) * kReused <= periods * kStretches;
+        };
+        const bool beat = pays(beats, beatSlope), drift = pays(drifts, driftSlope);
         // G turns with W by a whole turn of x's multiples only where nw
         // and nc share no factor
         if (!(r_ > 0) || !(beat || drift) || std::gcd(std::int64_t(nc_), std::int64_t(p_->f.nw)) != 1)

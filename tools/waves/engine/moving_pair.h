@@ -50,7 +50,8 @@
 //
 // Where a picture's stretches take many cuts, they are taken a period at a
 // time: of the beat, or of the drift of the crests' mismatch, whichever
-// bounds its periods closer. Over each period the curve of |W| and the
+// bounds its periods closer, where the periods a picture passes are more
+// than the parts it would need searched to bound the rest. Over each period the curve of |W| and the
 // mismatch is one and the same but for one phase psi, taken at the same
 // point of each: over a beat the mismatch at its swell, which turns W by
 // psi / nc and so G by no more than |W| psi / nc (G turns with W by a
