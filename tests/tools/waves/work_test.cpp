@@ -91,8 +91,8 @@ TEST(SuperpositionDrawing, AColumnsWorkIsBoundedForEveryKindOfSum)
          {{50, 5e14, pi}, {10, 5.000000001e14, pi}, {20, 1e15, 0.5 * pi}},
          6000},
         // taken a period of the beat or of the drift at a time; the first
-        // column works out the grid of G the picture shares and searches
-        // three of its columns first
+        // column works out the grid of the pair's reach that the picture
+        // shares, and searches three of its columns first
         {"a wave beating many times beside a drifting lock",
          {{22, 9840.031, 1.75 * pi}, {43, 4919.53, 1.5 * pi}, {12, 4920, 1.5 * pi}},
          12000},
