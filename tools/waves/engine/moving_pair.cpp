@@ -253,7 +253,7 @@ public:
     // the crests' mismatch, long: take each stretch a period at a time,
     // each period's greatest bounded from the periods already searched
     // (moving_pair.h). False where neither turns kPeriodsFrom times a
-    // stretch of `length`.
+    // stretch of `length` and pays for the periods it would search.
     bool takePeriods(double length)
     {
         const double du = dSmall_ - dBig_, dn = nc_ * dBig_;
