@@ -116,7 +116,8 @@ Frame frameOf(const LockedPair &pair)
 // G at the corners of a square grid in W's plane, each worked out as it is
 // first needed. G is the pair's other voice's and the multiples' alone, so
 // the corners are kept while those and the step stay: a height typed into
-// the member or the wave beside it keeps them, the step a power of two.
+// the member or the wave beside it keeps them, the step a power of two
+// (16 to 32 cells across W's greatest height).
 struct Plane {
     LockedPair pair;
     double tolerance = NAN;
@@ -165,16 +166,16 @@ Plane &planeFor(const LockedPair &pair, double tolerance)
         kept.tolerance = tolerance;
         kept.f = frameOf(pair);
         kept.fresh = true;
-        // kCellsAcross cells across W's greatest height, give or take a
-        // factor of the root of two, and corners enough for the most
-        const double h = kept.f.outer > 0 ? std::exp2(std::round(std::log2(kept.f.outer / kCellsAcross))) : 1;
+        // kCellsAcross cells across W's greatest height, or up to half as
+        // many, and corners enough for the most
+        const double h = kept.f.outer > 0 ? std::exp2(std::ceil(std::log2(kept.f.outer / kCellsAcross))) : 1;
         if (!(h == kept.h && keptTolerance == tolerance && kept.nw == kept.f.nw && kept.nc == kept.f.nc &&
               kept.height == kept.f.height)) {
             kept.h = h;
             kept.nw = kept.f.nw;
             kept.nc = kept.f.nc;
             kept.height = kept.f.height;
-            kept.n = int(std::ceil(kCellsAcross * std::numbers::sqrt2)) + 1;
+            kept.n = int(kCellsAcross) + 1;
             kept.g.assign(std::size_t(2 * kept.n + 1) * std::size_t(2 * kept.n + 1), NAN);
         }
     }
