@@ -243,7 +243,7 @@ public:
     {
         if (!ring_.empty())
             return {(lo + hi) / 2, onRing(lo, hi)};
-        if (period_.length > 0)
+        if (period_.taken)
             if (const Found found = byPeriods(lo, hi); found.ub == found.ub)
                 return {found.t, found.ub};
         const Found found = search(lo, hi, eps_);
@@ -275,9 +275,9 @@ public:
         const double nu0 = nc_ * std::arg(big_) - crests_;
         const bool byDrift = drift && (!beat || driftSlope <= beatSlope);
         if (byDrift)
-            period_ = {nu0, dn, 0, u0_, du, driftSlope, 2 * kPi / std::abs(dn), 1, 0};
+            period_ = {true, nu0, dn, 0, u0_, du, driftSlope};
         else
-            period_ = {u0_ + kPi, du, kPi, nu0, dn, beatSlope, 2 * kPi / std::abs(du), 1, 0};
+            period_ = {true, u0_ + kPi, du, kPi, nu0, dn, beatSlope};
         // parts enough that a stretch holds kCutsFrom of them
         period_.parts = std::clamp(std::ceil(kCutsFrom / (byDrift ? drifts : beats)), 1.0, kMostParts);
         table_.assign(std::size_t(period_.parts), {});
@@ -347,7 +347,8 @@ private:
     // curve is one and the same but for where the beat stands as it
     // starts, which moves the smaller phasor: by |small| a radian.
     struct Period {
-        double a = 0, b = 0, at = 0, a2 = 0, b2 = 0, slope = 0, length = 0;
+        bool taken = false;
+        double a = 0, b = 0, at = 0, a2 = 0, b2 = 0, slope = 0;
         double parts = 1; // each period cut in so many parts of phi alike
         double slack = 0; // psi's rounding, rad
     };
@@ -428,7 +429,8 @@ private:
                 const Known k{top->psi, found.lb, found.ub};
                 table.insert(std::upper_bound(table.begin(), table.end(), k), k);
                 for (Cut &c : cuts_)
-                    bound(c);
+                    if (c.part == top->part)
+                        bound(c);
             }
         }
         return {NAN, NAN, NAN};
