@@ -7,6 +7,7 @@
 
 #include "tests/tools/waves/column_ink.h"
 #include "tests/tools/waves/exact_band.h"
+#include "tools/waves/engine/repeating_sum.h"
 #include "tools/waves/engine/sine_range.h"
 #include "tools/waves/engine/superposition.h"
 
@@ -633,6 +634,28 @@ TEST(EXACT_SUITE, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
                                        }))
         rows.push_back(std::move(row));
     expectRowsExact(rows);
+    // the second row's heights scaled by 10^k, its columns taken in turn as
+    // a picture takes them, so that the periods are taken: the band scales
+    // with the heights, never short and within the rule (or the quarter
+    // pixel, for the smallest)
+    const double pi = std::numbers::pi;
+    const std::vector<exact::Wave> waves = exactOf(rows[1].sum);
+    for (int k = -30; k <= 30; k += 10) {
+        const double s = std::pow(10.0, k), total = 91 * s, few = 0.02 * total + 0.25;
+        const SineTerm terms[] = {{16 * s, 2 * pi * 999.83, 0.5 * pi}, {69 * s, 2 * pi * 750, 0.25 * pi},
+                                  {6 * s, 2 * pi * 750.5, 0}};
+        SineSumRanges ranges(terms, std::max(0.25, total * 1e-12));
+        for (int col = 0; col <= 950; ++col) {
+            const SineRange r = ranges((col - 0.5) * 20, (col + 0.5) * 20);
+            if (col % 200 != 100)
+                continue;
+            const Span truth = exact::band(waves, exact::parse("2000"), col);
+            EXPECT_GE(r.greatest.value, (truth.hi - 0.01) * s) << "10^" << k << ", column " << col;
+            EXPECT_LE(r.greatest.value, truth.hi * s + few) << "10^" << k << ", column " << col;
+            EXPECT_LE(r.least.value, (truth.lo + 0.01) * s) << "10^" << k << ", column " << col;
+            EXPECT_GE(r.least.value, truth.lo * s - few) << "10^" << k << ", column " << col;
+        }
+    }
 }
 
 // Every kind of sum, swept by frequency at 1 s a gridline, the fastest wave
