@@ -7,6 +7,7 @@
 
 #include "tests/tools/waves/column_ink.h"
 #include "tests/tools/waves/exact_band.h"
+#include "platform/num/num.h"
 #include "tools/waves/engine/repeating_sum.h"
 #include "tools/waves/engine/sine_range.h"
 #include "tools/waves/engine/superposition.h"
@@ -22,6 +23,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace velmora;
@@ -733,4 +735,239 @@ TEST(EXACT_SUITE, EveryKindOfSumIsTheExactBandAtAnyFrequencyAndTimeScale)
         EXPECT_LE(all.declined, all.columns / 10) << all.declined << " of " << all.columns + all.declined
                                                   << " columns undecided";
     }
+}
+
+namespace {
+
+// The window's fields as a user leaves them, read as the window reads them
+// at every keystroke (Val of the text), the overall wave alone shown.
+struct Fields {
+    std::string amp[3], hertz[3], phase[3], zoom = "100", T = "1";
+    bool included[3] = {true, true, true};
+
+    SuperpositionInputs inputs() const
+    {
+        SuperpositionInputs in = SuperpositionInputs::opening();
+        in.waves[0].shown = false;
+        in.zoomy = num::val(zoom);
+        in.timeadjust = num::val(T);
+        for (int i = 0; i < 3; ++i) {
+            in.waves[i].included = included[i];
+            in.waves[i].amp = num::val(amp[i]);
+            in.waves[i].freq = storedFrequency(num::val(hertz[i]));
+            in.waves[i].offset = storedPhase(num::val(phase[i]));
+        }
+        return in;
+    }
+};
+
+Fields fieldsOf(const std::vector<Typed> &sum, const std::string &T)
+{
+    Fields f;
+    f.T = T;
+    for (std::size_t i = 0; i < 3; ++i) {
+        f.amp[i] = num::strDouble(sum[i].amp);
+        f.hertz[i] = sum[i].hertz;
+        f.phase[i] = num::strDouble(sum[i].phase);
+    }
+    return f;
+}
+
+// The picture drawn alone: on a thread of its own, whose kept tables start
+// empty, without the window's kept sines.
+draw::DrawList drawnAlone(const SuperpositionInputs &in)
+{
+    draw::DrawList picture;
+    std::thread([&] { picture = superpositionDrawing(in); }).join();
+    return picture;
+}
+
+// Draws each state as the window does, one after another with its kept
+// sines, and each alone; counts the states that differ.
+class Session {
+public:
+    explicit Session(Fields start) : fields_(std::move(start)) { draw(); }
+
+    // Selects a field's text and types `text` over it key by key: each
+    // prefix is a state the window draws.
+    void type(std::string Fields::*field, const std::string &text) { typeInto(fields_.*field, text); }
+    void type(std::string (Fields::*field)[3], int wave, const std::string &text)
+    {
+        typeInto((fields_.*field)[wave], text);
+    }
+    void toggle(int wave)
+    {
+        fields_.included[wave] = !fields_.included[wave];
+        draw();
+    }
+
+    const draw::DrawList &last() const { return last_; }
+    const Fields &fields() const { return fields_; }
+    int states() const { return states_; }
+    int differing() const { return differing_; }
+
+private:
+    void typeInto(std::string &target, const std::string &text)
+    {
+        for (std::size_t n = 1; n <= text.size(); ++n) {
+            target = text.substr(0, n);
+            draw();
+        }
+    }
+
+    void draw()
+    {
+        const SuperpositionInputs in = fields_.inputs();
+        last_ = superpositionDrawing(in, &sines_);
+        ++states_;
+        if (!(last_ == drawnAlone(in))) {
+            ++differing_;
+            ADD_FAILURE() << "drawn otherwise after the states before than alone: time scale " << fields_.T
+                          << ", zoom " << fields_.zoom << "; " << fields_.amp[0] << " px, " << fields_.hertz[0]
+                          << " Hz, " << fields_.phase[0] << " pi (" << fields_.included[0] << "); " << fields_.amp[1]
+                          << " px, " << fields_.hertz[1] << " Hz, " << fields_.phase[1] << " pi ("
+                          << fields_.included[1] << "); " << fields_.amp[2] << " px, " << fields_.hertz[2] << " Hz, "
+                          << fields_.phase[2] << " pi (" << fields_.included[2] << ")";
+        }
+    }
+
+    Fields fields_;
+    SuperpositionSines sines_;
+    draw::DrawList last_;
+    int states_ = 0, differing_ = 0;
+};
+
+} // namespace
+
+// A picture is what the window shows and nothing else: drawn after any
+// other pictures it is bit for bit the picture drawn alone. A pair's member
+// beating slowly with a third wave kept its first picture's searches and
+// choices through a new time scale: 50 px of 1e8 Hz, 30 px of 100000001 Hz
+// and 40 px of 200000010 Hz at 0.01 s, after 1, 10 and 100 s were typed,
+// drew a solid band at the sum of the amplitudes, column 275 +-119.72 where
+// the band is -119.72 to +60.91. The typing, each state against the
+// drawing alone and the states it names against the band worked exactly;
+// then seeded sessions over the kinds of the last pictures mended (a wave
+// beating with a locked pair's member, a small wave at a drifting pair's
+// faster frequency, a pair drifting beside a slow wave, light waves): the
+// time scale typed key by key up and down through 1 ms to 1,000 s, the
+// zoom, each amplitude, frequency and phase, and a wave left out and back.
+TEST(EXACT_SUITE, APictureIsTheSameAfterAnyOthersAsDrawnAlone)
+{
+    struct Typing {
+        std::vector<Typed> sum;
+        std::vector<std::string> scales; // typed in turn, from the first
+        std::vector<int> columns;        // of the last state, against the band
+    } const typings[] = {
+        {{{50, "1e8", 0}, {30, "100000001", 0}, {40, "200000010", 0}}, {"0.01", "100", "0.01"}, {100, 275, 600, 900}},
+        // a million turns a column, which the band worked exactly does not
+        // decide: against the drawing alone only
+        {{{50, "1e8", 0}, {30, "100000001", 0}, {40, "200000010", 0}}, {"0.01", "100", "1"}, {}},
+        {{{60, "1e6", 0}, {50, "1000000.5", 0}, {55, "2000005", 0}}, {"1000", "1"}, {6, 300, 700}},
+        {{{20, "2e6", 0}, {70, "2000000.2", 0}, {50, "4000001.3", 0}}, {"1000", "1"}, {25, 400, 800}},
+        {{{60, "200000", 0}, {20, "200003", 0}, {40, "300010", 0}}, {"100", "2"}, {95, 500, 850}},
+    };
+    for (const Typing &t : typings) {
+        SCOPED_TRACE(describe(t.sum, t.scales.front()) + ", then " + t.scales.back());
+        Session session(fieldsOf(t.sum, t.scales.front()));
+        for (std::size_t i = 1; i < t.scales.size(); ++i)
+            session.type(&Fields::T, t.scales[i]);
+        EXPECT_EQ(session.differing(), 0) << "of " << session.states() << " states";
+        const std::string &T = t.scales.back();
+        for (const int col : t.columns) {
+            const Tally tally = checkColumns(session.last(), t.sum, T, 1000, col);
+            EXPECT_EQ(tally.declined, 0) << "column " << col;
+        }
+        expectWithinTheSum(session.last(), t.sum);
+    }
+
+    // seeded sessions: a start of each kind, then edits
+#ifdef VELMORA_WAVES_LONG
+    constexpr int kSessions = 150;
+#else
+    constexpr int kSessions = 24;
+#endif
+    std::mt19937 random(2026121717);
+    const auto pick = [&random](const auto &list) { return list[random() % std::size(list)]; };
+    const char *const scales[] = {"0.001", "0.01", "0.1", "1", "2", "5", "10", "50", "100", "500", "1000"};
+    const char *const amps[] = {"5", "10", "20", "30", "40", "50", "60", "70"};
+    const char *const phases[] = {"0", "0.25", "0.5", "0.75", "1", "1.5"};
+    const char *const zooms[] = {"50", "100", "150", "200"};
+    const auto number = [](double x) {
+        std::ostringstream s;
+        s << std::setprecision(15) << x;
+        return s.str();
+    };
+    int states = 0, differing = 0;
+    for (int n = 0; n < kSessions; ++n) {
+        std::vector<Typed> sum(3);
+        for (Typed &w : sum)
+            w = {num::val(pick(amps)), "", num::val(pick(phases))};
+        const double carrier = std::pow(10.0, 2 + double(random() % 6000) / 1000); // 100 Hz to 100 MHz
+        const double base = std::round(carrier / std::pow(10.0, std::floor(std::log10(carrier)) - 2)) *
+                            std::pow(10.0, std::floor(std::log10(carrier)) - 2);
+        const double offs[] = {0, 0.001, 0.01, 0.1, 0.2, 0.5, 1, 2, 3, 5, 10, 64};
+        const int ratios[][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {3, 1}, {1, 2}, {2, 3}};
+        std::string T = pick(scales);
+        switch (n % 4) {
+        case 0: { // a wave beating slowly with a locked pair's member
+            const auto r = pick(ratios);
+            sum[0].hertz = number(base);
+            sum[1].hertz = number(base + pick(offs) * (random() % 2 ? 1 : -1));
+            sum[2].hertz = number(base * r[1] / r[0] + pick(offs));
+            break;
+        }
+        case 1: { // a small wave at the frequency of a drifting pair's faster wave
+            const auto r = pick(ratios);
+            sum[0].hertz = number(base);
+            sum[1].hertz = number(base * r[1] / r[0] + pick(offs));
+            sum[2] = {5, number(std::max(base, base * r[1] / r[0])), num::val(pick(phases))};
+            break;
+        }
+        case 2: { // a pair drifting off its lock beside a slow wave
+            sum[0].hertz = number(base);
+            sum[1].hertz = number(base * double(2 + random() % 4) + pick(offs));
+            sum[2].hertz = pick(phases) == std::string("0") ? "0.5" : number(double(1 + random() % 50) / 10);
+            break;
+        }
+        default: // light waves
+            sum[0].hertz = number(4e14 + 1e12 * double(random() % 300));
+            sum[1].hertz = number(num::val(sum[0].hertz) * 1.5);
+            sum[2].hertz = random() % 2 ? "1" : number(num::val(sum[0].hertz) * 2);
+            T = pick(scales);
+            break;
+        }
+        std::swap(sum[0], sum[std::size_t(n) % 3]);
+        SCOPED_TRACE("session " + std::to_string(n) + ": " + describe(sum, T));
+        Session session(fieldsOf(sum, T));
+        for (int edit = 0; edit < 6; ++edit) {
+            const int wave = int(random() % 3);
+            switch (random() % 8) {
+            case 0:
+            case 1: // the time scale up or down
+                session.type(&Fields::T, pick(scales));
+                break;
+            case 2:
+                session.type(&Fields::zoom, pick(zooms));
+                break;
+            case 3:
+                session.type(&Fields::amp, wave, pick(amps));
+                break;
+            case 4: // a frequency a little off, or a turn of its digits
+                session.type(&Fields::hertz, wave,
+                             number(num::val(session.fields().hertz[wave]) + double(random() % 200) / 100 - 1));
+                break;
+            case 5:
+                session.type(&Fields::phase, wave, pick(phases));
+                break;
+            default: // a wave left out and back
+                session.toggle(wave);
+                session.toggle(wave);
+                break;
+            }
+        }
+        states += session.states();
+        differing += session.differing();
+    }
+    EXPECT_EQ(differing, 0) << "of " << states << " states";
 }

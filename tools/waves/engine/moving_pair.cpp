@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <vector>
@@ -114,24 +115,56 @@ Frame frameOf(const LockedPair &pair)
 }
 
 // G at the corners of a square grid in W's plane, each worked out as it is
-// first needed. G is the pair's other voice's and the multiples' alone, so
-// the corners are kept while those and the step stay: a height typed into
-// the member or the wave beside it keeps them, the step a power of two
-// (16 to 32 cells across W's greatest height).
-struct Plane {
-    LockedPair pair;
-    double tolerance = NAN;
-    Frame f;
-    double h = NAN;  // the grid's step
-    int n = 0;       // corners from -n to n each way
-    double nw = 0, nc = 0, height = NAN; // what the corners were worked out for
+// first needed. G depends on the pair's other voice's height, the multiples,
+// the tolerance and the step alone, so the corners are kept from one
+// picture to the next while all of those stay bit for bit: a height typed
+// into the member or the wave beside it keeps them, the step a power of two
+// (16 to 32 cells across W's greatest height). A corner is the same number
+// whichever picture first asked for it.
+struct Grid {
+    double tolerance = NAN, h = NAN, nw = 0, nc = 0, height = NAN;
+    int n = 0; // corners from -n to n each way
     std::vector<double> g;
-    bool fresh = true; // built anew since the searches were last set up
+};
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+std::shared_ptr<Grid> gridFor(const Frame &f, double tolerance)
+{
+    // kCellsAcross cells across W's greatest height, or up to half as
+    // many, and corners enough for the most
+    const double h = f.outer > 0 ? std::exp2(std::ceil(std::log2(f.outer / kCellsAcross))) : 1;
+    static thread_local std::shared_ptr<Grid> kept;
+    if (kept && sameBits(kept->h, h) && sameBits(kept->tolerance, tolerance) && sameBits(kept->nw, f.nw) &&
+        sameBits(kept->nc, f.nc) && sameBits(kept->height, f.height))
+        return kept;
+    // a grid a search still holds is left to it
+    kept = std::make_shared<Grid>();
+    kept->tolerance = tolerance;
+    kept->h = h;
+    kept->nw = f.nw;
+    kept->nc = f.nc;
+    kept->height = f.height;
+    kept->n = int(kCellsAcross) + 1;
+    kept->g.assign(std::size_t(2 * kept->n + 1) * std::size_t(2 * kept->n + 1), NAN);
+    return kept;
+}
+
+// The pair seen from its other voice, and G over W's plane.
+struct Plane {
+    Frame f;
+    double tolerance = NAN;
+    std::shared_ptr<Grid> grid;
 
     double corner(int ix, int iy)
     {
-        double &v = g[std::size_t(ix) * std::size_t(2 * n + 1) + std::size_t(iy)];
+        const int n = grid->n;
+        double &v = grid->g[std::size_t(ix) * std::size_t(2 * n + 1) + std::size_t(iy)];
         if (std::isnan(v)) {
+            const double h = grid->h;
             const Complex w((ix - n) * h, (iy - n) * h);
             const SineTerm terms[] = {{std::abs(w), f.nw, std::arg(w)}, {f.height, f.nc, 0}};
             // the best value found and the tolerance it was found within:
@@ -145,6 +178,8 @@ struct Plane {
     // corners' values.
     double above(Complex w)
     {
+        const int n = grid->n;
+        const double h = grid->h;
         const double x = std::clamp(w.real() / h + n, 0.0, 2.0 * n), y = std::clamp(w.imag() / h + n, 0.0, 2.0 * n);
         const int ix = std::min(int(x), 2 * n - 1), iy = std::min(int(y), 2 * n - 1);
         const double fx = x - ix, fy = y - iy;
@@ -156,31 +191,6 @@ struct Plane {
         return v + (1 - fx) * (corner(ix, iy + 1) - v) + (1 - fy) * (corner(ix + 1, iy) - v);
     }
 };
-
-Plane &planeFor(const LockedPair &pair, double tolerance)
-{
-    static thread_local Plane kept;
-    if (!(kept.tolerance == tolerance && samePair(kept.pair, pair))) {
-        const double keptTolerance = kept.tolerance;
-        kept.pair = pair;
-        kept.tolerance = tolerance;
-        kept.f = frameOf(pair);
-        kept.fresh = true;
-        // kCellsAcross cells across W's greatest height, or up to half as
-        // many, and corners enough for the most
-        const double h = kept.f.outer > 0 ? std::exp2(std::ceil(std::log2(kept.f.outer / kCellsAcross))) : 1;
-        if (!(h == kept.h && keptTolerance == tolerance && kept.nw == kept.f.nw && kept.nc == kept.f.nc &&
-              kept.height == kept.f.height)) {
-            kept.h = h;
-            kept.nw = kept.f.nw;
-            kept.nc = kept.f.nc;
-            kept.height = kept.f.height;
-            kept.n = int(kCellsAcross) + 1;
-            kept.g.assign(std::size_t(2 * kept.n + 1) * std::size_t(2 * kept.n + 1), NAN);
-        }
-    }
-    return kept;
-}
 
 // How far an angle lies from the nearest whole turn, within [lo, hi].
 double offTurn(double lo, double hi)
@@ -817,29 +827,54 @@ double highest(const Frame &f, double lo, double hi)
     return std::sqrt(std::max(0.0, m * m + s * s + 2 * m * s * std::max(std::cos(a), std::cos(b))));
 }
 
-PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few)
+// The searches of the least and the greatest of one picture's pair, and
+// what its columns so far have chosen.
+struct StretchMemory::Kept {
+    LockedPair pair;
+    double tolerance = NAN, few = NAN;
+    bool set = false;
+    Plane plane;
+    Along up, down;
+    bool bounded = false; // the envelope's bound in place of the search
+    bool periods = false; // a period at a time
+    int watched = 0;      // the stretches searched since the last look at their cost
+    std::uint64_t from = 0;
+};
+
+StretchMemory::StretchMemory() = default;
+StretchMemory::~StretchMemory() = default;
+StretchMemory::StretchMemory(StretchMemory &&) noexcept = default;
+StretchMemory &StretchMemory::operator=(StretchMemory &&) noexcept = default;
+
+StretchMemory::Kept &StretchMemory::kept()
 {
-    // the searches of the least and the greatest, kept with the grid
-    struct Kept {
-        Plane *plane = nullptr;
-        Along up, down;
-        double few = NAN;
-        bool bounded = false; // the envelope's bound in place of the search
-        bool periods = false; // a period at a time
-        int watched = 0;      // the stretches searched since the last look at their cost
-        std::uint64_t from = 0;
-    };
-    static thread_local Kept kept;
-    Plane &plane = planeFor(pair, tolerance);
+    if (!kept_)
+        kept_ = std::make_unique<Kept>();
+    return *kept_;
+}
+
+PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few,
+                          StretchMemory &memory)
+{
+    StretchMemory::Kept &kept = memory.kept();
     if (lo > hi)
         std::swap(lo, hi);
-    if (kept.plane != &plane || plane.fresh || kept.few != few) {
+    if (!(kept.set && sameBits(kept.tolerance, tolerance) && sameBits(kept.few, few) && samePair(kept.pair, pair))) {
+        kept.pair = pair;
+        kept.tolerance = tolerance;
+        kept.few = few;
+        kept.set = true;
+        kept.plane.f = frameOf(pair);
+        kept.plane.tolerance = tolerance;
+        kept.plane.grid = gridFor(kept.plane.f, tolerance);
+        Plane &plane = kept.plane;
         // the least is minus the greatest of G with W turned by
         // pi (1 - nw / nc): x moved by pi / nc turns C's wave over
         const double eps = std::max(tolerance / 2, few / 8);
-        kept = {&plane, Along(&plane, 1, eps), Along(&plane, std::polar(1.0, kPi * (1 - plane.f.nw / plane.f.nc)), eps),
-                few, false};
-        plane.fresh = false;
+        kept.up = Along(&plane, 1, eps);
+        kept.down = Along(&plane, std::polar(1.0, kPi * (1 - plane.f.nw / plane.f.nc)), eps);
+        kept.bounded = kept.periods = false;
+        kept.watched = 0;
         // Three columns of the picture searched first: where they take more
         // than kProbePoints bounds each way on average, and the bound every
         // build before drew, the envelope of the two that beat beside the
@@ -867,7 +902,7 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         kept.from = kept.up.evaluated + kept.down.evaluated;
     }
     if (kept.bounded) {
-        const double reach = highest(plane.f, lo, hi) + plane.f.height;
+        const double reach = highest(kept.plane.f, lo, hi) + kept.plane.f.height;
         return {-reach, reach};
     }
     const PairReach reach{-kept.down.greatest(lo, hi).value, kept.up.greatest(lo, hi).value};

@@ -84,8 +84,14 @@ namespace velmora::waves {
 
 // The least and greatest of the pair, its member moving with `pair.with`,
 // over [lo, hi] wherever the rest stands: never short, and beyond the truth
-// as said above.
-PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few);
+// as said above. The searches, and the choices between searching, the
+// envelope's bound and a period at a time, are the picture's own, in
+// `memory`: made from its first stretches and carried through its later
+// ones, set up afresh for another pair, tolerance or `few`. Only the grid,
+// a function of the pair's other voice, the multiples, the tolerance and
+// its step alone, is kept from one picture to the next.
+PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double tolerance, double few,
+                          StretchMemory &memory);
 
 // How fast W moves, height a second at most: |M d_M| + |B d_B|. Within a
 // period of w it moves the sum's reach by that times the period.

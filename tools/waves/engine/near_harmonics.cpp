@@ -1,6 +1,8 @@
 #include "tools/waves/engine/near_harmonics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -91,8 +93,11 @@ double columnLength(double length)
 
 bool sameTerms(std::span<const SineTerm> a, std::span<const SineTerm> b)
 {
-    return std::ranges::equal(a, b, [](const SineTerm &x, const SineTerm &y) {
-        return x.amp == y.amp && x.angular == y.angular && x.phase == y.phase;
+    // bit for bit: 0 and -0 compare equal, but a phase of -0 may turn a
+    // sign that a table then keeps
+    const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+    return std::ranges::equal(a, b, [&](const SineTerm &x, const SineTerm &y) {
+        return same(x.amp, y.amp) && same(x.angular, y.angular) && same(x.phase, y.phase);
     });
 }
 

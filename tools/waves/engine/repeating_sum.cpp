@@ -107,14 +107,14 @@ SineRange SineSumRanges::operator()(double t0, double t1)
     // moved by up to as many periods as the far end lies from time 0
     const double periods = std::max(std::abs(lo), std::abs(hi)) / period_ + 1;
     if (!(period_ > 0 && hi - lo >= period_ && drift_ * periods <= tolerance_))
-        return sineSumRange(terms_, t0, t1, tolerance_, enough_);
+        return sineSumRange(terms_, t0, t1, tolerance_, enough_, memory_);
     if (!searched_) {
         searched_ = true;
         const double turns = fastestOf(terms_) * period_ / (2 * kPi);
         const double parts = std::max(1.0, std::ceil(turns / kFinelySampledTurns));
         for (double i = 0; i < parts; ++i) {
             const SineRange r =
-                sineSumRange(terms_, period_ * i / parts, period_ * (i + 1) / parts, tolerance_, enough_);
+                sineSumRange(terms_, period_ * i / parts, period_ * (i + 1) / parts, tolerance_, enough_, memory_);
             if (i == 0 || r.least.value < one_.least.value)
                 one_.least = r.least;
             if (i == 0 || r.greatest.value > one_.greatest.value)

@@ -50,6 +50,7 @@ private:
     double drift_ = 0;  // sum |A| |w P - 2 pi n|: how far they drift a period
     bool searched_ = false;
     SineRange one_; // over one period from time 0
+    StretchMemory memory_; // the picture's own, from its first stretch on
 };
 
 } // namespace velmora::waves

@@ -292,7 +292,7 @@ bool moves(const LockedPair &pair)
 }
 
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
-                  bool envelope, double few);
+                  bool envelope, double few, StretchMemory *memory = nullptr);
 
 // A term of thousands of periods in the stretch, as the phasor sum P of
 // those of one angular frequency w: P e^(i w t), whose imaginary part is
@@ -995,7 +995,8 @@ void crestSearch(std::span<const SineTerm> terms, std::span<const SineTerm> rest
 // crests, 1 MHz and 1.5 MHz beside 101 Hz at 1,000 s a gridline took
 // seconds, and two light waves froze the window.
 std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, double hi, double tolerance, double enough,
-                                bool envelope, double few, double negligible, std::vector<SineTerm> &rest)
+                                bool envelope, double few, double negligible, std::vector<SineTerm> &rest,
+                                StretchMemory *memory)
 {
     const auto fast = [&](const SineTerm &k) { return std::abs(k.angular) * (hi - lo) > 2 * kPi * kSaturateFrom; };
     // used before any search below asks for those of other terms
@@ -1079,10 +1080,11 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
         r = *together;
     else {
         r = rest.empty() ? SineRange{{swellAt, 0}, {swellAt, 0}}
-                         : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down), envelope, few);
+                         : rangeOf(rest, lo, hi, tolerance, enough - std::min(up, down), envelope, few, memory);
+        StretchMemory alone; // a stretch searched on its own
         for (const LockedPair &pair : pairs) {
-            const PairReach reach =
-                moves(pair) ? movingPairReach(pair, lo, hi, tolerance, few) : pairReach(pair, lo, hi, tolerance);
+            const PairReach reach = moves(pair) ? movingPairReach(pair, lo, hi, tolerance, few, memory ? *memory : alone)
+                                                : pairReach(pair, lo, hi, tolerance);
             r.least.value += reach.least;
             r.greatest.value += reach.greatest;
         }
@@ -1124,7 +1126,7 @@ std::optional<SineRange> filled(std::span<const SineTerm> terms, double lo, doub
 // leave more than `few` (kFewPercent of the whole sum's amplitudes, also
 // where only the slower of its terms are searched here).
 SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
-                  bool envelope, double few)
+                  bool envelope, double few, StretchMemory *memory)
 {
     const double lo = std::min(t0, t1), hi = std::max(t0, t1);
     if (!(lo < hi)) {
@@ -1140,7 +1142,7 @@ SineRange rangeOf(std::span<const SineTerm> terms, double t0, double t1, double 
     const double negligible = total * 1e-17;
 
     std::vector<SineTerm> rest;
-    if (const std::optional<SineRange> r = filled(terms, lo, hi, tolerance, enough, envelope, few, negligible, rest))
+    if (const std::optional<SineRange> r = filled(terms, lo, hi, tolerance, enough, envelope, few, negligible, rest, memory))
         return *r;
     if (rest.empty()) {
         const SineValue at{lo, sineSum(terms, lo)};
@@ -1328,12 +1330,19 @@ double greatestOver(std::span<const SineTerm> terms, double sign, double lo, dou
     return search.best();
 }
 
-SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
+                       StretchMemory &memory)
 {
     double total = 0;
     for (const SineTerm &k : terms)
         total += std::abs(k.amp);
-    return rangeOf(terms, t0, t1, tolerance, enough, true, kFewPercent * total);
+    return rangeOf(terms, t0, t1, tolerance, enough, true, kFewPercent * total, &memory);
+}
+
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough)
+{
+    StretchMemory fresh;
+    return sineSumRange(terms, t0, t1, tolerance, enough, fresh);
 }
 
 } // namespace velmora::waves

@@ -69,6 +69,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace velmora::waves {
@@ -133,6 +134,34 @@ struct SineRange {
 // still exceeds the best found are sampled again, the highest first.
 SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance,
                        double enough = INFINITY);
+
+// What the search of one stretch passes on to the next of the same
+// picture, taken in the picture's order: a moving pair's searches, where
+// the last stretch ended, the periods already searched, and whether the
+// envelope's bound or a period at a time is taken (moving_pair.h). A
+// picture's stretches share one (SineSumRanges holds it), so that what a
+// picture draws depends on its own stretches alone, never on the pictures
+// drawn before it; a lone call of sineSumRange starts from a fresh one.
+// Tables that are functions of their keys alone, bit for bit, may still be
+// kept from one picture to the next.
+class StretchMemory {
+public:
+    StretchMemory();
+    ~StretchMemory();
+    StretchMemory(StretchMemory &&) noexcept;
+    StretchMemory &operator=(StretchMemory &&) noexcept;
+
+    struct Kept; // moving_pair.cpp
+    Kept &kept();
+
+private:
+    std::unique_ptr<Kept> kept_;
+};
+
+// sineSumRange for a stretch of a picture whose earlier stretches searched
+// with `memory`.
+SineRange sineSumRange(std::span<const SineTerm> terms, double t0, double t1, double tolerance, double enough,
+                       StretchMemory &memory);
 
 // How many times the range search has evaluated a sum in this thread (a
 // sample, however it is taken, counts once): the work of a stretch, which
