@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <numeric>
@@ -47,6 +48,10 @@ constexpr double kPeriodPoints = 8;
 // where G bends, each at most so many times.
 constexpr double kMostRing = 4096;
 constexpr int kMostRingHalvings = 12;
+
+// The stretches searched whose starts are kept, to bound those that start
+// alike (Along::recall), at most.
+constexpr std::size_t kMostColumns = 4096;
 
 // The swells of the beat a stretch looks at, at most.
 constexpr double kMostSwells = 1024;
@@ -253,10 +258,15 @@ public:
     {
         if (!ring_.empty())
             return {(lo + hi) / 2, onRing(lo, hi)};
+        const Start start = startOf(lo);
+        if (const Column *c = recall(start, hi - lo))
+            return {c->at + lo, c->ub + c->off};
+        Found found{NAN, NAN, NAN};
         if (period_.taken)
-            if (const Found found = byPeriods(lo, hi); found.ub == found.ub)
-                return {found.t, found.ub};
-        const Found found = search(lo, hi, eps_);
+            found = byPeriods(lo, hi);
+        if (!(found.ub == found.ub))
+            found = search(lo, hi, eps_);
+        remember(start, hi - lo, found.t - lo, found.ub);
         return {found.t, found.ub};
     }
 
@@ -298,6 +308,88 @@ private:
     struct Found {
         double t, lb, ub; // where, what is surely reached, and above the greatest
     };
+
+    // Stretches of one length alike. Over a stretch from lo, W is the
+    // larger phasor from its phase there, beta, and the smaller from beta
+    // + u, each turning at its own offset: the stretch's greatest is a
+    // function of beta and u alone. Turning both by theta turns W, and so
+    // moves G by |W| theta at most, and G is the same again after a turn
+    // of 2 pi / nc (G turns with W by a whole turn of x's multiples);
+    // moving u alone moves the smaller phasor, and G, by |smaller| u at
+    // most; and a stretch longer by l reaches at most W's speed times l
+    // further. So a stretch whose start lies that near one searched before
+    // is bounded from it: where that is within a quarter of eps, its
+    // greatest is taken so, unsearched. Columns of a beat and a drift of
+    // whole or simple turns a column start alike again and again.
+    struct Start {
+        bool placed = false;
+        double theta = 0, u = 0; // beta within [0, 2 pi / nc), u within [0, 2 pi)
+        double slack = 0;        // their rounding, rad
+    };
+    struct Column {
+        double u, length, at, ub, slack;
+        mutable double off; // what the last stretch it bounded added
+    };
+
+    // How many turns of W within a whole turn leave G the same: nc, where
+    // nw and nc share no factor.
+    double turnsAlike() const
+    {
+        return std::gcd(std::int64_t(nc_), std::int64_t(p_->f.nw)) == 1 ? nc_ : 1;
+    }
+
+    Start startOf(double lo) const
+    {
+        Start s;
+        const double b = dBig_ * lo, d = dSmall_ * lo;
+        if (!(std::abs(b) < kPlacedPhase && std::abs(d) < kPlacedPhase) || !(r_ > 0) || !(outer_ > 0))
+            return s;
+        const double turn = 2 * kPi / turnsAlike();
+        const double beta = std::arg(big_) + b, u = u0_ + (dSmall_ - dBig_) * lo;
+        s.placed = true;
+        s.theta = beta - turn * std::floor(beta / turn);
+        s.u = u - 2 * kPi * std::floor(u * kTurn);
+        s.slack = 8 * std::numeric_limits<double>::epsilon() * (std::abs(b) + std::abs(d) + 4 * 2 * kPi);
+        if (!(s.theta >= 0 && s.theta < turn && s.u >= 0 && s.u < 2 * kPi))
+            s.placed = false;
+        return s;
+    }
+
+    const Column *recall(const Start &s, double length) const
+    {
+        if (!s.placed || columns_.empty())
+            return nullptr;
+        const double within = eps_ / 4, turn = 2 * kPi / turnsAlike(), reach = within / outer_;
+        const double speed = std::abs(big_ * dBig_) + std::abs(small_ * dSmall_), smaller = std::abs(small_);
+        const Column *best = nullptr;
+        double bestOff = INFINITY;
+        const auto look = [&](double from, double to, double shift) {
+            for (auto it = columns_.lower_bound(from); it != columns_.end() && it->first <= to; ++it) {
+                const Column &c = it->second;
+                const double dTheta = std::abs(s.theta - (it->first + shift)) + s.slack + c.slack;
+                const double apart = std::abs(s.u - c.u), dU = std::min(apart, 2 * kPi - apart) + s.slack + c.slack;
+                const double off = outer_ * dTheta + smaller * dU + speed * std::abs(length - c.length);
+                if (off <= within && off < bestOff) {
+                    best = &c;
+                    bestOff = off;
+                }
+            }
+        };
+        look(s.theta - reach, s.theta + reach, 0);
+        if (s.theta - reach < 0)
+            look(s.theta - reach + turn, turn, -turn);
+        if (s.theta + reach >= turn)
+            look(0, s.theta + reach - turn, turn);
+        if (best)
+            best->off = bestOff;
+        return best;
+    }
+
+    void remember(const Start &s, double length, double at, double ub)
+    {
+        if (s.placed && ub == ub && columns_.size() < kMostColumns)
+            columns_.emplace(s.theta, Column{s.u, length, std::isnan(at) ? length / 2 : at, ub, s.slack, 0});
+    }
 
     // The greatest over [lo, hi], searched until what is found lies within
     // `within` of the highest bound.
@@ -371,6 +463,11 @@ private:
         std::size_t part;
         bool whole, searched;
         double lb, ub;
+        // bounded from a period searched so near psi that a search of its
+        // own would find no better: where the grid's allowance keeps the
+        // best bound above eps of what is surely reached, each period alike
+        // was searched again to the same end
+        bool settled = false;
     };
 
     // What the periods searched so far say of the one at psi.
@@ -385,8 +482,10 @@ private:
         for (const Known *k : {&before, &after}) {
             const double apart = std::abs(c.psi - k->psi), off = std::min(apart, 2 * kPi - apart) + period_.slack;
             c.ub = std::min(c.ub, k->ub + period_.slope * off);
-            if (c.whole)
+            if (c.whole) {
                 c.lb = std::max(c.lb, k->lb - period_.slope * off);
+                c.settled = c.settled || period_.slope * off <= eps_ / 4;
+            }
         }
     }
 
@@ -427,7 +526,7 @@ private:
                 if (!top || c.ub > top->ub)
                     top = &c;
             }
-            if (top->ub <= best + eps_ || top->searched)
+            if (top->ub <= best + eps_ || top->searched || top->settled)
                 return {bestT, best, top->ub};
             // a period kept for the rest is searched closer, so that
             // those near it are bounded within eps_ from it alone
@@ -802,6 +901,7 @@ private:
     Period period_;
     std::vector<std::vector<Known>> table_; // the parts of periods searched, by psi, each part apart
     std::vector<Cut> cuts_;
+    std::multimap<double, Column> columns_; // the stretches searched, by theta
 };
 
 } // namespace
