@@ -127,3 +127,35 @@ TEST(SuperpositionDrawing, AColumnsWorkIsBoundedForEveryKindOfSum)
     EXPECT_LE(mostForAColumn({{100, 4e14, 0}, {100, 6e14, 0}, {100, 1, 0}}, 1), 2000u);
     EXPECT_LE(mostForAColumn({{60, 1e13, 0}, {40, 1.5e13, 0.3 * pi}, {30, 1.3, 0}}, 1), 2000u);
 }
+
+// A wave beating slowly with a locked pair's member, the beat and the
+// lock's drift a few whole or simple turns a column: every column is the
+// same curve as one before, or nearly, and each period of the drift one
+// searched before. Searched anew in every column (and each period of them
+// searched again, to the same end), they took 30,000 to 68,000 evaluations
+// a picture and 8 to 16 ms; a column of them now costs a few on average.
+TEST(SuperpositionDrawing, ColumnsOfAMovingPairThatStartAlikeAreSearchedOnce)
+{
+    const double pi = std::numbers::pi;
+    struct Row {
+        std::vector<Hz> sum;
+        double timeScale;
+    } const rows[] = {
+        {{{20, 52495, 0.75 * pi}, {20, 35000, 0.5 * pi}, {5, 35005, 1.5 * pi}}, 50},
+        {{{5, 950.5, 0.75 * pi}, {25, 1900, 0.75 * pi}, {5, 1899.8, 1.5 * pi}}, 500},
+        {{{50, 10000, 0}, {30, 10001, 0}, {30, 5001, 0.5 * pi}}, 100},
+    };
+    for (const Row &row : rows) {
+        std::vector<SineTerm> terms;
+        double total = 0;
+        for (const Hz &w : row.sum) {
+            terms.push_back({w.amp, 2 * pi * (storedFrequency(w.hertz) / 100), w.phase});
+            total += std::abs(w.amp);
+        }
+        SineSumRanges ranges(terms, std::max(0.25, total * 1e-12), 1000);
+        const std::uint64_t before = sumEvaluations();
+        for (int c = 0; c <= kSuperWidth; ++c)
+            ranges((c - 0.5) * row.timeScale / 100, (c + 0.5) * row.timeScale / 100);
+        EXPECT_LE(sumEvaluations() - before, 16u * (kSuperWidth + 1)) << row.sum[0].hertz << " Hz at " << row.timeScale << " s";
+    }
+}

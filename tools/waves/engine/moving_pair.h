@@ -64,7 +64,19 @@
 // either side of psi, searches (within a quarter of eps, and keeps) the
 // part whose bound is highest until that lies within eps of what some
 // part surely reaches, and searches the parts cut short at its ends
-// alone. Never short, and above the truth as the search.
+// alone. Never short, and above the truth as the search. A period bounded
+// from one searched before within a quarter of eps of the slope's allowance
+// is not searched again: where the grid keeps a search's bound more than
+// eps above what is surely reached, its own search would end the same.
+//
+// A stretch is the same curve as another of its length but for where the
+// two phasors stand as it starts: the larger's phase beta, which turns W
+// (G moves by |W| a radian of it, and is the same again after 2 pi / nc),
+// and the smaller's against it, u (|smaller| a radian). So a stretch that
+// starts, all told, within a quarter of eps of one searched before in the
+// picture takes that one's bound with the difference, unsearched: the
+// columns of a beat and a drift of whole or simple turns a column start
+// alike again and again.
 //
 // A lock in step (d_M = 0, or d_B = 0) keeps one phasor still and runs W
 // round a circle: G is worked out once at points round it, so close that
@@ -75,8 +87,10 @@
 // each: never short, and above the truth by 1.5 eps at most.
 //
 // Precision: double throughout; G at a point worked out within half the
-// tolerance and counted at that much more, and the points and the grid
-// kept for the picture.
+// tolerance and counted at that much more; beta and u as starts are
+// compared with room for their rounding; the ring, the periods and the
+// starts searched kept for the picture, the grid from one picture to the
+// next.
 
 #include "tools/waves/engine/locked_pair.h"
 
