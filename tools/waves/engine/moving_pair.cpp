@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <numbers>
 #include <numeric>
@@ -52,6 +52,13 @@ constexpr int kMostRingHalvings = 12;
 // The stretches searched whose starts are kept, to bound those that start
 // alike (Along::recall), at most.
 constexpr std::size_t kMostColumns = 4096;
+
+// A start is looked up where the stretches searched took more than this
+// many bounds on average: fewer cost no more than the look-up.
+constexpr double kRecallFrom = 6;
+
+// Cells of starts each way, at most.
+constexpr double kMostCells = 0x1p20;
 
 // The swells of the beat a stretch looks at, at most.
 constexpr double kMostSwells = 1024;
@@ -251,6 +258,9 @@ public:
         riseRate_ = std::min(std::abs(big_), std::abs(small_)) * std::abs(du);
         if (dBig_ == 0 || dSmall_ == 0)
             ring(dBig_ == 0 ? big_ : small_, dBig_ == 0 ? small_ : big_, dBig_ == 0 ? dSmall_ : dBig_);
+        if (r_ > 0 && outer_ > 0)
+            cells_ = cellsOf();
+        argBig_ = std::arg(big_);
     }
 
     // The greatest over [lo, hi], never short, and when.
@@ -258,14 +268,20 @@ public:
     {
         if (!ring_.empty())
             return {(lo + hi) / 2, onRing(lo, hi)};
-        const Start start = startOf(lo);
+        // starts are looked up only where the stretches searched so far
+        // took more bounds than a look-up costs
+        const bool recalling = searches_ == 0 || double(searched_) > kRecallFrom * double(searches_);
+        const Start start = recalling ? startOf(lo) : Start{};
         if (const Column *c = recall(start, hi - lo))
             return {c->at + lo, c->ub + c->off};
+        const std::uint64_t before = evaluated;
         Found found{NAN, NAN, NAN};
         if (period_.taken)
             found = byPeriods(lo, hi);
         if (!(found.ub == found.ub))
             found = search(lo, hi, eps_);
+        searched_ += evaluated - before;
+        ++searches_;
         remember(start, hi - lo, found.t - lo, found.ub);
         return {found.t, found.ub};
     }
@@ -327,7 +343,7 @@ private:
         double slack = 0;        // their rounding, rad
     };
     struct Column {
-        double u, length, at, ub, slack;
+        double theta, u, length, at, ub, slack;
         mutable double off; // what the last stretch it bounded added
     };
 
@@ -345,7 +361,7 @@ private:
         if (!(std::abs(b) < kPlacedPhase && std::abs(d) < kPlacedPhase) || !(r_ > 0) || !(outer_ > 0))
             return s;
         const double turn = 2 * kPi / turnsAlike();
-        const double beta = std::arg(big_) + b, u = u0_ + (dSmall_ - dBig_) * lo;
+        const double beta = argBig_ + b, u = u0_ + (dSmall_ - dBig_) * lo;
         s.placed = true;
         s.theta = beta - turn * std::floor(beta / turn);
         s.u = u - 2 * kPi * std::floor(u * kTurn);
@@ -355,31 +371,69 @@ private:
         return s;
     }
 
+    // The starts searched are kept in cells of theta and u at least as wide
+    // as a quarter of eps allows each, so that any start near enough to
+    // bound another lies in the cells about it.
+    struct Cells {
+        double width[2] = {0, 0};
+        std::uint64_t count[2] = {1, 1};
+    };
+
+    Cells cellsOf() const
+    {
+        const double within = eps_ / 4, spans[] = {2 * kPi / turnsAlike(), 2 * kPi};
+        const double reaches[] = {within / outer_, within / std::abs(small_)};
+        Cells c;
+        for (int i = 0; i < 2; ++i) {
+            const double n = std::clamp(std::floor(spans[i] / reaches[i]), 1.0, double(kMostCells));
+            c.count[i] = std::uint64_t(n);
+            c.width[i] = spans[i] / n;
+        }
+        return c;
+    }
+
+    std::uint64_t index(int i, double x) const
+    {
+        return std::min(std::uint64_t(x / cells_.width[i]), cells_.count[i] - 1);
+    }
+
     const Column *recall(const Start &s, double length) const
     {
         if (!s.placed || columns_.empty())
             return nullptr;
-        const double within = eps_ / 4, turn = 2 * kPi / turnsAlike(), reach = within / outer_;
+        const double within = eps_ / 4, turn = 2 * kPi / turnsAlike();
         const double speed = std::abs(big_ * dBig_) + std::abs(small_ * dSmall_), smaller = std::abs(small_);
+        const Cells &cells = cells_;
+        const std::uint64_t i0 = index(0, s.theta), j0 = index(1, s.u);
         const Column *best = nullptr;
         double bestOff = INFINITY;
-        const auto look = [&](double from, double to, double shift) {
-            for (auto it = columns_.lower_bound(from); it != columns_.end() && it->first <= to; ++it) {
-                const Column &c = it->second;
-                const double dTheta = std::abs(s.theta - (it->first + shift)) + s.slack + c.slack;
-                const double apart = std::abs(s.u - c.u), dU = std::min(apart, 2 * kPi - apart) + s.slack + c.slack;
-                const double off = outer_ * dTheta + smaller * dU + speed * std::abs(length - c.length);
-                if (off <= within && off < bestOff) {
-                    best = &c;
-                    bestOff = off;
+        // its own cell, and the one beside it either way where the start
+        // lies nearer its edge than a start that bounds it may lie
+        const double reach[] = {within / outer_, within / smaller};
+        const auto beside = [&](int i, double x, std::uint64_t at) {
+            const double from = double(at) * cells.width[i], to = from + cells.width[i];
+            const std::uint64_t n = cells.count[i];
+            return x - from < reach[i] ? (at == 0 ? n - 1 : at - 1) : to - x < reach[i] ? (at + 1 == n ? 0 : at + 1) : at;
+        };
+        const std::uint64_t is[] = {i0, beside(0, s.theta, i0)}, js[] = {j0, beside(1, s.u, j0)};
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                if ((a == 1 && is[1] == is[0]) || (b == 1 && js[1] == js[0]))
+                    continue;
+                const auto found = columns_.find(is[a] * cells.count[1] + js[b]);
+                if (found == columns_.end())
+                    continue;
+                for (const Column &c : found->second) {
+                    const double aside = std::abs(s.theta - c.theta), dTheta = std::min(aside, turn - aside);
+                    const double apart = std::abs(s.u - c.u), dU = std::min(apart, 2 * kPi - apart);
+                    const double off = outer_ * (dTheta + s.slack + c.slack) + smaller * (dU + s.slack + c.slack) +
+                                       speed * std::abs(length - c.length);
+                    if (off <= within && off < bestOff) {
+                        best = &c;
+                        bestOff = off;
+                    }
                 }
             }
-        };
-        look(s.theta - reach, s.theta + reach, 0);
-        if (s.theta - reach < 0)
-            look(s.theta - reach + turn, turn, -turn);
-        if (s.theta + reach >= turn)
-            look(0, s.theta + reach - turn, turn);
         if (best)
             best->off = bestOff;
         return best;
@@ -387,8 +441,11 @@ private:
 
     void remember(const Start &s, double length, double at, double ub)
     {
-        if (s.placed && ub == ub && columns_.size() < kMostColumns)
-            columns_.emplace(s.theta, Column{s.u, length, std::isnan(at) ? length / 2 : at, ub, s.slack, 0});
+        if (!s.placed || !(ub == ub) || remembered_ >= kMostColumns)
+            return;
+        ++remembered_;
+        columns_[index(0, s.theta) * cells_.count[1] + index(1, s.u)].push_back(
+            {s.theta, s.u, length, std::isnan(at) ? length / 2 : at, ub, s.slack, 0});
     }
 
     // The greatest over [lo, hi], searched until what is found lies within
@@ -901,7 +958,11 @@ private:
     Period period_;
     std::vector<std::vector<Known>> table_; // the parts of periods searched, by psi, each part apart
     std::vector<Cut> cuts_;
-    std::multimap<double, Column> columns_; // the stretches searched, by theta
+    std::unordered_map<std::uint64_t, std::vector<Column>> columns_; // the starts searched, by cell
+    std::size_t remembered_ = 0;
+    Cells cells_;
+    double argBig_ = 0;
+    std::uint64_t searched_ = 0, searches_ = 0; // the bounds the stretches searched took, and how many
 };
 
 } // namespace
