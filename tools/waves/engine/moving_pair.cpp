@@ -3,6 +3,7 @@
 #include "tools/waves/engine/sine_samples.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <complex>
@@ -32,6 +33,9 @@ constexpr int kMostHalvings = 512;
 
 // Grid cells across W's greatest height, each way.
 constexpr double kCellsAcross = 32;
+
+// Grids kept from one picture to the next.
+constexpr std::size_t kGridsKept = 4;
 
 // The bounds a column's greatest or least may take on average, in three
 // columns searched first, for the search to go on over the picture.
@@ -149,20 +153,28 @@ std::shared_ptr<Grid> gridFor(const Frame &f, double tolerance)
     // kCellsAcross cells across W's greatest height, or up to half as
     // many, and corners enough for the most
     const double h = f.outer > 0 ? std::exp2(std::ceil(std::log2(f.outer / kCellsAcross))) : 1;
-    static thread_local std::shared_ptr<Grid> kept;
-    if (kept && sameBits(kept->h, h) && sameBits(kept->tolerance, tolerance) && sameBits(kept->nw, f.nw) &&
-        sameBits(kept->nc, f.nc) && sameBits(kept->height, f.height))
-        return kept;
+    // the last few grids: a height typed back and forth across a power
+    // of two of W's greatest height moves the step and back
+    static thread_local std::array<std::shared_ptr<Grid>, kGridsKept> kept;
+    static thread_local std::size_t newest = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::shared_ptr<Grid> &g = kept[(newest + kept.size() - i) % kept.size()];
+        if (g && sameBits(g->h, h) && sameBits(g->tolerance, tolerance) && sameBits(g->nw, f.nw) &&
+            sameBits(g->nc, f.nc) && sameBits(g->height, f.height))
+            return g;
+    }
     // a grid a search still holds is left to it
-    kept = std::make_shared<Grid>();
-    kept->tolerance = tolerance;
-    kept->h = h;
-    kept->nw = f.nw;
-    kept->nc = f.nc;
-    kept->height = f.height;
-    kept->n = int(kCellsAcross) + 1;
-    kept->g.assign(std::size_t(2 * kept->n + 1) * std::size_t(2 * kept->n + 1), NAN);
-    return kept;
+    newest = (newest + 1) % kept.size();
+    std::shared_ptr<Grid> &made = kept[newest];
+    made = std::make_shared<Grid>();
+    made->tolerance = tolerance;
+    made->h = h;
+    made->nw = f.nw;
+    made->nc = f.nc;
+    made->height = f.height;
+    made->n = int(kCellsAcross) + 1;
+    made->g.assign(std::size_t(2 * made->n + 1) * std::size_t(2 * made->n + 1), NAN);
+    return made;
 }
 
 // The pair seen from its other voice, and G over W's plane.
