@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace velmora;
 using namespace velmora::waves;
@@ -795,6 +796,32 @@ TEST_F(SuperpositionWindow, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
                  {100, 333, 500, 777, 901}, "superposition_beat_beside_a_lock_barely_drifting"),
     };
     expectTypedBands(pictures);
+}
+
+// The same waves drawn after another time scale are the picture drawn
+// alone: 50 px of 1e8 Hz, 30 px of 100000001 Hz and 40 px of 200000010 Hz
+// at 0.01 s, then 100 s typed key by key (passing 1 and 10), then 0.01 s
+// again, drew a solid band at the sum of the amplitudes, column 275
+// +-119.72 where the sum spans -119.72 to +60.91.
+TEST_F(SuperpositionWindow, TheSameWavesAfterAnotherTimeScaleAreThePictureDrawnAlone)
+{
+    click(w->get(ctl::w1), QPoint(8, 10)); // the overall wave alone
+    const TypedPicture p = allThree("0.01", {{{"50", "1e8", "0"}, {"30", "100000001", "0"}, {"40", "200000010", "0"}}},
+                                    {100, 275, 600, 900}, "superposition_after_another_time_scale");
+    type(w->get(ctl::EditField1), p.T);
+    for (const auto &[field, text] : p.fields)
+        type(field, text);
+    const draw::DrawList first = w->superPic;
+    type(w->get(ctl::EditField1), "100");
+    type(w->get(ctl::EditField1), "0.01");
+    EXPECT_TRUE(w->superPic == first);
+    draw::DrawList alone;
+    std::thread([&] { alone = superpositionDrawing(w->state); }).join();
+    EXPECT_TRUE(w->superPic == alone);
+    expectTypedBands({p});
+    const ink::Span column275 = exact::band(p.waves, exact::parse("0.01"), 275);
+    EXPECT_NEAR(column275.lo, -119.72, 0.01);
+    EXPECT_NEAR(column275.hi, 60.91, 0.01);
 }
 
 namespace {
