@@ -42,7 +42,8 @@
 //    a pair's member as few times a column as the pair may drift moves with
 //    it, the pair's reach taken along the heights and phases the two pass
 //    (moving_pair.h): its grid and ring once a picture, then a few dozen
-//    bounds a column without evaluating the sum. A
+//    bounds a column without evaluating the sum, or none for a column that
+//    starts as one searched before. A
 //    pair whose reach and the one term beside it both move over the stretch
 //    is searched with it round by round of its reach (pair_beside_term.h):
 //    its tables once a picture, then two lookups for each of up to 256
