@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <unordered_map>
 #include <memory>
 #include <numbers>
 #include <numeric>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora::waves {
@@ -142,11 +143,6 @@ struct Grid {
     int n = 0; // corners from -n to n each way
     std::vector<double> g;
 };
-
-bool sameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 std::shared_ptr<Grid> gridFor(const Frame &f, double tolerance)
 {
@@ -284,8 +280,8 @@ public:
         // took more bounds than a look-up costs
         const bool recalling = searches_ == 0 || double(searched_) > kRecallFrom * double(searches_);
         const Start start = recalling ? startOf(lo) : Start{};
-        if (const Column *c = recall(start, hi - lo))
-            return {c->at + lo, c->ub + c->off};
+        if (const std::optional<SineValue> known = recall(start, lo, hi - lo))
+            return *known;
         const std::uint64_t before = evaluated;
         Found found{NAN, NAN, NAN};
         if (period_.taken)
@@ -355,8 +351,7 @@ private:
         double slack = 0;        // their rounding, rad
     };
     struct Column {
-        double theta, u, length, at, ub, slack;
-        mutable double off; // what the last stretch it bounded added
+        double theta, u, length, at, ub, slack; // at: where its greatest lay, from its start
     };
 
     // How many turns of W within a whole turn leave G the same: nc, where
@@ -409,10 +404,12 @@ private:
         return std::min(std::uint64_t(x / cells_.width[i]), cells_.count[i] - 1);
     }
 
-    const Column *recall(const Start &s, double length) const
+    // The greatest of the stretch from lo, bounded from the nearest start
+    // searched before, where one lies near enough.
+    std::optional<SineValue> recall(const Start &s, double lo, double length) const
     {
         if (!s.placed || columns_.empty())
-            return nullptr;
+            return std::nullopt;
         const double within = eps_ / 4, turn = 2 * kPi / turnsAlike();
         const double speed = std::abs(big_ * dBig_) + std::abs(small_ * dSmall_), smaller = std::abs(small_);
         const Cells &cells = cells_;
@@ -446,9 +443,9 @@ private:
                     }
                 }
             }
-        if (best)
-            best->off = bestOff;
-        return best;
+        if (!best)
+            return std::nullopt;
+        return SineValue{best->at + lo, best->ub + bestOff};
     }
 
     void remember(const Start &s, double length, double at, double ub)
@@ -457,7 +454,7 @@ private:
             return;
         ++remembered_;
         columns_[index(0, s.theta) * cells_.count[1] + index(1, s.u)].push_back(
-            {s.theta, s.u, length, std::isnan(at) ? length / 2 : at, ub, s.slack, 0});
+            {s.theta, s.u, length, std::isnan(at) ? length / 2 : at, ub, s.slack});
     }
 
     // The greatest over [lo, hi], searched until what is found lies within

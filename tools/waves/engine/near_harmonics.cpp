@@ -91,13 +91,15 @@ double columnLength(double length)
     return std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
 }
 
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 bool sameTerms(std::span<const SineTerm> a, std::span<const SineTerm> b)
 {
-    // bit for bit: 0 and -0 compare equal, but a phase of -0 may turn a
-    // sign that a table then keeps
-    const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
-    return std::ranges::equal(a, b, [&](const SineTerm &x, const SineTerm &y) {
-        return same(x.amp, y.amp) && same(x.angular, y.angular) && same(x.phase, y.phase);
+    return std::ranges::equal(a, b, [](const SineTerm &x, const SineTerm &y) {
+        return sameBits(x.amp, y.amp) && sameBits(x.angular, y.angular) && sameBits(x.phase, y.phase);
     });
 }
 

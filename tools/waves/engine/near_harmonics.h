@@ -17,6 +17,9 @@ namespace velmora::waves {
 // whichever is searched first, and kept while the terms are bit for bit
 // the same.
 double columnLength(double length);
+// Bit for bit: 0 and -0 compare equal, but a phase of -0 may turn a sign
+// that a table then keeps.
+bool sameBits(double a, double b);
 bool sameTerms(std::span<const SineTerm> a, std::span<const SineTerm> b);
 
 // Terms that turn nearly whole multiples n_i of one angular frequency w0:
