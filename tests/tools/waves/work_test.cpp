@@ -145,17 +145,36 @@ TEST(SuperpositionDrawing, ColumnsOfAMovingPairThatStartAlikeAreSearchedOnce)
         {{{5, 950.5, 0.75 * pi}, {25, 1900, 0.75 * pi}, {5, 1899.8, 1.5 * pi}}, 500},
         {{{50, 10000, 0}, {30, 10001, 0}, {30, 5001, 0.5 * pi}}, 100},
     };
-    for (const Row &row : rows) {
-        std::vector<SineTerm> terms;
-        double total = 0;
-        for (const Hz &w : row.sum) {
-            terms.push_back({w.amp, 2 * pi * (storedFrequency(w.hertz) / 100), w.phase});
-            total += std::abs(w.amp);
+    // each at its heights, and scaled by 10^k: the columns that start
+    // alike are bounded alike at any scale, the band scaling with the
+    // heights within the few percent, or the quarter pixel of heights far
+    // below one; far above the picture the tolerance is 10^-12 of them,
+    // to which the grid's corners are worked out once for the picture
+    for (const Row &row : rows)
+        for (int k = -30; k <= 30; k += 15) {
+            const double scale = std::pow(10.0, k);
+            std::vector<SineTerm> terms, plain;
+            double total = 0;
+            for (const Hz &w : row.sum) {
+                plain.push_back({w.amp, 2 * pi * (storedFrequency(w.hertz) / 100), w.phase});
+                terms.push_back({w.amp * scale, plain.back().angular, w.phase});
+                total += std::abs(w.amp);
+            }
+            SineSumRanges ranges(terms, std::max(0.25, total * scale * 1e-12), 1000 * scale);
+            SineSumRanges unscaled(plain, std::max(0.25, total * 1e-12), 1000);
+            const double within = (0.02 * total + 0.25) * scale + 2 * std::max(0.25, total * scale * 1e-12);
+            const std::uint64_t before = sumEvaluations();
+            std::vector<SineRange> scaled;
+            for (int c = 0; c <= kSuperWidth; ++c)
+                scaled.push_back(ranges((c - 0.5) * row.timeScale / 100, (c + 0.5) * row.timeScale / 100));
+            EXPECT_LE(sumEvaluations() - before, (k > 0 ? 256u : 16u) * (kSuperWidth + 1))
+                << row.sum[0].hertz << " Hz at " << row.timeScale << " s, heights x 10^" << k;
+            for (int c = 0; c <= kSuperWidth; c += 97) {
+                const SineRange r = unscaled((c - 0.5) * row.timeScale / 100, (c + 0.5) * row.timeScale / 100);
+                EXPECT_NEAR(scaled[std::size_t(c)].greatest.value, r.greatest.value * scale, within)
+                    << row.sum[0].hertz << " Hz, heights x 10^" << k << ", column " << c;
+                EXPECT_NEAR(scaled[std::size_t(c)].least.value, r.least.value * scale, within)
+                    << row.sum[0].hertz << " Hz, heights x 10^" << k << ", column " << c;
+            }
         }
-        SineSumRanges ranges(terms, std::max(0.25, total * 1e-12), 1000);
-        const std::uint64_t before = sumEvaluations();
-        for (int c = 0; c <= kSuperWidth; ++c)
-            ranges((c - 0.5) * row.timeScale / 100, (c + 0.5) * row.timeScale / 100);
-        EXPECT_LE(sumEvaluations() - before, 16u * (kSuperWidth + 1)) << row.sum[0].hertz << " Hz at " << row.timeScale << " s";
-    }
 }
