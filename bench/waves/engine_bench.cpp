@@ -251,6 +251,45 @@ void BM_PictureBeatOrDriftOfManyTurns(benchmark::State &state)
 }
 BENCHMARK(BM_PictureBeatOrDriftOfManyTurns)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// A lock drifting tens of turns a column beside a wave beating a fraction
+// of a turn with its member, radio carriers: 13.6 px of 52,088,330.46 Hz
+// beside 67.3 px of 156,263,898.30 Hz and 67.5 px of 156,263,882.50 Hz at
+// 2.599 s, and 42.7 px of 250,150,030.72 Hz beside 27.9 px of
+// 250,150,031.86 Hz and 28.6 px of 166,766,681.54 Hz at 29.69 s, whose
+// periods searched do not pay for the parts bounded from them; 42.6 px of
+// 6,361.98 Hz beside 25.2 px of 6,360.78 Hz and 54.8 px of 7,954.23 Hz at
+// 456.6 s, where they do; and 46 px of 246,983.13 Hz beside 17.7 px of
+// 246,976.49 Hz and 61 px of 82,325.44 Hz at 24.75 s, a beat and a half a
+// column, searched whole. Only the overall wave shown.
+void BM_PictureLockBesideABeatingWave(benchmark::State &state)
+{
+    constexpr double pi = std::numbers::pi;
+    const Sum sums[] = {
+        {2.5991332513122796,
+         {52088330.46427878, 156263898.29637328, 156263882.4993146},
+         {13.646, 67.349, 67.538},
+         {1.227 * pi, 1.9319 * pi, 1.0157 * pi},
+         false},
+        {29.692008339665,
+         {250150030.72267488, 250150031.85959783, 166766681.5350307},
+         {42.715, 27.911, 28.568},
+         {0.108 * pi, 1.596 * pi, 0.0928 * pi},
+         false},
+        {456.63312071372434,
+         {6361.975898410293, 6360.784621548789, 7954.228669331865},
+         {42.605, 25.168, 54.776},
+         {0.7108 * pi, 1.7977 * pi, 0.2511 * pi},
+         false},
+        {24.753441064825736,
+         {246983.13026643143, 246976.48678384465, 82325.43688822817},
+         {46.019, 17.681, 61.035},
+         {0.9216 * pi, 1.9545 * pi, 0.2962 * pi},
+         false},
+    };
+    redraws(state, sums[state.range(0)]);
+}
+BENCHMARK(BM_PictureLockBesideABeatingWave)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 // Sum n of a seeded set: time scales 0.01 to 1,000 s a gridline; two or
 // three waves, each 0.01 to 8,000 periods a column, and four in ten of them
 // in step with a column's 1,024 even samples (a whole number or a simple

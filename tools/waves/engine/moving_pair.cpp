@@ -65,6 +65,15 @@ constexpr double kRecallFrom = 6;
 // Cells of starts each way, at most.
 constexpr double kMostCells = 0x1p20;
 
+// Columns taken a period at a time in each weighing of their cost against
+// searching them whole, the weighings at most, how much cheaper than the
+// last each must come out to go on, and what bounding a part of a period
+// from those searched costs against bounding a point of a search.
+constexpr int kTried = 16;
+constexpr int kTrials = 5;
+constexpr double kLevel = 0.9;
+constexpr double kCutCost = 0.2;
+
 // The swells of the beat a stretch looks at, at most.
 constexpr double kMostSwells = 1024;
 
@@ -227,6 +236,7 @@ double offTurn(double lo, double hi)
 class Along {
 public:
     std::uint64_t evaluated = 0; // the points bounded, in all
+    std::uint64_t cut = 0;       // the parts of periods bounded from the others, in all
 
     Along() = default;
     Along(Plane *plane, Complex turn, double eps) : p_(plane), eps_(eps)
@@ -325,8 +335,12 @@ public:
         // parts enough that a stretch holds kCutsFrom of them
         period_.parts = std::clamp(std::ceil(kCutsFrom / (byDrift ? drifts : beats)), 1.0, kMostParts);
         table_.assign(std::size_t(period_.parts), {});
+        hints_.assign(std::size_t(period_.parts), 0);
         return true;
     }
+
+    // Back to searching each stretch whole.
+    void leavePeriods() { period_.taken = false; }
 
 private:
     struct Found {
@@ -465,6 +479,7 @@ private:
         points_.clear();
         heap_.clear();
         rotors_.clear();
+        turns_.clear();
         length_ = hi - lo;
         // a column starts where the last one ended
         points_.push_back(lastEnd_.t == lo && !std::isnan(lastEnd_.t) ? lastEnd_ : at(lo, polar(lo)));
@@ -489,18 +504,26 @@ private:
                 split(top);
                 continue;
             }
-            // midway each phasor has turned half its turn over the piece
+            // midway each phasor has turned half its turn over the piece;
+            // each half's halves, half that again
             const double t = (a.t + b.t) / 2;
             Parts mid;
+            int turn = -1;
             if (top.depth >= 0) {
-                const Parts &turn = rotor(top.depth);
-                mid = {a.parts.big * turn.big, a.parts.small * turn.small};
-            } else
-                mid = polar(t);
+                const Parts &r = rotor(top.depth);
+                mid = {a.parts.big * r.big, a.parts.small * r.small};
+            } else {
+                const double half = (b.t - a.t) / 2;
+                const Parts r = top.turn >= 0 ? turns_[std::size_t(top.turn)]
+                                              : Parts{std::polar(1.0, dBig_ * half), std::polar(1.0, dSmall_ * half)};
+                mid = {a.parts.big * r.big, a.parts.small * r.small};
+                turns_.push_back({halved(r.big, dBig_ * half), halved(r.small, dSmall_ * half)});
+                turn = int(turns_.size()) - 1;
+            }
             const int m = add(t, mid);
             const int depth = top.depth >= 0 ? top.depth + 1 : -1;
-            push(piece(top.a, m, depth));
-            push(piece(m, top.b, depth));
+            push(piece(top.a, m, depth, turn));
+            push(piece(m, top.b, depth, turn));
         }
         return {bestT_, best_, heap_.front().ub};
     }
@@ -537,14 +560,15 @@ private:
     };
 
     // What the periods searched so far say of the one at psi.
-    void bound(Cut &c) const
+    void bound(Cut &c)
     {
         const std::vector<Known> &table = table_[c.part];
         if (c.searched || table.empty())
             return;
-        auto next = std::upper_bound(table.begin(), table.end(), Known{c.psi, 0, 0});
-        const Known &after = next == table.end() ? table.front() : *next;
-        const Known &before = next == table.begin() ? table.back() : *(next - 1);
+        std::size_t &hint = hints_[c.part];
+        hint = after(table, c.psi, hint);
+        const Known &after = hint == table.size() ? table.front() : table[hint];
+        const Known &before = hint == 0 ? table.back() : table[hint - 1];
         for (const Known *k : {&before, &after}) {
             const double apart = std::abs(c.psi - k->psi), off = std::min(apart, 2 * kPi - apart) + period_.slack;
             c.ub = std::min(c.ub, k->ub + period_.slope * off);
@@ -553,6 +577,37 @@ private:
                 c.settled = c.settled || period_.slope * off <= eps_ / 4;
             }
         }
+    }
+
+    // The first period kept past psi, looked for from where the last look
+    // in the same part ended: the periods of a stretch, and of one stretch
+    // and the next, pass psi in order.
+    static std::size_t after(const std::vector<Known> &table, double psi, std::size_t from)
+    {
+        const std::size_t n = table.size();
+        const auto at = [&](std::size_t i) { return table.begin() + std::ptrdiff_t(i); };
+        const auto past = [&](std::size_t lo, std::size_t hi) {
+            return std::size_t(std::upper_bound(at(lo), at(hi), Known{psi, 0, 0}) - table.begin());
+        };
+        from = std::min(from, n);
+        if (from < n && !(psi < table[from].psi)) {
+            // further on: gallop forward from there
+            std::size_t known = from, step = 1;
+            while (known + step < n && !(psi < table[known + step].psi)) {
+                known += step;
+                step *= 2;
+            }
+            return past(known + 1, std::min(known + step, n));
+        }
+        if (from == 0 || !(psi < table[from - 1].psi))
+            return from;
+        // further back
+        std::size_t known = from - 1, step = 1;
+        while (known >= step && psi < table[known - step].psi) {
+            known -= step;
+            step *= 2;
+        }
+        return past(known >= step ? known - step + 1 : 0, known);
     }
 
     Found byPeriods(double lo, double hi)
@@ -564,23 +619,33 @@ private:
         if (!(std::abs(ends[0]) < kPlacedPhase && std::abs(ends[1]) < kPlacedPhase) || !(last - first < kMostPeriods))
             return {NAN, NAN, NAN};
         cuts_.clear();
-        for (double m = first; m <= last; ++m) {
-            double from = (step * m - p.a) / p.b, to = (step * (m + 1) - p.a) / p.b;
-            if (from > to)
-                std::swap(from, to);
-            // the part's period, and psi there
-            const double k = std::floor(m / p.parts), t = (2 * kPi * k + p.at - p.a) / p.b, phase = p.a2 + p.b2 * t;
-            if (!(std::abs(phase) < kPlacedPhase))
-                return {NAN, NAN, NAN};
-            const bool whole = from >= lo && to <= hi;
-            cuts_.push_back({std::max(from, lo), std::min(to, hi), phase - 2 * kPi * std::floor(phase * kTurn),
-                             std::size_t(m - k * p.parts), whole, false, -INFINITY, INFINITY});
-        }
         // room for the rounding of psi here and where each period kept was
         const double most = std::max(std::abs(ends[0]), std::abs(ends[1]));
         period_.slack = 8 * std::numeric_limits<double>::epsilon() * most * (1 + std::abs(p.b2 / p.b));
-        for (Cut &c : cuts_)
-            bound(c);
+        // each part's period, and psi there, worked out once a period
+        double k = std::floor(first / p.parts), part = first - k * p.parts, psi = NAN;
+        double edge = (step * first - p.a) / p.b;
+        for (double m = first; m <= last; ++m) {
+            double from = edge, to = (step * (m + 1) - p.a) / p.b;
+            edge = to;
+            if (from > to)
+                std::swap(from, to);
+            if (psi != psi || part == 0) {
+                const double t = (2 * kPi * k + p.at - p.a) / p.b, phase = p.a2 + p.b2 * t;
+                if (!(std::abs(phase) < kPlacedPhase))
+                    return {NAN, NAN, NAN};
+                psi = phase - 2 * kPi * std::floor(phase * kTurn);
+            }
+            const bool whole = from >= lo && to <= hi;
+            cuts_.push_back({std::max(from, lo), std::min(to, hi), psi, std::size_t(part), whole, false, -INFINITY,
+                             INFINITY});
+            bound(cuts_.back());
+            ++cut;
+            if (++part == p.parts) {
+                part = 0;
+                ++k;
+            }
+        }
         for (std::size_t n = 0; n <= cuts_.size(); ++n) {
             double best = -INFINITY, bestT = lo;
             Cut *top = nullptr;
@@ -626,7 +691,8 @@ private:
     struct Piece {
         int a, b;
         double ub;
-        int depth;       // halvings of the stretch, -1 where it was cut elsewhere
+        int turn;          // cut elsewhere: its phasors' turn over half of it, in turns_, or -1
+        std::int16_t depth; // halvings of the stretch, -1 where it was cut elsewhere
         bool leaf;
         double crossing; // where the crests' mismatch passes a whole turn, once, or NaN
         bool operator<(const Piece &o) const { return ub < o.ub; }
@@ -699,7 +765,7 @@ private:
         const double first = std::ceil(a / (2 * kPi)), last = std::floor(b / (2 * kPi));
         if (!(last - first < kMostSwells))
             return;
-        const double phase = std::arg(big_), cost = outer_ / (2 * (nc_ * nc_ + s0_ * outer_));
+        const double phase = argBig_, cost = outer_ / (2 * (nc_ * nc_ + s0_ * outer_));
         for (double k = first; k <= last; ++k) {
             const double t = (2 * kPi * k - u0_) / du;
             if (!(std::abs(dBig_ * t) < kPlacedPhase))
@@ -740,11 +806,23 @@ private:
         const double a = points_[std::size_t(top.a)].t, b = points_[std::size_t(top.b)].t;
         const double near = riseRate_ > 0 ? within_ / (2 * riseRate_) : b - a;
         double cuts[] = {top.crossing - near, top.crossing, top.crossing + near};
+        // the phasors at the crossing, turned back and on by near
+        if (!sameBits(near, near_)) {
+            near_ = near;
+            nearTurn_ = {std::polar(1.0, dBig_ * near), std::polar(1.0, dSmall_ * near)};
+        }
+        std::optional<Parts> there;
         int last = top.a;
-        for (double &t : cuts) {
+        for (int i = 0; i < 3; ++i) {
+            const double t = cuts[i];
             if (!(t > points_[std::size_t(last)].t + 1e-3 * (b - a) && t < b - 1e-3 * (b - a)))
                 continue;
-            const int m = add(t, polar(t));
+            if (!there)
+                there = polar(top.crossing);
+            const Parts parts = i == 1   ? *there
+                                : i == 0 ? Parts{there->big * std::conj(nearTurn_.big), there->small * std::conj(nearTurn_.small)}
+                                         : Parts{there->big * nearTurn_.big, there->small * nearTurn_.small};
+            const int m = add(t, parts);
             push(piece(last, m, -1));
             last = m;
         }
@@ -755,6 +833,33 @@ private:
             last = m;
         }
         push(piece(last, top.b, -1));
+    }
+
+    // A turn by x / 2, from the turn e by x, with no sine to work out: the
+    // square root of e, cos and sin of half its angle within half a turn
+    // ((1 + cos) / 2 and (1 - cos) / 2 their squares, sin / 2 their
+    // product; the larger of the two from its square), turned over where
+    // x / 2 lies more than a quarter turn from a whole one. Where it lies
+    // near a quarter turn either way, the sign of its sine, sure there,
+    // says which of the two it is.
+    static Complex halved(Complex e, double x)
+    {
+        if (!(std::abs(x) < kPlacedPhase))
+            return std::polar(1.0, x / 2);
+        Complex root;
+        if (e.real() >= 0) {
+            const double c = std::sqrt((1 + e.real()) / 2);
+            root = {c, e.imag() / (2 * c)};
+        } else {
+            const double s = std::sqrt((1 - e.real()) / 2);
+            root = {std::abs(e.imag()) / (2 * s), e.imag() < 0 ? -s : s};
+        }
+        // x / 2 within about half a turn of none (where x is placed, the
+        // nearest whole turn fits an integer)
+        const double turns = x * (kTurn / 2);
+        const double y = x / 2 - 2 * kPi * double(std::int64_t(turns + (turns < 0 ? -0.5 : 0.5)));
+        const bool over = std::abs(std::abs(y) - kPi / 2) < 0.25 ? (root.imag() < 0) != (y < 0) : std::abs(y) > kPi / 2;
+        return over ? -root : root;
     }
 
     Parts polar(double t) const
@@ -784,7 +889,7 @@ private:
     // curve from the chord between them; and the height W reaches there,
     // less what the crests' mismatch costs at least: over the piece the
     // phase of W is the larger phasor's, linear in t, give or take asin r.
-    Piece piece(int ia, int ib, int depth) const
+    Piece piece(int ia, int ib, int depth, int turn = -1) const
     {
         const Point &a = points_[std::size_t(ia)], &b = points_[std::size_t(ib)];
         const double length = b.t - a.t, sag = bend_ * length * length / 8;
@@ -795,7 +900,7 @@ private:
         double ub = std::abs(rise) >= bow ? std::max(a.above, b.above)
                                           : (a.above + b.above) / 2 + sag + rise * rise / (4 * bow);
         if (!(a.crest == a.crest && b.crest == b.crest))
-            return {ia, ib, ub, depth, sag <= within_, NAN};
+            return {ia, ib, ub, turn, std::int16_t(depth), sag <= within_, NAN};
         // where the two phasors line up (u a whole turn) W is highest,
         // where they stand opposed lowest; else at an end
         const double hi = a.crest != b.crest ? outer_ : std::max(a.height, b.height);
@@ -824,7 +929,7 @@ private:
         }
         ub = std::min(ub, hi + height_ - penalty);
         const bool leaf = sag <= within_;
-        return {ia, ib, ub, depth, leaf, leaf || ub <= best_ + within_ ? NAN : crossing};
+        return {ia, ib, ub, turn, std::int16_t(depth), leaf, leaf || ub <= best_ + within_ ? NAN : crossing};
     }
 
     // The least of H (1 - cos a) + C (1 - cos c) where nc |a| + nw |c|
@@ -961,11 +1066,15 @@ private:
     std::vector<Point> points_;
     std::vector<Piece> heap_;
     std::vector<Parts> rotors_;
+    std::vector<Parts> turns_; // the turns over half of pieces cut elsewhere, and their halves
+    double near_ = NAN;        // how far either side of a crossing a piece is cut, and the turn by it
+    Parts nearTurn_;
     Point lastEnd_{NAN, {}, 0, 0, 0, 0, 0, 0};
     double length_ = 0;
     double best_ = -INFINITY, bestT_ = 0;
     Period period_;
     std::vector<std::vector<Known>> table_; // the parts of periods searched, by psi, each part apart
+    std::vector<std::size_t> hints_;        // where each part's last look in it ended
     std::vector<Cut> cuts_;
     std::unordered_map<std::uint64_t, std::vector<Column>> columns_; // the starts searched, by cell
     std::size_t remembered_ = 0;
@@ -1009,6 +1118,25 @@ struct StretchMemory::Kept {
     bool periods = false; // a period at a time
     int watched = 0;      // the stretches searched since the last look at their cost
     std::uint64_t from = 0;
+    // Taken a period at a time, the columns are weighed, kTried at a time,
+    // against what they cost searched whole before; where none of the first
+    // kTrials weighings comes out cheaper, or one stops growing cheaper
+    // first, they are searched whole again, for good: the periods searched
+    // pay only where bounding a part of a period from them spares more
+    // searching than it costs.
+    double whole = 0;  // a column searched whole, both ways
+    int trial = -1;    // the columns of this weighing so far, or -1
+    int trials = 0;    // the weighings made
+    double trialFrom = 0;
+    double last = INFINITY; // what the last weighing's columns cost
+    bool tried = false;     // the choice stands
+
+    // The work of the columns so far, in bounds: a part of a period
+    // bounded from the others costs about kCutCost of one.
+    double cost() const
+    {
+        return double(up.evaluated + down.evaluated) + kCutCost * double(up.cut + down.cut);
+    }
 };
 
 StretchMemory::StretchMemory() = default;
@@ -1053,9 +1181,8 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         // column or more, come where the beat, turning a turn or more,
         // stands within pi (beat turns) / (drift turns) of its best, where
         // the smaller of the two that beat loses at most
-        // |B| (1 - cos(pi (beat turns) / (drift turns))). Elsewhere, where
-        // they take more than kPeriodPoints, the stretches are taken a
-        // period at a time.
+        // |B| (1 - cos(pi (beat turns) / (drift turns))). Elsewhere the
+        // columns are searched whole, and watched.
         const double length = hi - lo;
         for (const double k : {0.0, 317.0, 634.0}) {
             kept.up.greatest(lo + k * length, hi + k * length);
@@ -1067,8 +1194,9 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
                            std::min(std::abs(f.m), std::abs(f.b)) * (1 - std::cos(kPi * std::min(1.0, beat / drift))) <= few;
         const bool costly = double(kept.up.evaluated + kept.down.evaluated) > 6 * kProbePoints;
         kept.bounded = meets && costly;
-        if (!kept.bounded && double(kept.up.evaluated + kept.down.evaluated) > 6 * kPeriodPoints)
-            kept.periods = kept.up.takePeriods(length) && kept.down.takePeriods(length);
+        kept.trial = -1;
+        kept.trials = 0;
+        kept.tried = false;
         kept.from = kept.up.evaluated + kept.down.evaluated;
     }
     if (kept.bounded) {
@@ -1076,14 +1204,39 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         return {-reach, reach};
     }
     const PairReach reach{-kept.down.greatest(lo, hi).value, kept.up.greatest(lo, hi).value};
-    // stretches that turn out costly later in the picture than the three
-    // searched first are taken a period at a time from there on
-    if (!kept.periods && ++kept.watched == kWatched) {
+    // stretches that turn out costly are taken a period at a time from
+    // there on, and weighed
+    if (!kept.periods && !kept.tried && ++kept.watched == kWatched) {
         const std::uint64_t now = kept.up.evaluated + kept.down.evaluated;
-        if (double(now - kept.from) > 2 * kWatched * kPeriodPoints)
-            kept.periods = kept.up.takePeriods(hi - lo) && kept.down.takePeriods(hi - lo);
+        if (double(now - kept.from) > 2 * kWatched * kPeriodPoints &&
+            (kept.periods = kept.up.takePeriods(hi - lo) && kept.down.takePeriods(hi - lo))) {
+            kept.whole = double(now - kept.from) / kWatched;
+            kept.last = INFINITY;
+            kept.trial = 0;
+            kept.trialFrom = kept.cost();
+        }
         kept.watched = 0;
         kept.from = now;
+    }
+    if (kept.periods && kept.trial >= 0 && ++kept.trial == kTried) {
+        const double now = kept.cost();
+        ++kept.trials;
+        kept.trial = 0;
+        // the first columns fill the tables of periods searched, and cost
+        // more for it; columns that stop growing cheaper stay as they are
+        const double cost = (now - kept.trialFrom) / kTried, last = kept.last;
+        kept.last = cost;
+        if (cost < kept.whole) {
+            kept.tried = true;
+            kept.trial = -1;
+        } else if (kept.trials == kTrials || cost > kLevel * last) {
+            kept.up.leavePeriods();
+            kept.down.leavePeriods();
+            kept.periods = false;
+            kept.tried = true;
+            kept.trial = -1;
+        }
+        kept.trialFrom = now;
     }
     return reach;
 }

@@ -68,6 +68,11 @@
 // from one searched before within a quarter of eps of the slope's allowance
 // is not searched again: where the grid keeps a search's bound more than
 // eps above what is surely reached, its own search would end the same.
+// The columns so taken are weighed against what they cost searched whole
+// before (a part bounded from the others counted as a fifth of a point
+// searched), sixteen at a time while they grow cheaper, up to five times:
+// where none comes out cheaper, the periods would not pay, and the
+// picture's columns are searched whole again.
 //
 // A stretch is the same curve as another of its length but for where the
 // two phasors stand as it starts: the larger's phase beta, which turns W
