@@ -14,7 +14,6 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace velmora::waves {
@@ -221,6 +220,16 @@ struct Plane {
     }
 };
 
+// The nearest whole number, ties to even, as std::nearbyint rounds by
+// default, with no call: adding 1.5 2^52 leaves whole numbers only.
+double nearest(double v)
+{
+    constexpr double kShift = 0x1.8p52;
+    if (!(std::abs(v) < 0x1p51))
+        return std::nearbyint(v);
+    return std::copysign((v + kShift) - kShift, v);
+}
+
 // How far an angle lies from the nearest whole turn, within [lo, hi].
 double offTurn(double lo, double hi)
 {
@@ -276,6 +285,9 @@ public:
         riseRate_ = std::min(std::abs(big_), std::abs(small_)) * std::abs(du);
         if (dBig_ == 0 || dSmall_ == 0)
             ring(dBig_ == 0 ? big_ : small_, dBig_ == 0 ? small_ : big_, dBig_ == 0 ? dSmall_ : dBig_);
+        alike_ = turnsAlike();
+        speed_ = std::abs(big_ * dBig_) + std::abs(small_ * dSmall_);
+        smaller_ = std::abs(small_);
         if (r_ > 0 && outer_ > 0)
             cells_ = cellsOf();
         argBig_ = std::arg(big_);
@@ -366,6 +378,7 @@ private:
     };
     struct Column {
         double theta, u, length, at, ub, slack; // at: where its greatest lay, from its start
+        int next;                               // the next in its cell, or -1
     };
 
     // How many turns of W within a whole turn leave G the same: nc, where
@@ -375,13 +388,61 @@ private:
         return std::gcd(std::int64_t(nc_), std::int64_t(p_->f.nw)) == 1 ? nc_ : 1;
     }
 
+    // The cells holding starts, each with its first and last start in
+    // columns_, in a table of open slots (a look-up costs no division).
+    struct Slot {
+        std::uint64_t cell = 0;
+        int first = -1, last = -1;
+    };
+
+    static std::size_t spread(std::uint64_t cell, std::size_t slots)
+    {
+        return std::size_t((cell * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+    }
+
+    const Slot *slotOf(std::uint64_t cell) const
+    {
+        if (slots_.empty())
+            return nullptr;
+        for (std::size_t i = spread(cell, slots_.size());; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot &slot = slots_[i];
+            if (slot.first < 0)
+                return nullptr;
+            if (slot.cell == cell)
+                return &slot;
+        }
+    }
+
+    Slot &slotFor(std::uint64_t cell)
+    {
+        if (2 * (used_ + 1) > slots_.size()) {
+            std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
+            old.swap(slots_);
+            for (const Slot &slot : old)
+                if (slot.first >= 0) {
+                    std::size_t i = spread(slot.cell, slots_.size());
+                    while (slots_[i].first >= 0)
+                        i = (i + 1) & (slots_.size() - 1);
+                    slots_[i] = slot;
+                }
+        }
+        std::size_t i = spread(cell, slots_.size());
+        while (slots_[i].first >= 0 && slots_[i].cell != cell)
+            i = (i + 1) & (slots_.size() - 1);
+        if (slots_[i].first < 0) {
+            slots_[i].cell = cell;
+            ++used_;
+        }
+        return slots_[i];
+    }
+
     Start startOf(double lo) const
     {
         Start s;
         const double b = dBig_ * lo, d = dSmall_ * lo;
         if (!(std::abs(b) < kPlacedPhase && std::abs(d) < kPlacedPhase) || !(r_ > 0) || !(outer_ > 0))
             return s;
-        const double turn = 2 * kPi / turnsAlike();
+        const double turn = 2 * kPi / alike_;
         const double beta = argBig_ + b, u = u0_ + (dSmall_ - dBig_) * lo;
         s.placed = true;
         s.theta = beta - turn * std::floor(beta / turn);
@@ -424,8 +485,8 @@ private:
     {
         if (!s.placed || columns_.empty())
             return std::nullopt;
-        const double within = eps_ / 4, turn = 2 * kPi / turnsAlike();
-        const double speed = std::abs(big_ * dBig_) + std::abs(small_ * dSmall_), smaller = std::abs(small_);
+        const double within = eps_ / 4, turn = 2 * kPi / alike_;
+        const double speed = speed_, smaller = smaller_;
         const Cells &cells = cells_;
         const std::uint64_t i0 = index(0, s.theta), j0 = index(1, s.u);
         const Column *best = nullptr;
@@ -443,10 +504,9 @@ private:
             for (int b = 0; b < 2; ++b) {
                 if ((a == 1 && is[1] == is[0]) || (b == 1 && js[1] == js[0]))
                     continue;
-                const auto found = columns_.find(is[a] * cells.count[1] + js[b]);
-                if (found == columns_.end())
-                    continue;
-                for (const Column &c : found->second) {
+                const Slot *slot = slotOf(is[a] * cells.count[1] + js[b]);
+                for (int k = slot ? slot->first : -1; k >= 0; k = columns_[std::size_t(k)].next) {
+                    const Column &c = columns_[std::size_t(k)];
                     const double aside = std::abs(s.theta - c.theta), dTheta = std::min(aside, turn - aside);
                     const double apart = std::abs(s.u - c.u), dU = std::min(apart, 2 * kPi - apart);
                     const double off = outer_ * (dTheta + s.slack + c.slack) + smaller * (dU + s.slack + c.slack) +
@@ -464,11 +524,16 @@ private:
 
     void remember(const Start &s, double length, double at, double ub)
     {
-        if (!s.placed || !(ub == ub) || remembered_ >= kMostColumns)
+        if (!s.placed || !(ub == ub) || columns_.size() >= kMostColumns)
             return;
-        ++remembered_;
-        columns_[index(0, s.theta) * cells_.count[1] + index(1, s.u)].push_back(
-            {s.theta, s.u, length, std::isnan(at) ? length / 2 : at, ub, s.slack});
+        const int k = int(columns_.size());
+        columns_.push_back({s.theta, s.u, length, std::isnan(at) ? length / 2 : at, ub, s.slack, -1});
+        Slot &slot = slotFor(index(0, s.theta) * cells_.count[1] + index(1, s.u));
+        if (slot.first < 0)
+            slot.first = k;
+        else
+            columns_[std::size_t(slot.last)].next = k;
+        slot.last = k;
     }
 
     // The greatest over [lo, hi], searched until what is found lies within
@@ -771,7 +836,7 @@ private:
             if (!(std::abs(dBig_ * t) < kPlacedPhase))
                 continue;
             const double turned = nc_ * (phase + dBig_ * t) - crests_;
-            const double mismatch = turned - 2 * kPi * std::nearbyint(turned * kTurn);
+            const double mismatch = turned - 2 * kPi * nearest(turned * kTurn);
             const double surely = outer_ + height_ - mismatch * mismatch * cost;
             if (surely > best_) {
                 best_ = surely;
@@ -880,7 +945,7 @@ private:
         const Complex w = parts.big + parts.small;
         const double height = std::sqrt(std::norm(w));
         const double turned = nc_ * std::arg(w) - crests_;
-        const double mismatch = turned - 2 * kPi * std::nearbyint(turned * kTurn);
+        const double mismatch = turned - 2 * kPi * nearest(turned * kTurn);
         const double surely = height + height_ - mismatch * mismatch * height / (2 * (nc_ * nc_ + s0_ * height));
         return {t, parts, std::floor(u), std::floor(u + 0.5), height, p_->above(w), surely, mismatch};
     }
@@ -912,7 +977,7 @@ private:
             // one end's to the other's: through a whole turn, or staying
             // as near one as the nearer end
             const double turn = b.mismatch - a.mismatch, mid = (mLo_ + mHi_) / 2 * length;
-            const double run = turn + 2 * kPi * std::nearbyint((mid - turn) / (2 * kPi));
+            const double run = turn + 2 * kPi * nearest((mid - turn) / (2 * kPi));
             if (monotone_ && std::max(std::abs(mLo_), std::abs(mHi_)) * length < 2 * kPi &&
                 run >= mLo_ * length - 1e-9 && run <= mHi_ * length + 1e-9) {
                 const double from = std::min(a.mismatch, a.mismatch + run), to = std::max(a.mismatch, a.mismatch + run);
@@ -1076,8 +1141,10 @@ private:
     std::vector<std::vector<Known>> table_; // the parts of periods searched, by psi, each part apart
     std::vector<std::size_t> hints_;        // where each part's last look in it ended
     std::vector<Cut> cuts_;
-    std::unordered_map<std::uint64_t, std::vector<Column>> columns_; // the starts searched, by cell
-    std::size_t remembered_ = 0;
+    std::vector<Column> columns_; // the starts searched
+    std::vector<Slot> slots_;     // their cells
+    std::size_t used_ = 0;        // the slots taken
+    double alike_ = 1, speed_ = 0, smaller_ = 0; // turnsAlike(); |W|'s speed, |small| at most
     Cells cells_;
     double argBig_ = 0;
     std::uint64_t searched_ = 0, searches_ = 0; // the bounds the stretches searched took, and how many
