@@ -618,6 +618,12 @@ TEST(EXACT_SUITE, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
         {{{33, "109200", 0.5}, {66, "145560", 0.5}, {63, "145540", 0}}, "10"},
         {{{62, "80080", 1.5}, {46, "100080", 0.5}, {65, "80100", 0.25}}, "10"},
         {{{50, "2182.2", 1}, {15, "2911.04", 0.5}, {20, "2184", 0.25}}, "500"},
+        // taken a period at a time, and searched whole again where the
+        // periods do not pay: two beating two and a half turns a column
+        // beside a 5 : 4 lock all but still, and a 1 : 3 lock drifting 28
+        // turns a column beside a beat of four tenths
+        {{{35, "17300", 1}, {25, "17295", 1}, {10, "21624.9992", 0}}, "50"},
+        {{{15, "520883.3", 1.25}, {65, "1561556.8", 1.75}, {65, "1561541", 1}}, "2.6"},
     };
     for (Row &row : rows)
         row.every = 17;
