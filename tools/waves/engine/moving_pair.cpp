@@ -246,6 +246,7 @@ class Along {
 public:
     std::uint64_t evaluated = 0; // the points bounded, in all
     std::uint64_t cut = 0;       // the parts of periods bounded from the others, in all
+    double cuts = 0;             // taken a period at a time, the parts of a stretch
 
     Along() = default;
     Along(Plane *plane, Complex turn, double eps) : p_(plane), eps_(eps)
@@ -346,6 +347,7 @@ public:
             period_ = {true, u0_ + kPi, du, kPi, nu0, dn, beatSlope};
         // parts enough that a stretch holds kCutsFrom of them
         period_.parts = std::clamp(std::ceil(kCutsFrom / (byDrift ? drifts : beats)), 1.0, kMostParts);
+        cuts = std::ceil((byDrift ? drifts : beats) * period_.parts) + 1;
         table_.assign(std::size_t(period_.parts), {});
         hints_.assign(std::size_t(period_.parts), 0);
         return true;
@@ -1281,6 +1283,16 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
             kept.last = INFINITY;
             kept.trial = 0;
             kept.trialFrom = kept.cost();
+            // where bounding the parts alone costs more than half of
+            // searching whole, the searches the periods still need make
+            // up the rest: they are not tried
+            if (kCutCost * (kept.up.cuts + kept.down.cuts) > kept.whole / 2) {
+                kept.up.leavePeriods();
+                kept.down.leavePeriods();
+                kept.periods = false;
+                kept.tried = true;
+                kept.trial = -1;
+            }
         }
         kept.watched = 0;
         kept.from = now;

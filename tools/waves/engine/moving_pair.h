@@ -72,7 +72,9 @@
 // before (a part bounded from the others counted as a fifth of a point
 // searched), sixteen at a time while they grow cheaper, up to five times:
 // where none comes out cheaper, the periods would not pay, and the
-// picture's columns are searched whole again.
+// picture's columns are searched whole again. Where bounding a column's
+// parts alone would cost more than half of searching it whole, they are
+// not taken at all.
 //
 // A stretch is the same curve as another of its length but for where the
 // two phasors stand as it starts: the larger's phase beta, which turns W
