@@ -65,12 +65,10 @@ constexpr double kRecallFrom = 6;
 constexpr double kMostCells = 0x1p20;
 
 // Columns taken a period at a time in each weighing of their cost against
-// searching them whole, the weighings at most, how much cheaper than the
-// last each must come out to go on, and what bounding a part of a period
-// from those searched costs against bounding a point of a search.
+// searching them whole, the weighings at most, and what bounding a part of
+// a period from those searched costs against bounding a point of a search.
 constexpr int kTried = 16;
 constexpr int kTrials = 5;
-constexpr double kLevel = 0.9;
 constexpr double kCutCost = 0.2;
 
 // The swells of the beat a stretch looks at, at most.
@@ -1189,15 +1187,13 @@ struct StretchMemory::Kept {
     std::uint64_t from = 0;
     // Taken a period at a time, the columns are weighed, kTried at a time,
     // against what they cost searched whole before; where none of the first
-    // kTrials weighings comes out cheaper, or one stops growing cheaper
-    // first, they are searched whole again, for good: the periods searched
-    // pay only where bounding a part of a period from them spares more
-    // searching than it costs.
+    // kTrials weighings comes out cheaper, they are searched whole again,
+    // for good: the periods searched pay only where bounding a part of a
+    // period from them spares more searching than it costs.
     double whole = 0;  // a column searched whole, both ways
     int trial = -1;    // the columns of this weighing so far, or -1
     int trials = 0;    // the weighings made
     double trialFrom = 0;
-    double last = INFINITY; // what the last weighing's columns cost
     bool tried = false;     // the choice stands
 
     // The work of the columns so far, in bounds: a part of a period
@@ -1280,7 +1276,6 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         if (double(now - kept.from) > 2 * kWatched * kPeriodPoints &&
             (kept.periods = kept.up.takePeriods(hi - lo) && kept.down.takePeriods(hi - lo))) {
             kept.whole = double(now - kept.from) / kWatched;
-            kept.last = INFINITY;
             kept.trial = 0;
             kept.trialFrom = kept.cost();
             // where bounding the parts alone costs more than half of
@@ -1302,13 +1297,11 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         ++kept.trials;
         kept.trial = 0;
         // the first columns fill the tables of periods searched, and cost
-        // more for it; columns that stop growing cheaper stay as they are
-        const double cost = (now - kept.trialFrom) / kTried, last = kept.last;
-        kept.last = cost;
-        if (cost < kept.whole) {
+        // more for it
+        if ((now - kept.trialFrom) / kTried < kept.whole) {
             kept.tried = true;
             kept.trial = -1;
-        } else if (kept.trials == kTrials || cost > kLevel * last) {
+        } else if (kept.trials == kTrials) {
             kept.up.leavePeriods();
             kept.down.leavePeriods();
             kept.periods = false;

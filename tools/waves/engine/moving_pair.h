@@ -70,7 +70,7 @@
 // eps above what is surely reached, its own search would end the same.
 // The columns so taken are weighed against what they cost searched whole
 // before (a part bounded from the others counted as a fifth of a point
-// searched), sixteen at a time while they grow cheaper, up to five times:
+// searched), sixteen at a time, up to five times:
 // where none comes out cheaper, the periods would not pay, and the
 // picture's columns are searched whole again. Where bounding a column's
 // parts alone would cost more than half of searching it whole, they are
