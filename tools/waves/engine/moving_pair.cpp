@@ -185,6 +185,28 @@ struct Plane {
     double tolerance = NAN;
     std::shared_ptr<Grid> grid;
 
+    // The turns of the two phasors by t, each at its own offset, kept for
+    // the last stretch's ends: the greatest and the least search the same
+    // stretches, and each turns its phasors alike there.
+    struct Spin {
+        double t = NAN, a = NAN, b = NAN;
+        std::complex<double> turnA, turnB;
+    };
+    std::array<Spin, 2> spins;
+    std::size_t spun = 0;
+
+    const Spin &spin(double t, double a, double b)
+    {
+        for (const Spin &s : spins)
+            if (std::bit_cast<std::uint64_t>(s.t) == std::bit_cast<std::uint64_t>(t) &&
+                std::bit_cast<std::uint64_t>(s.a) == std::bit_cast<std::uint64_t>(a) &&
+                std::bit_cast<std::uint64_t>(s.b) == std::bit_cast<std::uint64_t>(b))
+                return s;
+        spun = (spun + 1) % spins.size();
+        spins[spun] = {t, a, b, std::polar(1.0, a * t), std::polar(1.0, b * t)};
+        return spins[spun];
+    }
+
     double corner(int ix, int iy)
     {
         const int n = grid->n;
@@ -547,8 +569,8 @@ private:
         turns_.clear();
         length_ = hi - lo;
         // a column starts where the last one ended
-        points_.push_back(lastEnd_.t == lo && !std::isnan(lastEnd_.t) ? lastEnd_ : at(lo, polar(lo)));
-        points_.push_back(at(hi, polar(hi)));
+        points_.push_back(lastEnd_.t == lo && !std::isnan(lastEnd_.t) ? lastEnd_ : at(lo, polarAtEnd(lo)));
+        points_.push_back(at(hi, polarAtEnd(hi)));
         lastEnd_ = points_.back();
         best_ = std::max(points_[0].surely, points_[1].surely);
         bestT_ = points_[0].surely >= points_[1].surely ? lo : hi;
@@ -930,6 +952,13 @@ private:
     Parts polar(double t) const
     {
         return {big_ * std::polar(1.0, dBig_ * t), small_ * std::polar(1.0, dSmall_ * t)};
+    }
+
+    // The same at a stretch's ends, which the greatest and the least share.
+    Parts polarAtEnd(double t) const
+    {
+        const Plane::Spin &turn = p_->spin(t, dBig_, dSmall_);
+        return {big_ * turn.turnA, small_ * turn.turnB};
     }
 
     // W(t), how high it stands, and what G surely reaches there: the two
