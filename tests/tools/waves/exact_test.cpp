@@ -620,8 +620,10 @@ TEST(EXACT_SUITE, ABeatOrDriftOfManyTurnsAColumnIsTakenAPeriodAtATime)
         {{{50, "2182.2", 1}, {15, "2911.04", 0.5}, {20, "2184", 0.25}}, "500"},
         // taken a period at a time, and searched whole again where the
         // periods do not pay: two beating two and a half turns a column
-        // beside a 5 : 4 lock all but still, and a 1 : 3 lock drifting 28
-        // turns a column beside a beat of four tenths
+        // beside a 5 : 4 lock all but still; and never taken where bounding
+        // a column's parts alone would cost more than half of searching it
+        // whole: a 1 : 3 lock drifting 28 turns a column beside a beat of
+        // four tenths (the rows above keep them)
         {{{35, "17300", 1}, {25, "17295", 1}, {10, "21624.9992", 0}}, "50"},
         {{{15, "520883.3", 1.25}, {65, "1561556.8", 1.75}, {65, "1561541", 1}}, "2.6"},
     };

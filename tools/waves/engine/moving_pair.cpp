@@ -198,9 +198,7 @@ struct Plane {
     const Spin &spin(double t, double a, double b)
     {
         for (const Spin &s : spins)
-            if (std::bit_cast<std::uint64_t>(s.t) == std::bit_cast<std::uint64_t>(t) &&
-                std::bit_cast<std::uint64_t>(s.a) == std::bit_cast<std::uint64_t>(a) &&
-                std::bit_cast<std::uint64_t>(s.b) == std::bit_cast<std::uint64_t>(b))
+            if (sameBits(s.t, t) && sameBits(s.a, a) && sameBits(s.b, b))
                 return s;
         spun = (spun + 1) % spins.size();
         spins[spun] = {t, a, b, std::polar(1.0, a * t), std::polar(1.0, b * t)};
@@ -266,7 +264,7 @@ class Along {
 public:
     std::uint64_t evaluated = 0; // the points bounded, in all
     std::uint64_t cut = 0;       // the parts of periods bounded from the others, in all
-    double cuts = 0;             // taken a period at a time, the parts of a stretch
+    double partsAStretch = 0;    // taken a period at a time, the parts of a stretch
 
     Along() = default;
     Along(Plane *plane, Complex turn, double eps) : p_(plane), eps_(eps)
@@ -367,7 +365,7 @@ public:
             period_ = {true, u0_ + kPi, du, kPi, nu0, dn, beatSlope};
         // parts enough that a stretch holds kCutsFrom of them
         period_.parts = std::clamp(std::ceil(kCutsFrom / (byDrift ? drifts : beats)), 1.0, kMostParts);
-        cuts = std::ceil((byDrift ? drifts : beats) * period_.parts) + 1;
+        partsAStretch = std::ceil((byDrift ? drifts : beats) * period_.parts) + 1;
         table_.assign(std::size_t(period_.parts), {});
         hints_.assign(std::size_t(period_.parts), 0);
         return true;
@@ -1219,17 +1217,27 @@ struct StretchMemory::Kept {
     // kTrials weighings comes out cheaper, they are searched whole again,
     // for good: the periods searched pay only where bounding a part of a
     // period from them spares more searching than it costs.
-    double whole = 0;  // a column searched whole, both ways
-    int trial = -1;    // the columns of this weighing so far, or -1
-    int trials = 0;    // the weighings made
-    double trialFrom = 0;
-    bool tried = false;     // the choice stands
+    double whole = 0;     // a column searched whole, both ways
+    int trial = -1;       // the columns of this weighing so far, or -1
+    int trials = 0;       // the weighings made
+    double trialFrom = 0; // the work before this weighing
+    bool tried = false;   // the choice stands
 
     // The work of the columns so far, in bounds: a part of a period
     // bounded from the others costs about kCutCost of one.
     double cost() const
     {
         return double(up.evaluated + down.evaluated) + kCutCost * double(up.cut + down.cut);
+    }
+
+    // Back to searching each column whole, for the rest of the picture.
+    void searchWhole()
+    {
+        up.leavePeriods();
+        down.leavePeriods();
+        periods = false;
+        tried = true;
+        trial = -1;
     }
 };
 
@@ -1310,13 +1318,8 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
             // where bounding the parts alone costs more than half of
             // searching whole, the searches the periods still need make
             // up the rest: they are not tried
-            if (kCutCost * (kept.up.cuts + kept.down.cuts) > kept.whole / 2) {
-                kept.up.leavePeriods();
-                kept.down.leavePeriods();
-                kept.periods = false;
-                kept.tried = true;
-                kept.trial = -1;
-            }
+            if (kCutCost * (kept.up.partsAStretch + kept.down.partsAStretch) > kept.whole / 2)
+                kept.searchWhole();
         }
         kept.watched = 0;
         kept.from = now;
@@ -1330,13 +1333,8 @@ PairReach movingPairReach(const LockedPair &pair, double lo, double hi, double t
         if ((now - kept.trialFrom) / kTried < kept.whole) {
             kept.tried = true;
             kept.trial = -1;
-        } else if (kept.trials == kTrials) {
-            kept.up.leavePeriods();
-            kept.down.leavePeriods();
-            kept.periods = false;
-            kept.tried = true;
-            kept.trial = -1;
-        }
+        } else if (kept.trials == kTrials)
+            kept.searchWhole();
         kept.trialFrom = now;
     }
     return reach;

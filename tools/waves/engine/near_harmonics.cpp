@@ -1,8 +1,6 @@
 #include "tools/waves/engine/near_harmonics.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -89,11 +87,6 @@ double columnLength(double length)
     int exponent = 0;
     const double mantissa = std::frexp(length, &exponent);
     return std::ldexp(std::round(std::ldexp(mantissa, 30)), exponent - 30);
-}
-
-bool sameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 bool sameTerms(std::span<const SineTerm> a, std::span<const SineTerm> b)

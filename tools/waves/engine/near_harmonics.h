@@ -6,6 +6,8 @@
 
 #include "tools/waves/engine/sine_range.h"
 
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -19,7 +21,10 @@ namespace velmora::waves {
 double columnLength(double length);
 // Bit for bit: 0 and -0 compare equal, but a phase of -0 may turn a sign
 // that a table then keeps.
-bool sameBits(double a, double b);
+inline bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 bool sameTerms(std::span<const SineTerm> a, std::span<const SineTerm> b);
 
 // Terms that turn nearly whole multiples n_i of one angular frequency w0:
